@@ -1,0 +1,4 @@
+// The toolkit's entry point constructs the application object.
+#include "app/StateManager.h"
+
+wxIMPLEMENT_APP(StateManager);

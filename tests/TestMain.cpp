@@ -1,0 +1,25 @@
+// Test entry point: brings up the toolkit (GTK needs a display; the test
+// script starts Xvfb when there is none) so tests may use windows, fonts and
+// device contexts, then runs every test.
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/image.h>
+#include <wx/init.h>
+#include <wx/log.h>
+
+int main(int argc, char** argv)
+{
+    ::testing::InitGoogleTest(&argc, argv);
+    wxApp::SetInstance(new wxApp());
+    if (!wxEntryStart(argc, argv)) {
+        fprintf(stderr, "cannot initialise the toolkit (is DISPLAY set?)\n");
+        return 2;
+    }
+    wxTheApp->CallOnInit();
+    wxInitAllImageHandlers();
+    // A wxLogError would open a modal box and hang a headless run.
+    delete wxLog::SetActiveTarget(new wxLogStderr);
+    const int result = RUN_ALL_TESTS();
+    wxEntryCleanup();
+    return result;
+}
