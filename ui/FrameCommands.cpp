@@ -9,15 +9,6 @@
 #include "app/LanguageManager.h"
 #include "app/MessageBox.h"
 
-namespace {
-
-wxString Text(const char* group, const char* key)
-{
-    return LanguageManager::GetInstance()->GetText(group, key);
-}
-
-} // namespace
-
 bool OrvaneFrame::OpenWithShell(const wxString& name)
 {
     const wxString path = wxGetCwd() + "/" + name;
@@ -30,8 +21,8 @@ bool OrvaneFrame::OpenWithShell(const wxString& name)
 
 void OrvaneFrame::OpenDocumentOrComplain(const char* fileKey)
 {
-    if (!OpenWithShell(Text("MenuHelpAbout", fileKey)))
-        ShowMessageBox(Text("MenuHelpAbout", "HelpErrorMsg"), Text("Orvane", "Title"), wxOK);
+    if (!OpenWithShell(CatalogueText("MenuHelpAbout", fileKey)))
+        ShowMessageBox(CatalogueText("MenuHelpAbout", "HelpErrorMsg"), CatalogueText("Orvane", "Title"), wxOK);
 }
 
 void OrvaneFrame::OnHelpIndex(wxCommandEvent& /*event*/)
