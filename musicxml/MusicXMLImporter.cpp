@@ -7,6 +7,7 @@
 #include "model/MeasureScoreElement.h"
 #include "model/StaffScoreElement.h"
 #include "model/TimeSpanningScoreElement.h"
+#include "model/TupletScoreElement.h"
 #include "musicxml/ImportDurations.h"
 #include "musicxml/MusicXMLCommon.h"
 #include "musicxml/MusicXMLSource.h"
@@ -65,6 +66,7 @@ bool MusicXMLImporter::Import()
     m_lastElement = nullptr;
     m_held = nullptr;
     m_heldContainer = nullptr;
+    m_heldTuplet = nullptr;
     m_chordFlag = m_inTuplet = m_tupletStopPending = false;
     if (!ReadRoot(m_document->GetRoot())) {
         Discard();
@@ -121,13 +123,13 @@ bool MusicXMLImporter::ReadPart(const wxXmlNode* part)
     for (const wxXmlNode* child = part->GetChildren(); child; child = child->GetNext())
         if (CodeOf(child) == MXL_MEASURE && !ReadMeasure(child))
             return false;
-    Flush();
+    FinishMeasure();
     return true;
 }
 
 bool MusicXMLImporter::ReadMeasure(const wxXmlNode* measure)
 {
-    Flush();
+    FinishMeasure();
     m_measure = new MeasureScoreElement();
     m_staff->Add(m_measure);
     m_container = m_measure;
@@ -148,6 +150,13 @@ bool MusicXMLImporter::ReadMeasure(const wxXmlNode* measure)
         }
     }
     return true;
+}
+
+void MusicXMLImporter::FinishMeasure()
+{
+    Flush();
+    DropHeldTuplet();
+    m_measure = nullptr;
 }
 
 void MusicXMLImporter::Finish()
@@ -173,6 +182,7 @@ void MusicXMLImporter::Discard()
     if (m_held && !m_held->GetParent())
         DestroyDetached(m_held);
     m_held = nullptr;
+    DropHeldTuplet();
     if (m_staff && !m_staff->GetParent())
         DestroyDetached(m_staff);
     m_staff = nullptr;

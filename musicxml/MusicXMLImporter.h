@@ -56,6 +56,8 @@ private:
     void ReadIdentification(const wxXmlNode* identification);
     bool ReadPart(const wxXmlNode* part);
     bool ReadMeasure(const wxXmlNode* measure);
+    // Puts the waiting element in place and drops empty triplets.
+    void FinishMeasure();
     void Finish();
     void Discard();
 
@@ -85,6 +87,10 @@ private:
     void Hold(TimeSpanningScoreElement* element);
     void Flush();
     ScoreElement* ContainerOfLast() const;
+    // A triplet waits outside the tree until its first member comes, so a
+    // start that gets none leaves no empty triplet behind.
+    void PlaceHeldTuplet();
+    void DropHeldTuplet();
 
     int CodeOf(const wxXmlNode* node) const;
 
@@ -106,6 +112,7 @@ private:
     TimeSpanningScoreElement* m_lastElement = nullptr;
     TimeSpanningScoreElement* m_held = nullptr;
     ScoreElement* m_heldContainer = nullptr;
+    ScoreElement* m_heldTuplet = nullptr;
     bool m_chordFlag = false;
     bool m_inTuplet = false;
     bool m_tupletStopPending = false;

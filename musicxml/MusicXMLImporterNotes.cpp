@@ -6,6 +6,7 @@
 
 #include "model/ChordScoreElement.h"
 #include "model/DotScoreElement.h"
+#include "model/ElementRelease.h"
 #include "model/MeasureScoreElement.h"
 #include "model/NoteAccidentScoreElement.h"
 #include "model/NoteScoreElement.h"
@@ -46,8 +47,25 @@ void MusicXMLImporter::Flush()
 {
     if (!m_held)
         return;
+    if (m_heldContainer == m_heldTuplet)
+        PlaceHeldTuplet();
     m_heldContainer->Add(m_held);
     m_held = nullptr;
+}
+
+void MusicXMLImporter::PlaceHeldTuplet()
+{
+    if (!m_heldTuplet)
+        return;
+    m_measure->Add(m_heldTuplet);
+    m_heldTuplet = nullptr;
+}
+
+void MusicXMLImporter::DropHeldTuplet()
+{
+    if (m_heldTuplet && !m_heldTuplet->GetParent())
+        DestroyDetached(m_heldTuplet);
+    m_heldTuplet = nullptr;
 }
 
 ScoreElement* MusicXMLImporter::ContainerOfLast() const
@@ -105,9 +123,12 @@ void MusicXMLImporter::ReadTupletMarks(const wxXmlNode* note)
             if (CodeOf(mark) != MXL_TUPLET)
                 continue;
             if (mark->GetAttribute(MusicXMLAttr::Type, MusicXMLAttr::Start) == MusicXMLAttr::Start) {
-                auto* tuplet = new TupletScoreElement();
-                AddToMeasure(tuplet);
-                m_container = tuplet;
+                // The triplet joins the measure with its first member, so a
+                // start that gets none leaves nothing behind.
+                Flush();
+                DropHeldTuplet();
+                m_heldTuplet = new TupletScoreElement();
+                m_container = m_heldTuplet;
                 m_inTuplet = true;
             } else {
                 m_tupletStopPending = true;
@@ -124,6 +145,8 @@ void MusicXMLImporter::JoinChord()
         return;
     }
     auto* chord = new ChordScoreElement();
+    if (m_container == m_heldTuplet)
+        PlaceHeldTuplet();
     if (m_lastElement == m_held) {
         // The usual case: the element waits outside the tree and goes
         // straight into the chord.
@@ -143,7 +166,7 @@ void MusicXMLImporter::LeaveFinishedGroup()
     if (!m_chordFlag && dynamic_cast<ChordScoreElement*>(m_container))
         m_container = m_container->GetParent();
     if (!m_inTuplet && dynamic_cast<TupletScoreElement*>(m_container))
-        m_container = m_container->GetParent();
+        m_container = m_measure;
 }
 
 bool MusicXMLImporter::ReadPitch(const wxXmlNode* pitch, TimeSpanningScoreElement* element)

@@ -8,7 +8,7 @@
 #include <wx/file.h>
 #include <wx/filename.h>
 #include <wx/log.h>
-#include <wx/wfstream.h>
+#include <wx/mstream.h>
 #include <wx/xml/xml.h>
 
 namespace {
@@ -45,19 +45,17 @@ bool SaveXmlFile(const wxXmlDocument& document, const wxString& fileName, wxStri
     if (temporary.empty() || !file.IsOpened())
         return Fail(reason, errno, temporary);
 
-    bool written;
-    {
-        wxFileOutputStream raw(file);
-        wxBufferedOutputStream buffered(raw, 1 << 16);
-        written = document.Save(buffered, 2);
-        buffered.Sync();
-        written = written && buffered.IsOk() && raw.IsOk();
-    }
-    const int writeError = errno;
-    if (!written)
-        return Fail(reason, writeError, temporary);
-    // On disk before the rename, so the new name never points at nothing.
-    if (!file.Flush() || !file.Close())
+    // The text is made in memory and written in one call: the toolkit's file
+    // streams write every small piece with its own system call, and
+    // syncing them forces the file to disk.
+    wxMemoryOutputStream text;
+    if (!document.Save(text, 2))
+        return Fail(reason, EIO, temporary);
+    const size_t size = static_cast<size_t>(text.GetSize());
+    errno = 0;
+    if (file.Write(text.GetOutputStreamBuffer()->GetBufferStart(), size) != size)
+        return Fail(reason, errno, temporary);
+    if (!file.Close())
         return Fail(reason, errno, temporary);
     if (::chmod(temporary.fn_str(), TargetMode(fileName)) != 0 || std::rename(temporary.fn_str(), fileName.fn_str()) != 0)
         return Fail(reason, errno, temporary);
