@@ -12,6 +12,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include <wx/string.h>
 
@@ -75,7 +76,7 @@ private:
 
     // Notes (MusicXMLImporterNotes.cpp).
     bool ReadNote(const wxXmlNode* note);
-    void ReadTupletMarks(const wxXmlNode* note);
+    void ReadTupletMarks();
     void JoinChord();
     void LeaveFinishedGroup();
     bool ReadPitch(const wxXmlNode* pitch, TimeSpanningScoreElement* element);
@@ -93,6 +94,13 @@ private:
     void DropHeldTuplet();
 
     int CodeOf(const wxXmlNode* node) const;
+
+    // The children of the note element being read, with their codes.
+    struct CodedNode {
+        const wxXmlNode* node;
+        int code;
+    };
+    std::vector<CodedNode> m_noteChildren;
 
     wxString m_fileName;
     std::unique_ptr<wxXmlDocument> m_document;

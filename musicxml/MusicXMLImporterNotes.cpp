@@ -75,38 +75,41 @@ ScoreElement* MusicXMLImporter::ContainerOfLast() const
 
 bool MusicXMLImporter::ReadNote(const wxXmlNode* note)
 {
-    for (const wxXmlNode* child = note->GetChildren(); child; child = child->GetNext())
-        if (CodeOf(child) == MXL_GRACE)
+    // The passes below look at the children several times: name each one
+    // by its code once.
+    m_noteChildren.clear();
+    bool pitched = false;
+    bool chordMark = false;
+    for (const wxXmlNode* child = note->GetChildren(); child; child = child->GetNext()) {
+        const int code = CodeOf(child);
+        if (code == MXL_GRACE)
             return true;
+        pitched = pitched || code == MXL_PITCH;
+        chordMark = chordMark || code == MXL_CHORD;
+        if (code != MXL_NO_CODE)
+            m_noteChildren.push_back({child, code});
+    }
 
-    ReadTupletMarks(note);
+    ReadTupletMarks();
 
     // A chord holds notes: the chord mark of a rest, or of a note that
     // follows a rest or opens a measure, is passed over.
-    m_chordFlag = false;
-    bool pitched = false;
-    for (const wxXmlNode* child = note->GetChildren(); child; child = child->GetNext())
-        pitched = pitched || CodeOf(child) == MXL_PITCH;
-    if (pitched && dynamic_cast<NoteScoreElement*>(m_lastElement))
-        for (const wxXmlNode* child = note->GetChildren(); child; child = child->GetNext())
-            if (CodeOf(child) == MXL_CHORD) {
-                JoinChord();
-                m_chordFlag = true;
-            }
+    m_chordFlag = chordMark && pitched && dynamic_cast<NoteScoreElement*>(m_lastElement);
+    if (m_chordFlag)
+        JoinChord();
 
     TimeSpanningScoreElement* element = nullptr;
-    for (const wxXmlNode* child = note->GetChildren(); child; child = child->GetNext()) {
-        const int code = CodeOf(child);
-        if (code != MXL_PITCH && code != MXL_REST)
+    for (const CodedNode& child : m_noteChildren) {
+        if (child.code != MXL_PITCH && child.code != MXL_REST)
             continue;
         LeaveFinishedGroup();
-        if (code == MXL_PITCH)
+        if (child.code == MXL_PITCH)
             element = new NoteScoreElement();
         else
             element = new RestScoreElement();
         Hold(element);
         m_lastElement = element;
-        if (code == MXL_PITCH && !ReadPitch(child, element))
+        if (child.code == MXL_PITCH && !ReadPitch(child.node, element))
             return false;
         if (m_tupletStopPending)
             m_inTuplet = m_tupletStopPending = false;
@@ -114,12 +117,12 @@ bool MusicXMLImporter::ReadNote(const wxXmlNode* note)
     return !element || ReadProperties(note, element);
 }
 
-void MusicXMLImporter::ReadTupletMarks(const wxXmlNode* note)
+void MusicXMLImporter::ReadTupletMarks()
 {
-    for (const wxXmlNode* child = note->GetChildren(); child; child = child->GetNext()) {
-        if (CodeOf(child) != MXL_NOTATIONS)
+    for (const CodedNode& child : m_noteChildren) {
+        if (child.code != MXL_NOTATIONS)
             continue;
-        for (const wxXmlNode* mark = child->GetChildren(); mark; mark = mark->GetNext()) {
+        for (const wxXmlNode* mark = child.node->GetChildren(); mark; mark = mark->GetNext()) {
             if (CodeOf(mark) != MXL_TUPLET)
                 continue;
             if (mark->GetAttribute(MusicXMLAttr::Type, MusicXMLAttr::Start) == MusicXMLAttr::Start) {
@@ -200,8 +203,9 @@ bool MusicXMLImporter::ReadProperties(const wxXmlNode* note, TimeSpanningScoreEl
     long long duration = 0;
     bool typed = false;
     int dots = 0;
-    for (const wxXmlNode* child = note->GetChildren(); child; child = child->GetNext()) {
-        switch (CodeOf(child)) {
+    for (const CodedNode& coded : m_noteChildren) {
+        const wxXmlNode* child = coded.node;
+        switch (coded.code) {
         case MXL_DURATION:
             if (!ReadInRange(child, 0, MAX_IMPORT_QUARTERS * MAX_IMPORT_DIVISIONS, duration))
                 return false;
@@ -247,9 +251,9 @@ bool MusicXMLImporter::ReadProperties(const wxXmlNode* note, TimeSpanningScoreEl
         stored = m_durations->StoreWrittenLength(element, inTuplet);
     }
     if (!stored) {
-        for (const wxXmlNode* child = note->GetChildren(); child; child = child->GetNext())
-            if (CodeOf(child) == MXL_DURATION)
-                return BadValue(child, ElementText(child));
+        for (const CodedNode& coded : m_noteChildren)
+            if (coded.code == MXL_DURATION)
+                return BadValue(coded.node, ElementText(coded.node));
         return BadValue(note, wxString());
     }
     return true;

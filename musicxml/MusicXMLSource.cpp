@@ -1,12 +1,10 @@
 #include "musicxml/MusicXMLSource.h"
 
-#include <string>
-
-#include <wx/ffile.h>
 #include <wx/mstream.h>
 #include <wx/regex.h>
 #include <wx/xml/xml.h>
 
+#include "musicxml/FileBytes.h"
 #include "musicxml/XmlLogCapture.h"
 #include "musicxml/XmlPrescan.h"
 
@@ -27,24 +25,6 @@ bool Fail(MusicXMLImportError& error, ImportFailure kind, const wxString& name =
     return false;
 }
 
-// Reads the whole file, refusing it when it is larger than the limit.
-bool ReadBytes(const wxString& fileName, std::string& bytes, MusicXMLImportError& error)
-{
-    wxLogNull quiet; // the reasons go into the importer's own message
-    wxFFile file;
-    if (!file.Open(fileName, "rb"))
-        return Fail(error, ImportFailure::NotReadable);
-    const wxFileOffset length = file.Length();
-    if (length < 0)
-        return Fail(error, ImportFailure::NotReadable);
-    if (length > MUSICXML_MAX_FILE_BYTES)
-        return Fail(error, ImportFailure::TooLarge, Megabytes(length), Megabytes(MUSICXML_MAX_FILE_BYTES));
-    bytes.resize(static_cast<std::size_t>(length));
-    if (length > 0 && file.Read(&bytes[0], bytes.size()) != bytes.size())
-        return Fail(error, ImportFailure::NotReadable);
-    return true;
-}
-
 // Splits the parser's "XML parsing error: 'REASON' at line N" into its
 // reason and line; any other text is kept whole as the reason.
 void ParseErrorReason(const wxString& message, MusicXMLImportError& error)
@@ -62,18 +42,22 @@ void ParseErrorReason(const wxString& message, MusicXMLImportError& error)
 bool LoadXmlFile(const wxString& fileName, wxXmlDocument& document, MusicXMLImportError& error)
 {
     error = MusicXMLImportError();
-    std::string bytes;
-    if (!ReadBytes(fileName, bytes, error))
-        return false;
-    if (bytes.empty())
+    FileBytes bytes;
+    switch (bytes.Open(fileName, MUSICXML_MAX_FILE_BYTES)) {
+    case FileBytes::Status::NotReadable: return Fail(error, ImportFailure::NotReadable);
+    case FileBytes::Status::TooLarge:
+        return Fail(error, ImportFailure::TooLarge, Megabytes(bytes.FileSize()), Megabytes(MUSICXML_MAX_FILE_BYTES));
+    case FileBytes::Status::Ok: break;
+    }
+    if (bytes.Size() == 0)
         return Fail(error, ImportFailure::Empty);
-    const XmlPrescan prescan = PrescanXml(bytes.data(), bytes.size(), MUSICXML_MAX_NESTING);
+    const XmlPrescan prescan = PrescanXml(bytes.Data(), bytes.Size(), MUSICXML_MAX_NESTING);
     if (prescan.deepest > MUSICXML_MAX_NESTING)
         return Fail(error, ImportFailure::TooDeep, wxString(), wxString::Format("%d", MUSICXML_MAX_NESTING));
     if (prescan.declaresEntities)
         return Fail(error, ImportFailure::Entities);
 
-    wxMemoryInputStream stream(bytes.data(), bytes.size());
+    wxMemoryInputStream stream(bytes.Data(), bytes.Size());
     XmlLogCapture capture;
     if (document.Load(stream) && document.GetRoot())
         return true;

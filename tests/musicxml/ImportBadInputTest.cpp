@@ -173,12 +173,21 @@ std::string BadCaseName(const ::testing::TestParamInfo<BadCase>& info)
 
 INSTANTIATE_TEST_SUITE_P(Files, ImportBadInput, ::testing::ValuesIn(BadCases()), BadCaseName);
 
-TEST(ImportBadInputFiles, MissingFileCannotBeRead)
+TEST(ImportBadInputFiles, MissingFileOrFolderCannotBeRead)
 {
-    MusicXMLImporter importer("/nonexistent/folder/score.xml");
-    EXPECT_EQ(importer.GetPartCount(), 0u);
-    EXPECT_FALSE(importer.Import());
-    EXPECT_EQ(importer.GetError().kind, ImportFailure::NotReadable);
+    TempDir dir;
+    for (const std::string& path : {std::string("/nonexistent/folder/score.xml"), dir.Path()}) {
+        MusicXMLImporter importer(path);
+        EXPECT_EQ(importer.GetPartCount(), 0u);
+        EXPECT_FALSE(importer.Import());
+        EXPECT_EQ(importer.GetError().kind, ImportFailure::NotReadable) << path;
+    }
+}
+
+TEST(ImportBadInputFiles, EndlessDeviceIsReadOnlyUpToTheLimit)
+{
+    MusicXMLImporter importer("/dev/zero");
+    EXPECT_EQ(importer.GetError().kind, ImportFailure::TooLarge);
 }
 
 TEST(ImportBadInputFiles, FileOverTheSizeLimitIsRefusedUnread)
