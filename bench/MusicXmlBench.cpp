@@ -28,6 +28,7 @@
 #include "model/TupletScoreElement.h"
 #include "musicxml/MusicXMLExporter.h"
 #include "musicxml/MusicXMLImporter.h"
+#include "tests/model/ModelBuilders.h"
 
 namespace {
 
@@ -79,14 +80,8 @@ int FillMeasure(MeasureScoreElement* measure, int pattern, int& index)
         NoteScoreElement* previous = nullptr;
         for (int i = 0; i < 8; ++i) {
             NoteScoreElement* note = Note(i < 2 ? index : index++, DURATION_EIGHTH);
-            if (i == 1) {
-                auto* start = new TieScoreElement();
-                auto* stop = new TieScoreElement();
-                stop->SetStart(false);
-                start->SetPartner(stop);
-                previous->Add(start);
-                note->Add(stop);
-            }
+            if (i == 1)
+                Tie(previous, note);
             measure->Add(note);
             previous = note;
         }

@@ -49,6 +49,13 @@ void ChoosePartDlg::SetPartCount(unsigned count)
         m_pComboPart->Append(wxString::Format("%u", part));
     if (count > 0)
         m_pComboPart->SetSelection(0);
+    // At its nominal 40 pixels the theme's drop-down button leaves no room
+    // for the number: widen the list until the chosen part shows.
+    const int width = std::max(40, m_pComboPart->GetBestSize().GetWidth());
+    if (width > m_pComboPart->GetSize().GetWidth()) {
+        m_pComboPart->SetSize(width, -1);
+        Fit();
+    }
 }
 
 int ChoosePartDlg::GetSelectedPart() const

@@ -70,10 +70,9 @@ private:
     // Collects the dots, ties and accidental of the element (VisitDot,
     // VisitTie, VisitNoteAccident fill them in).
     void CollectChildren(ScoreElement* element);
-    void WriteDuration(const TimeSpanningScoreElement* element, XmlTail& note);
-    void WriteTies(XmlTail& note);
-    void WriteTypeAndDots(const TimeSpanningScoreElement* element, XmlTail& note);
-    void WriteTimeModification(XmlTail& note);
+    // What notes and rests share, in the schema's order: duration, tie,
+    // type, dot, accidental, time-modification.
+    void WriteTimeAndAccidental(const TimeSpanningScoreElement* element, XmlTail& note);
     void WriteNotations(XmlTail& note, bool isRest);
 
     wxString m_fileName;

@@ -100,13 +100,7 @@ void MusicXMLExporter::VisitNote(NoteScoreElement* e)
         AddNumber(MXL_ALTER, alter, pitch);
     AddNumber(MXL_OCTAVE, e->GetOctave(), pitch);
 
-    WriteDuration(e, note);
-    WriteTies(note);
-    WriteTypeAndDots(e, note);
-    if (m_accident)
-        if (const wxString* text = AccidentalText(m_accident->GetAccident()))
-            AddElement(MXL_ACCIDENTAL, *text, note);
-    WriteTimeModification(note);
+    WriteTimeAndAccidental(e, note);
     if (const wxString* stem = StemText(e->GetStem()))
         AddElement(MXL_STEM, *stem, note);
     WriteNotations(note, false);
@@ -117,43 +111,28 @@ void MusicXMLExporter::VisitRest(RestScoreElement* e)
     CollectChildren(e);
     XmlTail note(AddElement(MXL_NOTE, wxString(), *m_xmlParent));
     AddElement(MXL_REST, wxString(), note);
-    WriteDuration(e, note);
-    WriteTies(note);
-    WriteTypeAndDots(e, note);
-    if (m_accident)
-        if (const wxString* text = AccidentalText(m_accident->GetAccident()))
-            AddElement(MXL_ACCIDENTAL, *text, note);
-    WriteTimeModification(note);
+    WriteTimeAndAccidental(e, note);
     WriteNotations(note, true);
 }
 
-void MusicXMLExporter::WriteDuration(const TimeSpanningScoreElement* element, XmlTail& note)
+void MusicXMLExporter::WriteTimeAndAccidental(const TimeSpanningScoreElement* element, XmlTail& note)
 {
     AddNumber(MXL_DURATION, m_divisions->DurationOf(element, m_inWrittenChord), note);
-}
-
-void MusicXMLExporter::WriteTies(XmlTail& note)
-{
     for (const TieScoreElement* tie : m_ties)
         AddElement(MXL_TIE, wxString(), note)
             ->AddAttribute(MusicXMLAttr::Type, tie->IsStart() ? MusicXMLAttr::Start : MusicXMLAttr::Stop);
-}
-
-void MusicXMLExporter::WriteTypeAndDots(const TimeSpanningScoreElement* element, XmlTail& note)
-{
     if (const wxString* type = DurationText(element->GetType()))
         AddElement(MXL_TYPE, *type, note);
     for (int i = 0; i < m_dots; ++i)
         AddElement(MXL_DOT, wxString(), note);
-}
-
-void MusicXMLExporter::WriteTimeModification(XmlTail& note)
-{
-    if (!m_tupletPosition)
-        return;
-    XmlTail modification(AddElement(MXL_TIME_MODIFICATION, wxString(), note));
-    AddElement(MXL_ACTUAL_NOTES, kThree, modification);
-    AddElement(MXL_NORMAL_NOTES, kTwo, modification);
+    if (m_accident)
+        if (const wxString* text = AccidentalText(m_accident->GetAccident()))
+            AddElement(MXL_ACCIDENTAL, *text, note);
+    if (m_tupletPosition) {
+        XmlTail modification(AddElement(MXL_TIME_MODIFICATION, wxString(), note));
+        AddElement(MXL_ACTUAL_NOTES, kThree, modification);
+        AddElement(MXL_NORMAL_NOTES, kTwo, modification);
+    }
 }
 
 void MusicXMLExporter::WriteNotations(XmlTail& note, bool isRest)

@@ -57,14 +57,19 @@ private:
     void ReadIdentification(const wxXmlNode* identification);
     bool ReadPart(const wxXmlNode* part);
     bool ReadMeasure(const wxXmlNode* measure);
-    // Puts the waiting element in place and drops empty triplets.
+    // Puts the waiting element in place and drops a triplet that got no
+    // member.
     void FinishMeasure();
+    // After a successful walk: the staff and the title block go to the
+    // score root.
     void Finish();
+    // After a failed walk: destroys what was built; the score root never
+    // saw it.
     void Discard();
 
     // Attributes and values (MusicXMLImporterAttributes.cpp).
     bool ReadAttributes(const wxXmlNode* attributes);
-    bool ReadKey(const wxXmlNode* key);
+    void ReadKey(const wxXmlNode* key);
     bool ReadTime(const wxXmlNode* time);
     bool ReadClef(const wxXmlNode* clef);
     // Reads the element's text as a number and checks it against the range;

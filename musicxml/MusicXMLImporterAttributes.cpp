@@ -56,10 +56,7 @@ bool MusicXMLImporter::ReadAttributes(const wxXmlNode* attributes)
                 return BadValue(child, ElementText(child));
             break;
         }
-        case MXL_KEY:
-            if (!ReadKey(child))
-                return false;
-            break;
+        case MXL_KEY: ReadKey(child); break;
         case MXL_TIME:
             if (!ReadTime(child))
                 return false;
@@ -74,14 +71,13 @@ bool MusicXMLImporter::ReadAttributes(const wxXmlNode* attributes)
     return true;
 }
 
-bool MusicXMLImporter::ReadKey(const wxXmlNode* key)
+void MusicXMLImporter::ReadKey(const wxXmlNode* key)
 {
     auto* element = new KeyScoreElement();
     AddToMeasure(element);
     for (const wxXmlNode* child = key->GetChildren(); child; child = child->GetNext())
         if (CodeOf(child) == MXL_FIFTHS)
             element->SetFifths(static_cast<int>(std::clamp(ReadNumber(ElementText(child)), -7LL, 7LL)));
-    return true;
 }
 
 bool MusicXMLImporter::ReadTime(const wxXmlNode* time)

@@ -3,12 +3,13 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <sys/stat.h>
 
 #include <wx/file.h>
 #include <wx/filename.h>
 #include <wx/log.h>
-#include <wx/mstream.h>
+#include <wx/stream.h>
 #include <wx/xml/xml.h>
 
 namespace {
@@ -24,6 +25,25 @@ mode_t TargetMode(const wxString& fileName)
     ::umask(mask);
     return 0666 & ~mask;
 }
+
+// Collects what is written in one growing string. (The toolkit's memory
+// stream reallocates to the exact size on every small write, which copies
+// the whole text again each time.)
+class TextOutputStream : public wxOutputStream {
+public:
+    const std::string& Text() const { return m_text; }
+
+protected:
+    size_t OnSysWrite(const void* buffer, size_t size) override
+    {
+        m_text.append(static_cast<const char*>(buffer), size);
+        return size;
+    }
+    wxFileOffset OnSysTell() const override { return static_cast<wxFileOffset>(m_text.size()); }
+
+private:
+    std::string m_text;
+};
 
 bool Fail(wxString& reason, int error, const wxString& temporary)
 {
@@ -48,12 +68,11 @@ bool SaveXmlFile(const wxXmlDocument& document, const wxString& fileName, wxStri
     // The text is made in memory and written in one call: the toolkit's file
     // streams write every small piece with its own system call, and
     // syncing them forces the file to disk.
-    wxMemoryOutputStream text;
+    TextOutputStream text;
     if (!document.Save(text, 2))
         return Fail(reason, EIO, temporary);
-    const size_t size = static_cast<size_t>(text.GetSize());
     errno = 0;
-    if (file.Write(text.GetOutputStreamBuffer()->GetBufferStart(), size) != size)
+    if (file.Write(text.Text().data(), text.Text().size()) != text.Text().size())
         return Fail(reason, errno, temporary);
     if (!file.Close())
         return Fail(reason, errno, temporary);

@@ -59,7 +59,9 @@ TEST_F(ChoosePart, OffersThePartNumbersWithTheFirstSelected)
     EXPECT_EQ(dialog.GetTitle(), CatalogueText("ChoosePartDlg", "Title"));
     EXPECT_EQ(dialog.GetName(), "dialog");
     EXPECT_FALSE(dialog.HasFlag(wxCLOSE_BOX));
-    // The button stays clear of the list, whatever height the theme gives it.
+    // The list is wide enough to show the chosen number, and the button
+    // stays clear of it, whatever the theme's metrics.
+    EXPECT_GE(combo->GetSize().GetWidth(), combo->GetBestSize().GetWidth());
     EXPECT_GT(dialog.FindWindow(wxID_OK)->GetRect().GetTop(), combo->GetRect().GetBottom());
 }
 

@@ -7,6 +7,7 @@
 #include "model/KeyScoreElement.h"
 #include "model/MeasureScoreElement.h"
 #include "model/MeterScoreElement.h"
+#include "model/ModelBuilders.h"
 #include "model/NoteAccidentScoreElement.h"
 #include "model/NoteScoreElement.h"
 #include "model/PitchRules.h"
@@ -27,15 +28,6 @@ T* Timed(T* element, int type, int dots, bool inTuplet)
     for (int i = 0; i < dots; ++i)
         element->Add(new DotScoreElement());
     return element;
-}
-
-template <class Container>
-Container* Of(std::initializer_list<ScoreElement*> members)
-{
-    auto* container = new Container();
-    for (ScoreElement* member : members)
-        container->Add(member);
-    return container;
 }
 
 void Fill(MeasureScoreElement* measure, std::initializer_list<ScoreElement*> content)
@@ -71,16 +63,6 @@ NoteScoreElement* WithAccidental(NoteScoreElement* note, int accident)
     return note;
 }
 
-void EditorTie(NoteScoreElement* from, NoteScoreElement* to)
-{
-    auto* start = new TieScoreElement();
-    auto* stop = new TieScoreElement();
-    stop->SetStart(false);
-    start->SetPartner(stop);
-    from->Add(start);
-    to->Add(stop);
-}
-
 StaffScoreElement* AddEditorStaff(int measures)
 {
     auto* staff = new StaffScoreElement();
@@ -113,7 +95,7 @@ void BuildEditorPiece()
                                WithAccidental(EditorNote('F', 4, DURATION_QUARTER), ACCIDENTAL_NATURAL)});
     // 4: a triplet of eighths, a dotted quarter, an eighth, a quarter.
     Fill(MeasureAt(staff, 3),
-         {Of<TupletScoreElement>({EditorNote('E', 5, DURATION_EIGHTH, 0, true), EditorNote('D', 5, DURATION_EIGHTH, 0, true),
+         {Holding<TupletScoreElement>({EditorNote('E', 5, DURATION_EIGHTH, 0, true), EditorNote('D', 5, DURATION_EIGHTH, 0, true),
                                   EditorNote('C', 5, DURATION_EIGHTH, 0, true)}),
           EditorNote('B', 4, DURATION_QUARTER, 1), EditorNote('A', 4, DURATION_EIGHTH),
           WithAccidental(EditorNote('C', 5, DURATION_QUARTER), ACCIDENTAL_SHARP)});
@@ -125,7 +107,7 @@ void BuildEditorPiece()
         fifth->Add(EditorNote(step, step >= 'C' && step <= 'G' ? 5 : 4, DURATION_32ND));
     for (int i = 0; i < 16; ++i)
         fifth->Add(EditorNote(i % 2 ? 'E' : 'F', 4, DURATION_64TH));
-    ChordScoreElement* chord = Of<ChordScoreElement>(
+    ChordScoreElement* chord = Holding<ChordScoreElement>(
         {EditorNote('D', 4, DURATION_QUARTER), EditorNote('F', 4, DURATION_QUARTER), EditorNote('A', 4, DURATION_QUARTER)});
     for (int i = 1; i < 3; ++i) // the chord's notes share the first one's stem
         static_cast<NoteScoreElement*>(chord->GetChild(i))->SetStem(static_cast<NoteScoreElement*>(chord->GetChild(0))->GetStem());
@@ -133,17 +115,17 @@ void BuildEditorPiece()
     // 6: two halves tied.
     NoteScoreElement* tiedFrom = EditorNote('C', 5, DURATION_HALF);
     NoteScoreElement* tiedTo = EditorNote('C', 5, DURATION_HALF);
-    EditorTie(tiedFrom, tiedTo);
+    Tie(tiedFrom, tiedTo);
     Fill(MeasureAt(staff, 5), {tiedFrom, tiedTo});
     // 7: a double-dotted half, an eighth rest.
     Fill(MeasureAt(staff, 6), {EditorNote('B', 4, DURATION_HALF, 2), EditorRest(DURATION_EIGHTH)});
     // 8: a triplet of eighths opening with two rests, a triplet of quarters
     // holding a chord, a quarter.
     Fill(MeasureAt(staff, 7),
-         {Of<TupletScoreElement>({EditorRest(DURATION_EIGHTH, 0, true), EditorRest(DURATION_EIGHTH, 0, true),
+         {Holding<TupletScoreElement>({EditorRest(DURATION_EIGHTH, 0, true), EditorRest(DURATION_EIGHTH, 0, true),
                                   EditorNote('G', 4, DURATION_EIGHTH, 0, true)}),
-          Of<TupletScoreElement>({EditorNote('A', 4, DURATION_QUARTER, 0, true),
-                                  Of<ChordScoreElement>({EditorNote('B', 4, DURATION_QUARTER, 0, true),
+          Holding<TupletScoreElement>({EditorNote('A', 4, DURATION_QUARTER, 0, true),
+                                  Holding<ChordScoreElement>({EditorNote('B', 4, DURATION_QUARTER, 0, true),
                                                          EditorNote('D', 5, DURATION_QUARTER, 0, true)}),
                                   EditorNote('C', 5, DURATION_QUARTER, 0, true)}),
           EditorNote('G', 4, DURATION_QUARTER)});

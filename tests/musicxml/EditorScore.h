@@ -17,8 +17,6 @@ NoteScoreElement* EditorNote(char step, int octave, int type, int dots = 0, bool
 RestScoreElement* EditorRest(int type, int dots = 0, bool inTuplet = false);
 // Gives the note an accidental of its own, as the editor's accidental tool does.
 NoteScoreElement* WithAccidental(NoteScoreElement* note, int accident);
-// Ties two notes as the editor's tie tool does.
-void EditorTie(NoteScoreElement* from, NoteScoreElement* to);
 
 // Appends a new staff of `measures` empty measures to the score root.
 StaffScoreElement* AddEditorStaff(int measures);

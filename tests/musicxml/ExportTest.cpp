@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "EditorScore.h"
+#include "model/ModelBuilders.h"
 #include "ImportTestSupport.h"
 #include "XmlCompact.h"
 #include "model/ChordScoreElement.h"
@@ -167,7 +168,7 @@ TEST_F(Export, NoteElementsFollowTheSchemaOrder)
     NoteScoreElement* sharp = WithAccidental(EditorNote('F', 5, DURATION_EIGHTH, 1), ACCIDENTAL_SHARP);
     NoteScoreElement* next = EditorNote('F', 5, DURATION_EIGHTH);
     next->SetAlter(1); // inherited from the sharp before it
-    EditorTie(sharp, next);
+    Tie(sharp, next);
     auto* under = new TieScoreElement();
     under->SetOver(false);
     next->Add(under);
@@ -204,7 +205,7 @@ TEST_F(Export, TripletsStartOnTheirFirstElementAndStopOnTheLast)
     StaffScoreElement* staff = AddEditorStaff(1);
     NoteScoreElement* last = EditorNote('E', 4, DURATION_EIGHTH, 0, true);
     NoteScoreElement* partner = EditorNote('E', 4, DURATION_EIGHTH);
-    EditorTie(last, partner);
+    Tie(last, partner);
     With(MeasureAt(staff, 0),
          {With(new TupletScoreElement(), {EditorRest(DURATION_EIGHTH, 0, true), EditorNote('D', 4, DURATION_EIGHTH, 0, true), last}),
           With(new TupletScoreElement(), {EditorNote('F', 4, DURATION_QUARTER, 0, true)}),
