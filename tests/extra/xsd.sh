@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 convert=$PWD/build/run/orvane-convert
-xsd=$PWD/../shared/musicxml/xsd/musicxml-local.xsd
+xsd=${ORVANE_SHARED_DIR:-$PWD/../shared}/musicxml/xsd/musicxml-local.xsd
 fixtures=$PWD/tests/musicxml/fixtures
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
@@ -16,8 +16,12 @@ for f in "$fixtures"/*.xml; do
 done
 "$convert" --part 3 "$fixtures/parts.xml" "$tmp/part3.xml" || fail "convert --part 3"
 grep -q '<rest/>' "$tmp/part3.xml" || fail "--part 3 did not take the third part"
-xmllint --nonet --noout --schema "$xsd" "$tmp"/*.xml 2>"$tmp/xmllint.log" || { cat "$tmp/xmllint.log"; fail "schema"; }
-echo "ok: converted files validate against the MusicXML schema"
+if [ -f "$xsd" ]; then
+  xmllint --nonet --noout --schema "$xsd" "$tmp"/*.xml 2>"$tmp/xmllint.log" || { cat "$tmp/xmllint.log"; fail "schema"; }
+  echo "ok: converted files validate against the MusicXML schema"
+else
+  echo "skipped: no MusicXML schema at $xsd"
+fi
 
 # Failures: exit 1, one line naming the file and the reason, OUT untouched.
 printf '<score-partwise>\n<part id="P1">\n<measure>\n</part>' > "$tmp/broken.xml"

@@ -25,7 +25,7 @@ struct ManifestRow {
 
 std::vector<ManifestRow> ReadManifest()
 {
-    const std::string folder = std::string(ORVANE_SHARED_DIR) + "/musicxml/";
+    const std::string folder = SharedPath("musicxml/");
     std::ifstream in(folder + "MANIFEST.tsv");
     std::vector<ManifestRow> rows;
     std::string line;
@@ -64,6 +64,8 @@ bool HasOctaveOutsideSchema(const std::string& text)
 
 TEST(Corpus, EveryPartImportsCountsAndSurvivesTheRoundTrip)
 {
+    if (!SharedAvailable())
+        GTEST_SKIP() << "no shared MusicXML collection at " << SharedPath("musicxml");
     const std::vector<ManifestRow> rows = ReadManifest();
     ASSERT_GT(rows.size(), 300u);
     UseCatalogue();

@@ -17,6 +17,17 @@ void UseCatalogue()
     LanguageManager::GetInstance()->LoadFile(ORVANE_SOURCE_DIR "/resources/Language.idm");
 }
 
+std::string SharedPath(const std::string& relative)
+{
+    const char* configured = std::getenv("ORVANE_SHARED_DIR");
+    return std::string(configured && *configured ? configured : ORVANE_SHARED_DIR) + "/" + relative;
+}
+
+bool SharedAvailable()
+{
+    return wxFileName::FileExists(SharedPath("musicxml/xsd/musicxml-local.xsd"));
+}
+
 std::string FixturePath(const std::string& name)
 {
     return std::string(ORVANE_SOURCE_DIR) + "/tests/musicxml/fixtures/" + name;

@@ -10,6 +10,12 @@
 // Loads the program's text catalogue (messages come from it).
 void UseCatalogue();
 
+// A path in the shared folder of real MusicXML files and the MusicXML
+// schema: the environment's ORVANE_SHARED_DIR, else the folder beside the
+// checkout. Tests that need it are skipped, saying so, where it is absent.
+std::string SharedPath(const std::string& relative);
+bool SharedAvailable();
+
 // The folder of the small hand-written test files.
 std::string FixturePath(const std::string& name);
 

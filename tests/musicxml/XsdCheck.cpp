@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <sstream>
 
+#include "ImportTestSupport.h"
+
 namespace {
 
 std::string Quoted(const std::string& text)
@@ -19,7 +21,7 @@ std::set<std::string> FilesFailingSchema(const std::vector<std::string>& files, 
 {
     std::set<std::string> failing;
     std::string command = "xmllint --nonet --noout --schema " +
-        Quoted(std::string(ORVANE_SHARED_DIR) + "/musicxml/xsd/musicxml-local.xsd");
+        Quoted(SharedPath("musicxml/xsd/musicxml-local.xsd"));
     for (const std::string& file : files)
         command += " " + Quoted(file);
     command += " 2>&1";

@@ -89,6 +89,8 @@ TEST(XsdValidation, EditorPieceIsValidAndEveryMeasureFull)
     EXPECT_EQ(counts.parts[0].notes, EDITOR_PIECE_NOTES);
     EXPECT_EQ(counts.parts[0].rests, EDITOR_PIECE_RESTS);
 
+    if (!SharedAvailable())
+        GTEST_SKIP() << "no MusicXML schema at " << SharedPath("musicxml/xsd");
     bool ran = false;
     std::string report;
     EXPECT_TRUE(FilesFailingSchema({path}, ran, report).empty()) << report;
@@ -108,6 +110,8 @@ TEST(XsdValidation, FixturesReExportedAreValid)
         ASSERT_TRUE(ExportTo(exports.back()));
     }
     ScoreDeleter().DeleteAll();
+    if (!SharedAvailable())
+        GTEST_SKIP() << "no MusicXML schema at " << SharedPath("musicxml/xsd");
     bool ran = false;
     std::string report;
     EXPECT_TRUE(FilesFailingSchema(exports, ran, report).empty()) << report;
