@@ -94,7 +94,7 @@ void TextFont::DrawLabel(wxDC& dc, int pointSize, const wxString& text, const wx
     const wxSize whole = GetTextExtent(dc, pointSize, text);
     int y = box.GetTop();
     if (alignment & wxALIGN_BOTTOM)
-        y = box.GetBottom() - whole.GetHeight();
+        y = box.GetBottom() + 1 - whole.GetHeight();
     else if (alignment & wxALIGN_CENTRE_VERTICAL)
         y = (box.GetTop() + box.GetBottom() + 1 - whole.GetHeight()) / 2;
     int x = box.GetLeft();
