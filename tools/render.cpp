@@ -107,6 +107,18 @@ void LayOut()
     cairo_surface_destroy(scrap);
 }
 
+// Lists a written file on stdout, or says on stderr why it was not written.
+bool Written(const wxString& name, cairo_status_t status)
+{
+    if (status != CAIRO_STATUS_SUCCESS) {
+        std::fprintf(stderr, "orvane-render: cannot write %s: %s\n", static_cast<const char*>(name.utf8_str()),
+                     cairo_status_to_string(status));
+        return false;
+    }
+    std::printf("%s\n", static_cast<const char*>(name.utf8_str()));
+    return true;
+}
+
 wxString PageFileName(const wxString& output, int page, int count)
 {
     if (count == 1)
@@ -129,12 +141,8 @@ bool WritePngPages(const wxString& output)
         const wxString name = PageFileName(output, number, count);
         const cairo_status_t status = cairo_surface_write_to_png(surface, name.utf8_str());
         cairo_surface_destroy(surface);
-        if (status != CAIRO_STATUS_SUCCESS) {
-            std::fprintf(stderr, "orvane-render: cannot write %s: %s\n", static_cast<const char*>(name.utf8_str()),
-                         cairo_status_to_string(status));
+        if (!Written(name, status))
             return false;
-        }
-        std::printf("%s\n", static_cast<const char*>(name.utf8_str()));
     }
     return true;
 }
@@ -149,13 +157,7 @@ bool WriteSvg(const wxString& output)
     cairo_surface_finish(surface);
     const cairo_status_t status = cairo_surface_status(surface);
     cairo_surface_destroy(surface);
-    if (status != CAIRO_STATUS_SUCCESS) {
-        std::fprintf(stderr, "orvane-render: cannot write %s: %s\n", static_cast<const char*>(output.utf8_str()),
-                     cairo_status_to_string(status));
-        return false;
-    }
-    std::printf("%s\n", static_cast<const char*>(output.utf8_str()));
-    return true;
+    return Written(output, status);
 }
 
 } // namespace
