@@ -1,5 +1,12 @@
 #include "app/OrvaneApp.h"
 
+#include <wx/docview.h>
+#include <wx/gdicmn.h>
+
+#include "ui/OrvaneDocument.h"
+#include "ui/OrvaneFrame.h"
+#include "ui/OrvaneView.h"
+
 OrvaneApp* OrvaneApp::GetInstance()
 {
     static OrvaneApp* instance = new OrvaneApp();
@@ -10,5 +17,16 @@ OrvaneApp::~OrvaneApp() = default;
 
 bool OrvaneApp::Init()
 {
+    m_docManager = new wxDocManager(0, true); // one open document at most (below)
+    m_docManager->SetMaxDocsOpen(1);
+    new wxDocTemplate(m_docManager, "Music XML files", "*.xml", wxString(), "xml", "OrvaneDocument",
+                      "OrvaneView", CLASSINFO(OrvaneDocument), CLASSINFO(OrvaneView), wxTEMPLATE_VISIBLE);
+    m_frame = new OrvaneFrame(m_docManager, nullptr, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize,
+                              wxDEFAULT_FRAME_STYLE | wxMAXIMIZE);
+    // Without a window manager (a bare X server) maximising does nothing, so
+    // the frame first takes the display's work area itself.
+    m_frame->SetSize(wxGetClientDisplayRect());
+    m_frame->Show(true);
+    m_frame->Maximize(true);
     return true;
 }

@@ -1,8 +1,10 @@
 #include "app/StateManager.h"
 
-#include "app/OrvaneApp.h"
-
 #include <wx/image.h>
+
+#include "app/LanguageManager.h"
+#include "app/OrvaneApp.h"
+#include "ui/OrvaneFrame.h"
 
 StateManager::StateManager()
     : m_orvaneApp(OrvaneApp::GetInstance())
@@ -14,7 +16,9 @@ StateManager::~StateManager() = default;
 bool StateManager::OnInit()
 {
     wxInitAllImageHandlers();
+    LanguageManager::GetInstance()->Load("language");
     const bool ok = m_orvaneApp->Init();
+    SetTopWindow(m_orvaneApp->GetFrame());
     return ok;
 }
 

@@ -1,0 +1,8 @@
+#include "model/DotScoreElement.h"
+
+#include "model/ScoreElementVisitor.h"
+
+void DotScoreElement::Accept(ScoreElementVisitor& visitor)
+{
+    visitor.VisitDot(this);
+}

@@ -1,0 +1,15 @@
+// Releasing elements taken out of the tree.
+//
+// Remove, Replace and ReplaceWithList never destroy: whoever detaches an
+// element owns it and either puts it back into a tree or hands it to
+// DestroyDetached. Destroying is always safe for the rest of the score: tie
+// ends clear their partner's link (TieScoreElement) and clefs, keys and time
+// signatures clear the measure pointers that name them (InForceLinks).
+#pragma once
+
+class ScoreElement;
+
+// Destroys `element` and everything below it, each exactly once. An element
+// that still has a parent is taken out of it first. The score root is never
+// destroyed: it is only emptied. Null is ignored.
+void DestroyDetached(ScoreElement* element);

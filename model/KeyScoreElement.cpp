@@ -1,0 +1,10 @@
+#include "model/KeyScoreElement.h"
+
+#include "model/ScoreElementVisitor.h"
+
+KeyScoreElement::KeyScoreElement() : m_fifths(0), m_inForceLinks(this) {}
+
+void KeyScoreElement::Accept(ScoreElementVisitor& visitor)
+{
+    visitor.VisitKey(this);
+}

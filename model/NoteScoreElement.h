@@ -1,0 +1,38 @@
+// A note; its children are accidentals, dots and tie ends.
+#pragma once
+
+#include "model/TimeSpanningScoreElement.h"
+
+class NoteAccidentScoreElement;
+
+class NoteScoreElement : public TimeSpanningScoreElement {
+public:
+    NoteScoreElement();
+
+    void Accept(ScoreElementVisitor& visitor) override;
+
+    // Pitch letter 'A' to 'G' ('C' at creation).
+    char GetStep() const { return m_step; }
+    void SetStep(char step) { m_step = step; }
+    // Octave number, middle C in octave 4.
+    int GetOctave() const { return m_octave; }
+    void SetOctave(int octave) { m_octave = octave; }
+    // Semitones (-2..+2) the note inherits from the key signature and the
+    // earlier accidentals of its measure (ComputeAlter); the import stores
+    // the file's alteration here.
+    int GetAlter() const { return m_alter; }
+    void SetAlter(int alter) { m_alter = alter; }
+    // Stem code (model/ScoreCodes.h).
+    int GetStem() const { return m_stem; }
+    void SetStem(int stem) { m_stem = stem; }
+
+    // The note's own accidental: its first NoteAccidentScoreElement child,
+    // or nullptr when it has none.
+    NoteAccidentScoreElement* GetAccident() const;
+
+private:
+    char m_step;
+    int m_octave;
+    int m_alter;
+    int m_stem;
+};

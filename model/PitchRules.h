@@ -1,0 +1,95 @@
+// The rules that turn the tree's raw fields into music: staff positions and
+// pitches under a clef, durations, dots, taking tie pairs apart, and the
+// alteration a note receives from its key and from earlier accidentals of
+// its measure. The functions keep no state.
+//
+// A staff position counts diatonic steps up from the bottom staff line (0
+// bottom line, 8 top line, negative below).
+#pragma once
+
+class ChordScoreElement;
+class KeyScoreElement;
+class MeasureScoreElement;
+class NoteAccidentScoreElement;
+class NoteScoreElement;
+class ScoreElement;
+
+// A pitch without alteration: letter 'A'..'G' and octave (middle C is C4).
+struct StaffPitch {
+    char step;
+    int octave;
+};
+
+// Staff position of the note under a clef sign: 7 * (octave - 4) + step
+// index (C 0 .. B 6) + the position of middle C under that clef (G -2,
+// F 10, C 4, others 0). A note whose step is not a letter A-G gets the
+// clef's offset alone.
+int StaffPositionOf(const NoteScoreElement* note, int clefSign);
+
+// The pitch at a staff position under a clef sign: middle C moved by
+// (position - offset) diatonic steps, with offsets G -2, F 10, C 4 and -2
+// for the other signs.
+StaffPitch PitchFromStaffPosition(int position, int clefSign);
+
+// Length in divisions of a duration code: 2^code for codes 0..6, 0 for any
+// other code; two thirds of it, truncated, inside a triplet.
+int DurationOf(int code, bool inTuplet);
+
+// Number of dot children of the element.
+int CountDots(const ScoreElement* element);
+
+// Gives every member of the chord the duration code; a whole (6) also
+// clears their stems. Durations are left as they are.
+void SetChordType(ChordScoreElement* chord, int code);
+
+// Takes apart every tie of the note (used when the note is replaced): the
+// partner end is taken out of its note and the tie out of this note. Both
+// ends are destroyed, since nothing else owns them; a partner end that was
+// already out of the tree is only unlinked and stays with its owner. Ties
+// without a partner are handled.
+void DetachTies(NoteScoreElement* note);
+
+// Takes the partner ends of the note's ties out of their notes and destroys
+// them (used when the note itself is erased); the note's own tie ends stay
+// on it, without a partner. Partners out of the tree, and ties without a
+// partner, are left alone.
+void DetachPartnerTies(NoteScoreElement* note);
+
+// Accidental code the key signature gives to a note of this step: sharp
+// for the first `fifths` of F C G D A E B, flat for the first -`fifths` of
+// B E A D G C F, natural otherwise. It applies in every octave and under
+// every clef.
+int KeyAccidentalForStep(int fifths, char step);
+
+// Accidental code the key gives to the note (by its step, whatever its
+// octave and clef); natural when there is no key.
+int KeyAccidentalAt(const KeyScoreElement* key, const NoteScoreElement* note);
+
+// The accidental earlier in the measure that decides the note's pitch: the
+// last accidental carried by a note of the same step and octave met before
+// the note in reading order (through chords and triplets); nullptr if none.
+// The note's own accidental never counts.
+NoteAccidentScoreElement* FindPrecedingAccidental(const NoteScoreElement* note, const MeasureScoreElement* measure);
+
+// Sets the note's alteration from the earlier accidentals of the measure,
+// else from the measure's key in force (GetKey), else 0.
+void ComputeAlter(NoteScoreElement* note, const MeasureScoreElement* measure);
+
+// The last key signature before `key` in its staff, or nullptr (also when
+// the key is not in a measure of a staff).
+KeyScoreElement* FindPreviousKey(const KeyScoreElement* key);
+
+// Recomputes the alterations of the notes of the measure that come after
+// `element` in reading order (all of them when `element` is nullptr or not
+// inside the measure).
+void RecomputeAlters(MeasureScoreElement* measure, const ScoreElement* element);
+
+// The key really in force in the measure: its last key signature child, else
+// that of the nearest earlier measure of its staff holding one; nullptr when
+// there is none.
+KeyScoreElement* FindKeyInForce(const MeasureScoreElement* measure);
+
+// After a key signature was written or erased in `measure`: gives this and
+// every following measure of its staff the key really in force
+// (FindKeyInForce) and recomputes all their alterations.
+void UpdateKeysInForce(MeasureScoreElement* measure);

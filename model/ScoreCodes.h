@@ -1,0 +1,86 @@
+// The integer codes stored in the score tree: duration types, accidentals,
+// clef signs and stems, with the tables that go with them.
+#pragma once
+
+// Duration code (`m_type` of notes and rests): 0 for a 64th up to 6 for a
+// whole. A note of code c lasts 2^c divisions (a quarter is 16).
+enum DurationCode : int {
+    DURATION_64TH = 0,
+    DURATION_32ND = 1,
+    DURATION_16TH = 2,
+    DURATION_EIGHTH = 3,
+    DURATION_QUARTER = 4,
+    DURATION_HALF = 5,
+    DURATION_WHOLE = 6
+};
+constexpr int DURATION_CODE_COUNT = 7;
+
+// Length in divisions of each duration code, outside and inside a triplet
+// (three notes in the time of two: two thirds, truncated).
+constexpr int DURATION_DIVISIONS[DURATION_CODE_COUNT] = {1, 2, 4, 8, 16, 32, 64};
+constexpr int TUPLET_DURATION_DIVISIONS[DURATION_CODE_COUNT] = {0, 1, 2, 5, 10, 21, 42};
+
+// Accidental code (`m_accident` of accidentals).
+enum AccidentalCode : int {
+    ACCIDENTAL_NATURAL = 0,
+    ACCIDENTAL_FLAT = 1,
+    ACCIDENTAL_FLAT_FLAT = 2,
+    ACCIDENTAL_SHARP = 3,
+    ACCIDENTAL_SHARP_SHARP = 4
+};
+constexpr int ACCIDENTAL_CODE_COUNT = 5;
+
+// Clef sign code (`m_sign` of clefs).
+enum ClefSign : int {
+    CLEF_G = 0,
+    CLEF_F = 1,
+    CLEF_C = 2,
+    CLEF_PERCUSSION = 3,
+    CLEF_TAB = 4,
+    CLEF_NONE = 5
+};
+constexpr int CLEF_SIGN_COUNT = 6;
+
+// Stem code (`m_stem` of notes). Whole notes carry STEM_NONE.
+enum StemCode : int {
+    STEM_NONE = 0,
+    STEM_DOWN = 1,
+    STEM_UP = 2
+};
+
+// Semitones an accidental code stands for (-2..+2); 0 for an unknown code.
+constexpr int AlterationOfAccidental(int code)
+{
+    switch (code) {
+    case ACCIDENTAL_FLAT: return -1;
+    case ACCIDENTAL_FLAT_FLAT: return -2;
+    case ACCIDENTAL_SHARP: return 1;
+    case ACCIDENTAL_SHARP_SHARP: return 2;
+    default: return 0;
+    }
+}
+
+// Accidental code for an alteration in semitones; natural outside -2..+2.
+constexpr int AccidentalOfAlteration(int alter)
+{
+    switch (alter) {
+    case -1: return ACCIDENTAL_FLAT;
+    case -2: return ACCIDENTAL_FLAT_FLAT;
+    case 1: return ACCIDENTAL_SHARP;
+    case 2: return ACCIDENTAL_SHARP_SHARP;
+    default: return ACCIDENTAL_NATURAL;
+    }
+}
+
+// The staff line (counted from the bottom, as in MusicXML) a clef of this
+// sign usually sits on; used for clefs created without a line.
+constexpr int StandardClefLine(int sign)
+{
+    switch (sign) {
+    case CLEF_F: return 4;
+    case CLEF_C: return 3;
+    case CLEF_PERCUSSION: return 3;
+    case CLEF_TAB: return 5;
+    default: return 2;
+    }
+}

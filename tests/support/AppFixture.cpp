@@ -1,0 +1,61 @@
+#include "support/AppFixture.h"
+
+#include <wx/app.h>
+#include <wx/docview.h>
+#include <wx/evtloop.h>
+#include <wx/stopwatch.h>
+#include <wx/utils.h>
+
+#include "app/LanguageManager.h"
+#include "app/OrvaneApp.h"
+#include "ui/OrvaneFrame.h"
+
+namespace TestApp {
+
+OrvaneFrame* Frame()
+{
+    static bool initialised = false;
+    if (!initialised) {
+        initialised = true;
+        LanguageManager::GetInstance()->LoadFile(ORVANE_SOURCE_DIR "/resources/Language.idm");
+        OrvaneApp::GetInstance()->Init();
+        Pump(100);
+    }
+    return OrvaneApp::GetInstance()->GetFrame();
+}
+
+wxDocManager* DocManager()
+{
+    Frame();
+    return OrvaneApp::GetInstance()->GetDocManager();
+}
+
+void CloseDocuments()
+{
+    wxDocManager* manager = DocManager();
+    for (wxDocument* doc : manager->GetDocumentsVector())
+        doc->Modify(false);
+    manager->CloseDocuments(true);
+    Pump(20);
+}
+
+bool NewDocument()
+{
+    CloseDocuments();
+    wxDocument* doc = DocManager()->CreateDocument(wxString(), wxDOC_NEW);
+    Pump(20);
+    return doc != nullptr;
+}
+
+void Pump(int milliseconds)
+{
+    wxStopWatch watch;
+    do {
+        while (wxTheApp->Pending())
+            wxTheApp->Dispatch();
+        wxTheApp->ProcessIdle();
+        wxMilliSleep(5);
+    } while (watch.Time() < milliseconds);
+}
+
+} // namespace TestApp

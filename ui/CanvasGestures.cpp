@@ -1,0 +1,4 @@
+// Mouse and keyboard gestures of the score canvas.
+#include "ui/OrvaneCanvas.h"
+
+void OrvaneCanvas::ClearSelection() {}

@@ -1,0 +1,90 @@
+#include "ui/Menus.h"
+
+#include "app/LanguageManager.h"
+#include "ui/CommandIds.h"
+
+void MenuFile::Build()
+{
+    m_bar->Append(this, CatalogueText("MenuFile", "File"));
+    auto item = [this](int id, const char* key) {
+        const wxString label = CatalogueText("MenuFile", key);
+        // The status bar shows the label without its mnemonic and accelerator.
+        Append(id, label, wxStripMenuCodes(label), wxITEM_NORMAL);
+    };
+    item(CommandId::New, "New");
+    item(CommandId::Import, "Import");
+    item(CommandId::Export, "Export");
+    AppendSeparator();
+    item(CommandId::Information, "Information");
+    AppendSeparator();
+    item(CommandId::PrintPreview, "PrintPreview");
+    item(CommandId::Print, "Print");
+    AppendSeparator();
+    item(CommandId::FileExit, "FileExit");
+}
+
+void MenuEdit::Build()
+{
+    m_bar->Append(this, CatalogueText("MenuEdit", "Edit"));
+    auto text = [](const char* key) { return CatalogueText("MenuEdit", key); };
+    Append(CommandId::SelectionMode, text("SelectionMode"), wxString(), wxITEM_RADIO);
+    Append(CommandId::InsertionMode, text("InsertionMode"), wxString(), wxITEM_RADIO);
+    Append(CommandId::DeletionMode, text("DeletionMode"), wxString(), wxITEM_RADIO);
+    AppendSeparator();
+
+    wxMenu* measure = new wxMenu;
+    measure->Append(CommandId::AddMeasure, text("AddMeasure"));
+    measure->Append(CommandId::RemoveMeasure, text("RemoveMeasure"));
+    Append(CommandId::EditMeasure, text("EditMeasure"), measure);
+
+    static const char* const kDurations[] = {"Whole", "Half", "Quarter", "Eighth",
+                                             "Sixteenth", "ThirtySecond", "SixtyFourth"};
+    wxMenu* insert = new wxMenu;
+    wxMenu* notes = new wxMenu;
+    wxMenu* rests = new wxMenu;
+    for (int i = 0; i < 7; ++i) {
+        notes->AppendCheckItem(CommandId::NoteWhole + i, text(kDurations[i]));
+        rests->AppendCheckItem(CommandId::RestWhole + i, text(kDurations[i]));
+    }
+    insert->Append(CommandId::Note, text("Note"), notes);
+    insert->Append(CommandId::Rest, text("Rest"), rests);
+    insert->AppendCheckItem(CommandId::Key, text("Key"));
+    insert->AppendCheckItem(CommandId::Clef, text("Clef"));
+    insert->AppendCheckItem(CommandId::Meter, text("Meter"));
+    Append(CommandId::Insert, text("Insert"), insert);
+
+    wxMenu* apply = new wxMenu;
+    wxMenu* accidental = new wxMenu;
+    accidental->AppendCheckItem(CommandId::AccidentalFlat, text("AccidentalFlat"));
+    accidental->AppendCheckItem(CommandId::AccidentalDoubleFlat, text("AccidentalDoubleFlat"));
+    accidental->AppendCheckItem(CommandId::AccidentalNatural, text("AccidentalNatural"));
+    accidental->AppendCheckItem(CommandId::AccidentalSharp, text("AccidentalSharp"));
+    accidental->AppendCheckItem(CommandId::AccidentalDoubleSharp, text("AccidentalDoubleSharp"));
+    apply->Append(CommandId::Accidental, text("Accidental"), accidental);
+    apply->AppendCheckItem(CommandId::Triplet, text("Triplet"));
+    apply->AppendCheckItem(CommandId::Dot, text("Dot"));
+    apply->AppendCheckItem(CommandId::Tie, text("Tie"));
+    Append(CommandId::Apply, text("Apply"), apply);
+}
+
+void MenuView::Build()
+{
+    m_bar->Append(this, CatalogueText("MenuView", "View"));
+    auto text = [](const char* key) { return CatalogueText("MenuView", key); };
+    AppendCheckItem(CommandId::FileBar, text("FileBar"))->Check(true);
+    AppendCheckItem(CommandId::EditBar, text("EditBar"))->Check(true);
+    AppendCheckItem(CommandId::ViewBar, text("ViewBar"))->Check(true);
+    AppendSeparator();
+    Append(CommandId::PageSettings, text("PageSettings"));
+    Append(CommandId::Layout, text("Layout"));
+}
+
+void MenuHelpAbout::Build()
+{
+    m_bar->Append(this, CatalogueText("MenuHelpAbout", "Help"));
+    auto text = [](const char* key) { return CatalogueText("MenuHelpAbout", key); };
+    Append(CommandId::HelpIndex, text("Index"));
+    AppendSeparator();
+    Append(CommandId::License, text("License"));
+    Append(CommandId::About, text("About"));
+}

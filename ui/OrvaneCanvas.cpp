@@ -1,0 +1,94 @@
+#include "ui/OrvaneCanvas.h"
+
+#include <wx/dcbuffer.h>
+#include <wx/dcclient.h>
+#include <wx/settings.h>
+
+#include "app/OrvaneApp.h"
+#include "ui/OrvaneFrame.h"
+#include "ui/OrvaneView.h"
+
+wxIMPLEMENT_CLASS(OrvaneCanvas, wxScrolledWindow);
+
+wxBEGIN_EVENT_TABLE(OrvaneCanvas, wxScrolledWindow)
+    EVT_PAINT(OrvaneCanvas::OnPaint)
+    EVT_ERASE_BACKGROUND(OrvaneCanvas::OnEraseBackground)
+    EVT_SIZE(OrvaneCanvas::OnSize)
+wxEND_EVENT_TABLE()
+
+OrvaneCanvas::OrvaneCanvas(wxWindow* parent, const wxPoint& pos, const wxSize& size, long style)
+    : wxScrolledWindow(parent, wxID_ANY, pos, size, style | wxFULL_REPAINT_ON_RESIZE, "panel")
+{
+    SetBackgroundStyle(wxBG_STYLE_PAINT);
+}
+
+OrvaneCanvas::~OrvaneCanvas() = default;
+
+OrvaneFrame* OrvaneCanvas::GetFrame() const
+{
+    return m_view ? m_view->GetMainFrame() : nullptr;
+}
+
+void OrvaneCanvas::PrepareZoomedDC(wxDC& dc)
+{
+    DoPrepareDC(dc);
+    if (dc.GetMapMode() != wxMM_LOMETRIC)
+        dc.SetMapMode(wxMM_LOMETRIC);
+    const OrvaneFrame* frame = GetFrame();
+    const double scale = (frame ? frame->GetZoom() : 100) / 100.0;
+    dc.SetUserScale(scale, scale);
+}
+
+void OrvaneCanvas::UpdateScrollbars()
+{
+    if (!m_view)
+        return;
+    wxClientDC dc(this);
+    PrepareZoomedDC(dc);
+    const wxSize virtualSize = m_view->GetScoreVirtualSize();
+    int x = 0, y = 0;
+    GetViewStart(&x, &y);
+    const int width = dc.LogicalToDeviceXRel(virtualSize.GetWidth());
+    const int height = dc.LogicalToDeviceYRel(virtualSize.GetHeight());
+    SetScrollbars(20, 20, width / 20, height / 20, x, y, true);
+}
+
+void OrvaneCanvas::DrawBackground(wxDC& dc)
+{
+    wxColour colour = GetBackgroundColour();
+    if (!colour.IsOk())
+        colour = wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE);
+    dc.SetBrush(wxBrush(colour));
+    dc.SetPen(wxPen(colour, 1));
+    const wxPoint origin = CalcUnscrolledPosition(wxPoint(0, 0));
+    const wxSize size = GetClientSize();
+    dc.DrawRectangle(origin.x, origin.y, size.GetWidth(), size.GetHeight());
+}
+
+void OrvaneCanvas::OnPaint(wxPaintEvent& /*event*/)
+{
+    if (IsDoubleBuffered()) {
+        wxPaintDC dc(this);
+        DoPrepareDC(dc);
+        DrawBackground(dc);
+        OnDraw(dc);
+    } else {
+        wxBufferedPaintDC dc(this, wxBUFFER_VIRTUAL_AREA);
+        DrawBackground(dc);
+        OnDraw(dc);
+    }
+}
+
+void OrvaneCanvas::OnDraw(wxDC& dc)
+{
+    if (m_view)
+        m_view->OnDraw(&dc);
+}
+
+void OrvaneCanvas::OnEraseBackground(wxEraseEvent& /*event*/) {}
+
+void OrvaneCanvas::OnSize(wxSizeEvent& event)
+{
+    // The scrolled window adjusts its scrollbars itself.
+    event.Skip();
+}

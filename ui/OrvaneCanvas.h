@@ -1,0 +1,41 @@
+#pragma once
+#include <wx/scrolwin.h>
+
+class OrvaneView;
+class OrvaneFrame;
+
+// The scrolled window in which the score is shown and edited.
+class OrvaneCanvas : public wxScrolledWindow
+{
+public:
+    OrvaneCanvas(wxWindow* parent, const wxPoint& pos, const wxSize& size, long style);
+    ~OrvaneCanvas() override;
+
+    void SetView(OrvaneView* view) { m_view = view; }
+    OrvaneView* GetView() const { return m_view; }
+
+    void UpdateScrollbars();
+    void PrepareZoomedDC(wxDC& dc);
+    void OnDraw(wxDC& dc) override;
+
+    // Editing gestures.
+    void ClearSelection();
+    wxPoint GetPressPoint() const { return m_pressPoint; }
+
+    // The main window, reached through the view (none without a view).
+    OrvaneFrame* GetFrame() const;
+
+private:
+    void DrawBackground(wxDC& dc);
+    void OnPaint(wxPaintEvent& event);
+    void OnEraseBackground(wxEraseEvent& event);
+    void OnSize(wxSizeEvent& event);
+
+    OrvaneView* m_view = nullptr; // not owned
+    wxPoint m_pressPoint{-1, -1};
+    wxRect m_tieRect{0, 0, 0, 0};
+    bool m_tiePending = false;
+
+    wxDECLARE_CLASS(OrvaneCanvas);
+    wxDECLARE_EVENT_TABLE();
+};

@@ -1,0 +1,18 @@
+#pragma once
+#include <wx/docview.h>
+
+// The toolkit document. The score itself lives in the process-wide score
+// root; the document decides what New, Import and Export do to it.
+class OrvaneDocument : public wxDocument
+{
+public:
+    OrvaneDocument() = default;
+    ~OrvaneDocument() override;
+
+    bool OnSaveDocument(const wxString& path) override;
+    bool OnOpenDocument(const wxString& path) override;
+    bool OnNewDocument() override;
+
+private:
+    wxDECLARE_DYNAMIC_CLASS(OrvaneDocument);
+};

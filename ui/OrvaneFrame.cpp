@@ -1,0 +1,263 @@
+#include "ui/OrvaneFrame.h"
+
+#include <cstdlib>
+
+#include <wx/combobox.h>
+#include <wx/icon.h>
+#include <wx/log.h>
+#include <wx/menu.h>
+#include <wx/settings.h>
+#include <wx/statusbr.h>
+
+#include "app/LanguageManager.h"
+#include "ui/CommandIds.h"
+#include "ui/Menus.h"
+#include "ui/OrvaneCanvas.h"
+#include "ui/OrvaneView.h"
+#include "ui/ToolBars.h"
+
+wxIMPLEMENT_CLASS(OrvaneFrame, wxDocParentFrame);
+
+// clang-format off
+wxBEGIN_EVENT_TABLE(OrvaneFrame, wxDocParentFrame)
+    EVT_MENU(CommandId::AddMeasure, OrvaneFrame::OnAddMeasure)
+    EVT_MENU(CommandId::RemoveMeasure, OrvaneFrame::OnRemoveMeasure)
+    EVT_UPDATE_UI_RANGE(6040, CommandId::RemoveMeasure, OrvaneFrame::OnUpdateNeedsView)
+    EVT_MENU(CommandId::FileBar, OrvaneFrame::OnToolBars)
+    EVT_MENU(CommandId::EditBar, OrvaneFrame::OnEditBar)
+    EVT_MENU(CommandId::ViewBar, OrvaneFrame::OnToolBars)
+    EVT_MENU(wxID_HELP, OrvaneFrame::OnHelpIndex)
+    EVT_MENU(wxID_ABOUT, OrvaneFrame::OnAbout)
+    EVT_MENU(CommandId::License, OrvaneFrame::OnLicense)
+    EVT_MENU(CommandId::Information, OrvaneFrame::OnInformation)
+    EVT_MENU(CommandId::PrintPreview, OrvaneFrame::OnPrintPreview)
+    EVT_MENU(CommandId::Print, OrvaneFrame::OnPrint)
+    EVT_UPDATE_UI_RANGE(CommandId::Information, CommandId::PrintPreview, OrvaneFrame::OnUpdateNeedsView)
+    EVT_MENU(CommandId::Layout, OrvaneFrame::OnLayout)
+    EVT_MENU(CommandId::PageSettings, OrvaneFrame::OnPageSettings)
+    EVT_COMBOBOX(CommandId::ZoomCombo, OrvaneFrame::OnZoom)
+    EVT_TEXT_ENTER(CommandId::ZoomCombo, OrvaneFrame::OnZoom)
+    EVT_UPDATE_UI_RANGE(CommandId::PageSettings, CommandId::ZoomCombo, OrvaneFrame::OnUpdateNeedsView)
+    EVT_MENU_RANGE(CommandId::SelectionMode, CommandId::DeletionMode, OrvaneFrame::OnEditMode)
+    EVT_UPDATE_UI_RANGE(CommandId::SelectionMode, CommandId::DeletionMode, OrvaneFrame::OnUpdateEditMode)
+    EVT_MENU(CommandId::NotesRests, OrvaneFrame::OnNotesRests)
+    EVT_UPDATE_UI(CommandId::NotesRests, OrvaneFrame::OnUpdateNeedsView)
+    EVT_MENU_RANGE(CommandId::NoteWhole, CommandId::Tie, OrvaneFrame::OnTool)
+    EVT_MENU(CommandId::Clef, OrvaneFrame::OnClef)
+    EVT_MENU(CommandId::Meter, OrvaneFrame::OnMeter)
+    EVT_MENU(CommandId::Key, OrvaneFrame::OnKey)
+    EVT_UPDATE_UI_RANGE(CommandId::NoteWhole, CommandId::Key, OrvaneFrame::OnUpdateTool)
+    EVT_SIZE(OrvaneFrame::OnSize)
+wxEND_EVENT_TABLE()
+// clang-format on
+
+OrvaneFrame::OrvaneFrame(wxDocManager* manager, wxFrame* parent, wxWindowID id, const wxString& title,
+                         const wxPoint& pos, const wxSize& size, long style)
+    : wxDocParentFrame(manager, parent, id, title, pos, size, style, "frame"),
+      m_editMode(CommandId::SelectionMode),
+      m_tool(CommandId::NoTool)
+{
+    SetTitle(CatalogueText("Orvane", "Title"));
+
+    const wxString iconFile = CatalogueText("Orvane", "Icon");
+    if (!iconFile.empty() && wxFileExists(iconFile)) {
+        wxLogNull quiet;
+        wxIcon icon(iconFile, wxBITMAP_TYPE_BMP);
+        if (icon.IsOk())
+            SetIcons(wxIconBundle(icon));
+    }
+
+    m_canvas = new OrvaneCanvas(this, wxDefaultPosition, wxDefaultSize, wxSUNKEN_BORDER | wxCLIP_CHILDREN);
+    wxColour workspace = wxSystemSettings::GetColour(wxSYS_COLOUR_APPWORKSPACE);
+    // GTK themes report a white workspace, on which white pages would vanish.
+    if (!workspace.IsOk() || workspace.GetLuminance() > 0.9)
+        workspace = wxColour(0x8c, 0x8f, 0x94);
+    m_canvas->SetBackgroundColour(workspace);
+    m_canvas->ClearBackground();
+
+    m_menuBar = new wxMenuBar;
+    MenuFile* file = new MenuFile(m_menuBar);
+    MenuEdit* edit = new MenuEdit(m_menuBar);
+    MenuView* view = new MenuView(m_menuBar);
+    MenuHelpAbout* help = new MenuHelpAbout(m_menuBar);
+    file->Build();
+    edit->Build();
+    view->Build();
+    help->Build();
+    SetMenuBar(m_menuBar);
+
+    m_fileViewBar = CreateFileViewBar(true, true);
+    SetToolBar(m_fileViewBar);
+    m_editBar = CreateEditBar(false);
+
+    m_statusBar = new wxStatusBar(this, CommandId::StatusBar, wxSTB_SIZEGRIP, "statusBar");
+    SetStatusBar(m_statusBar);
+}
+
+ToolBarHorizontal* OrvaneFrame::CreateFileViewBar(bool fileTools, bool viewTools)
+{
+    auto* bar = new ToolBarHorizontal(this, CommandId::HorizontalToolBar, wxDefaultPosition, wxDefaultSize,
+                                      wxTB_HORIZONTAL | wxTB_FLAT, "panel");
+    bar->Build(fileTools, viewTools);
+    return bar;
+}
+
+ToolBarVertical* OrvaneFrame::CreateEditBar(bool showRests)
+{
+    auto* bar = new ToolBarVertical(this, CommandId::VerticalToolBar, wxPoint(0, 0), wxDefaultSize,
+                                    wxTB_VERTICAL | wxTB_FLAT, "panel");
+    bar->Build(showRests);
+    return bar;
+}
+
+bool OrvaneFrame::HasView() const
+{
+    return m_canvas && m_canvas->GetView();
+}
+
+void OrvaneFrame::RefreshDocument()
+{
+    if (HasView() && m_canvas->GetView()->GetDocument())
+        m_canvas->GetView()->GetDocument()->UpdateAllViews();
+}
+
+void OrvaneFrame::SetZoom(uint16_t zoom)
+{
+    m_zoom = zoom;
+    if (auto* box = wxDynamicCast(FindWindow(CommandId::ZoomCombo), wxComboBox))
+        box->SetValue(wxString::Format("%u%%", static_cast<unsigned>(zoom)));
+    RefreshDocument();
+}
+
+int OrvaneFrame::ParseZoom(const wxString& text)
+{
+    const long value = std::strtol(text.utf8_str(), nullptr, 10);
+    if (value < 40)
+        return 40;
+    if (value > 400)
+        return 400;
+    return static_cast<int>(value);
+}
+
+void OrvaneFrame::OnZoom(wxCommandEvent& event)
+{
+    const int zoom = ParseZoom(event.GetString());
+    if (auto* box = wxDynamicCast(FindWindow(CommandId::ZoomCombo), wxComboBox))
+        box->SetValue(wxString::Format("%d%%", zoom));
+    m_zoom = static_cast<uint16_t>(zoom);
+    RefreshDocument();
+}
+
+void OrvaneFrame::SetEditMode(int mode)
+{
+    if (mode == m_editMode)
+        return;
+    m_editMode = mode;
+    if (mode == CommandId::SelectionMode) {
+        m_tool = CommandId::NoTool;
+    } else if (HasView()) {
+        m_canvas->ClearSelection();
+        RefreshDocument();
+    }
+    switch (mode) {
+    case CommandId::InsertionMode:
+        m_canvas->SetCursor(wxCursor(wxCURSOR_PENCIL));
+        break;
+    case CommandId::DeletionMode:
+        m_canvas->SetCursor(wxCursor(wxCURSOR_BULLSEYE));
+        break;
+    default:
+        m_canvas->SetCursor(wxCursor(wxCURSOR_ARROW));
+        break;
+    }
+}
+
+void OrvaneFrame::LayoutEditBar()
+{
+    if (!m_editBar)
+        return;
+    int clientWidth = 0, clientHeight = 0;
+    GetClientSize(&clientWidth, &clientHeight);
+    m_editBar->SetSize(0, 0, -1, clientHeight, wxSIZE_AUTO);
+    const int barWidth = m_editBar->GetSize().GetWidth();
+    m_canvas->SetSize(barWidth, 0, clientWidth - barWidth, clientHeight, wxSIZE_AUTO);
+}
+
+void OrvaneFrame::OnUpdateNeedsView(wxUpdateUIEvent& event)
+{
+    event.Enable(HasView());
+}
+
+void OrvaneFrame::OnUpdateEditMode(wxUpdateUIEvent& event)
+{
+    event.Check(event.GetId() == m_editMode);
+    event.Enable(HasView());
+}
+
+void OrvaneFrame::OnUpdateTool(wxUpdateUIEvent& event)
+{
+    event.Check(event.GetId() == m_tool);
+    event.Enable(HasView());
+}
+
+void OrvaneFrame::OnEditMode(wxCommandEvent& event)
+{
+    SetEditMode(event.GetId());
+}
+
+void OrvaneFrame::OnTool(wxCommandEvent& event)
+{
+    m_tool = event.GetId();
+    SetEditMode(CommandId::InsertionMode);
+}
+
+void OrvaneFrame::OnToolBars(wxCommandEvent& /*event*/)
+{
+    const bool fileTools = m_menuBar->IsChecked(CommandId::FileBar);
+    const bool viewTools = m_menuBar->IsChecked(CommandId::ViewBar);
+    if (!fileTools && !viewTools) {
+        if (m_fileViewBar) {
+            SetToolBar(nullptr);
+            m_fileViewBar->Destroy();
+            m_fileViewBar = nullptr;
+        }
+        return;
+    }
+    if (m_fileViewBar) {
+        m_fileViewBar->Rebuild(fileTools, viewTools);
+        return;
+    }
+    m_fileViewBar = CreateFileViewBar(fileTools, viewTools);
+    SetToolBar(m_fileViewBar);
+    LayoutEditBar();
+}
+
+void OrvaneFrame::OnEditBar(wxCommandEvent& event)
+{
+    if (!event.IsChecked()) {
+        if (m_editBar) {
+            m_editBar->Destroy();
+            m_editBar = nullptr;
+        }
+        return;
+    }
+    if (m_editBar)
+        return;
+    m_editBar = CreateEditBar(m_restsShown);
+    LayoutEditBar();
+}
+
+void OrvaneFrame::OnNotesRests(wxCommandEvent& /*event*/)
+{
+    m_restsShown = !m_restsShown;
+    if (m_editBar)
+        m_editBar->Destroy();
+    m_editBar = CreateEditBar(m_restsShown);
+}
+
+void OrvaneFrame::OnSize(wxSizeEvent& event)
+{
+    if (m_editBar)
+        LayoutEditBar();
+    event.Skip();
+}

@@ -1,0 +1,94 @@
+#pragma once
+#include <cstdint>
+#include <utility>
+
+#include <wx/cmndata.h>
+#include <wx/docview.h>
+
+class OrvaneCanvas;
+class ToolBarHorizontal;
+class ToolBarVertical;
+class wxComboBox;
+
+// The main window: menus, toolbars, status bar and the score canvas. It routes
+// every menu and tool command and holds the editing state the canvas reads.
+class OrvaneFrame : public wxDocParentFrame
+{
+public:
+    OrvaneFrame(wxDocManager* manager, wxFrame* parent, wxWindowID id, const wxString& title,
+                const wxPoint& pos, const wxSize& size, long style);
+
+    OrvaneCanvas* GetCanvas() const { return m_canvas; }
+    int GetEditMode() const { return m_editMode; }
+    int GetTool() const { return m_tool; }
+    uint16_t GetZoom() const { return m_zoom; }
+    void SetZoom(uint16_t zoom);
+    int GetClef() const { return m_clef; }
+    std::pair<int, int> GetMeter() const { return {m_meterBeats, m_meterBeatType}; }
+    int GetKey() const { return m_key; }
+    bool AreRestsShown() const { return m_restsShown; }
+    ToolBarHorizontal* GetHorizontalToolBar() const { return m_fileViewBar; }
+    ToolBarVertical* GetVerticalToolBar() const { return m_editBar; }
+    wxPrintDialogData& GetPrintData() { return m_printData; }
+
+    void SetEditMode(int mode);
+    // Opens a document of the working directory with the desktop's default application.
+    bool OpenWithShell(const wxString& name);
+
+    // Reads a zoom text the way strtol does and clamps it to 40..400.
+    static int ParseZoom(const wxString& text);
+
+    // Handlers (public so tests can drive them with synthetic events).
+    void OnZoom(wxCommandEvent& event);
+    void OnToolBars(wxCommandEvent& event);
+    void OnEditBar(wxCommandEvent& event);
+    void OnEditMode(wxCommandEvent& event);
+    void OnNotesRests(wxCommandEvent& event);
+    void OnTool(wxCommandEvent& event);
+
+private:
+    void RefreshDocument();
+    bool HasView() const;
+    void LayoutEditBar();
+    ToolBarHorizontal* CreateFileViewBar(bool fileTools, bool viewTools);
+    ToolBarVertical* CreateEditBar(bool showRests);
+
+    void OnUpdateNeedsView(wxUpdateUIEvent& event);
+    void OnUpdateEditMode(wxUpdateUIEvent& event);
+    void OnUpdateTool(wxUpdateUIEvent& event);
+    void OnSize(wxSizeEvent& event);
+
+    // Dialog, document and printer commands.
+    void OnAddMeasure(wxCommandEvent& event);
+    void OnRemoveMeasure(wxCommandEvent& event);
+    void OnHelpIndex(wxCommandEvent& event);
+    void OnAbout(wxCommandEvent& event);
+    void OnLicense(wxCommandEvent& event);
+    void OnInformation(wxCommandEvent& event);
+    void OnPrintPreview(wxCommandEvent& event);
+    void OnPrint(wxCommandEvent& event);
+    void OnLayout(wxCommandEvent& event);
+    void OnPageSettings(wxCommandEvent& event);
+    void OnClef(wxCommandEvent& event);
+    void OnMeter(wxCommandEvent& event);
+    void OnKey(wxCommandEvent& event);
+    void OpenDocumentOrComplain(const char* fileKey);
+
+    OrvaneCanvas* m_canvas = nullptr;
+    int m_editMode;
+    int m_clef = -1;
+    int m_meterBeats = 0;
+    int m_meterBeatType = 0;
+    int m_key = 0;
+    wxMenuBar* m_menuBar = nullptr;
+    ToolBarHorizontal* m_fileViewBar = nullptr;
+    ToolBarVertical* m_editBar = nullptr;
+    wxStatusBar* m_statusBar = nullptr;
+    bool m_restsShown = false;
+    uint16_t m_zoom = 100;
+    int m_tool;
+    wxPrintDialogData m_printData;
+
+    wxDECLARE_CLASS(OrvaneFrame);
+    wxDECLARE_EVENT_TABLE();
+};

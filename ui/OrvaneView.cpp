@@ -1,0 +1,84 @@
+#include "ui/OrvaneView.h"
+
+#include <wx/dc.h>
+
+#include "app/LanguageManager.h"
+#include "app/OrvaneApp.h"
+#include "ui/OrvaneCanvas.h"
+#include "ui/OrvaneFrame.h"
+#include "ui/ViewDrawing.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(OrvaneView, wxView);
+
+OrvaneView::~OrvaneView()
+{
+    Unlink();
+}
+
+void OrvaneView::Unlink()
+{
+    if (m_frame && m_frame->GetCanvas() && m_frame->GetCanvas()->GetView() == this)
+        m_frame->GetCanvas()->SetView(nullptr);
+}
+
+bool OrvaneView::OnCreate(wxDocument* /*doc*/, long /*flags*/)
+{
+    m_frame = OrvaneApp::GetInstance()->GetFrame();
+    SetFrame(m_frame);
+    if (m_frame && m_frame->GetCanvas()) {
+        m_frame->GetCanvas()->SetView(this);
+        m_frame->GetCanvas()->Scroll(0, 0);
+    }
+    Activate(true);
+    m_scoreDocument = ViewDrawing::GetScoreDocument();
+    return true;
+}
+
+void OrvaneView::OnDraw(wxDC* dc)
+{
+    if (dc->GetMapMode() != wxMM_LOMETRIC)
+        dc->SetMapMode(wxMM_LOMETRIC);
+    const double scale = (m_frame ? m_frame->GetZoom() : 100) / 100.0;
+    dc->SetUserScale(scale, scale);
+    if (ViewDrawing::Draw(m_scoreDocument, *dc) && m_frame && m_frame->GetCanvas())
+        m_frame->GetCanvas()->UpdateScrollbars();
+}
+
+void OrvaneView::OnUpdate(wxView* /*sender*/, wxObject* /*hint*/)
+{
+    if (!m_frame)
+        return;
+    m_frame->Refresh(true);
+    if (OrvaneCanvas* canvas = m_frame->GetCanvas()) {
+        canvas->Update();
+        canvas->Refresh(true);
+    }
+}
+
+void OrvaneView::OnChangeFilename()
+{
+    if (!m_frame)
+        return;
+    wxDocManager* manager = GetDocumentManager();
+    wxDocument* current = manager ? manager->GetCurrentDocument() : nullptr;
+    if (!current)
+        current = GetDocument();
+    const wxString name = current ? current->GetUserReadableName() : wxString();
+    m_frame->SetTitle(name + " - " + LanguageManager::GetInstance()->GetText("Orvane", "Title"));
+}
+
+bool OrvaneView::OnClose(bool deleteWindow)
+{
+    if (GetDocument() && !GetDocument()->Close())
+        return false;
+    Unlink();
+    m_frame = nullptr;
+    SetFrame(nullptr);
+    Activate(false);
+    return wxView::OnClose(deleteWindow);
+}
+
+wxSize OrvaneView::GetScoreVirtualSize() const
+{
+    return ViewDrawing::GetVirtualSize(m_scoreDocument);
+}

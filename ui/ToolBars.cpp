@@ -1,0 +1,101 @@
+#include "ui/ToolBars.h"
+
+#include <wx/combobox.h>
+
+#include "app/LanguageManager.h"
+#include "ui/CommandIds.h"
+#include "ui/ToolPictures.h"
+
+namespace {
+
+void AddPictureTool(wxToolBar* bar, int id, const char* group, const char* key, ToolPicture picture,
+             wxItemKind kind = wxITEM_NORMAL)
+{
+    const wxString label = CatalogueText(group, key);
+    bar->AddTool(id, label, GetToolBitmap(picture), wxNullBitmap, kind, label, wxString());
+}
+
+} // namespace
+
+ToolBarHorizontal::ToolBarHorizontal(wxWindow* parent, wxWindowID id, const wxPoint& pos,
+                                     const wxSize& size, long style, const wxString& name)
+    : wxToolBar(parent, id, pos, size, style, name)
+{
+    SetToolBitmapSize(wxSize(19, 19));
+}
+
+void ToolBarHorizontal::Build(bool fileTools, bool viewTools)
+{
+    if (fileTools) {
+        AddPictureTool(this, CommandId::New, "FileBar", "New", ToolPicture::New);
+        AddPictureTool(this, CommandId::Import, "FileBar", "Import", ToolPicture::Import);
+        AddPictureTool(this, CommandId::Export, "FileBar", "Export", ToolPicture::Export);
+        AddPictureTool(this, CommandId::Information, "FileBar", "Information", ToolPicture::Information);
+        AddPictureTool(this, CommandId::Print, "FileBar", "Print", ToolPicture::Print);
+        AddPictureTool(this, CommandId::PrintPreview, "FileBar", "Preview", ToolPicture::Preview);
+    }
+    if (fileTools && viewTools)
+        AddSeparator();
+    m_zoomBox = nullptr;
+    if (viewTools) {
+        AddPictureTool(this, CommandId::PageSettings, "ViewBar", "PageSettings", ToolPicture::PageSettings);
+        AddPictureTool(this, CommandId::Layout, "ViewBar", "Layout", ToolPicture::Layout);
+        const wxString choices[] = {"200%", "150%", "100%", "75%", "50%"};
+        m_zoomBox = new wxComboBox(this, CommandId::ZoomCombo, "100%", wxDefaultPosition,
+                                   wxSize(90, -1), 5, choices, wxTE_PROCESS_ENTER, wxDefaultValidator,
+                                   "comboBox");
+        AddControl(m_zoomBox);
+    }
+    Realize();
+}
+
+void ToolBarHorizontal::Rebuild(bool fileTools, bool viewTools)
+{
+    ClearTools(); // also destroys the zoom box
+    m_zoomBox = nullptr;
+    Build(fileTools, viewTools);
+}
+
+ToolBarVertical::ToolBarVertical(wxWindow* parent, wxWindowID id, const wxPoint& pos,
+                                 const wxSize& size, long style, const wxString& name)
+    : wxToolBar(parent, id, pos, size, style, name)
+{
+    SetToolBitmapSize(wxSize(19, 19));
+    SetMargins(0, 0);
+}
+
+void ToolBarVertical::Build(bool showRests)
+{
+    m_showRests = showRests;
+    AddPictureTool(this, CommandId::SelectionMode, "EditBar", "Select", ToolPicture::Select, wxITEM_RADIO);
+    AddPictureTool(this, CommandId::InsertionMode, "EditBar", "Write", ToolPicture::Write, wxITEM_RADIO);
+    AddPictureTool(this, CommandId::DeletionMode, "EditBar", "Erase", ToolPicture::Erase, wxITEM_RADIO);
+    AddSeparator();
+    if (showRests)
+        AddPictureTool(this, CommandId::NotesRests, "EditBar", "Rests", ToolPicture::NoteQuarter);
+    else
+        AddPictureTool(this, CommandId::NotesRests, "EditBar", "Notes", ToolPicture::RestWhole);
+
+    static const char* const kDurations[] = {"Whole", "Half", "Quarter", "Eighth",
+                                             "Sixteenth", "ThirtySecond", "SixtyFourth"};
+    const int firstId = showRests ? CommandId::RestWhole : CommandId::NoteWhole;
+    const int firstPicture = static_cast<int>(showRests ? ToolPicture::RestWhole : ToolPicture::NoteWhole);
+    for (int i = 0; i < 7; ++i)
+        AddPictureTool(this, firstId + i, "EditBar", kDurations[i], static_cast<ToolPicture>(firstPicture + i),
+                wxITEM_RADIO);
+    AddPictureTool(this, CommandId::Dot, "EditBar", "Dot", ToolPicture::Dot, wxITEM_RADIO);
+    AddPictureTool(this, CommandId::AccidentalFlat, "MenuEdit", "AccidentalFlat", ToolPicture::Flat, wxITEM_RADIO);
+    AddPictureTool(this, CommandId::AccidentalDoubleFlat, "MenuEdit", "AccidentalDoubleFlat", ToolPicture::DoubleFlat,
+            wxITEM_RADIO);
+    AddPictureTool(this, CommandId::AccidentalNatural, "MenuEdit", "AccidentalNatural", ToolPicture::Natural,
+            wxITEM_RADIO);
+    AddPictureTool(this, CommandId::AccidentalSharp, "MenuEdit", "AccidentalSharp", ToolPicture::Sharp, wxITEM_RADIO);
+    AddPictureTool(this, CommandId::AccidentalDoubleSharp, "MenuEdit", "AccidentalDoubleSharp",
+            ToolPicture::DoubleSharp, wxITEM_RADIO);
+    AddPictureTool(this, CommandId::Triplet, "EditBar", "Triplet", ToolPicture::Triplet, wxITEM_RADIO);
+    AddPictureTool(this, CommandId::Tie, "EditBar", "Tie", ToolPicture::Tie, wxITEM_RADIO);
+    AddPictureTool(this, CommandId::Clef, "EditBar", "Clef", ToolPicture::Clef, wxITEM_RADIO);
+    AddPictureTool(this, CommandId::Meter, "EditBar", "Meter", ToolPicture::Meter, wxITEM_RADIO);
+    AddPictureTool(this, CommandId::Key, "EditBar", "Key", ToolPicture::Key, wxITEM_RADIO);
+    Realize();
+}
