@@ -182,22 +182,27 @@ def double_flat():
     return pic
 
 
-def natural():
+def stems_and_bars(stems, bars):
+    """Upright stems (x, top, bottom) crossed by slanted bars (corner points):
+    the natural and the sharp."""
     pic = Picture()
-    pic.fill(rect(6, 2, 7, 13.6), INK)
-    pic.fill(rect(12, 5.4, 13, 17), INK)
-    pic.fill(polygon([(6, 7.2), (13, 5.4), (13, 7.8), (6, 9.6)]), INK)
-    pic.fill(polygon([(6, 11.6), (13, 9.8), (13, 12.2), (6, 14.0)]), INK)
+    for x, top, bottom in stems:
+        pic.fill(rect(x, top, x + 1, bottom), INK)
+    for corners in bars:
+        pic.fill(polygon(corners), INK)
     return pic
+
+
+def natural():
+    return stems_and_bars([(6, 2, 13.6), (12, 5.4, 17)],
+                          [[(6, 7.2), (13, 5.4), (13, 7.8), (6, 9.6)],
+                           [(6, 11.6), (13, 9.8), (13, 12.2), (6, 14.0)]])
 
 
 def sharp():
-    pic = Picture()
-    pic.fill(rect(7, 2.6, 8, 17.6), INK)
-    pic.fill(rect(11, 1.4, 12, 16.4), INK)
-    pic.fill(polygon([(4.2, 7.4), (15.0, 4.9), (15.0, 7.3), (4.2, 9.8)]), INK)
-    pic.fill(polygon([(4.2, 12.4), (15.0, 9.9), (15.0, 12.3), (4.2, 14.8)]), INK)
-    return pic
+    return stems_and_bars([(7, 2.6, 17.6), (11, 1.4, 16.4)],
+                          [[(4.2, 7.4), (15.0, 4.9), (15.0, 7.3), (4.2, 9.8)],
+                           [(4.2, 12.4), (15.0, 9.9), (15.0, 12.3), (4.2, 14.8)]])
 
 
 def double_sharp():
@@ -377,9 +382,9 @@ BLANK_PAGE = [
     "                   ",
     "   #########       ",
     "   #ooooooo##      ",
-    "   #ooooooo#o#     ",
-    "   #ooooooo#oo#    ",
-    "   #ooooooo#ooo#   ",
+    "   #ooooooo#l#     ",
+    "   #ooooooo#ll#    ",
+    "   #ooooooo#lll#   ",
     "   #ooooooo#####   ",
     "   #ooooooooooo#   ",
     "   #ooooooooooo#   ",
@@ -399,14 +404,11 @@ BLANK_PAGE = [
 def new():
     pic = Picture()
     pic.pixels(BLANK_PAGE, PAGE)
-    pic.pixels(["l", "ll", "lll"], PAGE, 12, 3)
     return pic
 
 
 def preview():
-    pic = Picture()
-    pic.pixels(BLANK_PAGE, PAGE)
-    pic.pixels(["l", "ll", "lll"], PAGE, 12, 3)
+    pic = new()
     pic.pixels([
         "ddddd",
         "     ",
@@ -424,9 +426,7 @@ def preview():
 
 
 def page_settings():
-    pic = Picture()
-    pic.pixels(BLANK_PAGE, PAGE)
-    pic.pixels(["l", "ll", "lll"], PAGE, 12, 3)
+    pic = new()
     # margin guides
     pic.pixels([
         "b b b b b",
