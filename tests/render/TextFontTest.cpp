@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <wx/fontenum.h>
-
 #include "render/ImageDC.h"
 #include "render/TextFont.h"
 
@@ -11,13 +9,21 @@ TEST(TextFont, TahomaFromWineIsUsed)
 {
     // fonts-wine is part of the build's packages.
     EXPECT_TRUE(TextFont::Register());
-    EXPECT_TRUE(wxFontEnumerator::IsValidFacename("Tahoma"));
     EXPECT_EQ(TextFont::GetFaceName(), "Tahoma");
     const wxFont& font = TextFont::Get(30);
     EXPECT_TRUE(font.IsOk());
     EXPECT_EQ(font.GetPointSize(), 30);
     EXPECT_EQ(font.GetFaceName(), "Tahoma");
     EXPECT_EQ(&TextFont::Get(30), &font); // made once
+
+    // Really drawn in Tahoma, not in the sans face the toolkit falls back
+    // to for an unknown face (other tests have used fonts before this one
+    // was registered).
+    ImageDC image(100, 100);
+    image.DC().SetFont(font);
+    const wxSize tahoma = image.DC().GetTextExtent("Sonata in C, Joseph Haydn");
+    image.DC().SetFont(wxFont(30, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, false, "No Such Face"));
+    EXPECT_NE(image.DC().GetTextExtent("Sonata in C, Joseph Haydn"), tahoma);
 }
 
 TEST(TextFont, ExtentsAreThoseOfTheFont)
