@@ -14,13 +14,17 @@
 // tool lays out a new score, as File > New makes it, and says so on stderr.
 // --part N will choose the part of a file with several parts.
 //
-// The catalogue (Language.idm, which names the music font) and the settings
+// The music font (OrvaneMusic.ttf), its glyph boxes (FontBoundingBox.xml),
+// the catalogue (Language.idm, which names the music font) and the settings
 // files (PageSetup.xml, Layout.xml) are read from the working directory, as
-// the editor reads them; run it in build/run.
+// the editor reads them: run it in build/run. Without a display it needs no
+// X server at all, but then cannot measure the music font when
+// FontBoundingBox.xml is missing (run the editor once to create it).
 //
 // Exit status: 0 when everything was written, 1 for bad arguments, 2 when a
 // file could not be written.
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -28,12 +32,14 @@
 #include <cairo.h>
 #include <wx/app.h>
 #include <wx/dcgraph.h>
+#include <wx/filefn.h>
 #include <wx/graphics.h>
 #include <wx/init.h>
 #include <wx/log.h>
 
 #include "app/LanguageManager.h"
 #include "app/MessageBox.h"
+#include "app/MusicFont.h"
 #include "model/NewScore.h"
 #include "render/ScoreDocument.h"
 #include "render/ScorePage.h"
@@ -169,11 +175,17 @@ int main(int argc, char** argv)
         Usage();
         return 1;
     }
-    // A console application object: fonts, cairo and the drawing code need
-    // no display.
-    wxApp::SetInstance(new wxAppConsole());
+    // Fonts, cairo and the drawing code need no display; only measuring the
+    // music font's glyphs does (a screen bitmap), so the toolkit's windowing
+    // side is brought up only when there is a display.
+    const bool display = !wxString(std::getenv("DISPLAY")).empty();
+    if (display)
+        wxApp::SetInstance(new wxApp());
+    else
+        wxApp::SetInstance(new wxAppConsole());
     if (!wxEntryStart(argc, argv)) {
-        std::fprintf(stderr, "orvane-render: cannot initialise the toolkit\n");
+        std::fprintf(stderr, "orvane-render: cannot initialise the toolkit%s\n",
+                     display ? " (unset DISPLAY to render without a display)" : "");
         return 2;
     }
     delete wxLog::SetActiveTarget(new wxLogStderr);
@@ -182,8 +194,19 @@ int main(int argc, char** argv)
                      static_cast<const char*>(message.utf8_str()));
         return static_cast<int>(wxOK);
     });
+    // The editor's start-up: private fonts before any font is made, the
+    // catalogue, the glyph boxes of the music font.
     TextFont::Register();
+    MusicFont::RegisterPrivateFont();
     LanguageManager::GetInstance()->Load("language");
+    if (display)
+        MusicFont::GetInstance()->LoadOrRebuild();
+    else if (wxFileExists(MusicFont::FileName))
+        MusicFont::GetInstance()->Load();
+    else
+        std::fprintf(stderr, "orvane-render: no %s and no display to measure the music font: glyph boxes "
+                             "are not trimmed\n",
+                     static_cast<const char*>(MusicFont::FileName.utf8_str()));
 
     std::fprintf(stderr, "orvane-render: the MusicXML importer is not available yet; %s is not read, "
                          "a new score is laid out instead\n",

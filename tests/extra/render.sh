@@ -7,6 +7,7 @@ exe=$PWD/build/run/orvane-render
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 cp build/run/Language.idm "$tmp/"
+[ -e build/run/OrvaneMusic.ttf ] && cp build/run/OrvaneMusic.ttf "$tmp/"
 cd "$tmp"
 fail() { echo "FAIL: orvane-render: $1"; exit 1; }
 
