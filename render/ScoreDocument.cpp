@@ -3,11 +3,11 @@
 #include "render/MusicInformationRenderer.h"
 #include "render/ScorePage.h"
 
-// The score renderer is written alongside; until its header is in the tree
-// the document draws pages and title block only.
-#if __has_include("render/ScoreRenderer.h")
+// The score renderer is written alongside; until it is in the tree (the
+// build defines ORVANE_HAS_SCORE_RENDERER) the document draws pages and the
+// title block only.
+#ifdef ORVANE_HAS_SCORE_RENDERER
 #include "render/ScoreRenderer.h"
-#define ORVANE_HAS_SCORE_RENDERER 1
 #else
 class ScoreRenderer {};
 #endif

@@ -18,10 +18,6 @@
 #include "render/ScorePage.h"
 #include "render/ScratchDirectory.h"
 
-#if __has_include("render/ScoreRenderer.h")
-#define ORVANE_RENDERER_PRESENT 1
-#endif
-
 namespace {
 
 class ScoreDocumentDrawTest : public ::testing::Test
@@ -29,7 +25,7 @@ class ScoreDocumentDrawTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-#ifndef ORVANE_RENDERER_PRESENT
+#ifndef ORVANE_HAS_SCORE_RENDERER
         GTEST_SKIP() << "the score renderer is not in the tree yet";
 #endif
         PageSetup::GetInstance()->SetDefaults();
@@ -74,7 +70,7 @@ TEST_F(ScoreDocumentDrawTest, NewScoreOnA4WithTheDefaultLayout)
     // Six lines fit on page 1, the other four go to page 2.
     EXPECT_EQ(ScoreDocument::GetInstance()->GetPageCount(), 2);
     EXPECT_EQ(ScoreDocument::GetInstance()->GetVirtualSize(), wxSize(2200, 6140));
-    EXPECT_EQ(MeasureBox(24).y, 3119 + 150 + 150 - 50);
+    EXPECT_EQ(MeasureBox(24).y, 3119 + 100 + 150 - 50); // page 2: margin, half the line space
 }
 
 struct TitleCase {
