@@ -25,3 +25,9 @@ private:
     LanguageManager() = default;
     Language m_language;
 };
+
+// Shorthand for LanguageManager::GetInstance()->GetText(group, key).
+inline wxString CatalogueText(const wxString& group, const wxString& key)
+{
+    return LanguageManager::GetInstance()->GetText(group, key);
+}

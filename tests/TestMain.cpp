@@ -7,6 +7,16 @@
 #include <wx/init.h>
 #include <wx/log.h>
 
+namespace {
+
+// A failed toolkit assertion fails the running test instead of opening a dialog.
+void FailOnAssert(const wxString& file, int line, const wxString& func, const wxString& cond, const wxString& msg)
+{
+    ADD_FAILURE() << "wx assertion " << cond << " failed in " << func << " (" << file << ":" << line << "): " << msg;
+}
+
+} // namespace
+
 int main(int argc, char** argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
@@ -17,6 +27,7 @@ int main(int argc, char** argv)
     }
     wxTheApp->CallOnInit();
     wxInitAllImageHandlers();
+    wxSetAssertHandler(FailOnAssert);
     // A wxLogError would open a modal box and hang a headless run.
     delete wxLog::SetActiveTarget(new wxLogStderr);
     const int result = RUN_ALL_TESTS();

@@ -8,15 +8,9 @@
 
 #include "app/LanguageManager.h"
 #include "app/MessageBox.h"
-
-namespace {
-
-wxString Text(const char* group, const char* key)
-{
-    return LanguageManager::GetInstance()->GetText(group, key);
-}
-
-} // namespace
+#include "model/DocumentScoreElement.h"
+#include "ui/AboutDlg.h"
+#include "ui/MusicInformationDlg.h"
 
 bool OrvaneFrame::OpenWithShell(const wxString& name)
 {
@@ -30,8 +24,8 @@ bool OrvaneFrame::OpenWithShell(const wxString& name)
 
 void OrvaneFrame::OpenDocumentOrComplain(const char* fileKey)
 {
-    if (!OpenWithShell(Text("MenuHelpAbout", fileKey)))
-        ShowMessageBox(Text("MenuHelpAbout", "HelpErrorMsg"), Text("Orvane", "Title"), wxOK);
+    if (!OpenWithShell(CatalogueText("MenuHelpAbout", fileKey)))
+        ShowMessageBox(CatalogueText("MenuHelpAbout", "HelpErrorMsg"), CatalogueText("Orvane", "Title"), wxOK);
 }
 
 void OrvaneFrame::OnHelpIndex(wxCommandEvent& /*event*/)
@@ -46,8 +40,6 @@ void OrvaneFrame::OnLicense(wxCommandEvent& /*event*/)
 
 void OrvaneFrame::OnAddMeasure(wxCommandEvent& /*event*/) {}
 void OrvaneFrame::OnRemoveMeasure(wxCommandEvent& /*event*/) {}
-void OrvaneFrame::OnAbout(wxCommandEvent& /*event*/) {}
-void OrvaneFrame::OnInformation(wxCommandEvent& /*event*/) {}
 void OrvaneFrame::OnPrintPreview(wxCommandEvent& /*event*/) {}
 void OrvaneFrame::OnPrint(wxCommandEvent& /*event*/) {}
 void OrvaneFrame::OnLayout(wxCommandEvent& /*event*/) {}
@@ -55,3 +47,18 @@ void OrvaneFrame::OnPageSettings(wxCommandEvent& /*event*/) {}
 void OrvaneFrame::OnClef(wxCommandEvent& /*event*/) {}
 void OrvaneFrame::OnMeter(wxCommandEvent& /*event*/) {}
 void OrvaneFrame::OnKey(wxCommandEvent& /*event*/) {}
+
+void OrvaneFrame::OnInformation(wxCommandEvent& /*event*/)
+{
+    MusicInformationDlg dialog(this, DocumentScoreElement::GetInstance()->GetMusicInformation(), wxID_ANY,
+                               wxString(), wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE);
+    if (dialog.ShowModal() == wxID_OK)
+        RefreshDocument();
+}
+
+void OrvaneFrame::OnAbout(wxCommandEvent& /*event*/)
+{
+    AboutDlg dialog(this, 1, wxString(), wxDefaultPosition, wxDefaultSize,
+                    wxDEFAULT_DIALOG_STYLE | wxDIALOG_NO_PARENT);
+    dialog.ShowModal();
+}

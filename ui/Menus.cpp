@@ -3,20 +3,11 @@
 #include "app/LanguageManager.h"
 #include "ui/CommandIds.h"
 
-namespace {
-
-wxString Text(const char* group, const char* key)
-{
-    return LanguageManager::GetInstance()->GetText(group, key);
-}
-
-} // namespace
-
 void MenuFile::Build()
 {
-    m_bar->Append(this, Text("MenuFile", "File"));
+    m_bar->Append(this, CatalogueText("MenuFile", "File"));
     auto item = [this](int id, const char* key) {
-        const wxString label = Text("MenuFile", key);
+        const wxString label = CatalogueText("MenuFile", key);
         // The status bar shows the label without its mnemonic and accelerator.
         Append(id, label, wxStripMenuCodes(label), wxITEM_NORMAL);
     };
@@ -34,8 +25,8 @@ void MenuFile::Build()
 
 void MenuEdit::Build()
 {
-    m_bar->Append(this, Text("MenuEdit", "Edit"));
-    auto text = [](const char* key) { return Text("MenuEdit", key); };
+    m_bar->Append(this, CatalogueText("MenuEdit", "Edit"));
+    auto text = [](const char* key) { return CatalogueText("MenuEdit", key); };
     Append(CommandId::SelectionMode, text("SelectionMode"), wxString(), wxITEM_RADIO);
     Append(CommandId::InsertionMode, text("InsertionMode"), wxString(), wxITEM_RADIO);
     Append(CommandId::DeletionMode, text("DeletionMode"), wxString(), wxITEM_RADIO);
@@ -78,8 +69,8 @@ void MenuEdit::Build()
 
 void MenuView::Build()
 {
-    m_bar->Append(this, Text("MenuView", "View"));
-    auto text = [](const char* key) { return Text("MenuView", key); };
+    m_bar->Append(this, CatalogueText("MenuView", "View"));
+    auto text = [](const char* key) { return CatalogueText("MenuView", key); };
     AppendCheckItem(CommandId::FileBar, text("FileBar"))->Check(true);
     AppendCheckItem(CommandId::EditBar, text("EditBar"))->Check(true);
     AppendCheckItem(CommandId::ViewBar, text("ViewBar"))->Check(true);
@@ -90,8 +81,8 @@ void MenuView::Build()
 
 void MenuHelpAbout::Build()
 {
-    m_bar->Append(this, Text("MenuHelpAbout", "Help"));
-    auto text = [](const char* key) { return Text("MenuHelpAbout", key); };
+    m_bar->Append(this, CatalogueText("MenuHelpAbout", "Help"));
+    auto text = [](const char* key) { return CatalogueText("MenuHelpAbout", key); };
     Append(CommandId::HelpIndex, text("Index"));
     AppendSeparator();
     Append(CommandId::License, text("License"));

@@ -51,24 +51,15 @@ wxBEGIN_EVENT_TABLE(OrvaneFrame, wxDocParentFrame)
 wxEND_EVENT_TABLE()
 // clang-format on
 
-namespace {
-
-wxString Text(const char* group, const char* key)
-{
-    return LanguageManager::GetInstance()->GetText(group, key);
-}
-
-} // namespace
-
 OrvaneFrame::OrvaneFrame(wxDocManager* manager, wxFrame* parent, wxWindowID id, const wxString& title,
                          const wxPoint& pos, const wxSize& size, long style)
     : wxDocParentFrame(manager, parent, id, title, pos, size, style, "frame"),
       m_editMode(CommandId::SelectionMode),
       m_tool(CommandId::NoTool)
 {
-    SetTitle(Text("Orvane", "Title"));
+    SetTitle(CatalogueText("Orvane", "Title"));
 
-    const wxString iconFile = Text("Orvane", "Icon");
+    const wxString iconFile = CatalogueText("Orvane", "Icon");
     if (!iconFile.empty() && wxFileExists(iconFile)) {
         wxLogNull quiet;
         wxIcon icon(iconFile, wxBITMAP_TYPE_BMP);

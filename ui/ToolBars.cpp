@@ -8,15 +8,10 @@
 
 namespace {
 
-wxString Text(const char* group, const char* key)
-{
-    return LanguageManager::GetInstance()->GetText(group, key);
-}
-
 void AddPictureTool(wxToolBar* bar, int id, const char* group, const char* key, ToolPicture picture,
              wxItemKind kind = wxITEM_NORMAL)
 {
-    const wxString label = Text(group, key);
+    const wxString label = CatalogueText(group, key);
     bar->AddTool(id, label, GetToolBitmap(picture), wxNullBitmap, kind, label, wxString());
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "model/Appearance.h"
+#include "model/ChordScoreElement.h"
 #include "model/ClefScoreElement.h"
 #include "model/DotScoreElement.h"
 #include "model/ElementRelease.h"
@@ -11,6 +12,7 @@
 #include "model/MeasureScoreElement.h"
 #include "model/NoteScoreElement.h"
 #include "model/RestScoreElement.h"
+#include "model/TupletScoreElement.h"
 
 namespace {
 
@@ -69,6 +71,131 @@ TEST_F(MeasureFixture, ReplaceWithListPutsTheListReversedWhereOldWas)
     EXPECT_EQ(old->GetParent(), nullptr);
     EXPECT_EQ(b->GetParent(), measure);
     DestroyDetached(old);
+}
+
+TEST_F(MeasureFixture, RemoveAndReplaceLeaveTheOtherChildrenInOrder)
+{
+    NoteScoreElement* a = AddNoteAt(0);
+    NoteScoreElement* b = AddNoteAt(0);
+    NoteScoreElement* c = AddNoteAt(0);
+    NoteScoreElement stranger;
+    MeasureScoreElement other;
+    other.Add(&stranger);
+
+    measure->Remove(&stranger);
+    EXPECT_EQ(Children(), (std::vector<ScoreElement*>{a, b, c}));
+    EXPECT_EQ(stranger.GetParent(), &other);
+    NoteScoreElement unused;
+    measure->Replace(&stranger, &unused);
+    EXPECT_EQ(unused.GetParent(), nullptr);
+    auto* rest = new RestScoreElement();
+    measure->Replace(b, rest);
+    EXPECT_EQ(Children(), (std::vector<ScoreElement*>{a, rest, c}));
+    EXPECT_EQ(b->GetParent(), nullptr);
+    EXPECT_EQ(a->GetNextSibling(), rest);
+    EXPECT_EQ(c->GetNextSibling(), nullptr);
+    EXPECT_EQ(b->GetNextSibling(), nullptr);
+    DestroyDetached(b);
+    other.Remove(&stranger);
+}
+
+TEST_F(MeasureFixture, ReplaceWithListCanTakeMembersOfTheReplacedContainer)
+{
+    // Dissolving a triplet: its members go where it was, in their order.
+    NoteScoreElement* a = AddNoteAt(0);
+    NoteScoreElement* m1 = new NoteScoreElement();
+    NoteScoreElement* m2 = new NoteScoreElement();
+    auto* triplet = new TupletScoreElement();
+    triplet->Add(m1);
+    triplet->Add(m2);
+    measure->Add(triplet);
+    NoteScoreElement* z = AddNoteAt(0);
+
+    measure->ReplaceWithList(triplet, {m2, m1});
+    EXPECT_EQ(Children(), (std::vector<ScoreElement*>{a, m1, m2, z}));
+    EXPECT_EQ(triplet->GetChildCount(), 0);
+    EXPECT_EQ(m1->GetParent(), measure);
+    DestroyDetached(triplet);
+
+    // Siblings of the replaced element may be in the list too.
+    auto* rest = new RestScoreElement();
+    measure->Add(rest);
+    measure->ReplaceWithList(m1, {z, a});
+    EXPECT_EQ(Children(), (std::vector<ScoreElement*>{a, z, m2, rest}));
+    DestroyDetached(m1);
+}
+
+TEST_F(MeasureFixture, InsertByPositionPassesOverSignaturesAndEarlierBoxes)
+{
+    struct Case {
+        std::vector<int> xs; // -1: a clef, -2: a key, else a note at that x
+        int x;
+        int expectedIndex;
+    };
+    const Case cases[] = {
+        {{-1, -2}, 50, 2},         {{100, 300}, 200, 1},     {{100, 300}, 100, 1},
+        {{100, 300}, 99, 0},       {{100, -1, 300}, 200, 2}, {{-1, 500}, 600, 2},
+        {{}, 0, 0},
+    };
+    for (const Case& c : cases) {
+        DestroyDetached(measure);
+        measure = new MeasureScoreElement();
+        for (int x : c.xs) {
+            if (x == -1 || x == -2) {
+                ScoreElement* signature = x == -1 ? static_cast<ScoreElement*>(new ClefScoreElement())
+                                                  : new KeyScoreElement();
+                signature->GetAppearance()->SetRect(wxRect(1000, 0, 10, 10));
+                measure->Add(signature);
+            } else {
+                AddNoteAt(x);
+            }
+        }
+        auto* inserted = new NoteScoreElement();
+        measure->InsertByPosition(c.x, inserted);
+        EXPECT_EQ(measure->IndexOf(inserted), c.expectedIndex) << "x " << c.x;
+        EXPECT_EQ(inserted->GetParent(), measure);
+    }
+}
+
+TEST_F(MeasureFixture, AnElementHasOneParentAndNoCycles)
+{
+    NoteScoreElement* a = AddNoteAt(0);
+    auto* chord = new ChordScoreElement();
+    measure->Add(chord);
+    chord->Add(a);
+    EXPECT_EQ(Children(), (std::vector<ScoreElement*>{chord}));
+    EXPECT_EQ(a->GetParent(), chord);
+
+    chord->Add(measure);
+    chord->Add(chord);
+    chord->Add(nullptr);
+    EXPECT_EQ(chord->GetChildCount(), 1);
+    EXPECT_EQ(measure->GetParent(), nullptr);
+}
+
+TEST(CompositeScoreElementTest, DestroyingAContainerLeavesItsChildren)
+{
+    NoteScoreElement note;
+    auto* chord = new ChordScoreElement();
+    chord->Add(&note);
+    delete chord;
+    EXPECT_EQ(note.GetParent(), nullptr);
+
+    // Deleting a child that is still in a list takes it out of the list.
+    ChordScoreElement holder;
+    holder.Add(new NoteScoreElement());
+    delete holder.GetChild(0);
+    EXPECT_EQ(holder.GetChildCount(), 0);
+}
+
+TEST(AppearanceTest, NotLaidOutAndNotSelectedAtCreation)
+{
+    NoteScoreElement note;
+    EXPECT_EQ(note.GetAppearance()->GetRect(), wxRect(-1, -1, -1, -1));
+    EXPECT_FALSE(note.GetAppearance()->IsSelected());
+    EXPECT_EQ(note.GetStep(), 'C');
+    EXPECT_EQ(note.GetOctave(), 4);
+    EXPECT_EQ(note.GetAccident(), nullptr);
 }
 
 } // namespace

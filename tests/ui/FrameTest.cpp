@@ -181,3 +181,28 @@ TEST_F(FrameTest, NotesRestsToggleSwapsTheDurationTools)
 }
 
 } // namespace
+
+#include "model/DocumentScoreElement.h"
+#include "model/MeasureScoreElement.h"
+#include "model/StaffScoreElement.h"
+
+namespace {
+
+TEST_F(FrameTest, NewBuildsOneStaffOfFortyMeasuresAndTitlesTheWindow)
+{
+    ASSERT_TRUE(TestApp::NewDocument());
+    DocumentScoreElement* root = DocumentScoreElement::GetInstance();
+    ASSERT_EQ(root->GetChildCount(), 1);
+    auto* staff = dynamic_cast<StaffScoreElement*>(root->GetChild(0));
+    ASSERT_NE(staff, nullptr);
+    EXPECT_EQ(staff->GetChildCount(), 40);
+    for (int i = 0; i < staff->GetChildCount(); ++i) {
+        ASSERT_NE(dynamic_cast<MeasureScoreElement*>(staff->GetChild(i)), nullptr);
+        EXPECT_EQ(staff->GetChild(i)->GetChildCount(), 0);
+    }
+    EXPECT_TRUE(frame->GetTitle().EndsWith(" - Orvane")) << frame->GetTitle();
+    ASSERT_TRUE(TestApp::NewDocument());
+    EXPECT_EQ(root->GetChildCount(), 1);
+}
+
+} // namespace
