@@ -47,7 +47,8 @@ Span FitMargins(int side, int before, int after)
 
 bool IsScreenPaint(const wxDC& dc)
 {
-    return wxDynamicCast(&dc, wxPaintDC) || wxDynamicCast(&dc, wxBufferedPaintDC);
+    // IsKindOf, not wxDynamicCast: that macro downcasts before it checks.
+    return dc.IsKindOf(wxCLASSINFO(wxPaintDC)) || dc.IsKindOf(wxCLASSINFO(wxBufferedPaintDC));
 }
 
 } // namespace
