@@ -78,6 +78,10 @@ ScoreRenderer::~ScoreRenderer() = default;
 
 void ScoreRenderer::Draw(wxDC& dc)
 {
+    // A context that cannot draw (a memory DC without a bitmap) cannot
+    // measure either: nothing is laid out.
+    if (!dc.IsOk())
+        return;
     m_dc = &dc;
     m_screen = IsScreenPaint(dc);
     m_glyphs.Prepare(dc);

@@ -34,7 +34,8 @@ public:
     ScoreRenderer& operator=(const ScoreRenderer&) = delete;
 
     // One pass: rebuilds the page list of the score document, lays out and
-    // draws the whole score on `dc`, and records every element's box.
+    // draws the whole score on `dc`, and records every element's box. A
+    // context that is not usable is left alone.
     void Draw(wxDC& dc);
 
     // With true, passes draw every symbol even outside the clipping box

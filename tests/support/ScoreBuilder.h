@@ -38,4 +38,11 @@ void Clear();
 // within a line and across barlines, triplets, rests, ledger lines.
 void BuildSampleScore(int measures);
 
+// Empties the score root and fills it with eight measures in two lines
+// showing every element kind: clef, key and time signature changes (a time
+// signature of three digits), notes and rests of every duration, chords
+// with seconds and ledger lines, every accidental, dots, ties within a line
+// and across lines, a triplet.
+void BuildShowcase();
+
 } // namespace ScoreBuilder
