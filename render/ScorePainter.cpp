@@ -4,6 +4,7 @@
 
 #include <wx/brush.h>
 #include <wx/dc.h>
+#include <wx/graphics.h>
 #include <wx/pen.h>
 
 #include "render/GlyphCache.h"
@@ -17,6 +18,7 @@ const int kBoundsMargin = 50;
 void ScorePainter::Begin(wxDC& dc, const GlyphCache& glyphs, bool drawEverything)
 {
     m_dc = &dc;
+    m_graphics = dc.GetGraphicsContext();
     m_glyphs = &glyphs;
     m_drawn = 0;
     m_clip = wxRect();
@@ -29,24 +31,31 @@ void ScorePainter::Begin(wxDC& dc, const GlyphCache& glyphs, bool drawEverything
         m_clip = wxRect();
 
     m_fontApplied = false;
-    m_appliedText = wxColour();
-    m_appliedPen = wxColour();
-    m_appliedBrush = wxColour();
-    m_textColour = *wxBLACK;
-    m_penColour = *wxBLACK;
-    m_brushColour = *wxBLACK;
+    m_textApplied = false;
+    m_penApplied = false;
+    m_brushApplied = false;
+    m_textInk = Ink::Black;
+    m_penInk = Ink::Black;
+    m_brushInk = Ink::Black;
     dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
 }
 
 void ScorePainter::End()
 {
     m_dc = nullptr;
+    m_graphics = nullptr;
     m_glyphs = nullptr;
 }
 
 bool ScorePainter::Visible(const wxRect& bounds) const
 {
-    return !m_cull || m_clip.Intersects(wxRect(bounds).Inflate(kBoundsMargin));
+    if (!m_cull)
+        return true;
+    // Inclusive edges widened by the margin, tested against the clip.
+    return bounds.x - kBoundsMargin < m_clip.x + m_clip.width &&
+           bounds.x + bounds.width + kBoundsMargin > m_clip.x &&
+           bounds.y - kBoundsMargin < m_clip.y + m_clip.height &&
+           bounds.y + bounds.height + kBoundsMargin > m_clip.y;
 }
 
 void ScorePainter::ApplyText()
@@ -55,34 +64,37 @@ void ScorePainter::ApplyText()
         m_dc->SetFont(m_glyphs->GetFont());
         m_fontApplied = true;
     }
-    if (m_appliedText != m_textColour) {
-        m_dc->SetTextForeground(m_textColour);
-        m_appliedText = m_textColour;
+    if (!m_textApplied || m_appliedText != m_textInk) {
+        m_dc->SetTextForeground(ColourOf(m_textInk));
+        m_appliedText = m_textInk;
+        m_textApplied = true;
     }
 }
 
 void ScorePainter::ApplyPen()
 {
-    if (m_appliedPen != m_penColour) {
-        m_dc->SetPen(*wxThePenList->FindOrCreatePen(m_penColour, 1, wxPENSTYLE_SOLID));
-        m_appliedPen = m_penColour;
+    if (!m_penApplied || m_appliedPen != m_penInk) {
+        m_dc->SetPen(*wxThePenList->FindOrCreatePen(ColourOf(m_penInk), 1, wxPENSTYLE_SOLID));
+        m_appliedPen = m_penInk;
+        m_penApplied = true;
     }
 }
 
 void ScorePainter::ApplyBrush()
 {
-    if (m_appliedBrush != m_brushColour) {
-        m_dc->SetBrush(*wxTheBrushList->FindOrCreateBrush(m_brushColour, wxBRUSHSTYLE_SOLID));
-        m_appliedBrush = m_brushColour;
+    if (!m_brushApplied || m_appliedBrush != m_brushInk) {
+        m_dc->SetBrush(*wxTheBrushList->FindOrCreateBrush(ColourOf(m_brushInk), wxBRUSHSTYLE_SOLID));
+        m_appliedBrush = m_brushInk;
+        m_brushApplied = true;
     }
 }
 
 void ScorePainter::Record(Stroke::Kind kind, int code, const wxPoint& from, const wxPoint& to,
-                          const wxColour& colour)
+                          Ink ink)
 {
     ++m_drawn;
     if (m_strokes)
-        m_strokes->push_back(Stroke{kind, code, from, to, colour});
+        m_strokes->push_back(Stroke{kind, code, from, to, ink});
 }
 
 void ScorePainter::DrawGlyph(int code, int x, int y)
@@ -91,8 +103,14 @@ void ScorePainter::DrawGlyph(int code, int x, int y)
     if (text.empty() || !Visible(wxRect(wxPoint(x, y), m_glyphs->GetExtent(code))))
         return;
     ApplyText();
-    m_dc->DrawText(text, x, y);
-    Record(Stroke::Glyph, code, wxPoint(x, y), wxPoint(x, y), m_textColour);
+    // The graphics context behind the device context (the screen's and the
+    // memory contexts') draws the same text; the device context would also
+    // measure it again to track its bounding box, which nothing here uses.
+    if (m_graphics)
+        m_graphics->DrawText(text, x, y);
+    else
+        m_dc->DrawText(text, x, y);
+    Record(Stroke::Glyph, code, wxPoint(x, y), wxPoint(x, y), m_textInk);
 }
 
 void ScorePainter::DrawLine(int x1, int y1, int x2, int y2)
@@ -101,7 +119,7 @@ void ScorePainter::DrawLine(int x1, int y1, int x2, int y2)
         return;
     ApplyPen();
     m_dc->DrawLine(x1, y1, x2, y2);
-    Record(Stroke::Line, 0, wxPoint(x1, y1), wxPoint(x2, y2), m_penColour);
+    Record(Stroke::Line, 0, wxPoint(x1, y1), wxPoint(x2, y2), m_penInk);
 }
 
 void ScorePainter::DrawRectangle(const wxRect& rect)
@@ -111,7 +129,7 @@ void ScorePainter::DrawRectangle(const wxRect& rect)
     ApplyPen();
     ApplyBrush();
     m_dc->DrawRectangle(rect);
-    Record(Stroke::Rectangle, 0, rect.GetTopLeft(), rect.GetBottomRight(), m_penColour);
+    Record(Stroke::Rectangle, 0, rect.GetTopLeft(), rect.GetBottomRight(), m_penInk);
 }
 
 void ScorePainter::DrawSpline(int count, const wxPoint* points)
@@ -131,5 +149,5 @@ void ScorePainter::DrawSpline(int count, const wxPoint* points)
     ApplyPen();
     ApplyBrush();
     m_dc->DrawSpline(count, points);
-    Record(Stroke::Spline, 0, points[0], points[count - 1], m_penColour);
+    Record(Stroke::Spline, 0, points[0], points[count - 1], m_penInk);
 }

@@ -13,19 +13,25 @@
 
 class GlyphCache;
 class wxDC;
+class wxGraphicsContext;
 
 class ScorePainter {
 public:
+    // The two colours of the score: black, and red for the selection on
+    // the screen (the toolkit's stock colours).
+    enum class Ink { Black, Red };
+    static const wxColour& ColourOf(Ink ink) { return ink == Ink::Red ? *wxRED : *wxBLACK; }
+
     // One call that drew, as a recorder sees it: a glyph's code and text
-    // origin (`from`) in the text colour; a line's ends, a rectangle's
-    // corners or a spline's first and last points in the pen colour.
+    // origin (`from`) in the text ink; a line's ends, a rectangle's
+    // corners or a spline's first and last points in the pen ink.
     struct Stroke {
         enum Kind { Glyph, Line, Rectangle, Spline };
         Kind kind;
         int code;
         wxPoint from;
         wxPoint to;
-        wxColour colour;
+        Ink ink;
     };
 
     // Starts drawing on `dc` with the glyphs' font. With `drawEverything`
@@ -37,12 +43,12 @@ public:
 
     // The state the next drawing calls want (given to the context lazily).
     // Pens are solid and 1 unit wide; brushes are solid.
-    void SetTextColour(const wxColour& colour) { m_textColour = colour; }
-    void SetPenColour(const wxColour& colour) { m_penColour = colour; }
-    void SetBrushColour(const wxColour& colour) { m_brushColour = colour; }
-    const wxColour& GetTextColour() const { return m_textColour; }
+    void SetTextInk(Ink ink) { m_textInk = ink; }
+    void SetPenInk(Ink ink) { m_penInk = ink; }
+    void SetBrushInk(Ink ink) { m_brushInk = ink; }
+    Ink GetTextInk() const { return m_textInk; }
 
-    // A music character with its text origin at (x, y), in the text colour.
+    // A music character with its text origin at (x, y), in the text ink.
     void DrawGlyph(int code, int x, int y);
     void DrawLine(int x1, int y1, int x2, int y2);
     // Filled with the brush, outlined with the pen.
@@ -62,21 +68,25 @@ private:
     void ApplyText();
     void ApplyPen();
     void ApplyBrush();
-    void Record(Stroke::Kind kind, int code, const wxPoint& from, const wxPoint& to, const wxColour& colour);
+    void Record(Stroke::Kind kind, int code, const wxPoint& from, const wxPoint& to, Ink ink);
 
     wxDC* m_dc = nullptr;
+    wxGraphicsContext* m_graphics = nullptr;
     const GlyphCache* m_glyphs = nullptr;
     bool m_cull = false;
     wxRect m_clip;
     int m_drawn = 0;
     std::vector<Stroke>* m_strokes = nullptr;
 
-    wxColour m_textColour;
-    wxColour m_penColour;
-    wxColour m_brushColour;
-    // What the device context holds; invalid colours mean "unknown".
+    Ink m_textInk = Ink::Black;
+    Ink m_penInk = Ink::Black;
+    Ink m_brushInk = Ink::Black;
+    // What the device context holds; false until given in this pass.
     bool m_fontApplied = false;
-    wxColour m_appliedText;
-    wxColour m_appliedPen;
-    wxColour m_appliedBrush;
+    bool m_textApplied = false;
+    bool m_penApplied = false;
+    bool m_brushApplied = false;
+    Ink m_appliedText = Ink::Black;
+    Ink m_appliedPen = Ink::Black;
+    Ink m_appliedBrush = Ink::Black;
 };

@@ -177,14 +177,14 @@ bool ScoreRenderer::LineFits()
     return false;
 }
 
-wxColour ScoreRenderer::ColourOf(const ScoreElement* element) const
+ScorePainter::Ink ScoreRenderer::InkOf(const ScoreElement* element) const
 {
-    return m_screen && element->GetAppearance()->IsSelected() ? *wxRED : *wxBLACK;
+    return m_screen && element->GetAppearance()->IsSelected() ? ScorePainter::Ink::Red : ScorePainter::Ink::Black;
 }
 
 void ScoreRenderer::SelectColourFor(const ScoreElement* element)
 {
-    SetMusicFont(ColourOf(element));
+    SetMusicFont(InkOf(element));
 }
 
 void ScoreRenderer::VisitChildren(ScoreElement* parent)
@@ -232,7 +232,7 @@ void ScoreRenderer::ScanMeasure(MeasureScoreElement* measure)
 
 void ScoreRenderer::DrawStaffLines(int right)
 {
-    m_painter.SetPenColour(*wxBLACK);
+    m_painter.SetPenInk(ScorePainter::Ink::Black);
     for (int line = 0; line < 5; ++line) {
         const int y = m_staffTop + line * kStaffLineGap;
         m_painter.DrawLine(m_measureX, y, right, y);
@@ -240,7 +240,7 @@ void ScoreRenderer::DrawStaffLines(int right)
     const int bottom = m_staffTop + m_staffHeight;
     if (m_measureIndex == m_measureCount - 1) {
         // The staff ends with a thick and a thin bar.
-        m_painter.SetBrushColour(*wxBLACK);
+        m_painter.SetBrushInk(ScorePainter::Ink::Black);
         m_painter.DrawRectangle(wxRect(right - kFinalBarWidth, m_staffTop, kFinalBarWidth, m_staffHeight));
         m_painter.DrawLine(right - kFinalThinLineGap, m_staffTop, right - kFinalThinLineGap, bottom);
     } else {

@@ -81,8 +81,9 @@ private:
     void DrawStaffLines(int right);
     void VisitChildren(ScoreElement* parent);
     void SelectColourFor(const ScoreElement* element);
-    wxColour ColourOf(const ScoreElement* element) const;
-    void SetMusicFont(const wxColour& colour) { m_painter.SetTextColour(colour); }
+    // Red for a selected element on the screen, else black.
+    ScorePainter::Ink InkOf(const ScoreElement* element) const;
+    void SetMusicFont(ScorePainter::Ink ink) { m_painter.SetTextInk(ink); }
     int StaffY(int position) const;
     wxPoint GlyphAnchor(int x, int y) const;
     wxRect GlyphBox(int code, const wxPoint& origin) const { return m_glyphs.GetBox(code, origin); }
@@ -164,5 +165,5 @@ private:
     // whether it was moved beside its neighbour.
     std::vector<int> m_chordPositions;
     std::vector<bool> m_chordMoved;
-    wxColour m_lastNoteColour;
+    ScorePainter::Ink m_lastNoteInk = ScorePainter::Ink::Black;
 };

@@ -60,7 +60,7 @@ bool ScoreRenderer::BeyondLedgerLimit(int position) const
 void ScoreRenderer::DrawLedgerLines(int anchorX, int position)
 {
     // Ledger lines are black, whatever colour the last tie or bracket took.
-    m_painter.SetPenColour(*wxBLACK);
+    m_painter.SetPenInk(ScorePainter::Ink::Black);
     const int count = LedgerCount(position);
     for (int k = 1; k <= count; ++k) {
         const int y = position <= 0 ? m_staffTop + m_staffHeight + kLedgerGap * k : m_staffTop - kLedgerGap * k;
@@ -188,7 +188,7 @@ void ScoreRenderer::DrawChordNotes(ChordScoreElement* chord)
         const int stem = note->GetStem();
         const int code = MusicGlyphs::Notehead(note->GetType());
         SelectColourFor(note);
-        m_lastNoteColour = m_painter.GetTextColour();
+        m_lastNoteInk = m_painter.GetTextInk();
         const int position = StaffPositionOf(note, ClefSign());
         m_notePosition = position;
         if (BeyondLedgerLimit(position))
@@ -221,7 +221,7 @@ void ScoreRenderer::DrawChordNotes(ChordScoreElement* chord)
 void ScoreRenderer::DrawChordStem(ChordScoreElement* chord, const NoteScoreElement* first)
 {
     const int direction = first->GetStem() == STEM_NONE ? STEM_UP : first->GetStem();
-    m_painter.SetPenColour(*wxBLACK);
+    m_painter.SetPenInk(ScorePainter::Ink::Black);
     wxPoint base;
     if (direction == STEM_UP) {
         base = StemPoint(STEM_UP, GlyphAnchor(m_noteX, m_minY));
@@ -231,7 +231,7 @@ void ScoreRenderer::DrawChordStem(ChordScoreElement* chord, const NoteScoreEleme
         m_painter.DrawLine(base.x, m_minY, base.x, m_maxY + kStemLength);
     }
     // The flag takes the colour of the last note drawn.
-    SetMusicFont(m_lastNoteColour);
+    SetMusicFont(m_lastNoteInk);
     DrawFlag(first->GetType(), direction, base);
     chord->GetAppearance()->SetRect(wxRect(base.x - kChordHalfWidth, -1, 2 * kChordHalfWidth, -1));
 }

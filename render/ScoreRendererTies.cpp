@@ -76,9 +76,9 @@ void ScoreRenderer::VisitTie(TieScoreElement* tie)
                 start->SetPartner(tie);
             const bool selected = tie->GetAppearance()->IsSelected() ||
                                   (start && start->GetAppearance()->IsSelected());
-            const wxColour colour = m_screen && selected ? *wxRED : *wxBLACK;
-            m_painter.SetPenColour(colour);
-            m_painter.SetBrushColour(colour);
+            const ScorePainter::Ink ink = m_screen && selected ? ScorePainter::Ink::Red : ScorePainter::Ink::Black;
+            m_painter.SetPenInk(ink);
+            m_painter.SetBrushInk(ink);
             // A tie whose ends stand on different lines is drawn in two
             // halves, one after its start and one before its stop.
             wxRect startBox;
@@ -128,15 +128,15 @@ void ScoreRenderer::VisitTuplet(TupletScoreElement* tuplet)
     m_inTuplet = true;
     m_tupletPointCount = 0;
     VisitChildren(tuplet);
-    const wxColour colour = ColourOf(tuplet);
-    SetMusicFont(colour);
-    m_painter.SetPenColour(colour);
+    const ScorePainter::Ink ink = InkOf(tuplet);
+    SetMusicFont(ink);
+    m_painter.SetPenInk(ink);
     tuplet->GetAppearance()->SetRect(DrawTupletBracket(FirstNoteStemsUp(tuplet)));
     for (wxPoint& point : m_tupletPoints)
         point = wxPoint(-1, -1);
     m_inTuplet = false;
-    SetMusicFont(*wxBLACK);
-    m_painter.SetPenColour(*wxBLACK);
+    SetMusicFont(ScorePainter::Ink::Black);
+    m_painter.SetPenInk(ScorePainter::Ink::Black);
 }
 
 wxRect ScoreRenderer::DrawTupletBracket(bool up)

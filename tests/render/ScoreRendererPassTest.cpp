@@ -216,7 +216,7 @@ TEST_F(ScoreRendererPassTest, SelectionIsRedOnTheScreenOnly)
     MeasureAt(0)->Add(plain);
     Pass();
     for (const Stroke& stroke : strokes)
-        EXPECT_EQ(stroke.colour, *wxBLACK);
+        EXPECT_EQ(stroke.ink, ScorePainter::Ink::Black);
 
     auto* window = new PaintedWindow(renderer);
     wxEventLoop loop;
@@ -237,10 +237,10 @@ TEST_F(ScoreRendererPassTest, SelectionIsRedOnTheScreenOnly)
                                  stroke.code == MusicGlyphs::Flag(DURATION_EIGHTH, true)) &&
                                 std::abs(stroke.from.x - head.x) < 30;
         if (ofSelected) {
-            EXPECT_EQ(stroke.colour, *wxRED) << stroke.code;
+            EXPECT_EQ(stroke.ink, ScorePainter::Ink::Red) << stroke.code;
             ++red;
         } else {
-            EXPECT_EQ(stroke.colour, *wxBLACK) << stroke.code << " at " << stroke.from.x;
+            EXPECT_EQ(stroke.ink, ScorePainter::Ink::Black) << stroke.code << " at " << stroke.from.x;
         }
     }
     // Head, stem and flag; the accidental is an element of its own.
