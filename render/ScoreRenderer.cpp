@@ -5,8 +5,6 @@
 #include <algorithm>
 
 #include <wx/dc.h>
-#include <wx/dcbuffer.h>
-#include <wx/dcclient.h>
 
 #include "app/MusicGlyphs.h"
 #include "model/ClefScoreElement.h"
@@ -20,17 +18,13 @@
 #include "render/ScoreDocument.h"
 #include "render/ScoreLayout.h"
 #include "render/ScorePage.h"
+#include "render/ScreenPaint.h"
 
 namespace {
 
 const int kStaffLineGap = 25;
 const int kFinalBarWidth = 10;
 const int kFinalThinLineGap = 20;
-
-bool IsScreenPaint(const wxDC& dc)
-{
-    return wxDynamicCast(&dc, wxPaintDC) || wxDynamicCast(&dc, wxBufferedPaintDC);
-}
 
 // Sorts a measure's children by what the measure start needs to know, with
 // one virtual call per child.
@@ -82,7 +76,6 @@ void ScoreRenderer::Draw(wxDC& dc)
     // measure either: nothing is laid out.
     if (!dc.IsOk())
         return;
-    m_dc = &dc;
     m_screen = IsScreenPaint(dc);
     m_glyphs.Prepare(dc);
     m_painter.Begin(dc, m_glyphs, m_drawEverything);
@@ -96,8 +89,9 @@ void ScoreRenderer::Draw(wxDC& dc)
     m_clefInForce = nullptr;
     m_keyInForce = nullptr;
     m_meterInForce = nullptr;
-    m_content = MeasureContent();
-    m_dc = nullptr;
+    m_content.firstClef = nullptr;
+    m_content.keys.clear();
+    m_content.meters.clear();
 }
 
 int ScoreRenderer::LineSpace() const

@@ -12,7 +12,6 @@
 
 #include <vector>
 
-#include <wx/colour.h>
 #include <wx/gdicmn.h>
 
 #include "model/Appearance.h"
@@ -21,9 +20,6 @@
 #include "render/GlyphCache.h"
 #include "render/ScorePainter.h"
 
-class DocumentScoreElement;
-class ScoreElement;
-class TimeSpanningScoreElement;
 class wxDC;
 
 class ScoreRenderer : public ScoreElementVisitor {
@@ -118,7 +114,6 @@ private:
     wxRect DrawTupletBracket(bool up);
 
     DocumentScoreElement* m_root;
-    wxDC* m_dc = nullptr;
     GlyphCache m_glyphs;
     ScorePainter m_painter;
     bool m_drawEverything = false;

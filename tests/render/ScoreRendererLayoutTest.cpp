@@ -192,6 +192,33 @@ TEST_F(ScoreRendererLayoutTest, ClefChangeInsideALineStandsAtItsMeasureStart)
     EXPECT_EQ(MeasureAt(3)->GetClef(), bass);
 }
 
+TEST_F(ScoreRendererLayoutTest, SecondClefOfAMeasureStandsInItsOwnSlot)
+{
+    NewScore(3);
+    ClefScoreElement* bass = MakeClef(CLEF_F);
+    ClefScoreElement* treble = MakeClef(CLEF_G);
+    NoteScoreElement* last = Note('B', 4);
+    MeasureScoreElement* measure = MeasureAt(1);
+    for (ScoreElement* element : {static_cast<ScoreElement*>(Note('B', 4)), static_cast<ScoreElement*>(bass),
+                                  static_cast<ScoreElement*>(Note('D', 3)), static_cast<ScoreElement*>(treble),
+                                  static_cast<ScoreElement*>(last)})
+        measure->Add(element);
+    Pass();
+    // The first clef of the measure opens it; the second takes the third of
+    // four slots and rules the notes after it.
+    const int clefEnd = BoxOf(measure).x;
+    const int slot = (kLeft + 2 * kMeasureWidth - clefEnd) / 4;
+    const int first = clefEnd + slot / 2;
+    EXPECT_EQ(BoxOf(bass).x, kLeft + kMeasureWidth + 50 - kHalfCellWidth);
+    EXPECT_EQ(BoxOf(treble).x, first + 2 * slot - kHalfCellWidth);
+    const std::vector<Stroke> heads = Glyphs(MusicGlyphs::BlackNotehead);
+    ASSERT_EQ(heads.size(), 3u);
+    EXPECT_EQ(heads[2].from, wxPoint(first + 3 * slot - kHalfCellWidth, StaffY(kFirstStaffTop, 4) - kHalfCellHeight));
+    EXPECT_EQ(heads[1].from.y, StaffY(kFirstStaffTop, 4) - kHalfCellHeight);
+    EXPECT_EQ(measure->GetClef(), bass);
+    EXPECT_EQ(MeasureAt(2)->GetClef(), treble);
+}
+
 TEST_F(ScoreRendererLayoutTest, KeySignaturesStandWhereTheClefPutsTheirNotes)
 {
     struct Case {

@@ -18,10 +18,14 @@
 #include "app/MusicGlyphs.h"
 #include "model/ChordScoreElement.h"
 #include "model/DocumentScoreElement.h"
+#include "model/DotScoreElement.h"
+#include "model/MeterScoreElement.h"
+#include "model/RestScoreElement.h"
 #include "model/MeasureScoreElement.h"
 #include "model/NoteAccidentScoreElement.h"
 #include "model/StaffScoreElement.h"
 #include "model/TieScoreElement.h"
+#include "model/TupletScoreElement.h"
 #include "model/Traversal.h"
 #include "render/ScoreDocument.h"
 #include "tests/support/RenderFixture.h"
@@ -248,6 +252,62 @@ TEST_F(ScoreRendererPassTest, SelectionIsRedOnTheScreenOnly)
     window->Destroy();
     while (loop.Pending())
         loop.Dispatch();
+}
+
+} // namespace
+
+namespace {
+
+// Trees no writer builds but a damaged import or a future bug might: every
+// pass over them must finish, draw what it can and touch nothing freed.
+TEST_F(ScoreRendererPassTest, MalformedTreesStillDraw)
+{
+    NewScore(6);
+    MeasureScoreElement* m = MeasureAt(0);
+    auto* strange = Note('X', 4, DURATION_QUARTER, 7, 9);
+    strange->SetType(12);
+    m->Add(strange);
+    auto* rest = Rest();
+    rest->SetType(-3);
+    rest->Add(new TieScoreElement());
+    m->Add(rest);
+    m->Add(new DotScoreElement());
+    m->Add(new NoteAccidentScoreElement());
+    m->Add(Holding<ChordScoreElement>({}));
+    m->Add(Holding<ChordScoreElement>({Note('C', 1), Note('D', 1)}));
+    m->Add(Holding<ChordScoreElement>({Rest(), Note('E', 5)}));
+    MeasureAt(1)->Add(Holding<TupletScoreElement>({}));
+    MeasureAt(1)->Add(Holding<TupletScoreElement>(
+        {Holding<TupletScoreElement>({Note('C', 5), Note('D', 5)}), Note('E', 5), Note('F', 5), Note('G', 5)}));
+    MeasureAt(2)->Add(MakeKey(40));
+    MeasureAt(2)->Add(MakeKey(-99));
+    MeasureAt(2)->Add(Meter(-1, 0));
+    MeasureAt(3)->Add(MakeClef(99));
+    MeasureAt(3)->Add(Note('C', 4));
+    MeasureAt(3)->Add(MakeClef(CLEF_PERCUSSION));
+    MeasureAt(4)->Add(new MeasureScoreElement());
+    NoteScoreElement* many = Note('B', 4);
+    Dotted(many, 5);
+    MeasureAt(5)->Add(many);
+    for (int pass = 0; pass < 2; ++pass)
+        Pass();
+    EXPECT_EQ(BoxOf(MeasureAt(3)->GetChild(0)), wxRect(0, 0, 0, 0));
+    // Five dots share one box over all of them.
+    EXPECT_EQ(Glyphs(MusicGlyphs::AugmentationDot).size(), 5u);
+    EXPECT_EQ(BoxOf(many->GetChild(0)).width, BoxOf(many->GetChild(4)).width);
+    EXPECT_GT(BoxOf(many->GetChild(0)).width, 40);
+}
+
+TEST_F(ScoreRendererPassTest, ElementsDestroyedBetweenPassesAreForgotten)
+{
+    BuildSampleScore(8);
+    Pass();
+    // Drop everything the renderer could still point at.
+    NewScore(2);
+    Pass();
+    BuildSampleScore(3);
+    Pass();
+    EXPECT_NE(MeasureAt(2)->GetClef(), nullptr);
 }
 
 } // namespace
