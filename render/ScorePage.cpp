@@ -10,6 +10,7 @@
 #include "model/DocumentScoreElement.h"
 #include "model/MusicInformation.h"
 #include "render/PageSetup.h"
+#include "render/ScreenPaint.h"
 #include "render/TextFont.h"
 
 namespace {
@@ -43,12 +44,6 @@ Span FitMargins(int side, int before, int after)
         before = shrunk;
     }
     return Span{before, after};
-}
-
-bool IsScreenPaint(const wxDC& dc)
-{
-    // IsKindOf, not wxDynamicCast: that macro downcasts before it checks.
-    return dc.IsKindOf(wxCLASSINFO(wxPaintDC)) || dc.IsKindOf(wxCLASSINFO(wxBufferedPaintDC));
 }
 
 } // namespace
