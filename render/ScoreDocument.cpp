@@ -2,15 +2,7 @@
 
 #include "render/MusicInformationRenderer.h"
 #include "render/ScorePage.h"
-
-// The score renderer is written alongside; until it is in the tree (the
-// build defines ORVANE_HAS_SCORE_RENDERER) the document draws pages and the
-// title block only.
-#ifdef ORVANE_HAS_SCORE_RENDERER
 #include "render/ScoreRenderer.h"
-#else
-class ScoreRenderer {};
-#endif
 
 namespace {
 const int kFirstPageOrigin = 50;
@@ -30,9 +22,7 @@ ScoreDocument::ScoreDocument()
     m_pages.reserve(kReservedPages);
     AddPage();
     m_musicInformationRenderer = std::make_unique<MusicInformationRenderer>(*this);
-#ifdef ORVANE_HAS_SCORE_RENDERER
     m_scoreRenderer = std::make_unique<ScoreRenderer>();
-#endif
     m_pagesChanged = false;
 }
 
@@ -81,7 +71,5 @@ void ScoreDocument::Draw(wxDC& dc)
     for (const auto& page : m_pages)
         page->Draw(dc);
     m_musicInformationRenderer->Draw(dc);
-#ifdef ORVANE_HAS_SCORE_RENDERER
     m_scoreRenderer->Draw(dc);
-#endif
 }

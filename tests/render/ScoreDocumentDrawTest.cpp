@@ -25,9 +25,6 @@ class ScoreDocumentDrawTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-#ifndef ORVANE_HAS_SCORE_RENDERER
-        GTEST_SKIP() << "the score renderer is not in the tree yet";
-#endif
         PageSetup::GetInstance()->SetDefaults();
         ScoreLayout::GetInstance()->SetDefaults();
         NewScore::Build();
