@@ -67,7 +67,8 @@ TEST_F(ScoreDocumentDrawTest, NewScoreOnA4WithTheDefaultLayout)
     // Six lines fit on page 1, the other four go to page 2.
     EXPECT_EQ(ScoreDocument::GetInstance()->GetPageCount(), 2);
     EXPECT_EQ(ScoreDocument::GetInstance()->GetVirtualSize(), wxSize(2200, 6140));
-    EXPECT_EQ(MeasureBox(24).y, 3119 + 100 + 150 - 50); // page 2: margin, half the line space
+    // Page 2 at 3119, its content 100 lower, the staff 150 below that.
+    EXPECT_EQ(MeasureBox(24).y, 3119 + 100 + 150 - 50);
 }
 
 struct TitleCase {
