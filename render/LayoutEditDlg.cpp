@@ -1,0 +1,90 @@
+#include "render/LayoutEditDlg.h"
+
+#include <wx/button.h>
+#include <wx/sizer.h>
+#include <wx/icon.h>
+#include <wx/spinctrl.h>
+#include <wx/stattext.h>
+
+#include "app/LanguageManager.h"
+#include "render/ScoreLayout.h"
+
+wxBEGIN_EVENT_TABLE(LayoutEditDlg, wxDialog)
+    EVT_BUTTON(wxID_OK, LayoutEditDlg::OnOk)
+    EVT_BUTTON(wxID_CANCEL, LayoutEditDlg::OnCancel)
+    EVT_CLOSE(LayoutEditDlg::OnClose)
+wxEND_EVENT_TABLE()
+
+namespace {
+const int kGap = 5;
+}
+
+LayoutEditDlg::LayoutEditDlg(wxWindow* parent, ScoreLayout* layout, wxWindowID id, const wxString& title,
+                             const wxPoint& pos, const wxSize& size, long style, const wxString& name)
+    : wxDialog(parent, id, title, pos, size, style, name), m_layout(layout)
+{
+    // The controls stand as in the original arrangement (the line space
+    // above the measures, OK left of Cancel), but GTK's spin controls need
+    // more room than a fixed 80 x 22, so sizers place them.
+    auto* measureLabel = new wxStaticText(this, ID_MEASURE_LABEL, CatalogueText("LayoutEditDlg", "lblMeasure"),
+                                          wxDefaultPosition, wxDefaultSize, 0, "lblMeasure");
+    auto* spaceLabel = new wxStaticText(this, ID_SPACE_LABEL, CatalogueText("LayoutEditDlg", "lblSpace"),
+                                        wxDefaultPosition, wxDefaultSize, 0, "lblSpace");
+    m_pMeasuresSpin = new wxSpinCtrl(this, ID_MEASURES_SPIN, "1", wxDefaultPosition, wxDefaultSize,
+                                     wxSP_ARROW_KEYS, 1, 6, 0, "wxSpinCtrl");
+    m_pLineSpaceSpin = new wxSpinCtrl(this, ID_LINE_SPACE_SPIN, "1", wxDefaultPosition, wxDefaultSize,
+                                      wxSP_ARROW_KEYS, 20, 100, 0, "wxSpinCtrl");
+    auto* cancel = new wxButton(this, wxID_CANCEL, CatalogueText("Common", "Cancel"), wxDefaultPosition,
+                                wxDefaultSize, 0, wxDefaultValidator, "Cancel");
+    auto* ok = new wxButton(this, wxID_OK, CatalogueText("Common", "OK"), wxDefaultPosition, wxDefaultSize, 0,
+                            wxDefaultValidator, "OK");
+    ok->SetDefault();
+
+    auto* column = new wxBoxSizer(wxVERTICAL);
+    column->Add(spaceLabel, 0, wxLEFT | wxRIGHT | wxTOP, kGap);
+    column->Add(m_pLineSpaceSpin, 0, wxALL, kGap);
+    column->Add(measureLabel, 0, wxLEFT | wxRIGHT | wxTOP, kGap);
+    column->Add(m_pMeasuresSpin, 0, wxALL, kGap);
+    auto* buttons = new wxBoxSizer(wxHORIZONTAL);
+    buttons->Add(ok, 0, wxALL, kGap);
+    buttons->Add(cancel, 0, wxALL, kGap);
+    column->Add(buttons, 0, wxALIGN_CENTRE_HORIZONTAL | wxTOP, kGap);
+    SetSizer(column);
+
+    SetTitle(CatalogueText("LayoutEditDlg", "Title"));
+    column->SetSizeHints(this); // the size its controls need
+    Centre(wxBOTH);
+    SetIcon(wxNullIcon);
+
+    if (m_layout) {
+        m_pMeasuresSpin->SetValue(wxString::Format("%d", m_layout->GetMeasuresPerLine()));
+        m_pLineSpaceSpin->SetValue(wxString::Format("%d", m_layout->GetLineSpace()));
+    }
+}
+
+LayoutEditDlg::~LayoutEditDlg() = default;
+
+void LayoutEditDlg::OnOk(wxCommandEvent& /*event*/)
+{
+    if (m_layout) {
+        m_layout->SetLineSpace(m_pLineSpaceSpin->GetValue());
+        m_layout->SetMeasuresPerLine(m_pMeasuresSpin->GetValue());
+        m_layout->Save();
+    }
+    EndModal(wxID_OK);
+}
+
+void LayoutEditDlg::OnCancel(wxCommandEvent& /*event*/)
+{
+    EndModal(wxID_CANCEL);
+}
+
+void LayoutEditDlg::OnClose(wxCloseEvent& /*event*/)
+{
+    // The command that shows the dialog deletes it after the modal run, so
+    // closing only ends that run, as Cancel does.
+    if (IsModal())
+        EndModal(wxID_CANCEL);
+    else
+        Hide();
+}

@@ -1,0 +1,75 @@
+#include "render/ScoreDocument.h"
+
+#include "render/MusicInformationRenderer.h"
+#include "render/ScorePage.h"
+#include "render/ScoreRenderer.h"
+
+namespace {
+const int kFirstPageOrigin = 50;
+const int kPageGap = 100;
+const size_t kReservedPages = 3;
+} // namespace
+
+ScoreDocument* ScoreDocument::GetInstance()
+{
+    // Lives until the process ends; never destroyed.
+    static ScoreDocument* const instance = new ScoreDocument();
+    return instance;
+}
+
+ScoreDocument::ScoreDocument()
+{
+    m_pages.reserve(kReservedPages);
+    AddPage();
+    m_musicInformationRenderer = std::make_unique<MusicInformationRenderer>(*this);
+    m_scoreRenderer = std::make_unique<ScoreRenderer>();
+    m_pagesChanged = false;
+}
+
+ScoreDocument::~ScoreDocument() = default;
+
+ScorePage* ScoreDocument::GetPage(int number) const
+{
+    if (number < 1 || number > GetPageCount())
+        return nullptr;
+    return m_pages[number - 1].get();
+}
+
+int ScoreDocument::GetPageCount() const
+{
+    return static_cast<int>(m_pages.size());
+}
+
+ScorePage* ScoreDocument::AddPage()
+{
+    wxPoint origin(kFirstPageOrigin, kFirstPageOrigin);
+    if (!m_pages.empty()) {
+        const wxPoint bottomLeft = m_pages.back()->GetBottomLeft();
+        origin = wxPoint(bottomLeft.x, bottomLeft.y + kPageGap);
+    }
+    m_pages.push_back(std::make_unique<ScorePage>(origin.x, origin.y));
+    m_pagesChanged = true;
+    return m_pages.back().get();
+}
+
+void ScoreDocument::ResetPages()
+{
+    m_pages.clear();
+    AddPage();
+}
+
+wxSize ScoreDocument::GetVirtualSize() const
+{
+    if (m_pages.empty())
+        return wxSize(0, 0);
+    const wxRect first = m_pages.front()->GetPageRect();
+    return wxSize(first.width + kPageGap, GetPageCount() * (first.height + kPageGap));
+}
+
+void ScoreDocument::Draw(wxDC& dc)
+{
+    for (const auto& page : m_pages)
+        page->Draw(dc);
+    m_musicInformationRenderer->Draw(dc);
+    m_scoreRenderer->Draw(dc);
+}
