@@ -1,20 +1,27 @@
 #include "ui/ViewDrawing.h"
 
+#include "render/ScoreDocument.h"
+
 namespace ViewDrawing {
 
 ScoreDocument* GetScoreDocument()
 {
-    return nullptr;
+    return ScoreDocument::GetInstance();
 }
 
-bool Draw(ScoreDocument* /*document*/, wxDC& /*dc*/)
+bool Draw(ScoreDocument* document, wxDC& dc)
 {
-    return false;
+    if (!document)
+        return false;
+    document->Draw(dc);
+    const bool changed = document->GetPagesChanged();
+    document->SetPagesChanged(false);
+    return changed;
 }
 
-wxSize GetVirtualSize(const ScoreDocument* /*document*/)
+wxSize GetVirtualSize(const ScoreDocument* document)
 {
-    return wxSize(0, 0);
+    return document ? document->GetVirtualSize() : wxSize(0, 0);
 }
 
 } // namespace ViewDrawing

@@ -1,0 +1,42 @@
+// The dialog in which the user sets the space between lines and the number
+// of measures per line. OK stores both in the layout and saves Layout.xml;
+// Cancel and the close box change nothing.
+#pragma once
+
+#include <wx/dialog.h>
+
+class ScoreLayout;
+class wxSpinCtrl;
+
+class LayoutEditDlg : public wxDialog
+{
+public:
+    // The layout (not owned) gives the initial values and takes the new
+    // ones; without one the spins start at their minimum and OK only closes.
+    LayoutEditDlg(wxWindow* parent, ScoreLayout* layout, wxWindowID id = wxID_ANY,
+                  const wxString& title = wxString(), const wxPoint& pos = wxDefaultPosition,
+                  const wxSize& size = wxDefaultSize, long style = wxDEFAULT_DIALOG_STYLE,
+                  const wxString& name = "dialog");
+    ~LayoutEditDlg() override;
+
+    wxSpinCtrl* GetLineSpaceSpin() const { return m_pLineSpaceSpin; }
+    wxSpinCtrl* GetMeasuresSpin() const { return m_pMeasuresSpin; }
+
+    enum {
+        ID_LINE_SPACE_SPIN = 6019,
+        ID_MEASURES_SPIN = 6020,
+        ID_SPACE_LABEL = 6021,
+        ID_MEASURE_LABEL = 6022,
+    };
+
+private:
+    void OnOk(wxCommandEvent& event);
+    void OnCancel(wxCommandEvent& event);
+    void OnClose(wxCloseEvent& event);
+
+    ScoreLayout* m_layout;             // not owned
+    wxSpinCtrl* m_pLineSpaceSpin;      // owned by the dialog as its child
+    wxSpinCtrl* m_pMeasuresSpin;       // owned by the dialog as its child
+
+    wxDECLARE_EVENT_TABLE();
+};

@@ -1,0 +1,170 @@
+#include "render/PageSetup.h"
+
+#include <algorithm>
+
+#include <wx/cmndata.h>
+#include <wx/file.h>
+#include <wx/paper.h>
+
+#include "app/MessageBox.h"
+
+namespace {
+const char* const kFileName = "PageSetup.xml";
+const int kDefaultMargin = 10;
+const wxSize kA4(210, 297);
+// The toolkit multiplies paper sizes by ten; keep that within an int.
+const int kLargestPaper = 100000;
+} // namespace
+
+PageSetup* PageSetup::GetInstance()
+{
+    // Lives until the process ends; never destroyed.
+    static PageSetup* const instance = [] {
+        auto* setup = new PageSetup();
+        setup->Load();
+        return setup;
+    }();
+    return instance;
+}
+
+PageSetup::PageSetup()
+    : m_pageSetupData(std::make_unique<wxPageSetupDialogData>()),
+      m_names({"page-settings", "standard-size", "page-size", "horizontal", "vertical", "line-space", "margin",
+               "upper", "lower", "right", "left"})
+{
+    SetDefaults();
+}
+
+PageSetup::~PageSetup() = default;
+
+void PageSetup::SetDefaults()
+{
+    m_paperId = wxPAPER_A4;
+    wxSize size = kA4;
+    if (wxThePrintPaperDatabase) {
+        if (const wxPrintPaperType* paper = wxThePrintPaperDatabase->FindPaperType(wxPAPER_A4))
+            size = paper->GetSize() / 10; // the database holds tenths of a millimetre
+    }
+    m_paperWidth = size.GetWidth();
+    m_paperHeight = size.GetHeight();
+    m_topMargin = m_bottomMargin = m_rightMargin = m_leftMargin = kDefaultMargin;
+
+    m_pageSetupData->GetPrintData().SetPaperId(wxPAPER_A4);
+    m_pageSetupData->SetPaperSize(size);
+    CopyIntoData();
+}
+
+void PageSetup::SetPageSetupData(const wxPageSetupDialogData& data)
+{
+    *m_pageSetupData = data;
+}
+
+void PageSetup::CopyIntoData()
+{
+    m_pageSetupData->SetMarginTopLeft(wxPoint(m_leftMargin, m_topMargin));
+    m_pageSetupData->SetMarginBottomRight(wxPoint(m_rightMargin, m_bottomMargin));
+    // A paper the toolkit's database knows sets its own size; any other id
+    // (a custom paper, or a number from a damaged file) keeps the size read.
+    const auto id = static_cast<wxPaperSize>(m_paperId);
+    if (id != wxPAPER_NONE && wxThePrintPaperDatabase && wxThePrintPaperDatabase->FindPaperType(id)) {
+        m_pageSetupData->SetPaperSize(id);
+    } else {
+        m_pageSetupData->GetPrintData().SetPaperId(wxPAPER_NONE);
+        m_pageSetupData->SetPaperSize(wxSize(std::clamp(m_paperWidth, 1, kLargestPaper),
+                                             std::clamp(m_paperHeight, 1, kLargestPaper)));
+    }
+}
+
+bool PageSetup::Save()
+{
+    m_paperId = m_pageSetupData->GetPrintData().GetPaperId();
+    m_paperWidth = m_pageSetupData->GetPaperSize().GetWidth();
+    m_paperHeight = m_pageSetupData->GetPaperSize().GetHeight();
+    m_topMargin = m_pageSetupData->GetMarginTopLeft().y;
+    m_leftMargin = m_pageSetupData->GetMarginTopLeft().x;
+    m_bottomMargin = m_pageSetupData->GetMarginBottomRight().y;
+    m_rightMargin = m_pageSetupData->GetMarginBottomRight().x;
+
+    wxXmlNode* root = m_names.NewRoot(kPageSettings);
+    m_writeDocument.SetRoot(root);
+    WriteElement(root, kStandardSize, m_paperId);
+    wxXmlNode* pageSize = m_names.Append(root, kPageSize, wxString());
+    WriteElement(pageSize, kHorizontal, m_paperWidth);
+    WriteElement(pageSize, kVertical, m_paperHeight);
+    wxXmlNode* margin = m_names.Append(root, kMargin, wxString());
+    WriteElement(margin, kUpper, m_topMargin);
+    WriteElement(margin, kLower, m_bottomMargin);
+    WriteElement(margin, kRight, m_rightMargin);
+    WriteElement(margin, kLeft, m_leftMargin);
+    m_currentNode = margin->GetChildren() ? margin->GetChildren() : margin;
+    return m_writeDocument.Save(kFileName, 1);
+}
+
+void PageSetup::WriteElement(wxXmlNode* parent, Name name, int value)
+{
+    m_currentNode = m_names.Append(parent, name, wxString::Format("%d", value));
+}
+
+bool PageSetup::Load()
+{
+    if (!wxFile::Exists(kFileName))
+        Save();
+    if (!m_readDocument.Load(kFileName, "UTF-8"))
+        return false;
+    const wxXmlNode* root = m_readDocument.GetRoot();
+    if (root->GetName() != m_names.NameOf(kPageSettings))
+        ShowMessageBox(root->GetName(), "PageSetup", wxOK);
+    else
+        ReadRoot(root);
+    CopyIntoData();
+    return true;
+}
+
+void PageSetup::ReadRoot(const wxXmlNode* root)
+{
+    for (const wxXmlNode* child = root->GetChildren(); child; child = child->GetNext()) {
+        if (child->GetType() != wxXML_ELEMENT_NODE)
+            continue;
+        switch (m_names.IndexOf(child->GetName())) {
+        case kStandardSize: ReadLeaf(child, m_paperId); break;
+        case kPageSize: ReadPageSize(child); break;
+        case kMargin: ReadMargin(child); break;
+        default: break;
+        }
+    }
+}
+
+void PageSetup::ReadPageSize(const wxXmlNode* node)
+{
+    for (const wxXmlNode* child = node->GetChildren(); child; child = child->GetNext()) {
+        if (child->GetType() != wxXML_ELEMENT_NODE)
+            continue;
+        switch (m_names.IndexOf(child->GetName())) {
+        case kHorizontal: ReadLeaf(child, m_paperWidth); break;
+        case kVertical: ReadLeaf(child, m_paperHeight); break;
+        default: break;
+        }
+    }
+}
+
+void PageSetup::ReadMargin(const wxXmlNode* node)
+{
+    for (const wxXmlNode* child = node->GetChildren(); child; child = child->GetNext()) {
+        if (child->GetType() != wxXML_ELEMENT_NODE)
+            continue;
+        switch (m_names.IndexOf(child->GetName())) {
+        case kUpper: ReadLeaf(child, m_topMargin); break;
+        case kLower: ReadLeaf(child, m_bottomMargin); break;
+        case kRight: ReadLeaf(child, m_rightMargin); break;
+        case kLeft: ReadLeaf(child, m_leftMargin); break;
+        default: break;
+        }
+    }
+}
+
+void PageSetup::ReadLeaf(const wxXmlNode* node, int& value)
+{
+    unsigned long parsed = 0;
+    if (SettingsXml::LeafText(node).ToULong(&parsed, 10))
+        value = static_cast<int>(parsed);
+}

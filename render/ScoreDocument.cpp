@@ -1,0 +1,87 @@
+#include "render/ScoreDocument.h"
+
+#include "render/MusicInformationRenderer.h"
+#include "render/ScorePage.h"
+
+// The score renderer is written alongside; until its header is in the tree
+// the document draws pages and title block only.
+#if __has_include("render/ScoreRenderer.h")
+#include "render/ScoreRenderer.h"
+#define ORVANE_HAS_SCORE_RENDERER 1
+#else
+class ScoreRenderer {};
+#endif
+
+namespace {
+const int kFirstPageOrigin = 50;
+const int kPageGap = 100;
+const size_t kReservedPages = 3;
+} // namespace
+
+ScoreDocument* ScoreDocument::GetInstance()
+{
+    // Lives until the process ends; never destroyed.
+    static ScoreDocument* const instance = new ScoreDocument();
+    return instance;
+}
+
+ScoreDocument::ScoreDocument()
+{
+    m_pages.reserve(kReservedPages);
+    AddPage();
+    m_musicInformationRenderer = std::make_unique<MusicInformationRenderer>(*this);
+#ifdef ORVANE_HAS_SCORE_RENDERER
+    m_scoreRenderer = std::make_unique<ScoreRenderer>();
+#endif
+    m_pagesChanged = false;
+}
+
+ScoreDocument::~ScoreDocument() = default;
+
+ScorePage* ScoreDocument::GetPage(int number) const
+{
+    if (number < 1 || number > GetPageCount())
+        return nullptr;
+    return m_pages[number - 1].get();
+}
+
+int ScoreDocument::GetPageCount() const
+{
+    return static_cast<int>(m_pages.size());
+}
+
+ScorePage* ScoreDocument::AddPage()
+{
+    wxPoint origin(kFirstPageOrigin, kFirstPageOrigin);
+    if (!m_pages.empty()) {
+        const wxPoint bottomLeft = m_pages.back()->GetBottomLeft();
+        origin = wxPoint(bottomLeft.x, bottomLeft.y + kPageGap);
+    }
+    m_pages.push_back(std::make_unique<ScorePage>(origin.x, origin.y));
+    m_pagesChanged = true;
+    return m_pages.back().get();
+}
+
+void ScoreDocument::ResetPages()
+{
+    m_pages.clear();
+    AddPage();
+}
+
+wxSize ScoreDocument::GetVirtualSize() const
+{
+    if (m_pages.empty())
+        return wxSize(0, 0);
+    const wxRect first = m_pages.front()->GetPageRect();
+    return wxSize(first.width + kPageGap, GetPageCount() * (first.height + kPageGap));
+}
+
+void ScoreDocument::Draw(wxDC& dc)
+{
+    for (const auto& page : m_pages)
+        page->Draw(dc);
+    m_musicInformationRenderer->Draw(dc);
+#ifdef ORVANE_HAS_SCORE_RENDERER
+    m_scoreRenderer->Draw(dc);
+#endif
+}

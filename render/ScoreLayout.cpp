@@ -1,0 +1,105 @@
+#include "render/ScoreLayout.h"
+
+#include <wx/file.h>
+#include <wx/log.h>
+
+#include "app/MessageBox.h"
+
+namespace {
+const char* const kFileName = "Layout.xml";
+const int kDefaultLineSpace = 30;
+const int kDefaultMeasuresPerLine = 4;
+const unsigned long kMinLineSpace = 20;
+const unsigned long kMaxLineSpace = 100;
+const unsigned long kMinMeasuresPerLine = 1;
+const unsigned long kMaxMeasuresPerLine = 6;
+
+// A leaf's number as the reader takes it: the digits the conversion got
+// through, even when text follows them (25mm gives 25, abc gives 0), and a
+// minus sign making the number huge.
+unsigned long LeafNumber(const wxXmlNode* node)
+{
+    unsigned long value = 0;
+    SettingsXml::LeafText(node).ToULong(&value, 10);
+    return value;
+}
+
+int Limit(unsigned long value, unsigned long low, unsigned long high)
+{
+    return static_cast<int>(value < low ? low : (value > high ? high : value));
+}
+
+} // namespace
+
+ScoreLayout* ScoreLayout::GetInstance()
+{
+    // Lives until the process ends; never destroyed.
+    static ScoreLayout* const instance = new ScoreLayout();
+    return instance;
+}
+
+ScoreLayout::ScoreLayout() : m_names({"layout", "line-space", "measures-line"})
+{
+    SetDefaults();
+}
+
+ScoreLayout::~ScoreLayout() = default;
+
+void ScoreLayout::SetDefaults()
+{
+    m_lineSpace = kDefaultLineSpace;
+    m_measuresPerLine = kDefaultMeasuresPerLine;
+    m_haveRead = false;
+}
+
+bool ScoreLayout::Save()
+{
+    wxXmlNode* root = m_names.NewRoot(kLayout);
+    m_writeDocument.SetRoot(root);
+    m_currentNode = m_names.Append(root, kLineSpace, wxString::Format("%d", m_lineSpace));
+    m_currentNode = m_names.Append(root, kMeasuresLine, wxString::Format("%d", m_measuresPerLine));
+    m_haveRead = false;
+    return m_writeDocument.Save(kFileName, 1);
+}
+
+bool ScoreLayout::Load(bool reportWrongRoot)
+{
+    if (!wxFile::Exists(kFileName)) {
+        // Every pass comes here while the file cannot be created; the
+        // attempt stays silent and the read below reports once.
+        wxLogNull quiet;
+        Save();
+    }
+    const SettingsXml::Stamp stamp = SettingsXml::StampOf(kFileName);
+    if (!m_haveRead || !(stamp == m_readStamp)) {
+        m_haveRead = true;
+        m_readStamp = stamp;
+        m_wrongRoot.clear();
+        m_readResult = m_readDocument.Load(kFileName, "UTF-8");
+        if (m_readResult) {
+            const wxXmlNode* root = m_readDocument.GetRoot();
+            if (root->GetName() == m_names.NameOf(kLayout))
+                ReadRoot(root);
+            else
+                m_wrongRoot = root->GetName();
+        }
+    }
+    if (reportWrongRoot && !m_wrongRoot.empty())
+        ShowMessageBox(m_wrongRoot, "ScoreLayout", wxOK);
+    return m_readResult;
+}
+
+void ScoreLayout::ReadRoot(const wxXmlNode* root)
+{
+    for (const wxXmlNode* child = root->GetChildren(); child; child = child->GetNext()) {
+        if (child->GetType() != wxXML_ELEMENT_NODE)
+            continue;
+        switch (m_names.IndexOf(child->GetName())) {
+        case kLineSpace: m_lineSpace = Limit(LeafNumber(child), kMinLineSpace, kMaxLineSpace); break;
+        case kMeasuresLine:
+            m_measuresPerLine = Limit(LeafNumber(child), kMinMeasuresPerLine, kMaxMeasuresPerLine);
+            break;
+        default: break;
+        }
+    }
+}

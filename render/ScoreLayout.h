@@ -1,0 +1,60 @@
+// The two settings that shape the lines of the score, the line space and
+// the number of measures per line, persisted in Layout.xml in the working
+// directory.
+#pragma once
+
+#include <wx/string.h>
+#include <wx/xml/xml.h>
+
+#include "render/SettingsXml.h"
+
+class ScoreLayout {
+public:
+    // The single instance, created on first use with the defaults (the file
+    // is read by the first Load); never destroyed.
+    static ScoreLayout* GetInstance();
+    virtual ~ScoreLayout();
+
+    // Reads Layout.xml, writing it from the current values first when it is
+    // missing. False only when the file cannot be parsed; the values then
+    // stay as they were. A file unchanged on disk since the last call (same
+    // size and modification time) is not read again.
+    // A root element other than "layout" leaves the values as they were;
+    // only with reportWrongRoot is it shown in a message box. Drawing passes
+    // load without it, so a repaint never opens a box.
+    bool Load(bool reportWrongRoot = false);
+    // Writes Layout.xml from the current values.
+    bool Save();
+
+    // The gap between the staves of consecutive lines, in millimetres (tens
+    // of drawing units): 20..100 as read from the file, default 30.
+    int GetLineSpace() const { return m_lineSpace; }
+    // 1..6 as read from the file, default 4.
+    int GetMeasuresPerLine() const { return m_measuresPerLine; }
+    void SetLineSpace(int lineSpace) { m_lineSpace = lineSpace; }
+    void SetMeasuresPerLine(int measures) { m_measuresPerLine = measures; }
+
+    // A fresh object with the defaults (tests use this; the program uses
+    // GetInstance).
+    ScoreLayout();
+    // Back to the defaults; the next Load reads the file again.
+    void SetDefaults();
+
+private:
+    enum Name { kLayout, kLineSpace, kMeasuresLine };
+
+    void ReadRoot(const wxXmlNode* root);
+
+    wxXmlDocument m_readDocument;
+    wxXmlDocument m_writeDocument;
+    wxXmlNode* m_currentNode = nullptr; // not owned: lives in m_writeDocument
+    int m_lineSpace = 0;
+    int m_measuresPerLine = 0;
+    SettingsXml m_names;
+
+    // What the last read found, kept while the file does not change.
+    bool m_haveRead = false;
+    SettingsXml::Stamp m_readStamp;
+    bool m_readResult = false;
+    wxString m_wrongRoot;
+};
