@@ -1,9 +1,17 @@
 #pragma once
 #include <wx/bitmap.h>
+
+// The pictures compiled into the program: one 19 x 19 picture per toolbar
+// tool and the picture of the about dialog.
 enum class ToolPicture { New, Import, Export, Information, Print, Preview, PageSettings, Layout,
   Select, Write, Erase,
   NoteWhole, NoteHalf, NoteQuarter, NoteEighth, NoteSixteenth, NoteThirtySecond, NoteSixtyFourth,
   RestWhole, RestHalf, RestQuarter, RestEighth, RestSixteenth, RestThirtySecond, RestSixtyFourth,
   Dot, Flat, DoubleFlat, Natural, Sharp, DoubleSharp, Triplet, Tie, Clef, Meter, Key, Count };
-wxBitmap GetToolBitmap(ToolPicture picture);   // 19 x 19
-wxBitmap GetAboutBitmap();                      // 288 x 130, for the about dialog
+
+// A new 19 x 19 bitmap of the picture (transparent background); an invalid
+// bitmap for Count or any value outside the list.
+wxBitmap GetToolBitmap(ToolPicture picture);
+
+// A new 288 x 130 bitmap for the about dialog.
+wxBitmap GetAboutBitmap();
