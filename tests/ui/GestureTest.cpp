@@ -13,6 +13,7 @@
 #include "model/RestScoreElement.h"
 #include "model/ScoreCodes.h"
 #include "model/TupletScoreElement.h"
+#include "render/ScratchDirectory.h"
 #include "support/AppFixture.h"
 #include "ui/CommandIds.h"
 #include "ui/OrvaneFrame.h"
@@ -41,6 +42,7 @@ protected:
         frame->SetEditMode(CommandId::InsertionMode);
     }
 
+    ScratchDirectory scratch;
     OrvaneFrame* frame = nullptr;
     OrvaneCanvas* canvas = nullptr;
     const wxPoint somewhere{400, 700};
