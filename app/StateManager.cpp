@@ -3,6 +3,7 @@
 #include <wx/image.h>
 
 #include "app/LanguageManager.h"
+#include "app/MusicFont.h"
 #include "app/OrvaneApp.h"
 #include "ui/OrvaneFrame.h"
 
@@ -16,7 +17,10 @@ StateManager::~StateManager() = default;
 bool StateManager::OnInit()
 {
     wxInitAllImageHandlers();
+    // Our own fonts are registered privately before anything creates a font.
+    MusicFont::RegisterPrivateFont();
     LanguageManager::GetInstance()->Load("language");
+    MusicFont::GetInstance()->LoadOrRebuild();
     const bool ok = m_orvaneApp->Init();
     SetTopWindow(m_orvaneApp->GetFrame());
     return ok;

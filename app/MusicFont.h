@@ -1,0 +1,79 @@
+#pragma once
+#include <array>
+#include <cstddef>
+#include <map>
+#include <string>
+#include <unordered_map>
+
+#include <wx/string.h>
+#include <wx/xml/xml.h>
+
+#include "app/BoundingBoxDifference.h"
+#include "app/MusicGlyphs.h"
+
+// The ink boxes of the music font's characters. Measured once by drawing
+// every character into a bitmap and kept in FontBoundingBox.xml in the
+// working directory, so that later starts only read them; measured again
+// when the file is missing or was made for another font.
+class MusicFont
+{
+public:
+    static const wxString FileName;
+    static constexpr int StartUpPointSize = 71;
+    // A real file is about 35 KB and four elements deep; anything far beyond
+    // that is not read (the toolkit's reader is slow on huge texts and
+    // recursive in the depth of the tree).
+    static constexpr std::size_t MaxFileBytes = 1 << 20;
+    static constexpr int MaxNesting = 64;
+
+    static MusicFont* GetInstance();
+    // Loads the font file for this process only (nothing is installed);
+    // call before anything creates a font. Repeated calls are harmless.
+    static bool RegisterPrivateFont(const wxString& path = MusicGlyphs::FontFileName);
+
+    // An empty table. The program uses the instance of GetInstance; tests
+    // build their own.
+    MusicFont();
+    ~MusicFont();
+    MusicFont(const MusicFont&) = delete;
+    MusicFont& operator=(const MusicFont&) = delete;
+
+    // Start-up: read the file, and measure and rewrite it when it was made
+    // for a font other than the catalogue's (Preferences, FontName).
+    bool LoadOrRebuild();
+    // Reads FontBoundingBox.xml (measuring and writing it first when it is
+    // missing). False when the file cannot be read or parsed.
+    bool Load();
+    // Draws and scans every code from 16 to 250 in the catalogue's font.
+    void Measure(int pointSize);
+    bool Save();
+
+    // Four zeros for a code never measured or read.
+    BoundingBoxDifference GetBoundingBoxDifference(int code);
+    // The font name the file was read with (empty until a file is read).
+    const wxString& GetFontName() const { return m_fontName; }
+
+    // The element names of the file and their codes; unknown names give 0.
+    int GetElementCode(const wxString& name) const;
+    wxString GetElementName(int code) const;
+
+private:
+    enum Element { Root, FontName, Character, Difference, Up, Bottom, Left, Right, ElementCount };
+
+    bool ReadFileBytes(std::string* bytes) const;
+    void ReadRoot(const wxXmlNode* root);
+    void ReadCharacter(const wxXmlNode* character);
+    void ReadDifference(const wxXmlNode* difference);
+    BoundingBoxDifference& Record(int code);
+    wxXmlNode* NewElement(wxXmlNode* parent, wxXmlNode* after, Element element, const wxString& text) const;
+
+    std::unordered_map<int, BoundingBoxDifference> m_characters;
+    wxString m_fontName;
+    std::map<wxString, int> m_elementCodes;
+    std::array<wxString, ElementCount> m_elementNames;
+    int m_character = NoCharacter;
+    wxXmlDocument m_readDocument;
+    wxXmlDocument m_writeDocument;
+
+    static constexpr int NoCharacter = -1;
+};

@@ -1,0 +1,77 @@
+#include "app/MusicGlyphs.h"
+
+#include <algorithm>
+
+const wxString MusicGlyphs::FamilyName = "Orvane Music";
+const wxString MusicGlyphs::FontFileName = "OrvaneMusic.ttf";
+
+namespace {
+
+template <std::size_t N>
+int Pick(const std::array<int, N>& codes, int index)
+{
+    return index >= 0 && index < static_cast<int>(N) ? codes[index] : 0;
+}
+
+std::array<int, 40> CollectRendererCodes()
+{
+    std::array<int, 40> codes{
+        MusicGlyphs::GClef, MusicGlyphs::FClef, MusicGlyphs::CClef, MusicGlyphs::TabClef,
+        MusicGlyphs::WholeNotehead, MusicGlyphs::HalfNotehead, MusicGlyphs::BlackNotehead,
+        MusicGlyphs::Stem, MusicGlyphs::AugmentationDot, MusicGlyphs::TupletThree};
+    auto next = codes.begin() + 10;
+    for (int digit = 0; digit < 10; ++digit)
+        *next++ = MusicGlyphs::DigitZero + digit;
+    next = std::copy(MusicGlyphs::FlagsDown.begin(), MusicGlyphs::FlagsDown.end(), next);
+    next = std::copy(MusicGlyphs::FlagsUp.begin(), MusicGlyphs::FlagsUp.end(), next);
+    next = std::copy(MusicGlyphs::Rests.begin(), MusicGlyphs::Rests.end(), next);
+    // The key signature's sharp and flat are the accidentals' sharp and flat.
+    std::copy(MusicGlyphs::Accidentals.begin(), MusicGlyphs::Accidentals.end(), next);
+    std::sort(codes.begin(), codes.end());
+    return codes;
+}
+
+} // namespace
+
+const std::array<int, 40>& MusicGlyphs::RendererCodes()
+{
+    static const std::array<int, 40> codes = CollectRendererCodes();
+    return codes;
+}
+
+wxUniChar MusicGlyphs::ToChar(int code)
+{
+    return wxUniChar(static_cast<unsigned>(CodePointBase + (code & 0xFF)));
+}
+
+wxString MusicGlyphs::Text(int code)
+{
+    return wxString(ToChar(code));
+}
+
+int MusicGlyphs::Notehead(int durationCode)
+{
+    if (durationCode == 6)
+        return WholeNotehead;
+    return durationCode == 5 ? HalfNotehead : BlackNotehead;
+}
+
+int MusicGlyphs::Flag(int durationCode, bool stemUp)
+{
+    return Pick(stemUp ? FlagsUp : FlagsDown, durationCode);
+}
+
+int MusicGlyphs::Rest(int durationCode)
+{
+    return Pick(Rests, durationCode);
+}
+
+int MusicGlyphs::Accidental(int accidentalCode)
+{
+    return Pick(Accidentals, accidentalCode);
+}
+
+int MusicGlyphs::Digit(int digit)
+{
+    return digit >= 0 && digit <= 9 ? DigitZero + digit : 0;
+}

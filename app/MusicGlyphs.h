@@ -1,0 +1,126 @@
+#pragma once
+// The music font's character codes and how its glyphs are built to be placed.
+//
+// Every score symbol is one character of the music font "Orvane Music"
+// (OrvaneMusic.ttf, built by tools/make_music_font.py from Emmentaler). The
+// renderer speaks of 8-bit codes; the font holds the glyph of code c at the
+// Unicode code point U+F000 + c (the symbol-font convention; Pango renders
+// that range from a private font, and no text font ever stands in for it).
+// Build drawn strings with MusicGlyphs::Text(code), never from char bytes.
+//
+// Geometry, in logical units of 0.1 mm (LU) at point size 71. The toolkit
+// scales fonts with the mapping mode, so one em is 71 * 96 / 72 = 94.67 LU;
+// one staff space is 25 LU. Every glyph's text box is 280 LU high with the
+// baseline 140 LU below its top, so a glyph drawn with its box's top left at
+// (ax, ay) has its baseline at ay + 140.
+//
+// GlyphAnchor(x, y) = (x - 13, y - 140): the black notehead's box is 26 x 280.
+// A glyph drawn at GlyphAnchor(x, y) therefore has its origin (left end of
+// the baseline) at (x - 13, y), and "the cell" below means x - 13 .. x + 13.
+//
+// - Noteheads (black 207, half 250, whole 119), at GlyphAnchor(note x,
+//   StaffY(p)): centred on the baseline, 25 LU (one space) high. The black
+//   and half heads cover x - 13.5 .. x + 13.5 (27 LU); the whole note is
+//   wider and centred on x. Ledger lines (anchor - 10 .. anchor + 40) stick
+//   out 9.5 LU left and 13.5 LU right of a stemmed head.
+// - Stem 92: a 2 LU wide rectangle at x -0.5 .. 1.5 from its origin, from
+//   3.5 LU to 96.5 LU above the baseline. At StemPoint(2) = (anchor x + 25,
+//   anchor y) it stands on the head's right edge (x + 11.5 .. x + 13.5) from
+//   3.5 LU above the head's centre, where the tilted head's right edge has
+//   ink, up to 96.5 LU above it. At StemPoint(1) = (anchor x, anchor y + 100)
+//   the same rectangle hangs from the head's left edge (x - 13.5 .. x - 11.5),
+//   from 3.5 LU below the centre down to 96.5 LU below it. The stem is thus
+//   3.9 spaces long from the head's centre: the shared glyph and the 100 LU
+//   step of StemPoint leave no room for 3.5 spaces in both directions while
+//   joining the head in both. Chord stems (1 LU lines at anchor x + 25 and
+//   anchor x) fall on the same head edges.
+// - Flags: up 106/156/157/158 (eighth to 64th), drawn at (StemPoint x,
+//   StemPoint y - 100): their origin is the stem's tip, 100 LU above the
+//   head's centre; the flag hangs from the baseline along x 0.5 (the stem's
+//   centre line) and covers the stem's last 3.5 LU. Down 74/136/137/138,
+//   drawn at StemPoint(1): origin 100 LU below the head's centre, the flag
+//   rises from the baseline along the stem. A chord's stem line ends exactly
+//   on the flag's baseline.
+// - Rests 183/238/206/228/197/168/244 (whole to 64th), at GlyphAnchor(x,
+//   StaffY(4)): centred on x, positioned on the middle line as engraved (the
+//   whole rest hangs from the fourth line, the half rest sits on the middle
+//   line, the others straddle it). Their advance is their ink's right edge.
+// - Dot 107, at GlyphAnchor(point): a dot 7 LU across centred on the point
+//   (so dots 10 LU apart keep a 3 LU gap). A note's dot at x + 40 clears the
+//   head by 23 LU; a rest's dot at box x + 45 centres on x + 32.
+// - Accidentals 110/98/186/35/220 (natural, flat, flat-flat, sharp, double
+//   sharp), vertical origin on their staff position (the flat's bowl and the
+//   sharp's centre sit on it). A note's accidental drawn with its box's top
+//   left at (anchor x - 30, anchor y) ends 4.5 LU before the head (x - 18);
+//   the flat-flat, drawn 15 LU further left, ends there too. In a key
+//   signature (GlyphAnchor at the position) a sharp spans x - 15.5 .. x + 12
+//   and a flat x - 10 .. x + 12. The advance of every accidental is 30 LU,
+//   which is also the key signature's step (the width of "#").
+// - Time-signature digits 48..57: 50 LU (two spaces) high, centred on the
+//   baseline and in a common 40 LU advance. The top number is drawn with its
+//   box's top at GlyphAnchor(x, StaffY(6)).y: baseline on StaffY(6), filling
+//   the upper half of the staff; the bottom number 50 LU lower fills the
+//   lower half. Two-digit numbers at anchor x -/+ 20 sit side by side.
+// - Tuplet numeral 163: a 30 LU high three, centred on the point
+//   horizontally, standing 3 LU above it (above the bracket's line).
+// - Clefs at GlyphAnchor(line left + 50, StaffY(position)): origin at line
+//   left + 37 on the reference line. The G clef (38) curls round the G line
+//   (position 2), the F clef's (63) dots sit either side of the F line
+//   (position 6), the C clef (66) centres on the middle line. The advance is
+//   the ink's width, so the cursor moves past the clef's ink. The TAB clef
+//   (68) is drawn with its box's top left at (measure left, staff top); its
+//   ink starts 37 LU right of that and centres on the middle line, so it
+//   stands where the other clefs do when the measure starts the line.
+#include <array>
+
+#include <wx/string.h>
+
+class MusicGlyphs
+{
+public:
+    // Face name of the font and its file in the working directory.
+    static const wxString FamilyName;
+    static const wxString FontFileName;
+    // First and last code measured into FontBoundingBox.xml.
+    static constexpr int FirstCode = 16;
+    static constexpr int LastCode = 250;
+    // Code c is drawn as the character U+F000 + c.
+    static constexpr int CodePointBase = 0xF000;
+
+    static constexpr int GClef = 38;
+    static constexpr int FClef = 63;
+    static constexpr int CClef = 66;
+    static constexpr int TabClef = 68;
+    static constexpr int KeySharp = 35;
+    static constexpr int KeyFlat = 98;
+    static constexpr int DigitZero = 48;
+    static constexpr int WholeNotehead = 119;
+    static constexpr int HalfNotehead = 250;
+    static constexpr int BlackNotehead = 207;
+    static constexpr int Stem = 92;
+    static constexpr int AugmentationDot = 107;
+    static constexpr int TupletThree = 163;
+    // Indexed by duration code (0 = 64th .. 3 = eighth).
+    static constexpr std::array<int, 4> FlagsDown{138, 137, 136, 74};
+    static constexpr std::array<int, 4> FlagsUp{158, 157, 156, 106};
+    // Indexed by duration code (0 = 64th .. 6 = whole).
+    static constexpr std::array<int, 7> Rests{244, 168, 197, 228, 206, 238, 183};
+    // Indexed by accidental code: natural, flat, flat-flat, sharp, double sharp.
+    static constexpr std::array<int, 5> Accidentals{110, 98, 186, 35, 220};
+
+    // Every code the renderer draws, in increasing order.
+    static const std::array<int, 40>& RendererCodes();
+
+    // The character that draws a code, and the one-character string of it.
+    static wxUniChar ToChar(int code);
+    static wxString Text(int code);
+    // Notehead for a duration code (6 whole, 5 half, anything else black).
+    static int Notehead(int durationCode);
+    // Flag for a duration code 0..3 and a stem direction; 0 for other durations.
+    static int Flag(int durationCode, bool stemUp);
+    // Rest for a duration code 0..6, accidental for a code 0..4, the digit
+    // 0..9; 0 when out of range.
+    static int Rest(int durationCode);
+    static int Accidental(int accidentalCode);
+    static int Digit(int digit);
+};
