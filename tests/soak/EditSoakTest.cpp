@@ -15,7 +15,10 @@
 #include <wx/filename.h>
 
 #include "TreeInvariants.h"
+#include "app/LanguageManager.h"
 #include "app/MessageBox.h"
+#include "app/MusicFont.h"
+#include "app/MusicGlyphs.h"
 #include "edit/MeasureOperations.h"
 #include "model/Appearance.h"
 #include "render/ScoreDocument.h"
@@ -180,6 +183,8 @@ TEST(EditSoak, RandomCommandsKeepTheTreeSound)
 {
     ScratchCwd scratch;
     OrvaneFrame* frame = TestApp::Frame();
+    MusicFont::RegisterPrivateFont(ORVANE_RUN_DIR "/" + MusicGlyphs::FontFileName);
+    MusicFont::GetInstance()->Measure(MusicFont::StartUpPointSize);
     ASSERT_TRUE(TestApp::NewDocument());
     const long commands = Setting("ORVANE_SOAK_COMMANDS", 20000);
     const auto seed = static_cast<unsigned>(Setting("ORVANE_SOAK_SEED", 20261215));
