@@ -40,7 +40,10 @@
 //   centre line) and covers the stem's last 3.5 LU. Down 74/136/137/138,
 //   drawn at StemPoint(1): origin 100 LU below the head's centre, the flag
 //   rises from the baseline along the stem. A chord's stem line ends exactly
-//   on the flag's baseline.
+//   on the flag's baseline. The 32nd and 64th flags carry 10 and 30 LU of
+//   stem beyond the baseline (stems of 4.4 and 5.2 spaces), so that their
+//   hooks stay clear of the head; a down stem's flags face the head and end
+//   at least 4 LU below it.
 // - Rests 183/238/206/228/197/168/244 (whole to 64th), at GlyphAnchor(x,
 //   StaffY(4)): centred on x, positioned on the middle line as engraved (the
 //   whole rest hangs from the fourth line, the half rest sits on the middle

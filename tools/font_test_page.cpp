@@ -26,7 +26,7 @@ namespace {
 
 constexpr int StaffHeight = 100;
 constexpr int PageWidth = 2000;
-constexpr int LineStep = 330;
+constexpr int LineStep = 380;
 
 struct ChordNote {
     int position;
