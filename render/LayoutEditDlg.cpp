@@ -1,6 +1,7 @@
 #include "render/LayoutEditDlg.h"
 
 #include <wx/button.h>
+#include <wx/sizer.h>
 #include <wx/icon.h>
 #include <wx/spinctrl.h>
 #include <wx/stattext.h>
@@ -15,30 +16,43 @@ wxBEGIN_EVENT_TABLE(LayoutEditDlg, wxDialog)
 wxEND_EVENT_TABLE()
 
 namespace {
-const wxSize kSpinSize(80, 22);
+const int kGap = 5;
 }
 
 LayoutEditDlg::LayoutEditDlg(wxWindow* parent, ScoreLayout* layout, wxWindowID id, const wxString& title,
                              const wxPoint& pos, const wxSize& size, long style, const wxString& name)
     : wxDialog(parent, id, title, pos, size, style, name), m_layout(layout)
 {
-    const LanguageManager* language = LanguageManager::GetInstance();
-    new wxStaticText(this, ID_MEASURE_LABEL, language->GetText("LayoutEditDlg", "lblMeasure"), wxPoint(5, 62),
-                     wxDefaultSize, 0, "lblMeasure");
-    new wxStaticText(this, ID_SPACE_LABEL, language->GetText("LayoutEditDlg", "lblSpace"), wxPoint(5, 10),
-                     wxDefaultSize, 0, "lblSpace");
-    m_pMeasuresSpin = new wxSpinCtrl(this, ID_MEASURES_SPIN, "1", wxPoint(5, 85), kSpinSize, wxSP_ARROW_KEYS, 1,
-                                     6, 0, "wxSpinCtrl");
-    m_pLineSpaceSpin = new wxSpinCtrl(this, ID_LINE_SPACE_SPIN, "1", wxPoint(5, 32), kSpinSize, wxSP_ARROW_KEYS,
-                                      20, 100, 0, "wxSpinCtrl");
-    new wxButton(this, wxID_CANCEL, language->GetText("Common", "Cancel"), wxPoint(115, 120), wxDefaultSize, 0,
-                 wxDefaultValidator, "Cancel");
-    auto* ok = new wxButton(this, wxID_OK, language->GetText("Common", "OK"), wxPoint(29, 120), wxDefaultSize, 0,
+    // The controls stand as in the original arrangement (the line space
+    // above the measures, OK left of Cancel), but GTK's spin controls need
+    // more room than a fixed 80 x 22, so sizers place them.
+    auto* measureLabel = new wxStaticText(this, ID_MEASURE_LABEL, CatalogueText("LayoutEditDlg", "lblMeasure"),
+                                          wxDefaultPosition, wxDefaultSize, 0, "lblMeasure");
+    auto* spaceLabel = new wxStaticText(this, ID_SPACE_LABEL, CatalogueText("LayoutEditDlg", "lblSpace"),
+                                        wxDefaultPosition, wxDefaultSize, 0, "lblSpace");
+    m_pMeasuresSpin = new wxSpinCtrl(this, ID_MEASURES_SPIN, "1", wxDefaultPosition, wxDefaultSize,
+                                     wxSP_ARROW_KEYS, 1, 6, 0, "wxSpinCtrl");
+    m_pLineSpaceSpin = new wxSpinCtrl(this, ID_LINE_SPACE_SPIN, "1", wxDefaultPosition, wxDefaultSize,
+                                      wxSP_ARROW_KEYS, 20, 100, 0, "wxSpinCtrl");
+    auto* cancel = new wxButton(this, wxID_CANCEL, CatalogueText("Common", "Cancel"), wxDefaultPosition,
+                                wxDefaultSize, 0, wxDefaultValidator, "Cancel");
+    auto* ok = new wxButton(this, wxID_OK, CatalogueText("Common", "OK"), wxDefaultPosition, wxDefaultSize, 0,
                             wxDefaultValidator, "OK");
     ok->SetDefault();
 
-    SetTitle(language->GetText("LayoutEditDlg", "Title"));
-    SetSize(wxDefaultCoord, wxDefaultCoord, wxDefaultCoord, wxDefaultCoord, wxSIZE_AUTO);
+    auto* column = new wxBoxSizer(wxVERTICAL);
+    column->Add(spaceLabel, 0, wxLEFT | wxRIGHT | wxTOP, kGap);
+    column->Add(m_pLineSpaceSpin, 0, wxALL, kGap);
+    column->Add(measureLabel, 0, wxLEFT | wxRIGHT | wxTOP, kGap);
+    column->Add(m_pMeasuresSpin, 0, wxALL, kGap);
+    auto* buttons = new wxBoxSizer(wxHORIZONTAL);
+    buttons->Add(ok, 0, wxALL, kGap);
+    buttons->Add(cancel, 0, wxALL, kGap);
+    column->Add(buttons, 0, wxALIGN_CENTRE_HORIZONTAL | wxTOP, kGap);
+    SetSizer(column);
+
+    SetTitle(CatalogueText("LayoutEditDlg", "Title"));
+    column->SetSizeHints(this); // the size its controls need
     Centre(wxBOTH);
     SetIcon(wxNullIcon);
 

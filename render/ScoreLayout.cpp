@@ -58,8 +58,10 @@ bool ScoreLayout::Save()
     m_writeDocument.SetRoot(root);
     m_currentNode = m_names.Append(root, kLineSpace, wxString::Format("%d", m_lineSpace));
     m_currentNode = m_names.Append(root, kMeasuresLine, wxString::Format("%d", m_measuresPerLine));
-    m_haveRead = false;
-    return m_writeDocument.Save(kFileName, 1);
+    if (!m_writeDocument.Save(kFileName, 1))
+        return false;
+    m_haveRead = false; // read what was written, whatever the file system's clock says
+    return true;
 }
 
 bool ScoreLayout::Load(bool reportWrongRoot)

@@ -10,6 +10,7 @@
 #include "model/DocumentScoreElement.h"
 #include "model/MusicInformation.h"
 #include "render/PageSetup.h"
+#include "render/ScreenPaint.h"
 #include "render/TextFont.h"
 
 namespace {
@@ -43,11 +44,6 @@ Span FitMargins(int side, int before, int after)
         before = shrunk;
     }
     return Span{before, after};
-}
-
-bool IsScreenPaint(const wxDC& dc)
-{
-    return wxDynamicCast(&dc, wxPaintDC) || wxDynamicCast(&dc, wxBufferedPaintDC);
 }
 
 } // namespace

@@ -42,7 +42,8 @@ wxXmlNode* SettingsXml::Append(wxXmlNode* parent, int index, const wxString& con
 wxString SettingsXml::LeafText(const wxXmlNode* node)
 {
     for (const wxXmlNode* child = node->GetChildren(); child; child = child->GetNext())
-        if (!child->GetContent().empty())
+        if ((child->GetType() == wxXML_TEXT_NODE || child->GetType() == wxXML_CDATA_SECTION_NODE) &&
+            !child->GetContent().empty())
             return child->GetContent();
     return wxString();
 }

@@ -27,7 +27,8 @@ public:
     // to the parent and returns it.
     wxXmlNode* Append(wxXmlNode* parent, int index, const wxString& content) const;
 
-    // The content of a leaf's first child with non-empty content.
+    // The content of a leaf's first text child with non-empty content
+    // (comments are not values).
     static wxString LeafText(const wxXmlNode* node);
 
     // Whether the file exists, its size and modification time.

@@ -17,6 +17,7 @@ const char* const kFontFiles[] = {"tahoma.ttf", "/usr/share/wine/fonts/tahoma.tt
 
 struct FontCache {
     bool registered = false;
+    bool usable = false;
     bool faceKnown = false;
     wxString faceName;
     std::map<int, wxFont> fonts;
@@ -38,13 +39,17 @@ bool TextFont::Register()
     FontCache& cache = Cache();
     if (!cache.registered) {
         cache.registered = true;
-        if (!wxFontEnumerator::IsValidFacename(kFaceName)) {
-            for (const char* file : kFontFiles)
-                if (wxFileName::FileExists(file) && wxFont::AddPrivateFont(file))
-                    break;
+        cache.usable = wxFontEnumerator::IsValidFacename(kFaceName);
+        // Once the toolkit has used a font, the enumerator no longer learns
+        // of faces added later, though text is drawn in them: a face added
+        // from its file counts as usable.
+        for (const char* file : kFontFiles) {
+            if (cache.usable)
+                break;
+            cache.usable = wxFileName::FileExists(file) && wxFont::AddPrivateFont(file);
         }
     }
-    return wxFontEnumerator::IsValidFacename(kFaceName);
+    return cache.usable;
 }
 
 wxString TextFont::GetFaceName()
@@ -94,7 +99,7 @@ void TextFont::DrawLabel(wxDC& dc, int pointSize, const wxString& text, const wx
     const wxSize whole = GetTextExtent(dc, pointSize, text);
     int y = box.GetTop();
     if (alignment & wxALIGN_BOTTOM)
-        y = box.GetBottom() - whole.GetHeight();
+        y = box.GetBottom() + 1 - whole.GetHeight();
     else if (alignment & wxALIGN_CENTRE_VERTICAL)
         y = (box.GetTop() + box.GetBottom() + 1 - whole.GetHeight()) / 2;
     int x = box.GetLeft();

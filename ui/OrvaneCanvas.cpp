@@ -1,5 +1,7 @@
 #include "ui/OrvaneCanvas.h"
 
+#include <algorithm>
+
 #include <wx/dcbuffer.h>
 #include <wx/dcclient.h>
 #include <wx/settings.h>
@@ -9,6 +11,12 @@
 #include "ui/OrvaneView.h"
 
 wxIMPLEMENT_CLASS(OrvaneCanvas, wxScrolledWindow);
+
+namespace {
+const int kPixelsPerScrollUnit = 20;
+const int kMinZoom = 40;
+const int kMaxZoom = 400;
+} // namespace
 
 wxBEGIN_EVENT_TABLE(OrvaneCanvas, wxScrolledWindow)
     EVT_PAINT(OrvaneCanvas::OnPaint)
@@ -30,13 +38,18 @@ OrvaneFrame* OrvaneCanvas::GetFrame() const
     return m_view ? m_view->GetMainFrame() : nullptr;
 }
 
+double OrvaneCanvas::GetZoomScale(const OrvaneFrame* frame)
+{
+    const int zoom = frame ? frame->GetZoom() : 100;
+    return std::clamp(zoom, kMinZoom, kMaxZoom) / 100.0;
+}
+
 void OrvaneCanvas::PrepareZoomedDC(wxDC& dc)
 {
     DoPrepareDC(dc);
     if (dc.GetMapMode() != wxMM_LOMETRIC)
         dc.SetMapMode(wxMM_LOMETRIC);
-    const OrvaneFrame* frame = GetFrame();
-    const double scale = (frame ? frame->GetZoom() : 100) / 100.0;
+    const double scale = GetZoomScale(GetFrame());
     dc.SetUserScale(scale, scale);
 }
 
@@ -49,9 +62,16 @@ void OrvaneCanvas::UpdateScrollbars()
     const wxSize virtualSize = m_view->GetScoreVirtualSize();
     int x = 0, y = 0;
     GetViewStart(&x, &y);
-    const int width = dc.LogicalToDeviceXRel(virtualSize.GetWidth());
-    const int height = dc.LogicalToDeviceYRel(virtualSize.GetHeight());
-    SetScrollbars(20, 20, width / 20, height / 20, x, y, true);
+    const int width = dc.LogicalToDeviceXRel(virtualSize.GetWidth()) / kPixelsPerScrollUnit;
+    const int height = dc.LogicalToDeviceYRel(virtualSize.GetHeight()) / kPixelsPerScrollUnit;
+    // Called after every paint: leave the scrollbars alone when nothing
+    // changed, so that updating them never asks for another paint.
+    int unitX = 0, unitY = 0;
+    GetScrollPixelsPerUnit(&unitX, &unitY);
+    if (unitX == kPixelsPerScrollUnit && unitY == kPixelsPerScrollUnit && m_scrollUnits == wxSize(width, height))
+        return;
+    m_scrollUnits = wxSize(width, height);
+    SetScrollbars(kPixelsPerScrollUnit, kPixelsPerScrollUnit, width, height, x, y, true);
 }
 
 void OrvaneCanvas::DrawBackground(wxDC& dc)

@@ -16,8 +16,13 @@ public:
     void SetView(OrvaneView* view) { m_view = view; }
     OrvaneView* GetView() const { return m_view; }
 
+    // Sizes the scroll area (20 pixels a unit) from the pages at the zoom.
     void UpdateScrollbars();
+    // Applies the scroll position, 0.1 mm units and the frame's zoom.
     void PrepareZoomedDC(wxDC& dc);
+    // The user scale for the frame's zoom, kept within 40..400 % (100 %
+    // without a frame).
+    static double GetZoomScale(const OrvaneFrame* frame);
     void OnDraw(wxDC& dc) override;
 
     // Editing gestures (ui/CanvasGestures.cpp).
@@ -49,6 +54,7 @@ private:
     wxPoint m_pressPoint{-1, -1};
     wxRect m_tieRect{0, 0, 0, 0};
     bool m_tiePending = false;
+    wxSize m_scrollUnits{-1, -1}; // what the scrollbars were last sized to
 
     wxDECLARE_CLASS(OrvaneCanvas);
     wxDECLARE_EVENT_TABLE();

@@ -1,27 +1,16 @@
 #include "ui/OrvaneDocument.h"
 
-#include "model/DocumentScoreElement.h"
-#include "model/MeasureScoreElement.h"
-#include "model/ScoreDeleter.h"
-#include "model/StaffScoreElement.h"
+#include "model/NewScore.h"
 #include "ui/OrvaneFrame.h"
 #include "ui/OrvaneView.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(OrvaneDocument, wxDocument);
 
-namespace {
-constexpr int kNewScoreMeasures = 40;
-}
-
 OrvaneDocument::~OrvaneDocument() = default;
 
 bool OrvaneDocument::OnNewDocument()
 {
-    ScoreDeleter().DeleteAll();
-    auto* staff = new StaffScoreElement();
-    for (int i = 0; i < kNewScoreMeasures; ++i)
-        staff->Add(new MeasureScoreElement());
-    DocumentScoreElement::GetInstance()->Add(staff);
+    NewScore::Build();
     UpdateAllViews();
     if (auto* view = wxDynamicCast(GetFirstView(), OrvaneView))
         if (view->GetMainFrame())

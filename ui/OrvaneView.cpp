@@ -38,9 +38,14 @@ void OrvaneView::OnDraw(wxDC* dc)
 {
     if (dc->GetMapMode() != wxMM_LOMETRIC)
         dc->SetMapMode(wxMM_LOMETRIC);
-    const double scale = (m_frame ? m_frame->GetZoom() : 100) / 100.0;
+    const double scale = OrvaneCanvas::GetZoomScale(m_frame);
     dc->SetUserScale(scale, scale);
-    if (ViewDrawing::Draw(m_scoreDocument, *dc) && m_frame && m_frame->GetCanvas())
+    // A drawing pass rebuilds the pages, so the flag is set after nearly
+    // every pass; the scroll area is checked after every one, which also
+    // covers a zoom change and a pass that kept its pages. The canvas only
+    // touches its scrollbars when their size changes.
+    ViewDrawing::Draw(m_scoreDocument, *dc);
+    if (m_frame && m_frame->GetCanvas())
         m_frame->GetCanvas()->UpdateScrollbars();
 }
 

@@ -182,6 +182,7 @@ TEST_F(FrameTest, NotesRestsToggleSwapsTheDurationTools)
 
 } // namespace
 
+#include "model/ClefScoreElement.h"
 #include "model/DocumentScoreElement.h"
 #include "model/MeasureScoreElement.h"
 #include "model/StaffScoreElement.h"
@@ -198,7 +199,11 @@ TEST_F(FrameTest, NewBuildsOneStaffOfFortyMeasuresAndTitlesTheWindow)
     EXPECT_EQ(staff->GetChildCount(), 40);
     for (int i = 0; i < staff->GetChildCount(); ++i) {
         ASSERT_NE(dynamic_cast<MeasureScoreElement*>(staff->GetChild(i)), nullptr);
-        EXPECT_EQ(staff->GetChild(i)->GetChildCount(), 0);
+        // The first paint gives the first measure its G clef.
+        if (i == 0 && staff->GetChild(0)->GetChildCount() == 1)
+            EXPECT_NE(dynamic_cast<ClefScoreElement*>(staff->GetChild(0)->GetChild(0)), nullptr);
+        else
+            EXPECT_EQ(staff->GetChild(i)->GetChildCount(), 0);
     }
     EXPECT_TRUE(frame->GetTitle().EndsWith(" - Orvane")) << frame->GetTitle();
     ASSERT_TRUE(TestApp::NewDocument());

@@ -1,0 +1,153 @@
+#include "render/ScorePainter.h"
+
+#include <algorithm>
+
+#include <wx/brush.h>
+#include <wx/dc.h>
+#include <wx/graphics.h>
+#include <wx/pen.h>
+
+#include "render/GlyphCache.h"
+
+namespace {
+// Ink may reach outside a character's text extent, and pens have width:
+// bounds are widened by two staff spaces before they are tested.
+const int kBoundsMargin = 50;
+} // namespace
+
+void ScorePainter::Begin(wxDC& dc, const GlyphCache& glyphs, bool drawEverything)
+{
+    m_dc = &dc;
+    m_graphics = dc.GetGraphicsContext();
+    m_glyphs = &glyphs;
+    m_drawn = 0;
+    m_clip = wxRect();
+    if (!drawEverything)
+        dc.GetClippingBox(m_clip);
+    // A context that cannot tell its area (some graphics contexts) gets
+    // everything.
+    m_cull = m_clip.width > 0 && m_clip.height > 0;
+    if (!m_cull)
+        m_clip = wxRect();
+
+    m_fontApplied = false;
+    m_textApplied = false;
+    m_penApplied = false;
+    m_brushApplied = false;
+    m_textInk = Ink::Black;
+    m_penInk = Ink::Black;
+    m_brushInk = Ink::Black;
+    dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
+}
+
+void ScorePainter::End()
+{
+    m_dc = nullptr;
+    m_graphics = nullptr;
+    m_glyphs = nullptr;
+}
+
+bool ScorePainter::Visible(const wxRect& bounds) const
+{
+    if (!m_cull)
+        return true;
+    // Inclusive edges widened by the margin, tested against the clip.
+    return bounds.x - kBoundsMargin < m_clip.x + m_clip.width &&
+           bounds.x + bounds.width + kBoundsMargin > m_clip.x &&
+           bounds.y - kBoundsMargin < m_clip.y + m_clip.height &&
+           bounds.y + bounds.height + kBoundsMargin > m_clip.y;
+}
+
+void ScorePainter::ApplyText()
+{
+    if (!m_fontApplied) {
+        m_dc->SetFont(m_glyphs->GetFont());
+        m_fontApplied = true;
+    }
+    if (!m_textApplied || m_appliedText != m_textInk) {
+        m_dc->SetTextForeground(ColourOf(m_textInk));
+        m_appliedText = m_textInk;
+        m_textApplied = true;
+    }
+}
+
+void ScorePainter::ApplyPen()
+{
+    if (!m_penApplied || m_appliedPen != m_penInk) {
+        m_dc->SetPen(*wxThePenList->FindOrCreatePen(ColourOf(m_penInk), 1, wxPENSTYLE_SOLID));
+        m_appliedPen = m_penInk;
+        m_penApplied = true;
+    }
+}
+
+void ScorePainter::ApplyBrush()
+{
+    if (!m_brushApplied || m_appliedBrush != m_brushInk) {
+        m_dc->SetBrush(*wxTheBrushList->FindOrCreateBrush(ColourOf(m_brushInk), wxBRUSHSTYLE_SOLID));
+        m_appliedBrush = m_brushInk;
+        m_brushApplied = true;
+    }
+}
+
+void ScorePainter::Record(Stroke::Kind kind, int code, const wxPoint& from, const wxPoint& to,
+                          Ink ink)
+{
+    ++m_drawn;
+    if (m_strokes)
+        m_strokes->push_back(Stroke{kind, code, from, to, ink});
+}
+
+void ScorePainter::DrawGlyph(int code, int x, int y)
+{
+    const wxString& text = m_glyphs->GetText(code);
+    if (text.empty() || !Visible(wxRect(wxPoint(x, y), m_glyphs->GetExtent(code))))
+        return;
+    ApplyText();
+    // The graphics context behind the device context (the screen's and the
+    // memory contexts') draws the same text; the device context would also
+    // measure it again to track its bounding box, which nothing here uses.
+    if (m_graphics)
+        m_graphics->DrawText(text, x, y);
+    else
+        m_dc->DrawText(text, x, y);
+    Record(Stroke::Glyph, code, wxPoint(x, y), wxPoint(x, y), m_textInk);
+}
+
+void ScorePainter::DrawLine(int x1, int y1, int x2, int y2)
+{
+    if (!Visible(wxRect(wxPoint(std::min(x1, x2), std::min(y1, y2)), wxPoint(std::max(x1, x2), std::max(y1, y2)))))
+        return;
+    ApplyPen();
+    m_dc->DrawLine(x1, y1, x2, y2);
+    Record(Stroke::Line, 0, wxPoint(x1, y1), wxPoint(x2, y2), m_penInk);
+}
+
+void ScorePainter::DrawRectangle(const wxRect& rect)
+{
+    if (!Visible(rect))
+        return;
+    ApplyPen();
+    ApplyBrush();
+    m_dc->DrawRectangle(rect);
+    Record(Stroke::Rectangle, 0, rect.GetTopLeft(), rect.GetBottomRight(), m_penInk);
+}
+
+void ScorePainter::DrawSpline(int count, const wxPoint* points)
+{
+    if (count < 2)
+        return;
+    wxPoint low = points[0];
+    wxPoint high = points[0];
+    for (int i = 1; i < count; ++i) {
+        low.x = std::min(low.x, points[i].x);
+        low.y = std::min(low.y, points[i].y);
+        high.x = std::max(high.x, points[i].x);
+        high.y = std::max(high.y, points[i].y);
+    }
+    if (!Visible(wxRect(low, high)))
+        return;
+    ApplyPen();
+    ApplyBrush();
+    m_dc->DrawSpline(count, points);
+    Record(Stroke::Spline, 0, points[0], points[count - 1], m_penInk);
+}

@@ -1,0 +1,92 @@
+// The renderer's drawing calls on one device context. Everything the score
+// renderer draws goes through here, so that what lies outside the visible
+// area costs nothing: a call first checks its bounds against the clipping
+// box taken at the start of the pass and returns when they miss it, and the
+// font, text colour, pen and brush a call wants are given to the device
+// context only when a call really draws and they differ from what it holds.
+#pragma once
+
+#include <vector>
+
+#include <wx/colour.h>
+#include <wx/gdicmn.h>
+
+class GlyphCache;
+class wxDC;
+class wxGraphicsContext;
+
+class ScorePainter {
+public:
+    // The two colours of the score: black, and red for the selection on
+    // the screen (the toolkit's stock colours).
+    enum class Ink { Black, Red };
+    static const wxColour& ColourOf(Ink ink) { return ink == Ink::Red ? *wxRED : *wxBLACK; }
+
+    // One call that drew, as a recorder sees it: a glyph's code and text
+    // origin (`from`) in the text ink; a line's ends, a rectangle's
+    // corners or a spline's first and last points in the pen ink.
+    struct Stroke {
+        enum Kind { Glyph, Line, Rectangle, Spline };
+        Kind kind;
+        int code;
+        wxPoint from;
+        wxPoint to;
+        Ink ink;
+    };
+
+    // Starts drawing on `dc` with the glyphs' font. With `drawEverything`
+    // nothing is left out, whatever the clipping box. Sets a transparent
+    // text background.
+    void Begin(wxDC& dc, const GlyphCache& glyphs, bool drawEverything);
+    // Stops drawing; the device context is no longer used.
+    void End();
+
+    // The state the next drawing calls want (given to the context lazily).
+    // Pens are solid and 1 unit wide; brushes are solid.
+    void SetTextInk(Ink ink) { m_textInk = ink; }
+    void SetPenInk(Ink ink) { m_penInk = ink; }
+    void SetBrushInk(Ink ink) { m_brushInk = ink; }
+    Ink GetTextInk() const { return m_textInk; }
+
+    // A music character with its text origin at (x, y), in the text ink.
+    void DrawGlyph(int code, int x, int y);
+    void DrawLine(int x1, int y1, int x2, int y2);
+    // Filled with the brush, outlined with the pen.
+    void DrawRectangle(const wxRect& rect);
+    void DrawSpline(int count, const wxPoint* points);
+
+    // The logical area drawn into; empty when everything is drawn.
+    const wxRect& GetClip() const { return m_clip; }
+    // Calls that drew since Begin (tests compare it with and without
+    // clipping).
+    int GetDrawnCount() const { return m_drawn; }
+    // Appends every call that draws to `strokes` (none: stop recording).
+    void SetRecorder(std::vector<Stroke>* strokes) { m_strokes = strokes; }
+
+private:
+    bool Visible(const wxRect& bounds) const;
+    void ApplyText();
+    void ApplyPen();
+    void ApplyBrush();
+    void Record(Stroke::Kind kind, int code, const wxPoint& from, const wxPoint& to, Ink ink);
+
+    wxDC* m_dc = nullptr;
+    wxGraphicsContext* m_graphics = nullptr;
+    const GlyphCache* m_glyphs = nullptr;
+    bool m_cull = false;
+    wxRect m_clip;
+    int m_drawn = 0;
+    std::vector<Stroke>* m_strokes = nullptr;
+
+    Ink m_textInk = Ink::Black;
+    Ink m_penInk = Ink::Black;
+    Ink m_brushInk = Ink::Black;
+    // What the device context holds; false until given in this pass.
+    bool m_fontApplied = false;
+    bool m_textApplied = false;
+    bool m_penApplied = false;
+    bool m_brushApplied = false;
+    Ink m_appliedText = Ink::Black;
+    Ink m_appliedPen = Ink::Black;
+    Ink m_appliedBrush = Ink::Black;
+};

@@ -1,0 +1,34 @@
+#pragma once
+#include <vector>
+
+#include <wx/string.h>
+
+#include "app/MessageBox.h"
+
+// Records every message box shown while it lives, instead of showing it.
+class MessageBoxRecorder
+{
+public:
+    struct Shown {
+        wxString message;
+        wxString caption;
+        long style;
+    };
+
+    MessageBoxRecorder()
+        : m_previous(SetMessageBoxHook([this](const wxString& message, const wxString& caption, long style) {
+              m_shown.push_back(Shown{message, caption, style});
+              return static_cast<int>(wxOK);
+          }))
+    {
+    }
+    ~MessageBoxRecorder() { SetMessageBoxHook(m_previous); }
+    MessageBoxRecorder(const MessageBoxRecorder&) = delete;
+    MessageBoxRecorder& operator=(const MessageBoxRecorder&) = delete;
+
+    const std::vector<Shown>& GetShown() const { return m_shown; }
+
+private:
+    std::vector<Shown> m_shown;
+    MessageBoxHook m_previous;
+};

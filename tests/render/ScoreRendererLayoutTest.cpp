@@ -1,0 +1,368 @@
+// Lines, pages, measures, clefs, key and time signatures of a drawing pass.
+#include <gtest/gtest.h>
+
+#include "app/MusicFont.h"
+#include "app/MusicGlyphs.h"
+#include "model/ClefScoreElement.h"
+#include "model/DocumentScoreElement.h"
+#include "model/MeasureScoreElement.h"
+#include "model/MeterScoreElement.h"
+#include "model/MusicInformation.h"
+#include "model/StaffScoreElement.h"
+#include "render/ScoreDocument.h"
+#include "render/ScoreLayout.h"
+#include "render/ScorePage.h"
+#include "tests/support/RenderFixture.h"
+#include "tests/support/ScoreBuilder.h"
+
+namespace {
+
+using namespace ScoreBuilder;
+using Stroke = ScorePainter::Stroke;
+
+// Default layout on A4 with 10 mm margins: content from (150, 150), 1900
+// wide; four measures of 475 per line; staff tops 150 + 150 and 400 apart.
+const int kLeft = 150;
+const int kMeasureWidth = 475;
+const int kFirstStaffTop = 300;
+const int kLineDistance = 400;
+// Text origin of a glyph centred on a point: half the black notehead's
+// extent (25 or 26 x 280, depending on the screen's rounding) is 13 x 140.
+const int kHalfCellWidth = 13;
+const int kHalfCellHeight = 140;
+
+int StaffY(int staffTop, int position)
+{
+    return staffTop + 100 - (position * 25) / 2;
+}
+
+class ScoreRendererLayoutTest : public RenderFixture {};
+
+TEST_F(ScoreRendererLayoutTest, NewScoreLaysFourMeasuresOf475PerLineWithLines400Apart)
+{
+    NewScore(40);
+    Pass();
+    for (int index : {1, 2, 3, 5, 9, 23}) {
+        const int column = index % 4;
+        const int line = index / 4;
+        const int x = kLeft + column * kMeasureWidth;
+        const int top = kFirstStaffTop + line * kLineDistance;
+        // No clef: the box starts at the measure's left; it reaches from 150
+        // above the staff's bottom to the next staff's room.
+        if (column != 0) {
+            EXPECT_EQ(BoxOf(MeasureAt(index)), wxRect(x, top + 100 - 150, kMeasureWidth, 200)) << index;
+        }
+        for (int line = 0; line < 5; ++line)
+            EXPECT_TRUE(HasLine(wxPoint(x, top + 25 * line), wxPoint(x + kMeasureWidth, top + 25 * line))) << index;
+    }
+}
+
+TEST_F(ScoreRendererLayoutTest, FirstMeasureGetsTheClefInForceEverywhere)
+{
+    NewScore(6);
+    Pass();
+    ASSERT_EQ(MeasureAt(0)->GetChildCount(), 1);
+    auto* clef = dynamic_cast<ClefScoreElement*>(MeasureAt(0)->GetChild(0));
+    ASSERT_NE(clef, nullptr);
+    EXPECT_EQ(clef->GetSign(), CLEF_G);
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(MeasureAt(i)->GetClef(), clef) << i;
+        EXPECT_EQ(MeasureAt(i)->GetKey(), nullptr) << i;
+    }
+    // The clef stands 50 into the line, centred on the G line.
+    const wxPoint origin(kLeft + 50 - kHalfCellWidth, StaffY(kFirstStaffTop, 2) - kHalfCellHeight);
+    EXPECT_EQ(BoxOf(clef).GetTopLeft(), origin + wxPoint(0, MusicFont::GetInstance()->GetBoundingBoxDifference(38).up));
+    // A second pass keeps the one clef.
+    Pass();
+    EXPECT_EQ(MeasureAt(0)->GetChildCount(), 1);
+}
+
+TEST_F(ScoreRendererLayoutTest, LinesAfterTheFirstRepeatTheClefWithoutTouchingItsBox)
+{
+    NewScore(9);
+    Pass();
+    auto* clef = dynamic_cast<ClefScoreElement*>(MeasureAt(0)->GetChild(0));
+    ASSERT_NE(clef, nullptr);
+    const wxRect box = BoxOf(clef);
+    const std::vector<Stroke> clefs = Glyphs(MusicGlyphs::GClef);
+    ASSERT_EQ(clefs.size(), 3u);
+    for (int line = 0; line < 3; ++line)
+        EXPECT_EQ(clefs[line].from, wxPoint(kLeft + 50 - kHalfCellWidth,
+                                            StaffY(kFirstStaffTop + line * kLineDistance, 2) - kHalfCellHeight));
+    EXPECT_EQ(BoxOf(clef), box);
+    // The measure box of a line start begins after the repeated clef.
+    EXPECT_EQ(BoxOf(MeasureAt(4)).x, kLeft + 50 + box.width);
+}
+
+TEST_F(ScoreRendererLayoutTest, OnlyTheLastMeasureEndsWithTheFinalDoubleBar)
+{
+    NewScore(6);
+    Pass();
+    const int lastTop = kFirstStaffTop + kLineDistance;
+    const int lastRight = kLeft + 2 * kMeasureWidth;
+    int rectangles = 0;
+    for (const Stroke& stroke : strokes)
+        if (stroke.kind == Stroke::Rectangle) {
+            ++rectangles;
+            EXPECT_EQ(wxRect(stroke.from, stroke.to), wxRect(lastRight - 10, lastTop, 10, 100));
+        }
+    EXPECT_EQ(rectangles, 1);
+    EXPECT_TRUE(HasLine(wxPoint(lastRight - 20, lastTop), wxPoint(lastRight - 20, lastTop + 100)));
+    EXPECT_FALSE(HasLine(wxPoint(lastRight, lastTop), wxPoint(lastRight, lastTop + 100)));
+    for (int column = 1; column <= 4; ++column) {
+        const int right = kLeft + column * kMeasureWidth;
+        EXPECT_TRUE(HasLine(wxPoint(right, kFirstStaffTop), wxPoint(right, kFirstStaffTop + 100))) << column;
+    }
+    // No barline opens a line.
+    EXPECT_FALSE(HasLine(wxPoint(kLeft, kFirstStaffTop), wxPoint(kLeft, kFirstStaffTop + 100)));
+}
+
+TEST_F(ScoreRendererLayoutTest, PagesAreAddedWhenLinesOverflow)
+{
+    // Six lines fit on an A4 page: the seventh's staff top plus 150 + 200
+    // would pass the content bottom (2919).
+    struct Case {
+        int measures;
+        int pages;
+    };
+    for (const Case& c : {Case{24, 1}, Case{25, 2}, Case{48, 2}, Case{49, 3}, Case{200, 9}}) {
+        NewScore(c.measures);
+        Pass();
+        EXPECT_EQ(ScoreDocument::GetInstance()->GetPageCount(), c.pages) << c.measures;
+    }
+    // The seventh line opens page 2, whose content starts at 3119 + 100.
+    NewScore(30);
+    Pass();
+    EXPECT_EQ(BoxOf(MeasureAt(25)), wxRect(kLeft + kMeasureWidth, 3219 + 150 + 100 - 150, kMeasureWidth, 200));
+}
+
+TEST_F(ScoreRendererLayoutTest, TitleBlockMovesTheFirstStaffDown)
+{
+    struct Case {
+        const char* title;
+        const char* composer;
+        int staffTop;
+    };
+    for (const Case& c : {Case{"", "", 300}, Case{"Title", "", 500}, Case{"", "Composer", 480},
+                          Case{"Title", "Composer", 680}}) {
+        NewScore(8);
+        MusicInformation* information = DocumentScoreElement::GetInstance()->GetMusicInformation();
+        information->SetTitle(c.title);
+        information->SetComposer(c.composer);
+        Canvas canvas(wxSize(400, 400), 100);
+        ScoreDocument::GetInstance()->Draw(canvas.dc);
+        EXPECT_EQ(BoxOf(MeasureAt(1)).y, c.staffTop + 100 - 150) << c.title << c.composer;
+        EXPECT_EQ(BoxOf(MeasureAt(5)).y, c.staffTop + kLineDistance + 100 - 150) << c.title << c.composer;
+    }
+}
+
+TEST_F(ScoreRendererLayoutTest, LayoutSettingsShapeTheLines)
+{
+    ScoreLayout::GetInstance()->SetLineSpace(50);
+    ScoreLayout::GetInstance()->SetMeasuresPerLine(2);
+    ASSERT_TRUE(ScoreLayout::GetInstance()->Save());
+    NewScore(4);
+    Pass();
+    // 1900 / 2 wide; staff tops 150 + 250 and 600 apart; box 500 - 100 high.
+    EXPECT_EQ(BoxOf(MeasureAt(3)), wxRect(kLeft + 950, 400 + 600 + 100 - 250, 950, 400));
+}
+
+TEST_F(ScoreRendererLayoutTest, ClefChangeInsideALineStandsAtItsMeasureStart)
+{
+    NewScore(4);
+    auto* bass = MakeClef(CLEF_F);
+    NoteScoreElement* note = Note('G', 2);
+    MeasureAt(2)->Add(bass);
+    MeasureAt(2)->Add(note);
+    MeasureAt(3)->Add(Note('G', 2));
+    Pass();
+    const int measureX = kLeft + 2 * kMeasureWidth;
+    const std::vector<Stroke> clefs = Glyphs(MusicGlyphs::FClef);
+    ASSERT_EQ(clefs.size(), 1u);
+    EXPECT_EQ(clefs[0].from, wxPoint(measureX + 50 - kHalfCellWidth, StaffY(kFirstStaffTop, 6) - kHalfCellHeight));
+    const wxRect clefBox = BoxOf(bass);
+    EXPECT_EQ(clefBox.x, measureX + 50 - kHalfCellWidth);
+    // The measure starts after the clef; its one note sits in the middle of
+    // what remains, on the bottom line under the F clef.
+    const int clefEnd = measureX + 50 + clefBox.width;
+    EXPECT_EQ(BoxOf(MeasureAt(2)).x, clefEnd);
+    const int noteX = clefEnd + (measureX + kMeasureWidth - clefEnd) / 2;
+    EXPECT_EQ(BoxOf(note).x, noteX - kHalfCellWidth + MusicFont::GetInstance()->GetBoundingBoxDifference(207).left);
+    EXPECT_EQ(MeasureAt(2)->GetClef(), bass);
+    EXPECT_EQ(MeasureAt(3)->GetClef(), bass);
+}
+
+TEST_F(ScoreRendererLayoutTest, SecondClefOfAMeasureStandsInItsOwnSlot)
+{
+    NewScore(3);
+    ClefScoreElement* bass = MakeClef(CLEF_F);
+    ClefScoreElement* treble = MakeClef(CLEF_G);
+    NoteScoreElement* last = Note('B', 4);
+    MeasureScoreElement* measure = MeasureAt(1);
+    for (ScoreElement* element : {static_cast<ScoreElement*>(Note('B', 4)), static_cast<ScoreElement*>(bass),
+                                  static_cast<ScoreElement*>(Note('D', 3)), static_cast<ScoreElement*>(treble),
+                                  static_cast<ScoreElement*>(last)})
+        measure->Add(element);
+    Pass();
+    // The first clef of the measure opens it; the second takes the third of
+    // four slots and rules the notes after it.
+    const int clefEnd = BoxOf(measure).x;
+    const int slot = (kLeft + 2 * kMeasureWidth - clefEnd) / 4;
+    const int first = clefEnd + slot / 2;
+    EXPECT_EQ(BoxOf(bass).x, kLeft + kMeasureWidth + 50 - kHalfCellWidth);
+    EXPECT_EQ(BoxOf(treble).x, first + 2 * slot - kHalfCellWidth);
+    const std::vector<Stroke> heads = Glyphs(MusicGlyphs::BlackNotehead);
+    ASSERT_EQ(heads.size(), 3u);
+    EXPECT_EQ(heads[2].from, wxPoint(first + 3 * slot - kHalfCellWidth, StaffY(kFirstStaffTop, 4) - kHalfCellHeight));
+    EXPECT_EQ(heads[1].from.y, StaffY(kFirstStaffTop, 4) - kHalfCellHeight);
+    EXPECT_EQ(measure->GetClef(), bass);
+    EXPECT_EQ(MeasureAt(2)->GetClef(), treble);
+}
+
+TEST_F(ScoreRendererLayoutTest, KeySignaturesStandWhereTheClefPutsTheirNotes)
+{
+    struct Case {
+        int clef;
+        int fifths;
+        std::vector<int> positions;
+    };
+    const Case cases[] = {
+        {CLEF_G, 3, {8, 5, 9}},          {CLEF_F, 3, {6, 3, 7}},         {CLEF_C, 3, {7, 4, 8}},
+        {CLEF_G, -2, {4, 7}},            {CLEF_F, -2, {2, 5}},           {CLEF_C, -2, {3, 6}},
+        {CLEF_G, 7, {8, 5, 9, 6, 3, 7, 4}}, {CLEF_G, -7, {4, 7, 3, 6, 2, 5, 1}},
+    };
+    for (const Case& c : cases) {
+        NewScore(1);
+        KeyScoreElement* key = MakeKey(c.fifths);
+        MeasureAt(0)->Add(MakeClef(c.clef));
+        MeasureAt(0)->Add(key);
+        Pass();
+        const int code = c.fifths > 0 ? MusicGlyphs::KeySharp : MusicGlyphs::KeyFlat;
+        const std::vector<Stroke> signs = Glyphs(code);
+        ASSERT_EQ(signs.size(), c.positions.size()) << c.clef << " " << c.fifths;
+        const int step = renderer.GetGlyphs().GetExtent(MusicGlyphs::KeySharp).x;
+        for (size_t i = 0; i < signs.size(); ++i) {
+            EXPECT_EQ(signs[i].from.y, StaffY(kFirstStaffTop, c.positions[i]) - kHalfCellHeight) << c.clef << " " << i;
+            EXPECT_EQ(signs[i].from.x - signs[0].from.x, static_cast<int>(i) * step);
+        }
+        EXPECT_EQ(BoxOf(key).x, signs[0].from.x);
+        EXPECT_EQ(MeasureAt(0)->GetKey(), key);
+    }
+}
+
+TEST_F(ScoreRendererLayoutTest, KeyBoxSpansItsSigns)
+{
+    NewScore(1);
+    KeyScoreElement* key = MakeKey(3);
+    MeasureAt(0)->Add(key);
+    Pass();
+    const GlyphCache& glyphs = renderer.GetGlyphs();
+    const wxSize sharp = glyphs.GetExtent(MusicGlyphs::KeySharp);
+    const BoundingBoxDifference d = glyphs.GetDifference(MusicGlyphs::KeySharp);
+    const std::vector<Stroke> signs = Glyphs(MusicGlyphs::KeySharp);
+    ASSERT_EQ(signs.size(), 3u);
+    // Highest is G5 (position 9), lowest C5 (position 5).
+    const int highest = signs[2].from.y;
+    const int lowest = signs[1].from.y;
+    EXPECT_EQ(BoxOf(key), wxRect(signs[0].from.x, highest + d.up, 2 * sharp.x + sharp.x,
+                                 lowest - highest + sharp.y - d.up - d.bottom));
+    // A key of nought draws nothing and keeps its box.
+    key->SetFifths(0);
+    key->GetAppearance()->SetRect(wxRect(1, 2, 3, 4));
+    Pass();
+    EXPECT_TRUE(Glyphs(MusicGlyphs::KeySharp).empty());
+    EXPECT_EQ(BoxOf(key), wxRect(1, 2, 3, 4));
+}
+
+TEST_F(ScoreRendererLayoutTest, TimeSignatureDrawsEveryDigitCentred)
+{
+    struct Case {
+        int beats;
+        int beatType;
+        std::vector<int> topDigits;
+        std::vector<int> bottomDigits;
+        int widthInDigits;
+    };
+    const Case cases[] = {
+        {3, 4, {3}, {4}, 1},
+        {12, 8, {1, 2}, {8}, 2},
+        {100, 128, {1, 0, 0}, {1, 2, 8}, 3},
+        {6, 1024, {6}, {1, 0, 2, 4}, 4},
+    };
+    for (const Case& c : cases) {
+        NewScore(1);
+        MeterScoreElement* meter = Meter(c.beats, c.beatType);
+        MeasureAt(0)->Add(meter);
+        Pass();
+        const int w = renderer.GetGlyphs().GetExtent(MusicGlyphs::DigitZero).x;
+        const wxRect box = BoxOf(meter);
+        EXPECT_EQ(box.width, c.widthInDigits * w) << c.beats;
+        std::vector<Stroke> digits;
+        for (const Stroke& stroke : strokes)
+            if (stroke.kind == Stroke::Glyph && stroke.code >= MusicGlyphs::DigitZero &&
+                stroke.code <= MusicGlyphs::DigitZero + 9)
+                digits.push_back(stroke);
+        ASSERT_EQ(digits.size(), c.topDigits.size() + c.bottomDigits.size()) << c.beats;
+        const int topY = StaffY(kFirstStaffTop, 6) - kHalfCellHeight;
+        // The rows share a centre: the box's middle.
+        const int centre = box.x + box.width / 2;
+        size_t k = 0;
+        for (const std::vector<int>* row : {&c.topDigits, &c.bottomDigits}) {
+            const int n = static_cast<int>(row->size());
+            for (int i = 0; i < n; ++i, ++k) {
+                EXPECT_EQ(digits[k].code, MusicGlyphs::DigitZero + (*row)[i]) << c.beats;
+                EXPECT_EQ(digits[k].from.y, row == &c.topDigits ? topY : topY + 50);
+                EXPECT_NEAR(digits[k].from.x + w / 2, centre + (2 * i - (n - 1)) * w / 2, 1) << c.beats << " " << i;
+            }
+        }
+    }
+}
+
+TEST_F(ScoreRendererLayoutTest, TwelveEightBoxIsTwoDigitsWideAndTwoRowsHigh)
+{
+    NewScore(1);
+    MeterScoreElement* meter = Meter(12, 8);
+    MeasureAt(0)->Add(meter);
+    Pass();
+    const GlyphCache& glyphs = renderer.GetGlyphs();
+    const wxSize zero = glyphs.GetExtent(MusicGlyphs::DigitZero);
+    const BoundingBoxDifference d = glyphs.GetDifference(MusicGlyphs::DigitZero);
+    const std::vector<Stroke> eight = Glyphs(MusicGlyphs::DigitZero + 8);
+    ASSERT_EQ(eight.size(), 1u);
+    const wxPoint anchor = eight[0].from - wxPoint(0, 50);
+    EXPECT_EQ(BoxOf(meter), wxRect(anchor.x + d.left - zero.x / 2, anchor.y + d.up, 2 * zero.x,
+                                   2 * (zero.y - d.up - d.bottom)));
+    EXPECT_EQ(MeasureAt(0)->GetMeter(), meter);
+}
+
+TEST_F(ScoreRendererLayoutTest, SignaturesOfOneMeasureStayInForceUntilTheNext)
+{
+    NewScore(4);
+    KeyScoreElement* first = MakeKey(2);
+    KeyScoreElement* second = MakeKey(-1);
+    MeterScoreElement* meter = Meter(3, 4);
+    MeasureAt(0)->Add(first);
+    MeasureAt(0)->Add(meter);
+    MeasureAt(2)->Add(second);
+    Pass();
+    EXPECT_EQ(MeasureAt(1)->GetKey(), first);
+    EXPECT_EQ(MeasureAt(2)->GetKey(), second);
+    EXPECT_EQ(MeasureAt(3)->GetKey(), second);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(MeasureAt(i)->GetMeter(), meter);
+}
+
+TEST_F(ScoreRendererLayoutTest, AbsurdLayoutValuesStillDraw)
+{
+    NewScore(12);
+    MeasureAt(3)->Add(Note('C', 4));
+    Pass();
+    // Set directly: the layout file is unchanged, so the next pass keeps
+    // these values instead of reading limited ones.
+    ScoreLayout::GetInstance()->SetMeasuresPerLine(0);
+    ScoreLayout::GetInstance()->SetLineSpace(-40);
+    Pass();
+    EXPECT_GE(ScoreDocument::GetInstance()->GetPageCount(), 1);
+}
+
+} // namespace

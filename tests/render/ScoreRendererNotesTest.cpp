@@ -1,0 +1,297 @@
+// Notes, rests, chords, accidentals and dots in a drawing pass.
+#include <gtest/gtest.h>
+
+#include "app/MusicGlyphs.h"
+#include "model/ChordScoreElement.h"
+#include "model/MeasureScoreElement.h"
+#include "model/NoteAccidentScoreElement.h"
+#include "model/RestScoreElement.h"
+#include "render/ScoreLayout.h"
+#include "tests/support/RenderFixture.h"
+#include "tests/support/ScoreBuilder.h"
+
+namespace {
+
+using namespace ScoreBuilder;
+using Stroke = ScorePainter::Stroke;
+
+const int kStaffTop = 300;
+const int kStaffBottom = 400;
+const int kHalfCellWidth = 13;
+const int kHalfCellHeight = 140;
+
+int StaffY(int position)
+{
+    return kStaffTop + 100 - (position * 25) / 2;
+}
+
+class ScoreRendererNotesTest : public RenderFixture {
+protected:
+    // The x of the note's point: its box's left less the notehead's ink
+    // offset, plus half the cell.
+    int PointX(const ScoreElement* note) const
+    {
+        return BoxOf(note).x - renderer.GetGlyphs().GetDifference(MusicGlyphs::BlackNotehead).left + kHalfCellWidth;
+    }
+    int Ledgers() const
+    {
+        int count = 0;
+        for (const Stroke& stroke : strokes)
+            if (stroke.kind == Stroke::Line && stroke.from.y == stroke.to.y && stroke.to.x - stroke.from.x == 50)
+                ++count;
+        return count;
+    }
+};
+
+TEST_F(ScoreRendererNotesTest, LedgerLinesReachFromTenLeftToFortyRightOfTheAnchor)
+{
+    struct Case {
+        char step;
+        int octave;
+        std::vector<int> ys;
+    };
+    const Case cases[] = {
+        {'D', 4, {}},                                   // position -1: none
+        {'C', 4, {kStaffBottom + 25}},                  // -2: one below
+        {'A', 3, {kStaffBottom + 25, kStaffBottom + 50}}, // -4: two
+        {'G', 5, {}},                                   // 9: none
+        {'A', 5, {kStaffTop - 25}},                     // 10: one above
+        {'C', 6, {kStaffTop - 25, kStaffTop - 50}},     // 12
+    };
+    for (const Case& c : cases) {
+        NewScore(1);
+        NoteScoreElement* note = Note(c.step, c.octave);
+        MeasureAt(0)->Add(note);
+        Pass();
+        const int anchorX = PointX(note) - kHalfCellWidth;
+        EXPECT_EQ(Ledgers(), static_cast<int>(c.ys.size())) << c.step << c.octave;
+        for (int y : c.ys)
+            EXPECT_TRUE(HasLine(wxPoint(anchorX - 10, y), wxPoint(anchorX + 40, y))) << c.step << c.octave << " " << y;
+    }
+}
+
+TEST_F(ScoreRendererNotesTest, NotesBeyondTheLedgerLimitAreLeftOutAndTakeNoRoom)
+{
+    // Line space 30 allows six ledger lines: E2 (position -14) needs seven,
+    // G2 (-12) six.
+    NewScore(2);
+    NoteScoreElement* tooLow = Note('E', 2);
+    tooLow->GetAppearance()->SetRect(wxRect(7, 7, 7, 7));
+    RestScoreElement* after = Rest();
+    NoteScoreElement* lowest = Note('G', 2);
+    MeasureAt(0)->Add(tooLow);
+    MeasureAt(0)->Add(after);
+    MeasureAt(1)->Add(lowest);
+    MeasureAt(1)->Add(Rest());
+    Pass();
+    EXPECT_EQ(BoxOf(tooLow), wxRect(7, 7, 7, 7));
+    EXPECT_EQ(Ledgers(), 6);
+    // The rest stands where the left-out note would have stood.
+    const int clefEnd = BoxOf(MeasureAt(0)).x;
+    const int slot = (150 + 475 - clefEnd) / 2;
+    EXPECT_EQ(Glyphs(MusicGlyphs::Rest(DURATION_QUARTER)).front().from.x, clefEnd + slot / 2 - kHalfCellWidth);
+    EXPECT_NE(BoxOf(lowest).x, -1);
+
+    // A wider line space raises the limit.
+    ScoreLayout::GetInstance()->SetLineSpace(40);
+    ScoreLayout::GetInstance()->Save();
+    Pass();
+    EXPECT_NE(BoxOf(tooLow), wxRect(7, 7, 7, 7));
+    EXPECT_EQ(Ledgers(), 13);
+}
+
+TEST_F(ScoreRendererNotesTest, StemsAndFlagsHangFromTheStemPoint)
+{
+    NewScore(1);
+    NoteScoreElement* up = Note('G', 4, DURATION_EIGHTH, STEM_UP);
+    NoteScoreElement* down = Note('D', 5, DURATION_16TH, STEM_DOWN);
+    NoteScoreElement* whole = Note('B', 4, DURATION_WHOLE);
+    MeasureAt(0)->Add(up);
+    MeasureAt(0)->Add(down);
+    MeasureAt(0)->Add(whole);
+    Pass();
+    const std::vector<Stroke> stems = Glyphs(MusicGlyphs::Stem);
+    ASSERT_EQ(stems.size(), 2u);
+    const wxPoint upAnchor(PointX(up) - kHalfCellWidth, StaffY(2) - kHalfCellHeight);
+    const wxPoint downAnchor(PointX(down) - kHalfCellWidth, StaffY(6) - kHalfCellHeight);
+    EXPECT_EQ(stems[0].from, upAnchor + wxPoint(25, 0));
+    EXPECT_EQ(stems[1].from, downAnchor + wxPoint(0, 100));
+    ASSERT_EQ(Glyphs(MusicGlyphs::Flag(DURATION_EIGHTH, true)).size(), 1u);
+    EXPECT_EQ(Glyphs(MusicGlyphs::Flag(DURATION_EIGHTH, true))[0].from, upAnchor + wxPoint(25, -100));
+    ASSERT_EQ(Glyphs(MusicGlyphs::Flag(DURATION_16TH, false)).size(), 1u);
+    EXPECT_EQ(Glyphs(MusicGlyphs::Flag(DURATION_16TH, false))[0].from, downAnchor + wxPoint(0, 100));
+    EXPECT_EQ(Glyphs(MusicGlyphs::WholeNotehead).size(), 1u);
+}
+
+TEST_F(ScoreRendererNotesTest, ChordSecondsMoveBesideTheStem)
+{
+    struct Case {
+        int stem;
+        int offset;
+    };
+    for (const Case& c : {Case{STEM_UP, 26}, Case{STEM_DOWN, -26}, Case{STEM_NONE, 26}}) {
+        NewScore(1);
+        NoteScoreElement* e = Note('E', 4, DURATION_QUARTER, c.stem);
+        NoteScoreElement* f = Note('F', 4, DURATION_QUARTER, c.stem);
+        NoteScoreElement* g = Note('G', 4, DURATION_QUARTER, c.stem);
+        auto* chord = Holding<ChordScoreElement>({e, f, g});
+        MeasureAt(0)->Add(chord);
+        Pass();
+        EXPECT_EQ(BoxOf(f).x, BoxOf(e).x + c.offset) << c.stem;
+        EXPECT_EQ(BoxOf(g).x, BoxOf(e).x) << c.stem;
+        EXPECT_EQ(BoxOf(f).y, StaffY(1) - kHalfCellHeight + renderer.GetGlyphs().GetDifference(207).up);
+        // The chord's box is a strip 70 wide around its stem.
+        const wxRect box = BoxOf(chord);
+        EXPECT_EQ(box.y, -1);
+        EXPECT_EQ(box.height, -1);
+        EXPECT_EQ(box.width, 70);
+        const int anchorX = PointX(e) - kHalfCellWidth;
+        const int stemX = c.stem == STEM_DOWN ? anchorX : anchorX + 25;
+        EXPECT_EQ(box.x, stemX - 35);
+        const bool down = c.stem == STEM_DOWN;
+        EXPECT_TRUE(HasLine(wxPoint(stemX, down ? StaffY(2) : StaffY(2) - 100),
+                            wxPoint(stemX, down ? StaffY(0) + 100 : StaffY(0))));
+    }
+}
+
+TEST_F(ScoreRendererNotesTest, WholeNoteChordHasNoStem)
+{
+    NewScore(1);
+    MeasureAt(0)->Add(Holding<ChordScoreElement>({Note('C', 5, DURATION_WHOLE), Note('E', 5, DURATION_WHOLE)}));
+    Pass();
+    for (const Stroke& stroke : strokes)
+        EXPECT_FALSE(stroke.kind == Stroke::Line && stroke.from.x == stroke.to.x && stroke.from.y < kStaffTop);
+    EXPECT_EQ(Glyphs(MusicGlyphs::WholeNotehead).size(), 2u);
+}
+
+// Whether the accidental of the note was drawn in front of it.
+class ScoreRendererAccidentalTest : public ScoreRendererNotesTest {
+protected:
+    bool Drawn(NoteScoreElement* note)
+    {
+        Pass();
+        const int code = MusicGlyphs::Accidental(note->GetAccident()->GetAccident());
+        for (const Stroke& stroke : Glyphs(code))
+            if (stroke.from.x < PointX(note) && stroke.from.x > PointX(note) - 60)
+                return true;
+        return false;
+    }
+};
+
+TEST_F(ScoreRendererAccidentalTest, SignsImpliedByTheKeyOrTheMeasureAreNotDrawn)
+{
+    // One sharp: F is sharp in every octave.
+    struct Case {
+        const char* what;
+        int key;          // 0: no key signature
+        int earlier;      // accidental of an earlier F5, or NO_ACCIDENT
+        char earlierStep;
+        int earlierOctave;
+        int octave;
+        int own;
+        bool drawn;
+    };
+    const Case cases[] = {
+        {"sharp under a sharp key", 1, NO_ACCIDENT, 0, 0, 5, ACCIDENTAL_SHARP, false},
+        {"natural under a sharp key", 1, NO_ACCIDENT, 0, 0, 5, ACCIDENTAL_NATURAL, true},
+        {"natural without a key", 0, NO_ACCIDENT, 0, 0, 5, ACCIDENTAL_NATURAL, false},
+        {"flat without a key", 0, NO_ACCIDENT, 0, 0, 5, ACCIDENTAL_FLAT, true},
+        {"sharp after a sharp", 0, ACCIDENTAL_SHARP, 'F', 5, 5, ACCIDENTAL_SHARP, false},
+        {"natural after a sharp", 0, ACCIDENTAL_SHARP, 'F', 5, 5, ACCIDENTAL_NATURAL, true},
+        {"sharp after a natural, sharp key", 1, ACCIDENTAL_NATURAL, 'F', 5, 5, ACCIDENTAL_SHARP, true},
+        {"sharp after a sharp an octave lower", 0, ACCIDENTAL_SHARP, 'F', 4, 5, ACCIDENTAL_SHARP, true},
+        {"sharp under a sharp key, low octave", 1, NO_ACCIDENT, 0, 0, 3, ACCIDENTAL_SHARP, false},
+    };
+    for (const Case& c : cases) {
+        NewScore(1);
+        MeasureScoreElement* measure = MeasureAt(0);
+        if (c.key)
+            measure->Add(MakeKey(c.key));
+        if (c.earlier != NO_ACCIDENT)
+            measure->Add(Note(c.earlierStep, c.earlierOctave, DURATION_QUARTER, STEM_UP, c.earlier));
+        NoteScoreElement* note = Note('F', c.octave, DURATION_QUARTER, STEM_UP, c.own);
+        measure->Add(note);
+        EXPECT_EQ(Drawn(note), c.drawn) << c.what;
+    }
+}
+
+TEST_F(ScoreRendererNotesTest, AccidentalBoxReachesThirtyFurtherLeft)
+{
+    NewScore(1);
+    NoteScoreElement* note = Note('B', 4, DURATION_QUARTER, STEM_UP, ACCIDENTAL_FLAT);
+    NoteScoreElement* doubleFlat = Note('D', 5, DURATION_QUARTER, STEM_UP, ACCIDENTAL_FLAT_FLAT);
+    MeasureAt(0)->Add(note);
+    MeasureAt(0)->Add(doubleFlat);
+    Pass();
+    const GlyphCache& glyphs = renderer.GetGlyphs();
+    const wxSize flat = glyphs.GetExtent(MusicGlyphs::Accidental(ACCIDENTAL_FLAT));
+    const BoundingBoxDifference d = glyphs.GetDifference(MusicGlyphs::Accidental(ACCIDENTAL_FLAT));
+    const int x = PointX(note) - kHalfCellWidth - 30;
+    const int y = StaffY(4) - kHalfCellHeight;
+    ASSERT_EQ(Glyphs(MusicGlyphs::Accidental(ACCIDENTAL_FLAT)).size(), 1u);
+    EXPECT_EQ(Glyphs(MusicGlyphs::Accidental(ACCIDENTAL_FLAT))[0].from, wxPoint(x, y));
+    EXPECT_EQ(BoxOf(note->GetAccident()), wxRect(x - 30 + d.left, y + d.up, 2 * flat.x - d.left - d.right,
+                                                 flat.y - d.up - d.bottom));
+    // The flat-flat stands 15 further left.
+    ASSERT_EQ(Glyphs(MusicGlyphs::Accidental(ACCIDENTAL_FLAT_FLAT)).size(), 1u);
+    EXPECT_EQ(Glyphs(MusicGlyphs::Accidental(ACCIDENTAL_FLAT_FLAT))[0].from.x, PointX(doubleFlat) - kHalfCellWidth - 45);
+}
+
+TEST_F(ScoreRendererNotesTest, ChordAccidentalsMoveClearOfTheStemAndMovedHeads)
+{
+    // Stem down: every accidental shifts 26 left, and 52 on a moved head.
+    NewScore(1);
+    NoteScoreElement* low = Note('E', 4, DURATION_QUARTER, STEM_DOWN, ACCIDENTAL_FLAT);
+    NoteScoreElement* moved = Note('F', 4, DURATION_QUARTER, STEM_DOWN, ACCIDENTAL_SHARP);
+    MeasureAt(0)->Add(Holding<ChordScoreElement>({low, moved}));
+    Pass();
+    const int anchorX = PointX(low) - kHalfCellWidth;
+    ASSERT_EQ(Glyphs(MusicGlyphs::Accidental(ACCIDENTAL_FLAT)).size(), 1u);
+    EXPECT_EQ(Glyphs(MusicGlyphs::Accidental(ACCIDENTAL_FLAT))[0].from.x, anchorX - 30 - 26);
+    ASSERT_EQ(Glyphs(MusicGlyphs::Accidental(ACCIDENTAL_SHARP)).size(), 1u);
+    EXPECT_EQ(Glyphs(MusicGlyphs::Accidental(ACCIDENTAL_SHARP))[0].from.x, anchorX - 30 - 52);
+}
+
+TEST_F(ScoreRendererNotesTest, DotsStandInTheSpaceAboveALine)
+{
+    NewScore(1);
+    NoteScoreElement* onLine = Note('G', 4);
+    NoteScoreElement* inSpace = Note('A', 4);
+    Dotted(onLine);
+    Dotted(inSpace, 2);
+    RestScoreElement* rest = Rest();
+    Dotted(rest);
+    MeasureAt(0)->Add(onLine);
+    MeasureAt(0)->Add(inSpace);
+    MeasureAt(0)->Add(rest);
+    Pass();
+    const std::vector<Stroke> dots = Glyphs(MusicGlyphs::AugmentationDot);
+    ASSERT_EQ(dots.size(), 4u);
+    const wxPoint cell(kHalfCellWidth, kHalfCellHeight);
+    EXPECT_EQ(dots[0].from, wxPoint(PointX(onLine) + 40, StaffY(3)) - cell);
+    EXPECT_EQ(dots[1].from, wxPoint(PointX(inSpace) + 40, StaffY(3)) - cell);
+    EXPECT_EQ(dots[2].from, wxPoint(PointX(inSpace) + 50, StaffY(3)) - cell);
+    EXPECT_EQ(dots[3].from, wxPoint(BoxOf(rest).x + 45, StaffY(5)) - cell);
+    // Every dot of a note records the box of all its dots.
+    const GlyphCache& glyphs = renderer.GetGlyphs();
+    const wxSize dot = glyphs.GetExtent(MusicGlyphs::AugmentationDot);
+    const BoundingBoxDifference d = glyphs.GetDifference(MusicGlyphs::AugmentationDot);
+    const wxRect both(dots[1].from.x + d.left, dots[1].from.y + d.up, dot.x + 10 - d.left - d.right,
+                      dot.y - d.up - d.bottom);
+    EXPECT_EQ(BoxOf(inSpace->GetChild(0)), both);
+    EXPECT_EQ(BoxOf(inSpace->GetChild(1)), both);
+}
+
+TEST_F(ScoreRendererNotesTest, RestsSitOnTheMiddleLine)
+{
+    NewScore(1);
+    RestScoreElement* rest = Rest(DURATION_HALF);
+    MeasureAt(0)->Add(rest);
+    Pass();
+    const std::vector<Stroke> rests = Glyphs(MusicGlyphs::Rest(DURATION_HALF));
+    ASSERT_EQ(rests.size(), 1u);
+    EXPECT_EQ(rests[0].from.y, StaffY(4) - kHalfCellHeight);
+    EXPECT_EQ(BoxOf(rest), renderer.GetGlyphs().GetBox(MusicGlyphs::Rest(DURATION_HALF), rests[0].from));
+}
+
+} // namespace

@@ -1,0 +1,194 @@
+// Ties and triplet brackets in a drawing pass.
+#include <gtest/gtest.h>
+
+#include "app/MusicGlyphs.h"
+#include "model/MeasureScoreElement.h"
+#include "model/RestScoreElement.h"
+#include "model/TieScoreElement.h"
+#include "model/TupletScoreElement.h"
+#include "tests/support/RenderFixture.h"
+#include "tests/support/ScoreBuilder.h"
+
+namespace {
+
+using namespace ScoreBuilder;
+using Stroke = ScorePainter::Stroke;
+
+const int kHalfCellWidth = 13;
+
+TieScoreElement* TieOf(const NoteScoreElement* note)
+{
+    for (int i = 0; ScoreElement* child = note->GetChild(i); ++i)
+        if (auto* tie = dynamic_cast<TieScoreElement*>(child))
+            return tie;
+    return nullptr;
+}
+
+class ScoreRendererTiesTest : public RenderFixture {
+protected:
+    std::vector<Stroke> Splines() const
+    {
+        std::vector<Stroke> found;
+        for (const Stroke& stroke : strokes)
+            if (stroke.kind == Stroke::Spline)
+                found.push_back(stroke);
+        return found;
+    }
+    // The point of a note: box left less the head's ink offset plus half
+    // the cell.
+    int PointX(const ScoreElement* note) const
+    {
+        return BoxOf(note).x - renderer.GetGlyphs().GetDifference(MusicGlyphs::BlackNotehead).left + kHalfCellWidth;
+    }
+};
+
+TEST_F(ScoreRendererTiesTest, TieOnOneLineSpansFromStartToStop)
+{
+    NewScore(2);
+    NoteScoreElement* from = Note('A', 4);
+    NoteScoreElement* to = Note('A', 4);
+    Tie(from, to);
+    TieScoreElement* start = TieOf(from);
+    TieScoreElement* stop = TieOf(to);
+    start->SetPartner(nullptr);
+    MeasureAt(0)->Add(from);
+    MeasureAt(1)->Add(to);
+    Pass();
+    const wxRect p = BoxOf(from);
+    const wxRect q = BoxOf(to);
+    const int a = p.y - 20;
+    const wxRect band(p.x + p.width - 1, a - 25, q.x - (p.x + p.width - 1), 25);
+    EXPECT_EQ(BoxOf(start), band);
+    EXPECT_EQ(BoxOf(stop), band);
+    // The pass pairs the ends.
+    EXPECT_EQ(start->GetPartner(), stop);
+    EXPECT_EQ(stop->GetPartner(), start);
+    const std::vector<Stroke> curves = Splines();
+    ASSERT_EQ(curves.size(), 6u);
+    for (const Stroke& curve : curves) {
+        EXPECT_EQ(curve.from, wxPoint(p.x + p.width - 1, a));
+        EXPECT_EQ(curve.to, wxPoint(q.x, q.y - 20));
+    }
+}
+
+TEST_F(ScoreRendererTiesTest, TieAcrossLinesIsDrawnInTwoHalves)
+{
+    NewScore(6);
+    NoteScoreElement* from = Note('G', 4);
+    NoteScoreElement* to = Note('G', 4);
+    Tie(from, to);
+    MeasureAt(3)->Add(from);
+    MeasureAt(4)->Add(to);
+    Pass();
+    const wxRect p = BoxOf(from);
+    const wxRect q = BoxOf(to);
+    ASSERT_GT(q.y, p.y);
+    const int endX = p.x + p.width - 1;
+    EXPECT_EQ(BoxOf(TieOf(from)), wxRect(endX, p.y - 45, 60, 25));
+    EXPECT_EQ(BoxOf(TieOf(to)), wxRect(q.x - 60, q.y - 45, 60, 25));
+    const std::vector<Stroke> curves = Splines();
+    ASSERT_EQ(curves.size(), 12u);
+    EXPECT_EQ(curves[0].from, wxPoint(endX, p.y - 20));
+    EXPECT_EQ(curves[0].to, wxPoint(endX + 60, p.y - 45));
+    EXPECT_EQ(curves[6].from, wxPoint(q.x, q.y - 20));
+    EXPECT_EQ(curves[6].to, wxPoint(q.x - 60, q.y - 45));
+}
+
+TEST_F(ScoreRendererTiesTest, TieToALaterLineFurtherRightIsStillBroken)
+{
+    NewScore(8);
+    NoteScoreElement* from = Note('G', 4);
+    NoteScoreElement* to = Note('G', 4);
+    Tie(from, to);
+    MeasureAt(0)->Add(from);
+    MeasureAt(7)->Add(to);
+    Pass();
+    EXPECT_EQ(BoxOf(TieOf(from)).width, 60);
+    EXPECT_EQ(BoxOf(TieOf(to)).width, 60);
+}
+
+TEST_F(ScoreRendererTiesTest, StopMeetsTheFirstPendingStartOfItsPitch)
+{
+    NewScore(1);
+    NoteScoreElement* c = Note('C', 5);
+    NoteScoreElement* e = Note('E', 5);
+    NoteScoreElement* cEnd = Note('C', 5);
+    NoteScoreElement* lonely = Note('D', 5);
+    Tie(c, cEnd);
+    auto* unmatched = new TieScoreElement();
+    unmatched->SetStart(false);
+    lonely->Add(unmatched);
+    auto* open = new TieScoreElement();
+    e->Add(open);
+    MeasureAt(0)->Add(c);
+    MeasureAt(0)->Add(e);
+    MeasureAt(0)->Add(cEnd);
+    MeasureAt(0)->Add(lonely);
+    Pass();
+    EXPECT_EQ(TieOf(c)->GetPartner(), TieOf(cEnd));
+    EXPECT_EQ(Splines().size(), 6u);
+    // Ends without a partner draw nothing and keep their boxes.
+    EXPECT_EQ(BoxOf(unmatched), wxRect(-1, -1, -1, -1));
+    EXPECT_EQ(BoxOf(open), wxRect(-1, -1, -1, -1));
+}
+
+TEST_F(ScoreRendererTiesTest, TripletBracketReachesFromFirstToLastMember)
+{
+    struct Case {
+        int members;
+        int stem;
+    };
+    for (const Case& c : {Case{3, STEM_UP}, Case{3, STEM_DOWN}, Case{2, STEM_UP}}) {
+        NewScore(1);
+        std::vector<NoteScoreElement*> notes;
+        auto* tuplet = new TupletScoreElement();
+        for (int i = 0; i < c.members; ++i) {
+            notes.push_back(Note('B', 4, DURATION_EIGHTH, c.stem));
+            tuplet->Add(notes.back());
+        }
+        MeasureAt(0)->Add(tuplet);
+        Pass();
+        const int lift = c.stem == STEM_UP ? 160 : 80;
+        const int y = BoxOf(notes[0]).y - renderer.GetGlyphs().GetDifference(MusicGlyphs::BlackNotehead).up + 140;
+        const int left = PointX(notes.front()) - 17;
+        const int right = PointX(notes.back()) + 17;
+        EXPECT_TRUE(HasLine(wxPoint(left, y - lift), wxPoint(right, y - lift))) << c.members << " " << c.stem;
+        EXPECT_TRUE(HasLine(wxPoint(left, y - lift + 40), wxPoint(left, y - lift)));
+        EXPECT_TRUE(HasLine(wxPoint(right, y - lift + 40), wxPoint(right, y - lift)));
+        // Members stand half a slot apart.
+        EXPECT_EQ(PointX(notes[1]) - PointX(notes[0]), BoxOf(MeasureAt(0)).width / 2 / 2);
+        ASSERT_EQ(Glyphs(MusicGlyphs::TupletThree).size(), 1u);
+        const wxRect box = BoxOf(tuplet);
+        EXPECT_EQ(box.x, left);
+        EXPECT_EQ(box.width, right - left);
+    }
+}
+
+TEST_F(ScoreRendererTiesTest, TripletOfOneDrawsNoBracket)
+{
+    NewScore(1);
+    auto* tuplet = Holding<TupletScoreElement>({Note('B', 4, DURATION_EIGHTH)});
+    tuplet->GetAppearance()->SetRect(wxRect(5, 5, 5, 5));
+    MeasureAt(0)->Add(tuplet);
+    Pass();
+    EXPECT_EQ(BoxOf(tuplet), wxRect(-1, -1, -1, -1));
+    EXPECT_TRUE(Glyphs(MusicGlyphs::TupletThree).empty());
+}
+
+TEST_F(ScoreRendererTiesTest, BracketClimbsOverAHighMiddleMember)
+{
+    NewScore(1);
+    NoteScoreElement* low = Note('E', 4, DURATION_EIGHTH, STEM_DOWN);
+    NoteScoreElement* high = Note('C', 6, DURATION_EIGHTH, STEM_DOWN);
+    MeasureAt(0)->Add(Holding<TupletScoreElement>({low, high, Rest(DURATION_EIGHTH)}));
+    Pass();
+    // Points at y 400, 250 and 350 (the rest's middle line); lifted 80, the
+    // bracket's middle (295) is below C6 (250), so it moves up by
+    // 250 - 295 - 80.
+    const int x0 = PointX(low);
+    const int x1 = PointX(high);
+    const int x2 = x1 + (x1 - x0);
+    EXPECT_TRUE(HasLine(wxPoint(x0 - 17, 400 - 80 - 125), wxPoint(x2 + 17, 350 - 80 - 125)));
+}
+
+} // namespace

@@ -1,0 +1,87 @@
+#include "tests/support/RenderFixture.h"
+
+#include <wx/fontenum.h>
+
+#include "app/LanguageManager.h"
+#include "app/MusicFont.h"
+#include "app/MusicGlyphs.h"
+#include "model/Appearance.h"
+#include "model/ScoreElement.h"
+#include "render/PageSetup.h"
+#include "render/ScoreLayout.h"
+#include "tests/render/ScratchDirectory.h"
+#include "tests/support/ScoreBuilder.h"
+
+RenderFixture::RenderFixture() = default;
+RenderFixture::~RenderFixture() = default;
+
+void RenderFixture::SetUpTestSuite()
+{
+    static bool ready = false;
+    if (ready)
+        return;
+    ready = true;
+    LanguageManager::GetInstance()->LoadFile(ORVANE_SOURCE_DIR "/resources/Language.idm");
+    MusicFont::RegisterPrivateFont(ORVANE_RUN_DIR "/" + MusicGlyphs::FontFileName);
+    MusicFont::GetInstance()->Measure(MusicFont::StartUpPointSize);
+}
+
+void RenderFixture::SetUp()
+{
+    ASSERT_TRUE(wxFontEnumerator::IsValidFacename(MusicGlyphs::FamilyName)) << "music font not loaded";
+    m_scratch = std::make_unique<ScratchDirectory>();
+    PageSetup::GetInstance()->SetDefaults();
+    ScoreLayout::GetInstance()->SetDefaults();
+    ScoreBuilder::Clear();
+    renderer.GetPainter().SetRecorder(&strokes);
+}
+
+void RenderFixture::TearDown()
+{
+    renderer.GetPainter().SetRecorder(nullptr);
+    ScoreBuilder::Clear();
+    m_scratch.reset();
+}
+
+RenderFixture::Canvas::Canvas(const wxSize& size, int zoom) : bitmap(size, 24), dc(bitmap)
+{
+    dc.SetBackground(*wxWHITE_BRUSH);
+    dc.Clear();
+    dc.SetMapMode(wxMM_LOMETRIC);
+    dc.SetUserScale(zoom / 100.0, zoom / 100.0);
+}
+
+void RenderFixture::Pass(int zoom, const wxSize& size)
+{
+    Canvas canvas(size, zoom);
+    strokes.clear();
+    renderer.Draw(canvas.dc);
+}
+
+std::vector<ScorePainter::Stroke> RenderFixture::Glyphs(int code) const
+{
+    std::vector<ScorePainter::Stroke> found;
+    for (const ScorePainter::Stroke& stroke : strokes)
+        if (stroke.kind == ScorePainter::Stroke::Glyph && stroke.code == code)
+            found.push_back(stroke);
+    return found;
+}
+
+int RenderFixture::CountLines(const wxPoint& from, const wxPoint& to) const
+{
+    int count = 0;
+    for (const ScorePainter::Stroke& stroke : strokes)
+        if (stroke.kind == ScorePainter::Stroke::Line && stroke.from == from && stroke.to == to)
+            ++count;
+    return count;
+}
+
+bool RenderFixture::HasLine(const wxPoint& from, const wxPoint& to) const
+{
+    return CountLines(from, to) > 0;
+}
+
+wxRect RenderFixture::BoxOf(const ScoreElement* element)
+{
+    return element->GetAppearance()->GetRect();
+}

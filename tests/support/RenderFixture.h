@@ -1,0 +1,53 @@
+// A fixture for tests that run drawing passes: the catalogue, the music
+// font and its ink boxes are made ready once; every test works in a scratch
+// directory (the page setup and layout files are its own) with the default
+// page setup and layout and an empty score, and runs its passes on a memory
+// device context with 0.1 mm units.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <wx/bitmap.h>
+#include <wx/dcmemory.h>
+
+#include "render/ScorePainter.h"
+#include "render/ScoreRenderer.h"
+
+class ScratchDirectory;
+class ScoreElement;
+
+class RenderFixture : public ::testing::Test {
+protected:
+    RenderFixture();
+    ~RenderFixture() override;
+    static void SetUpTestSuite();
+    void SetUp() override;
+    void TearDown() override;
+
+    // A white bitmap of `size` pixels selected into a memory DC mapped to
+    // 0.1 mm at the zoom (percent).
+    struct Canvas {
+        Canvas(const wxSize& size, int zoom);
+        wxBitmap bitmap;
+        wxMemoryDC dc;
+    };
+
+    // One pass of the fixture's renderer on a fresh canvas, recording what
+    // it draws into strokes (cleared first).
+    void Pass(int zoom = 100, const wxSize& size = wxSize(1600, 1000));
+
+    // Strokes of one kind, glyphs of one code, lines from `from` to `to`.
+    std::vector<ScorePainter::Stroke> Glyphs(int code) const;
+    bool HasLine(const wxPoint& from, const wxPoint& to) const;
+    int CountLines(const wxPoint& from, const wxPoint& to) const;
+
+    static wxRect BoxOf(const ScoreElement* element);
+
+    ScoreRenderer renderer;
+    std::vector<ScorePainter::Stroke> strokes;
+
+private:
+    std::unique_ptr<ScratchDirectory> m_scratch;
+};

@@ -1,0 +1,221 @@
+// orvane-render: lays out a score with the editor's own drawing code and
+// writes it as pictures, without a window or a display.
+//
+//   orvane-render [--part N] IN.xml OUT.png|OUT.svg
+//
+// PNG: one picture per page, at 150 dots per inch on white paper, as the
+// page is printed (no sheet outline or shadow, no selection colour). A score
+// of one page is written to OUT.png itself; a longer one to OUT-1.png,
+// OUT-2.png, ... (and no OUT.png). The written names are listed on stdout.
+// SVG: one file holding every page, stacked in one column as the editor
+// shows them, at real size.
+//
+// Until the MusicXML importer is part of the program IN.xml is not read: the
+// tool lays out a new score, as File > New makes it, and says so on stderr.
+// --part N will choose the part of a file with several parts.
+//
+// The music font (OrvaneMusic.ttf), its glyph boxes (FontBoundingBox.xml),
+// the catalogue (Language.idm, which names the music font) and the settings
+// files (PageSetup.xml, Layout.xml) are read from the working directory, as
+// the editor reads them: run it in build/run. Without a display it needs no
+// X server at all, but then cannot measure the music font when
+// FontBoundingBox.xml is missing (run the editor once to create it).
+//
+// Exit status: 0 when everything was written, 1 for bad arguments, 2 when a
+// file could not be written.
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+#include <cairo-svg.h>
+#include <cairo.h>
+#include <wx/app.h>
+#include <wx/dcgraph.h>
+#include <wx/filefn.h>
+#include <wx/graphics.h>
+#include <wx/init.h>
+#include <wx/log.h>
+
+#include "app/LanguageManager.h"
+#include "app/MessageBox.h"
+#include "app/MusicFont.h"
+#include "model/NewScore.h"
+#include "render/ScoreDocument.h"
+#include "render/ScorePage.h"
+#include "render/TextFont.h"
+
+namespace {
+
+const double kDotsPerInch = 150.0;
+// The cairo device behind wxGCDC counts points: 72 per inch.
+const double kPointsPerInch = 72.0;
+const double kUnitsPerInch = 254.0; // drawing units are tenths of a millimetre
+
+struct Options {
+    long part = 1;
+    wxString input;
+    wxString output;
+};
+
+void Usage()
+{
+    std::fprintf(stderr, "usage: orvane-render [--part N] IN.xml OUT.png|OUT.svg\n");
+}
+
+bool ParseArguments(int argc, char** argv, Options& options)
+{
+    std::vector<wxString> files;
+    for (int i = 1; i < argc; ++i) {
+        const wxString argument = wxString::FromUTF8(argv[i]);
+        if (argument == "--part") {
+            if (i + 1 >= argc || !wxString::FromUTF8(argv[i + 1]).ToLong(&options.part) || options.part < 1)
+                return false;
+            ++i;
+        } else {
+            files.push_back(argument);
+        }
+    }
+    if (files.size() != 2)
+        return false;
+    options.input = files[0];
+    options.output = files[1];
+    const wxString lower = options.output.Lower();
+    return lower.EndsWith(".png") || lower.EndsWith(".svg");
+}
+
+// Draws the whole score onto a cairo surface, with the drawing plane's point
+// (left, top) at the surface's origin and the given pixels per point.
+void DrawOnSurface(cairo_surface_t* surface, double scale, const wxPoint& topLeft, bool paintWhite)
+{
+    cairo_t* cairo = cairo_create(surface);
+    if (paintWhite) {
+        cairo_set_source_rgb(cairo, 1, 1, 1);
+        cairo_paint(cairo);
+    }
+    {
+        wxGCDC dc(wxGraphicsRenderer::GetCairoRenderer()->CreateContextFromNativeContext(cairo));
+        dc.SetMapMode(wxMM_LOMETRIC);
+        dc.SetUserScale(scale, scale);
+        const double unitsToDevice = scale * kPointsPerInch / kUnitsPerInch;
+        dc.SetDeviceOrigin(-static_cast<int>(topLeft.x * unitsToDevice),
+                           -static_cast<int>(topLeft.y * unitsToDevice));
+        ScoreDocument::GetInstance()->Draw(dc);
+    }
+    cairo_destroy(cairo);
+}
+
+// Runs one pass on a scrap surface so the page list is that of this score.
+void LayOut()
+{
+    cairo_surface_t* scrap = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
+    DrawOnSurface(scrap, 1.0, wxPoint(0, 0), false);
+    cairo_surface_destroy(scrap);
+}
+
+// Lists a written file on stdout, or says on stderr why it was not written.
+bool Written(const wxString& name, cairo_status_t status)
+{
+    if (status != CAIRO_STATUS_SUCCESS) {
+        std::fprintf(stderr, "orvane-render: cannot write %s: %s\n", static_cast<const char*>(name.utf8_str()),
+                     cairo_status_to_string(status));
+        return false;
+    }
+    std::printf("%s\n", static_cast<const char*>(name.utf8_str()));
+    return true;
+}
+
+wxString PageFileName(const wxString& output, int page, int count)
+{
+    if (count == 1)
+        return output;
+    return output.Left(output.length() - 4) + wxString::Format("-%d", page) + output.Right(4);
+}
+
+bool WritePngPages(const wxString& output)
+{
+    const double scale = kDotsPerInch / kPointsPerInch;
+    const double unitsToPixels = kDotsPerInch / kUnitsPerInch;
+    ScoreDocument* document = ScoreDocument::GetInstance();
+    const int count = document->GetPageCount();
+    for (int number = 1; number <= count; ++number) {
+        const wxRect sheet = document->GetPage(number)->GetPageRect();
+        cairo_surface_t* surface = cairo_image_surface_create(
+            CAIRO_FORMAT_ARGB32, static_cast<int>(sheet.width * unitsToPixels + 0.5),
+            static_cast<int>(sheet.height * unitsToPixels + 0.5));
+        DrawOnSurface(surface, scale, sheet.GetTopLeft(), true);
+        const wxString name = PageFileName(output, number, count);
+        const cairo_status_t status = cairo_surface_write_to_png(surface, name.utf8_str());
+        cairo_surface_destroy(surface);
+        if (!Written(name, status))
+            return false;
+    }
+    return true;
+}
+
+bool WriteSvg(const wxString& output)
+{
+    const wxSize size = ScoreDocument::GetInstance()->GetVirtualSize();
+    const double unitsToPoints = kPointsPerInch / kUnitsPerInch;
+    cairo_surface_t* surface =
+        cairo_svg_surface_create(output.utf8_str(), size.GetWidth() * unitsToPoints, size.GetHeight() * unitsToPoints);
+    DrawOnSurface(surface, 1.0, wxPoint(0, 0), true);
+    cairo_surface_finish(surface);
+    const cairo_status_t status = cairo_surface_status(surface);
+    cairo_surface_destroy(surface);
+    return Written(output, status);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    Options options;
+    if (!ParseArguments(argc, argv, options)) {
+        Usage();
+        return 1;
+    }
+    // Fonts, cairo and the drawing code need no display; only measuring the
+    // music font's glyphs does (a screen bitmap), so the toolkit's windowing
+    // side is brought up only when there is a display.
+    const bool display = !wxString(std::getenv("DISPLAY")).empty();
+    if (display)
+        wxApp::SetInstance(new wxApp());
+    else
+        wxApp::SetInstance(new wxAppConsole());
+    if (!wxEntryStart(argc, argv)) {
+        std::fprintf(stderr, "orvane-render: cannot initialise the toolkit%s\n",
+                     display ? " (unset DISPLAY to render without a display)" : "");
+        return 2;
+    }
+    delete wxLog::SetActiveTarget(new wxLogStderr);
+    SetMessageBoxHook([](const wxString& message, const wxString& caption, long) {
+        std::fprintf(stderr, "%s: %s\n", static_cast<const char*>(caption.utf8_str()),
+                     static_cast<const char*>(message.utf8_str()));
+        return static_cast<int>(wxOK);
+    });
+    // The editor's start-up: private fonts before any font is made, the
+    // catalogue, the glyph boxes of the music font.
+    TextFont::Register();
+    MusicFont::RegisterPrivateFont();
+    LanguageManager::GetInstance()->Load("language");
+    if (display)
+        MusicFont::GetInstance()->LoadOrRebuild();
+    else if (wxFileExists(MusicFont::FileName))
+        MusicFont::GetInstance()->Load();
+    else
+        std::fprintf(stderr, "orvane-render: no %s and no display to measure the music font: glyph boxes "
+                             "are not trimmed\n",
+                     static_cast<const char*>(MusicFont::FileName.utf8_str()));
+
+    std::fprintf(stderr, "orvane-render: the MusicXML importer is not available yet; %s is not read, "
+                         "a new score is laid out instead\n",
+                 static_cast<const char*>(options.input.utf8_str()));
+    NewScore::Build();
+
+    LayOut();
+    const bool written = options.output.Lower().EndsWith(".svg") ? WriteSvg(options.output)
+                                                                 : WritePngPages(options.output);
+    wxEntryCleanup();
+    return written ? 0 : 2;
+}
