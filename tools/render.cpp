@@ -188,6 +188,10 @@ int main(int argc, char** argv)
                      display ? " (unset DISPLAY to render without a display)" : "");
         return 2;
     }
+    // A console application object does not make the toolkit's pen, brush
+    // and font lists, which drawing code takes its pens from.
+    if (!display)
+        wxInitializeStockLists();
     delete wxLog::SetActiveTarget(new wxLogStderr);
     SetMessageBoxHook([](const wxString& message, const wxString& caption, long) {
         std::fprintf(stderr, "%s: %s\n", static_cast<const char*>(caption.utf8_str()),
@@ -216,6 +220,8 @@ int main(int argc, char** argv)
     LayOut();
     const bool written = options.output.Lower().EndsWith(".svg") ? WriteSvg(options.output)
                                                                  : WritePngPages(options.output);
+    if (!display)
+        wxDeleteStockLists();
     wxEntryCleanup();
     return written ? 0 : 2;
 }
