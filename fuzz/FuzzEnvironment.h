@@ -12,7 +12,8 @@ namespace FuzzEnvironment {
 
 // Brings up the toolkit, turns message boxes and log messages off, turns a
 // failed toolkit assertion into a crash and moves into a fresh scratch
-// directory (removed at exit). Call from LLVMFuzzerInitialize.
+// directory (removed at exit). Call from LLVMFuzzerInitialize; libFuzzer
+// reads its inputs afterwards, so give it absolute paths.
 void Start(int* argc, char*** argv);
 
 // Writes the input as the named file of the scratch directory.
