@@ -24,6 +24,10 @@ target_compile_definitions(orvane_fuzz_support PRIVATE ORVANE_RUN_DIR="${ORVANE_
 target_link_libraries(orvane_fuzz_support PUBLIC orvane_core)
 
 file(GLOB ORVANE_FUZZERS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/fuzz/*Fuzzer.cpp)
+# The MusicXML target needs the importer and exporter in the tree.
+if(NOT EXISTS ${CMAKE_SOURCE_DIR}/musicxml/MusicXMLImporter.h)
+  list(FILTER ORVANE_FUZZERS EXCLUDE REGEX "/MusicXmlFuzzer\\.cpp$")
+endif()
 add_custom_target(orvane_fuzzers)
 foreach(source ${ORVANE_FUZZERS})
   get_filename_component(name ${source} NAME_WE)
