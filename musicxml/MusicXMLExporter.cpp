@@ -46,6 +46,21 @@ wxString NumberText(long long value)
     return wxString::FromAscii(digits, end - digits);
 }
 
+// The text without the characters XML 1.0 cannot hold (control characters
+// other than tab and line breaks, U+FFFE and U+FFFF): written as they are
+// they would make a file no reader, this one included, can open.
+wxString XmlText(const wxString& text)
+{
+    wxString kept;
+    kept.reserve(text.length());
+    for (wxUniChar c : text) {
+        const wxUint32 code = c.GetValue();
+        if ((code >= 0x20 && code != 0xFFFE && code != 0xFFFF) || code == '\t' || code == '\n' || code == '\r')
+            kept += c;
+    }
+    return kept;
+}
+
 } // namespace
 
 MusicXMLExporter::MusicXMLExporter(const wxString& fileName)
@@ -109,16 +124,16 @@ void MusicXMLExporter::WriteHeader(const DocumentScoreElement* root)
 {
     const MusicInformation* information = root->GetMusicInformation();
     XmlTail work(AddElement(MXL_WORK, wxString(), m_root));
-    AddElement(MXL_WORK_TITLE, information->GetTitle(), work);
+    AddElement(MXL_WORK_TITLE, XmlText(information->GetTitle()), work);
 
     XmlTail identification(AddElement(MXL_IDENTIFICATION, wxString(), m_root));
     if (!information->GetComposer().empty())
-        AddElement(MXL_CREATOR, information->GetComposer(), identification)
+        AddElement(MXL_CREATOR, XmlText(information->GetComposer()), identification)
             ->AddAttribute(MusicXMLAttr::Type, MusicXMLAttr::Composer);
     if (!information->GetPoet().empty())
-        AddElement(MXL_CREATOR, information->GetPoet(), identification)
+        AddElement(MXL_CREATOR, XmlText(information->GetPoet()), identification)
             ->AddAttribute(MusicXMLAttr::Type, MusicXMLAttr::Poet);
-    AddElement(MXL_RIGHTS, information->GetCopyright(), identification);
+    AddElement(MXL_RIGHTS, XmlText(information->GetCopyright()), identification);
     XmlTail encoding(AddElement(MXL_ENCODING, wxString(), identification));
     AddElement(MXL_SOFTWARE, CatalogueText("Orvane", "Title"), encoding);
 }

@@ -122,6 +122,17 @@ TEST_F(Export, WritesTheDocumentedLayout)
 )");
 }
 
+TEST_F(Export, TitleBlockTextsStayReadable)
+{
+    Information()->SetTitle(wxString::FromUTF8("Tr\x01\xC3\xA4umerei\x1B \xE2\x99\xAF"));
+    Information()->SetCopyright("a\tb");
+    AddEditorStaff(1);
+    ASSERT_TRUE(ExportTo(m_file));
+    ASSERT_FALSE(ImportInto(m_file).Failed());
+    EXPECT_EQ(Information()->GetTitle().utf8_string(), "Tr\xC3\xA4umerei \xE2\x99\xAF");
+    EXPECT_EQ(Information()->GetCopyright(), "a\tb");
+}
+
 TEST_F(Export, EmptyScoreWritesOnlyTheHeader)
 {
     Information()->SetPoet("Poet");
