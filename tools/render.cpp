@@ -35,6 +35,7 @@
 #include <wx/app.h>
 #include <wx/dcgraph.h>
 #include <wx/filefn.h>
+#include <wx/gdicmn.h>
 #include <wx/graphics.h>
 #include <wx/init.h>
 #include <wx/log.h>
@@ -197,6 +198,10 @@ int main(int argc, char** argv)
                      display ? " (unset DISPLAY to render without a display)" : "");
         return 2;
     }
+    // A console application gets no pen, brush or font lists, which the
+    // renderer draws with.
+    if (!display)
+        wxInitializeStockLists();
     delete wxLog::SetActiveTarget(new wxLogStderr);
     SetMessageBoxHook([](const wxString& message, const wxString& caption, long) {
         std::fprintf(stderr, "%s: %s\n", static_cast<const char*>(caption.utf8_str()),
@@ -227,6 +232,8 @@ int main(int argc, char** argv)
     const bool written = kind == ".svg"   ? WriteSvg(options.output)
                          : kind == ".pdf" ? WritePdf(options.output)
                                           : WritePngPages(options.output);
+    if (!display)
+        wxDeleteStockLists();
     wxEntryCleanup();
     return written ? 0 : 2;
 }

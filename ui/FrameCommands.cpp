@@ -92,8 +92,11 @@ void OrvaneFrame::OnPrintPreview(wxCommandEvent& /*event*/)
     }
     auto* frame = new wxPreviewFrame(preview, this, title, wxDefaultPosition, wxDefaultSize, wxDEFAULT_FRAME_STYLE,
                                      "frame");
-    frame->Centre(wxBOTH);
+    // Not modal: the score stays editable while the preview is open (pages
+    // it no longer has are left blank). Initialising sizes the frame to the
+    // page, so it is centred afterwards.
     frame->InitializeWithModality(wxPreviewFrame_NonModal);
+    frame->Centre(wxBOTH);
     frame->Show(true);
 }
 
