@@ -5,6 +5,7 @@
 #include "app/LanguageManager.h"
 #include "app/MusicFont.h"
 #include "app/OrvaneApp.h"
+#include "render/TextFont.h"
 #include "ui/OrvaneFrame.h"
 
 StateManager::StateManager()
@@ -19,6 +20,7 @@ bool StateManager::OnInit()
     wxInitAllImageHandlers();
     // Our own fonts are registered privately before anything creates a font.
     MusicFont::RegisterPrivateFont();
+    TextFont::Register();
     LanguageManager::GetInstance()->Load("language");
     MusicFont::GetInstance()->LoadOrRebuild();
     const bool ok = m_orvaneApp->Init();

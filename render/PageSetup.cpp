@@ -1,6 +1,7 @@
 #include "render/PageSetup.h"
 
 #include <algorithm>
+#include <climits>
 
 #include <wx/cmndata.h>
 #include <wx/file.h>
@@ -65,8 +66,10 @@ void PageSetup::CopyIntoData()
     m_pageSetupData->SetMarginBottomRight(wxPoint(m_rightMargin, m_bottomMargin));
     // A paper the toolkit's database knows sets its own size; any other id
     // (a custom paper, or a number from a damaged file) keeps the size read.
-    const auto id = static_cast<wxPaperSize>(m_paperId);
-    if (id != wxPAPER_NONE && wxThePrintPaperDatabase && wxThePrintPaperDatabase->FindPaperType(id)) {
+    // Only numbers of the toolkit's paper list are turned into one of its ids.
+    const bool listed = m_paperId > wxPAPER_NONE && m_paperId <= wxPAPER_A1;
+    const auto id = listed ? static_cast<wxPaperSize>(m_paperId) : wxPAPER_NONE;
+    if (listed && wxThePrintPaperDatabase && wxThePrintPaperDatabase->FindPaperType(id)) {
         m_pageSetupData->SetPaperSize(id);
     } else {
         m_pageSetupData->GetPrintData().SetPaperId(wxPAPER_NONE);
@@ -164,7 +167,8 @@ void PageSetup::ReadMargin(const wxXmlNode* node)
 
 void PageSetup::ReadLeaf(const wxXmlNode* node, int& value)
 {
-    unsigned long parsed = 0;
-    if (SettingsXml::LeafText(node).ToULong(&parsed, 10))
+    long parsed = 0;
+    // A number too large for the setting keeps the value it had.
+    if (SettingsXml::LeafText(node).ToLong(&parsed, 10) && parsed >= INT_MIN && parsed <= INT_MAX)
         value = static_cast<int>(parsed);
 }

@@ -2,15 +2,7 @@
 
 #include "render/MusicInformationRenderer.h"
 #include "render/ScorePage.h"
-
-// The score renderer is written alongside; until its header is in the tree
-// the document draws pages and title block only.
-#if __has_include("render/ScoreRenderer.h")
 #include "render/ScoreRenderer.h"
-#define ORVANE_HAS_SCORE_RENDERER 1
-#else
-class ScoreRenderer {};
-#endif
 
 namespace {
 const int kFirstPageOrigin = 50;
@@ -30,9 +22,7 @@ ScoreDocument::ScoreDocument()
     m_pages.reserve(kReservedPages);
     AddPage();
     m_musicInformationRenderer = std::make_unique<MusicInformationRenderer>(*this);
-#ifdef ORVANE_HAS_SCORE_RENDERER
     m_scoreRenderer = std::make_unique<ScoreRenderer>();
-#endif
     m_pagesChanged = false;
 }
 
@@ -81,7 +71,5 @@ void ScoreDocument::Draw(wxDC& dc)
     for (const auto& page : m_pages)
         page->Draw(dc);
     m_musicInformationRenderer->Draw(dc);
-#ifdef ORVANE_HAS_SCORE_RENDERER
     m_scoreRenderer->Draw(dc);
-#endif
 }

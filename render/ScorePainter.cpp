@@ -15,6 +15,17 @@ namespace {
 const int kBoundsMargin = 50;
 } // namespace
 
+ScorePainter::ScorePainter()
+{
+    // Made here rather than taken from the toolkit's pen and brush lists,
+    // which exist only once the GUI is up (a renderer may draw on an image
+    // without it).
+    for (Ink ink : {Ink::Black, Ink::Red}) {
+        m_pens[static_cast<int>(ink)] = wxPen(ColourOf(ink), 1, wxPENSTYLE_SOLID);
+        m_brushes[static_cast<int>(ink)] = wxBrush(ColourOf(ink), wxBRUSHSTYLE_SOLID);
+    }
+}
+
 void ScorePainter::Begin(wxDC& dc, const GlyphCache& glyphs, bool drawEverything)
 {
     m_dc = &dc;
@@ -74,7 +85,7 @@ void ScorePainter::ApplyText()
 void ScorePainter::ApplyPen()
 {
     if (!m_penApplied || m_appliedPen != m_penInk) {
-        m_dc->SetPen(*wxThePenList->FindOrCreatePen(ColourOf(m_penInk), 1, wxPENSTYLE_SOLID));
+        m_dc->SetPen(m_pens[static_cast<int>(m_penInk)]);
         m_appliedPen = m_penInk;
         m_penApplied = true;
     }
@@ -83,7 +94,7 @@ void ScorePainter::ApplyPen()
 void ScorePainter::ApplyBrush()
 {
     if (!m_brushApplied || m_appliedBrush != m_brushInk) {
-        m_dc->SetBrush(*wxTheBrushList->FindOrCreateBrush(ColourOf(m_brushInk), wxBRUSHSTYLE_SOLID));
+        m_dc->SetBrush(m_brushes[static_cast<int>(m_brushInk)]);
         m_appliedBrush = m_brushInk;
         m_brushApplied = true;
     }

@@ -8,7 +8,9 @@
 
 #include <vector>
 
+#include <wx/brush.h>
 #include <wx/colour.h>
+#include <wx/pen.h>
 #include <wx/gdicmn.h>
 
 class GlyphCache;
@@ -21,6 +23,8 @@ public:
     // the screen (the toolkit's stock colours).
     enum class Ink { Black, Red };
     static const wxColour& ColourOf(Ink ink) { return ink == Ink::Red ? *wxRED : *wxBLACK; }
+
+    ScorePainter();
 
     // One call that drew, as a recorder sees it: a glyph's code and text
     // origin (`from`) in the text ink; a line's ends, a rectangle's
@@ -78,6 +82,9 @@ private:
     int m_drawn = 0;
     std::vector<Stroke>* m_strokes = nullptr;
 
+    // Solid, 1 unit wide; indexed by ink.
+    wxPen m_pens[2];
+    wxBrush m_brushes[2];
     Ink m_textInk = Ink::Black;
     Ink m_penInk = Ink::Black;
     Ink m_brushInk = Ink::Black;

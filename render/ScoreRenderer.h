@@ -89,6 +89,8 @@ private:
     // Clefs, key and time signatures (ScoreRendererSignatures.cpp).
     void DrawMeasureClef();
     void DrawClef(ClefScoreElement* clef, bool atMeasureStart, bool recordBox);
+    template <class Signature>
+    void DrawSignatures(const std::vector<Signature*>& signatures, Signature*& inForce);
     void DrawMeasureKeys();
     void DrawMeasureMeters();
     int KeyPositionShift() const;

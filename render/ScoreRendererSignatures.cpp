@@ -98,28 +98,29 @@ void ScoreRenderer::VisitClef(ClefScoreElement* clef)
     m_clefInForce = clef;
 }
 
-void ScoreRenderer::DrawMeasureKeys()
+template <class Signature>
+void ScoreRenderer::DrawSignatures(const std::vector<Signature*>& signatures, Signature*& inForce)
 {
+    // Drawn where the cursor stands, whatever their place in the measure;
+    // each gives up its slot and is in force from here on.
     m_drawingSignatures = true;
-    for (KeyScoreElement* key : m_content.keys) {
-        SelectColourFor(key);
-        key->Accept(*this);
+    for (Signature* signature : signatures) {
+        SelectColourFor(signature);
+        signature->Accept(*this);
         --m_slots;
-        m_keyInForce = key;
+        inForce = signature;
     }
     m_drawingSignatures = false;
 }
 
+void ScoreRenderer::DrawMeasureKeys()
+{
+    DrawSignatures(m_content.keys, m_keyInForce);
+}
+
 void ScoreRenderer::DrawMeasureMeters()
 {
-    m_drawingSignatures = true;
-    for (MeterScoreElement* meter : m_content.meters) {
-        SelectColourFor(meter);
-        meter->Accept(*this);
-        --m_slots;
-        m_meterInForce = meter;
-    }
-    m_drawingSignatures = false;
+    DrawSignatures(m_content.meters, m_meterInForce);
 }
 
 int ScoreRenderer::KeyPositionShift() const

@@ -44,9 +44,9 @@
 #include "app/MessageBox.h"
 #include "app/MusicFont.h"
 #include "model/NewScore.h"
-#include "render/ScoreDocument.h"
-#include "render/PdfExport.h"
 #include "render/PageSetup.h"
+#include "render/PdfExport.h"
+#include "render/ScoreDocument.h"
 #include "render/ScorePage.h"
 #include "render/ScorePrintout.h"
 #include "render/TextFont.h"
@@ -198,8 +198,8 @@ int main(int argc, char** argv)
                      display ? " (unset DISPLAY to render without a display)" : "");
         return 2;
     }
-    // A console application gets no pen, brush or font lists, which the
-    // renderer draws with.
+    // A console application object does not make the toolkit's pen, brush
+    // and font lists, which drawing code takes its pens from.
     if (!display)
         wxInitializeStockLists();
     delete wxLog::SetActiveTarget(new wxLogStderr);

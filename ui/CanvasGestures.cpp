@@ -1,4 +1,232 @@
-// Mouse and keyboard gestures of the score canvas.
-#include "ui/OrvaneCanvas.h"
+// Mouse and keyboard gestures of the score canvas: presses, drags, releases
+// and the Delete key become editing commands on the view's document, and
+// the frame's current tool decides which element a write inserts.
+#include <wx/cmdproc.h>
+#include <wx/dcclient.h>
+#include <wx/docview.h>
 
-void OrvaneCanvas::ClearSelection() {}
+#include "edit/OrvaneCommand.h"
+#include "model/ClefScoreElement.h"
+#include "model/DotScoreElement.h"
+#include "model/KeyScoreElement.h"
+#include "model/MeterScoreElement.h"
+#include "model/NoteAccidentScoreElement.h"
+#include "model/NoteScoreElement.h"
+#include "model/RestScoreElement.h"
+#include "model/ScoreCodes.h"
+#include "model/TieScoreElement.h"
+#include "model/TupletScoreElement.h"
+#include "ui/CommandIds.h"
+#include "ui/OrvaneCanvas.h"
+#include "ui/OrvaneFrame.h"
+#include "ui/OrvaneView.h"
+
+namespace {
+
+wxDocument* DocumentOf(const OrvaneView* view)
+{
+    return view ? view->GetDocument() : nullptr;
+}
+
+// A note or rest of a duration code, its length still to be set by the
+// writer.
+template <class T>
+T* MakeTimed(int type)
+{
+    auto* timed = new T();
+    timed->SetType(type);
+    timed->SetDuration(0);
+    return timed;
+}
+
+NoteAccidentScoreElement* MakeAccident(int code)
+{
+    auto* accident = new NoteAccidentScoreElement();
+    accident->SetAccident(code);
+    return accident;
+}
+
+} // namespace
+
+void OrvaneCanvas::BindGestures()
+{
+    Bind(wxEVT_LEFT_DOWN, &OrvaneCanvas::OnLeftDown, this);
+    Bind(wxEVT_MOTION, &OrvaneCanvas::OnMotion, this);
+    Bind(wxEVT_LEFT_UP, &OrvaneCanvas::OnLeftUp, this);
+    Bind(wxEVT_KEY_DOWN, &OrvaneCanvas::OnKeyDown, this);
+}
+
+void OrvaneCanvas::Submit(OrvaneCommand* command)
+{
+    wxDocument* document = DocumentOf(m_view);
+    wxCommandProcessor* processor = document ? document->GetCommandProcessor() : nullptr;
+    if (!processor) {
+        delete command;
+        return;
+    }
+    processor->Submit(command, true);
+}
+
+ScoreElement* OrvaneCanvas::CreateElementForTool() const
+{
+    const OrvaneFrame* frame = GetFrame();
+    const int tool = frame ? frame->GetTool() : CommandId::NoTool;
+    if (tool >= CommandId::NoteWhole && tool <= CommandId::NoteSixtyFourth)
+        return MakeTimed<NoteScoreElement>(DURATION_WHOLE - (tool - CommandId::NoteWhole));
+    if (tool >= CommandId::RestWhole && tool <= CommandId::RestSixtyFourth)
+        return MakeTimed<RestScoreElement>(DURATION_WHOLE - (tool - CommandId::RestWhole));
+    switch (tool) {
+    case CommandId::Dot:
+        return new DotScoreElement();
+    case CommandId::AccidentalFlat:
+        return MakeAccident(ACCIDENTAL_FLAT);
+    case CommandId::AccidentalDoubleFlat:
+        return MakeAccident(ACCIDENTAL_FLAT_FLAT);
+    case CommandId::AccidentalNatural:
+        return MakeAccident(ACCIDENTAL_NATURAL);
+    case CommandId::AccidentalSharp:
+        return MakeAccident(ACCIDENTAL_SHARP);
+    case CommandId::AccidentalDoubleSharp:
+        return MakeAccident(ACCIDENTAL_SHARP_SHARP);
+    case CommandId::Triplet: {
+        auto* tuplet = new TupletScoreElement();
+        for (int i = 0; i < 3; ++i)
+            tuplet->Add(MakeTimed<RestScoreElement>(DURATION_EIGHTH));
+        return tuplet;
+    }
+    case CommandId::Clef: {
+        auto* clef = new ClefScoreElement();
+        clef->SetSign(frame->GetClef());
+        return clef;
+    }
+    case CommandId::Meter: {
+        auto* meter = new MeterScoreElement();
+        meter->SetBeats(frame->GetMeter().first);
+        meter->SetBeatType(frame->GetMeter().second);
+        return meter;
+    }
+    case CommandId::Key: {
+        auto* key = new KeyScoreElement();
+        key->SetFifths(frame->GetKey());
+        return key;
+    }
+    default:
+        return nullptr;
+    }
+}
+
+void OrvaneCanvas::ClearSelection()
+{
+    // Neither point nor rectangle: nothing is hit, everything is deselected.
+    Submit(new OrvaneCommand(OrvaneCommand::Select));
+}
+
+void OrvaneCanvas::OnLeftDown(wxMouseEvent& event)
+{
+    event.Skip();
+    const OrvaneFrame* frame = GetFrame();
+    if (!DocumentOf(m_view) || !frame)
+        return;
+    SetFocus();
+    wxClientDC dc(this);
+    PrepareZoomedDC(dc);
+    m_pressPoint = event.GetLogicalPosition(dc);
+
+    OrvaneCommand* command = nullptr;
+    switch (frame->GetEditMode()) {
+    case CommandId::SelectionMode:
+        command = new OrvaneCommand(OrvaneCommand::Select);
+        command->SetAdditive(event.ControlDown());
+        break;
+    case CommandId::InsertionMode:
+        if (m_tiePending)
+            break;
+        command = new OrvaneCommand(OrvaneCommand::Write);
+        command->SetElement(CreateElementForTool());
+        break;
+    case CommandId::DeletionMode:
+        command = new OrvaneCommand(OrvaneCommand::Erase);
+        command->SetSelectedOnly(false);
+        break;
+    default:
+        break;
+    }
+    if (command) {
+        command->SetPoint(m_pressPoint.x, m_pressPoint.y);
+        Submit(command);
+    }
+    Refresh();
+}
+
+void OrvaneCanvas::OnMotion(wxMouseEvent& event)
+{
+    event.Skip();
+    const OrvaneFrame* frame = GetFrame();
+    if (!DocumentOf(m_view) || !frame || event.MiddleIsDown() || event.RightIsDown() || !event.Dragging())
+        return;
+    const bool selecting = frame->GetEditMode() == CommandId::SelectionMode;
+    const bool tying = frame->GetEditMode() == CommandId::InsertionMode && frame->GetTool() == CommandId::Tie;
+    if (!selecting && !tying)
+        return;
+
+    // Paint the score again at once, so that the previous band disappears.
+    Refresh(false);
+    wxClientDC dc(this);
+    PrepareZoomedDC(dc);
+    Update();
+    const wxRect band(m_pressPoint, event.GetLogicalPosition(dc));
+    dc.SetPen(wxPen(*wxBLACK, 1, wxPENSTYLE_DOT));
+    dc.SetBrush(wxBrush(*wxBLACK, wxBRUSHSTYLE_TRANSPARENT));
+    dc.DrawRectangle(band);
+
+    auto* command = new OrvaneCommand(OrvaneCommand::Select);
+    command->SetRect(band.x, band.y, band.width, band.height);
+    Submit(command);
+    if (tying) {
+        m_tieRect = band;
+        m_tiePending = true;
+    }
+}
+
+void OrvaneCanvas::OnLeftUp(wxMouseEvent& event)
+{
+    event.Skip();
+    wxDocument* document = DocumentOf(m_view);
+    const OrvaneFrame* frame = GetFrame();
+    if (document && frame) {
+        switch (frame->GetEditMode()) {
+        case CommandId::DeletionMode:
+            document->Modify(true);
+            break;
+        case CommandId::InsertionMode:
+            if (m_tiePending) {
+                auto* command = new OrvaneCommand(OrvaneCommand::Write);
+                command->SetRect(m_tieRect.x, m_tieRect.y, m_tieRect.width, m_tieRect.height);
+                command->SetElement(new TieScoreElement());
+                Submit(command);
+                ClearSelection();
+                m_tiePending = false;
+            }
+            document->Modify(true);
+            break;
+        default:
+            break;
+        }
+        document->UpdateAllViews();
+    }
+    if (m_view)
+        Refresh();
+}
+
+void OrvaneCanvas::OnKeyDown(wxKeyEvent& event)
+{
+    // Never passed on, whatever the key.
+    wxDocument* document = DocumentOf(m_view);
+    if (!document || event.GetKeyCode() != WXK_DELETE)
+        return;
+    auto* command = new OrvaneCommand(OrvaneCommand::Erase);
+    command->SetSelectedOnly(true);
+    Submit(command);
+    document->Modify(true);
+    Refresh();
+}

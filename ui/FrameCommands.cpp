@@ -10,13 +10,31 @@
 
 #include "app/LanguageManager.h"
 #include "app/MessageBox.h"
+#include "edit/AddMeasureDlg.h"
+#include "edit/InsertClefDlg.h"
+#include "edit/InsertKeyDlg.h"
+#include "edit/InsertMeterDlg.h"
+#include "edit/RemoveMeasureDlg.h"
 #include "model/DocumentScoreElement.h"
+#include "model/ScoreCodes.h"
 #include "render/LayoutEditDlg.h"
 #include "render/PageSetup.h"
 #include "render/ScoreLayout.h"
 #include "render/ScorePrintout.h"
 #include "ui/AboutDlg.h"
+#include "ui/CommandIds.h"
 #include "ui/MusicInformationDlg.h"
+
+namespace {
+
+// An insert dialog was confirmed: its tool becomes current, for writing.
+void InsertWithTool(OrvaneFrame* frame, int tool)
+{
+    frame->SetTool(tool);
+    frame->SetEditMode(CommandId::InsertionMode);
+}
+
+} // namespace
 
 bool OrvaneFrame::OpenWithShell(const wxString& name)
 {
@@ -44,11 +62,48 @@ void OrvaneFrame::OnLicense(wxCommandEvent& /*event*/)
     OpenDocumentOrComplain("LicenseFile");
 }
 
-void OrvaneFrame::OnAddMeasure(wxCommandEvent& /*event*/) {}
-void OrvaneFrame::OnRemoveMeasure(wxCommandEvent& /*event*/) {}
-void OrvaneFrame::OnClef(wxCommandEvent& /*event*/) {}
-void OrvaneFrame::OnMeter(wxCommandEvent& /*event*/) {}
-void OrvaneFrame::OnKey(wxCommandEvent& /*event*/) {}
+void OrvaneFrame::OnAddMeasure(wxCommandEvent& /*event*/)
+{
+    AddMeasureDlg dialog(this, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE);
+    if (dialog.ShowModal() == wxID_OK)
+        RefreshDocument();
+}
+
+void OrvaneFrame::OnRemoveMeasure(wxCommandEvent& /*event*/)
+{
+    RemoveMeasureDlg dialog(this, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE);
+    if (dialog.ShowModal() == wxID_OK)
+        RefreshDocument();
+}
+
+void OrvaneFrame::OnClef(wxCommandEvent& /*event*/)
+{
+    InsertClefDlg dialog(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE);
+    if (dialog.ShowModal() != wxID_OK)
+        return;
+    if (dialog.GetClef() == CLEF_G || dialog.GetClef() == CLEF_F)
+        m_clef = dialog.GetClef();
+    InsertWithTool(this, CommandId::Clef);
+}
+
+void OrvaneFrame::OnMeter(wxCommandEvent& /*event*/)
+{
+    InsertMeterDlg dialog(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE);
+    if (dialog.ShowModal() != wxID_OK || dialog.GetNumerator() == 0 || dialog.GetDenominator() == 0)
+        return;
+    m_meterBeats = dialog.GetNumerator();
+    m_meterBeatType = dialog.GetDenominator();
+    InsertWithTool(this, CommandId::Meter);
+}
+
+void OrvaneFrame::OnKey(wxCommandEvent& /*event*/)
+{
+    InsertKeyDlg dialog(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE);
+    if (dialog.ShowModal() != wxID_OK || dialog.GetKey() == 0)
+        return;
+    m_key = dialog.GetKey();
+    InsertWithTool(this, CommandId::Key);
+}
 
 void OrvaneFrame::OnInformation(wxCommandEvent& /*event*/)
 {

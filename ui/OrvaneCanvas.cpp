@@ -28,6 +28,7 @@ OrvaneCanvas::OrvaneCanvas(wxWindow* parent, const wxPoint& pos, const wxSize& s
     : wxScrolledWindow(parent, wxID_ANY, pos, size, style | wxFULL_REPAINT_ON_RESIZE, "panel")
 {
     SetBackgroundStyle(wxBG_STYLE_PAINT);
+    BindGestures();
 }
 
 OrvaneCanvas::~OrvaneCanvas() = default;

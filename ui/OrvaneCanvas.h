@@ -1,8 +1,10 @@
 #pragma once
 #include <wx/scrolwin.h>
 
+class OrvaneCommand;
 class OrvaneView;
 class OrvaneFrame;
+class ScoreElement;
 
 // The scrolled window in which the score is shown and edited.
 class OrvaneCanvas : public wxScrolledWindow
@@ -23,14 +25,26 @@ public:
     static double GetZoomScale(const OrvaneFrame* frame);
     void OnDraw(wxDC& dc) override;
 
-    // Editing gestures.
+    // Editing gestures (ui/CanvasGestures.cpp).
     void ClearSelection();
     wxPoint GetPressPoint() const { return m_pressPoint; }
+    bool IsTiePending() const { return m_tiePending; }
+    // A new element for the frame's current tool, owned by the caller; none
+    // for the tie tool and when no tool is chosen.
+    ScoreElement* CreateElementForTool() const;
+    void OnLeftDown(wxMouseEvent& event);
+    void OnMotion(wxMouseEvent& event);
+    void OnLeftUp(wxMouseEvent& event);
+    void OnKeyDown(wxKeyEvent& event);
 
     // The main window, reached through the view (none without a view).
     OrvaneFrame* GetFrame() const;
 
 private:
+    // Connects the gesture handlers (ui/CanvasGestures.cpp).
+    void BindGestures();
+    // Submits the command to the view's document (none without one).
+    void Submit(OrvaneCommand* command);
     void DrawBackground(wxDC& dc);
     void OnPaint(wxPaintEvent& event);
     void OnEraseBackground(wxEraseEvent& event);

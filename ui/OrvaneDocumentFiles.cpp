@@ -1,12 +1,56 @@
 // Import and Export: what the document does with MusicXML files.
 #include "ui/OrvaneDocument.h"
 
-bool OrvaneDocument::OnOpenDocument(const wxString& /*path*/)
+#include "app/LanguageManager.h"
+#include "app/MessageBox.h"
+#include "model/ScoreDeleter.h"
+#include "musicxml/CatalogueMessage.h"
+#include "musicxml/MusicXMLExporter.h"
+#include "musicxml/MusicXMLImporter.h"
+#include "musicxml/PartChooser.h"
+#include "ui/OrvaneFrame.h"
+#include "ui/OrvaneView.h"
+
+namespace {
+
+void ShowFileError(const wxString& message, wxWindow* parent)
 {
-    return false;
+    ShowMessageBox(message, CatalogueText("Orvane", "Title"), wxOK | wxICON_ERROR, parent);
 }
 
-bool OrvaneDocument::OnSaveDocument(const wxString& /*path*/)
+} // namespace
+
+bool OrvaneDocument::OnOpenDocument(const wxString& path)
 {
-    return false;
+    ScoreDeleter().DeleteAll();
+    MusicXMLImporter importer(path);
+    unsigned part = 1;
+    if (importer.GetPartCount() >= 2) {
+        part = ChoosePart(GetDocumentWindow(), importer.GetPartCount());
+        if (part == 0)
+            return false;
+    }
+    importer.SetPart(part);
+    if (!importer.Import()) {
+        // Nothing was read: the score stays empty and the document is
+        // discarded by the toolkit.
+        ShowFileError(DescribeImportError(importer.GetError(), path), GetDocumentWindow());
+        return false;
+    }
+    UpdateAllViews();
+    if (auto* view = wxDynamicCast(GetFirstView(), OrvaneView))
+        if (view->GetMainFrame())
+            view->GetMainFrame()->SetZoom(100);
+    return wxDocument::OnOpenDocument(path);
+}
+
+bool OrvaneDocument::OnSaveDocument(const wxString& path)
+{
+    MusicXMLExporter exporter(path);
+    const bool saved = exporter.Export();
+    if (!saved)
+        ShowFileError(CatalogueMessage("MusicXMLExporter", "WriteFailed", {path, exporter.GetFailureReason()}),
+                      GetDocumentWindow());
+    UpdateAllViews();
+    return saved;
 }

@@ -26,6 +26,16 @@ public:
     int GetClef() const { return m_clef; }
     std::pair<int, int> GetMeter() const { return {m_meterBeats, m_meterBeatType}; }
     int GetKey() const { return m_key; }
+    // The choices of the insert dialogs and the current tool (the dialogs'
+    // handlers set them; tests too).
+    void SetClef(int clef) { m_clef = clef; }
+    void SetMeter(int beats, int beatType)
+    {
+        m_meterBeats = beats;
+        m_meterBeatType = beatType;
+    }
+    void SetKey(int key) { m_key = key; }
+    void SetTool(int tool) { m_tool = tool; }
     bool AreRestsShown() const { return m_restsShown; }
     ToolBarHorizontal* GetHorizontalToolBar() const { return m_fileViewBar; }
     ToolBarVertical* GetVerticalToolBar() const { return m_editBar; }

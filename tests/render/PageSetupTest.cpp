@@ -85,7 +85,13 @@ INSTANTIATE_TEST_SUITE_P(
         ReaderCase{"UnknownElementsIgnored", File("<line-space>5</line-space><colour>red</colour>"), kDefaults},
         ReaderCase{"AbsurdNumbersStored", File(kPageSize100x200 + "<page-size><horizontal>0</horizontal><vertical>"
                                                                   "10000</vertical></page-size>"),
-                   {3, 0, 10000, 10, 10, 10, 10}}),
+                   {3, 0, 10000, 10, 10, 10, 10}},
+        ReaderCase{"NumbersBeyondIntKeepValue",
+                   File("<standard-size>21474836476</standard-size><margin><upper>-2147483649</upper></margin>"),
+                   kDefaults},
+        ReaderCase{"PaperIdOutsideTheListKeepsSize",
+                   File("<standard-size>2147483647</standard-size>" + kPageSize100x200),
+                   {2147483647, 100, 200, 10, 10, 10, 10}}),
     [](const ::testing::TestParamInfo<ReaderCase>& info) { return std::string(info.param.name); });
 
 class PageSetupTest : public ::testing::Test

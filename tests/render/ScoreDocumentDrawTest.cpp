@@ -18,10 +18,6 @@
 #include "render/ScorePage.h"
 #include "render/ScratchDirectory.h"
 
-#if __has_include("render/ScoreRenderer.h")
-#define ORVANE_RENDERER_PRESENT 1
-#endif
-
 namespace {
 
 class ScoreDocumentDrawTest : public ::testing::Test
@@ -29,9 +25,6 @@ class ScoreDocumentDrawTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-#ifndef ORVANE_RENDERER_PRESENT
-        GTEST_SKIP() << "the score renderer is not in the tree yet";
-#endif
         PageSetup::GetInstance()->SetDefaults();
         ScoreLayout::GetInstance()->SetDefaults();
         NewScore::Build();
@@ -74,7 +67,8 @@ TEST_F(ScoreDocumentDrawTest, NewScoreOnA4WithTheDefaultLayout)
     // Six lines fit on page 1, the other four go to page 2.
     EXPECT_EQ(ScoreDocument::GetInstance()->GetPageCount(), 2);
     EXPECT_EQ(ScoreDocument::GetInstance()->GetVirtualSize(), wxSize(2200, 6140));
-    EXPECT_EQ(MeasureBox(24).y, 3119 + 150 + 150 - 50);
+    // Page 2 at 3119, its content 100 lower, the staff 150 below that.
+    EXPECT_EQ(MeasureBox(24).y, 3119 + 100 + 150 - 50);
 }
 
 struct TitleCase {

@@ -20,22 +20,6 @@ namespace {
 using namespace ScoreBuilder;
 using Stroke = ScorePainter::Stroke;
 
-// Default layout on A4 with 10 mm margins: content from (150, 150), 1900
-// wide; four measures of 475 per line; staff tops 150 + 150 and 400 apart.
-const int kLeft = 150;
-const int kMeasureWidth = 475;
-const int kFirstStaffTop = 300;
-const int kLineDistance = 400;
-// Text origin of a glyph centred on a point: half the black notehead's
-// extent (25 or 26 x 280, depending on the screen's rounding) is 13 x 140.
-const int kHalfCellWidth = 13;
-const int kHalfCellHeight = 140;
-
-int StaffY(int staffTop, int position)
-{
-    return staffTop + 100 - (position * 25) / 2;
-}
-
 class ScoreRendererLayoutTest : public RenderFixture {};
 
 TEST_F(ScoreRendererLayoutTest, NewScoreLaysFourMeasuresOf475PerLineWithLines400Apart)
@@ -52,8 +36,10 @@ TEST_F(ScoreRendererLayoutTest, NewScoreLaysFourMeasuresOf475PerLineWithLines400
         if (column != 0) {
             EXPECT_EQ(BoxOf(MeasureAt(index)), wxRect(x, top + 100 - 150, kMeasureWidth, 200)) << index;
         }
-        for (int line = 0; line < 5; ++line)
-            EXPECT_TRUE(HasLine(wxPoint(x, top + 25 * line), wxPoint(x + kMeasureWidth, top + 25 * line))) << index;
+        for (int staffLine = 0; staffLine < 5; ++staffLine) {
+            const int y = top + 25 * staffLine;
+            EXPECT_TRUE(HasLine(wxPoint(x, y), wxPoint(x + kMeasureWidth, y))) << index;
+        }
     }
 }
 
@@ -70,7 +56,7 @@ TEST_F(ScoreRendererLayoutTest, FirstMeasureGetsTheClefInForceEverywhere)
         EXPECT_EQ(MeasureAt(i)->GetKey(), nullptr) << i;
     }
     // The clef stands 50 into the line, centred on the G line.
-    const wxPoint origin(kLeft + 50 - kHalfCellWidth, StaffY(kFirstStaffTop, 2) - kHalfCellHeight);
+    const wxPoint origin(kLeft + 50 - kHalfCellWidth, StaffY(2) - kHalfCellHeight);
     EXPECT_EQ(BoxOf(clef).GetTopLeft(), origin + wxPoint(0, MusicFont::GetInstance()->GetBoundingBoxDifference(38).up));
     // A second pass keeps the one clef.
     Pass();
@@ -88,7 +74,7 @@ TEST_F(ScoreRendererLayoutTest, LinesAfterTheFirstRepeatTheClefWithoutTouchingIt
     ASSERT_EQ(clefs.size(), 3u);
     for (int line = 0; line < 3; ++line)
         EXPECT_EQ(clefs[line].from, wxPoint(kLeft + 50 - kHalfCellWidth,
-                                            StaffY(kFirstStaffTop + line * kLineDistance, 2) - kHalfCellHeight));
+                                            StaffY(2, kFirstStaffTop + line * kLineDistance) - kHalfCellHeight));
     EXPECT_EQ(BoxOf(clef), box);
     // The measure box of a line start begins after the repeated clef.
     EXPECT_EQ(BoxOf(MeasureAt(4)).x, kLeft + 50 + box.width);
@@ -179,7 +165,7 @@ TEST_F(ScoreRendererLayoutTest, ClefChangeInsideALineStandsAtItsMeasureStart)
     const int measureX = kLeft + 2 * kMeasureWidth;
     const std::vector<Stroke> clefs = Glyphs(MusicGlyphs::FClef);
     ASSERT_EQ(clefs.size(), 1u);
-    EXPECT_EQ(clefs[0].from, wxPoint(measureX + 50 - kHalfCellWidth, StaffY(kFirstStaffTop, 6) - kHalfCellHeight));
+    EXPECT_EQ(clefs[0].from, wxPoint(measureX + 50 - kHalfCellWidth, StaffY(6) - kHalfCellHeight));
     const wxRect clefBox = BoxOf(bass);
     EXPECT_EQ(clefBox.x, measureX + 50 - kHalfCellWidth);
     // The measure starts after the clef; its one note sits in the middle of
@@ -213,8 +199,8 @@ TEST_F(ScoreRendererLayoutTest, SecondClefOfAMeasureStandsInItsOwnSlot)
     EXPECT_EQ(BoxOf(treble).x, first + 2 * slot - kHalfCellWidth);
     const std::vector<Stroke> heads = Glyphs(MusicGlyphs::BlackNotehead);
     ASSERT_EQ(heads.size(), 3u);
-    EXPECT_EQ(heads[2].from, wxPoint(first + 3 * slot - kHalfCellWidth, StaffY(kFirstStaffTop, 4) - kHalfCellHeight));
-    EXPECT_EQ(heads[1].from.y, StaffY(kFirstStaffTop, 4) - kHalfCellHeight);
+    EXPECT_EQ(heads[2].from, wxPoint(first + 3 * slot - kHalfCellWidth, StaffY(4) - kHalfCellHeight));
+    EXPECT_EQ(heads[1].from.y, StaffY(4) - kHalfCellHeight);
     EXPECT_EQ(measure->GetClef(), bass);
     EXPECT_EQ(MeasureAt(2)->GetClef(), treble);
 }
@@ -242,7 +228,7 @@ TEST_F(ScoreRendererLayoutTest, KeySignaturesStandWhereTheClefPutsTheirNotes)
         ASSERT_EQ(signs.size(), c.positions.size()) << c.clef << " " << c.fifths;
         const int step = renderer.GetGlyphs().GetExtent(MusicGlyphs::KeySharp).x;
         for (size_t i = 0; i < signs.size(); ++i) {
-            EXPECT_EQ(signs[i].from.y, StaffY(kFirstStaffTop, c.positions[i]) - kHalfCellHeight) << c.clef << " " << i;
+            EXPECT_EQ(signs[i].from.y, StaffY(c.positions[i]) - kHalfCellHeight) << c.clef << " " << i;
             EXPECT_EQ(signs[i].from.x - signs[0].from.x, static_cast<int>(i) * step);
         }
         EXPECT_EQ(BoxOf(key).x, signs[0].from.x);
@@ -303,7 +289,7 @@ TEST_F(ScoreRendererLayoutTest, TimeSignatureDrawsEveryDigitCentred)
                 stroke.code <= MusicGlyphs::DigitZero + 9)
                 digits.push_back(stroke);
         ASSERT_EQ(digits.size(), c.topDigits.size() + c.bottomDigits.size()) << c.beats;
-        const int topY = StaffY(kFirstStaffTop, 6) - kHalfCellHeight;
+        const int topY = StaffY(6) - kHalfCellHeight;
         // The rows share a centre: the box's middle.
         const int centre = box.x + box.width / 2;
         size_t k = 0;

@@ -17,22 +17,9 @@ using Stroke = ScorePainter::Stroke;
 
 const int kStaffTop = 300;
 const int kStaffBottom = 400;
-const int kHalfCellWidth = 13;
-const int kHalfCellHeight = 140;
-
-int StaffY(int position)
-{
-    return kStaffTop + 100 - (position * 25) / 2;
-}
 
 class ScoreRendererNotesTest : public RenderFixture {
 protected:
-    // The x of the note's point: its box's left less the notehead's ink
-    // offset, plus half the cell.
-    int PointX(const ScoreElement* note) const
-    {
-        return BoxOf(note).x - renderer.GetGlyphs().GetDifference(MusicGlyphs::BlackNotehead).left + kHalfCellWidth;
-    }
     int Ledgers() const
     {
         int count = 0;

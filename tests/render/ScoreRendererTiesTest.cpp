@@ -1,6 +1,8 @@
 // Ties and triplet brackets in a drawing pass.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "app/MusicGlyphs.h"
 #include "model/MeasureScoreElement.h"
 #include "model/RestScoreElement.h"
@@ -14,8 +16,6 @@ namespace {
 using namespace ScoreBuilder;
 using Stroke = ScorePainter::Stroke;
 
-const int kHalfCellWidth = 13;
-
 TieScoreElement* TieOf(const NoteScoreElement* note)
 {
     for (int i = 0; ScoreElement* child = note->GetChild(i); ++i)
@@ -26,6 +26,18 @@ TieScoreElement* TieOf(const NoteScoreElement* note)
 
 class ScoreRendererTiesTest : public RenderFixture {
 protected:
+    // Two G4 quarters tied from the measure `from` to the measure `to` of
+    // a new score of `measures`.
+    std::pair<NoteScoreElement*, NoteScoreElement*> TiedPair(int measures, int from, int to)
+    {
+        NewScore(measures);
+        NoteScoreElement* start = Note('G', 4);
+        NoteScoreElement* stop = Note('G', 4);
+        Tie(start, stop);
+        MeasureAt(from)->Add(start);
+        MeasureAt(to)->Add(stop);
+        return {start, stop};
+    }
     std::vector<Stroke> Splines() const
     {
         std::vector<Stroke> found;
@@ -34,25 +46,14 @@ protected:
                 found.push_back(stroke);
         return found;
     }
-    // The point of a note: box left less the head's ink offset plus half
-    // the cell.
-    int PointX(const ScoreElement* note) const
-    {
-        return BoxOf(note).x - renderer.GetGlyphs().GetDifference(MusicGlyphs::BlackNotehead).left + kHalfCellWidth;
-    }
 };
 
 TEST_F(ScoreRendererTiesTest, TieOnOneLineSpansFromStartToStop)
 {
-    NewScore(2);
-    NoteScoreElement* from = Note('A', 4);
-    NoteScoreElement* to = Note('A', 4);
-    Tie(from, to);
+    const auto [from, to] = TiedPair(2, 0, 1);
     TieScoreElement* start = TieOf(from);
     TieScoreElement* stop = TieOf(to);
     start->SetPartner(nullptr);
-    MeasureAt(0)->Add(from);
-    MeasureAt(1)->Add(to);
     Pass();
     const wxRect p = BoxOf(from);
     const wxRect q = BoxOf(to);
@@ -73,12 +74,7 @@ TEST_F(ScoreRendererTiesTest, TieOnOneLineSpansFromStartToStop)
 
 TEST_F(ScoreRendererTiesTest, TieAcrossLinesIsDrawnInTwoHalves)
 {
-    NewScore(6);
-    NoteScoreElement* from = Note('G', 4);
-    NoteScoreElement* to = Note('G', 4);
-    Tie(from, to);
-    MeasureAt(3)->Add(from);
-    MeasureAt(4)->Add(to);
+    const auto [from, to] = TiedPair(6, 3, 4);
     Pass();
     const wxRect p = BoxOf(from);
     const wxRect q = BoxOf(to);
@@ -96,12 +92,7 @@ TEST_F(ScoreRendererTiesTest, TieAcrossLinesIsDrawnInTwoHalves)
 
 TEST_F(ScoreRendererTiesTest, TieToALaterLineFurtherRightIsStillBroken)
 {
-    NewScore(8);
-    NoteScoreElement* from = Note('G', 4);
-    NoteScoreElement* to = Note('G', 4);
-    Tie(from, to);
-    MeasureAt(0)->Add(from);
-    MeasureAt(7)->Add(to);
+    const auto [from, to] = TiedPair(8, 0, 7);
     Pass();
     EXPECT_EQ(BoxOf(TieOf(from)).width, 60);
     EXPECT_EQ(BoxOf(TieOf(to)).width, 60);

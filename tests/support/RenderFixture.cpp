@@ -85,3 +85,8 @@ wxRect RenderFixture::BoxOf(const ScoreElement* element)
 {
     return element->GetAppearance()->GetRect();
 }
+
+int RenderFixture::PointX(const ScoreElement* note) const
+{
+    return BoxOf(note).x - renderer.GetGlyphs().GetDifference(MusicGlyphs::BlackNotehead).left + kHalfCellWidth;
+}

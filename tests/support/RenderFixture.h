@@ -20,6 +20,21 @@ class ScoreElement;
 
 class RenderFixture : public ::testing::Test {
 protected:
+    // The default layout on A4 with 10 mm margins: content from (150, 150),
+    // 1900 wide; four measures of 475 per line; staff tops at 150 + 150 and
+    // 400 apart.
+    static constexpr int kLeft = 150;
+    static constexpr int kMeasureWidth = 475;
+    static constexpr int kFirstStaffTop = 300;
+    static constexpr int kLineDistance = 400;
+    // A glyph centred on a point has its text origin half the black
+    // notehead's extent (25 or 26 x 280, as the screen rounds) up and left.
+    static constexpr int kHalfCellWidth = 13;
+    static constexpr int kHalfCellHeight = 140;
+
+    // The y of a staff position on the staff whose top line is at `top`.
+    static int StaffY(int position, int top = kFirstStaffTop) { return top + 100 - (position * 25) / 2; }
+
     RenderFixture();
     ~RenderFixture() override;
     static void SetUpTestSuite();
@@ -44,6 +59,8 @@ protected:
     int CountLines(const wxPoint& from, const wxPoint& to) const;
 
     static wxRect BoxOf(const ScoreElement* element);
+    // The x of the point a note was centred on, from its head's box.
+    int PointX(const ScoreElement* note) const;
 
     ScoreRenderer renderer;
     std::vector<ScorePainter::Stroke> strokes;

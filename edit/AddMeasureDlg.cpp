@@ -1,0 +1,14 @@
+#include "edit/AddMeasureDlg.h"
+
+#include "edit/MeasureOperations.h"
+
+AddMeasureDlg::AddMeasureDlg(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
+                             const wxSize& size, long style)
+    : MeasureCountDlg(parent, id, title, pos, size, style, "AddMeasureDlg", 6001, 6002)
+{
+}
+
+void AddMeasureDlg::Apply(int count)
+{
+    AddMeasures(count);
+}

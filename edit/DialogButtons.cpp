@@ -1,0 +1,22 @@
+#include "edit/DialogButtons.h"
+
+#include <wx/button.h>
+#include <wx/dialog.h>
+#include <wx/sizer.h>
+
+#include "app/LanguageManager.h"
+
+wxButton* AddOkCancelRow(wxDialog* dialog, wxSizer* column, const wxString& okName)
+{
+    auto* cancel = new wxButton(dialog, wxID_CANCEL, CatalogueText("Common", "Cancel"), wxDefaultPosition,
+                                wxDefaultSize, 0, wxDefaultValidator, "Cancel");
+    auto* ok = new wxButton(dialog, wxID_OK, CatalogueText("Common", "OK"), wxDefaultPosition, wxDefaultSize, 0,
+                            wxDefaultValidator, okName);
+    auto* row = new wxBoxSizer(wxHORIZONTAL);
+    row->AddStretchSpacer();
+    row->Add(ok, 0, wxRIGHT, 8);
+    row->Add(cancel, 0);
+    column->Add(row, 0, wxEXPAND | wxALL, 12);
+    ok->SetDefault();
+    return ok;
+}

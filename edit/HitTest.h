@@ -1,0 +1,28 @@
+// Hit tests on the boxes the layout pass records on every element
+// (Appearance). A box that was never laid out (-1, -1, -1, -1), or one with
+// no width or height, is never hit. Coordinates are score units.
+#pragma once
+
+#include <wx/gdicmn.h>
+
+class ScoreElement;
+
+// The point lies in the box: left and top edges included, right and bottom
+// edges excluded.
+bool BoxContains(const wxRect& box, const wxPoint& point);
+
+// The two boxes share an area of positive width and height.
+bool BoxesOverlap(const wxRect& box, const wxRect& other);
+
+// x lies in the box's column, both edges included (only x is looked at, so
+// a chord's strip with no height is hit too).
+bool ColumnContains(const wxRect& box, int x);
+
+// Depth-first search below `container`: each child is tested, and a child
+// that fails is searched inside before its next sibling; the first hit is
+// returned, or nullptr.
+ScoreElement* FindColumnHit(ScoreElement* container, int x);
+ScoreElement* FindPointHit(ScoreElement* container, const wxPoint& point);
+
+// The element's own box contains the point.
+bool ElementContains(const ScoreElement* element, const wxPoint& point);

@@ -1,0 +1,81 @@
+#include "edit/MeasureOperations.h"
+
+#include <vector>
+
+#include <wx/defs.h>
+
+#include "app/LanguageManager.h"
+#include "app/MessageBox.h"
+#include "model/DocumentScoreElement.h"
+#include "model/ElementRelease.h"
+#include "model/MeasureScoreElement.h"
+#include "model/NoteScoreElement.h"
+#include "model/PitchRules.h"
+#include "model/StaffScoreElement.h"
+#include "model/Traversal.h"
+
+namespace {
+
+StaffScoreElement* FirstStaff()
+{
+    StaffScoreElement* staff = nullptr;
+    ForEachChildForward(DocumentScoreElement::GetInstance(), [&staff](ScoreElement* child) {
+        if (!staff)
+            staff = dynamic_cast<StaffScoreElement*>(child);
+    });
+    return staff;
+}
+
+// Destroys the tie ends that other notes hold towards the notes below
+// `element`.
+void DetachTiesBelow(ScoreElement* element)
+{
+    ForEachChildForward(element, [](ScoreElement* child) {
+        if (auto* note = dynamic_cast<NoteScoreElement*>(child))
+            DetachPartnerTies(note);
+        else
+            DetachTiesBelow(child);
+    });
+}
+
+} // namespace
+
+bool AddMeasures(int count)
+{
+    StaffScoreElement* staff = FirstStaff();
+    if (!staff)
+        return false;
+    for (int i = 0; i < count; ++i)
+        staff->Add(new MeasureScoreElement());
+    return true;
+}
+
+MeasureRemoval RemoveMeasures(int count)
+{
+    StaffScoreElement* staff = FirstStaff();
+    if (!staff)
+        return MeasureRemoval::NoStaff;
+    const wxString caption = CatalogueText("RemoveMeasureDlg", "Title");
+    const int total = staff->GetChildCount();
+    if (count > total) {
+        ShowMessageBox(CatalogueText("RemoveMeasureDlg", "RemoveNumMeasures"), caption, wxOK);
+        return MeasureRemoval::TooMany;
+    }
+    const int first = total - count;
+    std::vector<ScoreElement*> doomed;
+    bool holdsMusic = false;
+    ForEachChildReverse(staff, [&](ScoreElement* measure) {
+        if (staff->IndexOf(measure) < first)
+            return;
+        doomed.push_back(measure);
+        holdsMusic = holdsMusic || measure->GetChildCount() > 0;
+    });
+    if (holdsMusic
+        && ShowMessageBox(CatalogueText("RemoveMeasureDlg", "LoseMeasureInformation"), caption, wxYES_NO) != wxYES)
+        return MeasureRemoval::Declined;
+    for (ScoreElement* measure : doomed) {
+        DetachTiesBelow(measure);
+        DestroyDetached(measure);
+    }
+    return MeasureRemoval::Removed;
+}

@@ -1,0 +1,62 @@
+// Erases what lies under a click, or everything selected. Erasing a note
+// takes apart its ties and recomputes its measure's alterations; a chord or
+// triplet left with one member gives way to it, one left empty goes; a key
+// signature hands the following measures back to the key before it; a click
+// inside a triplet's own box dissolves the triplet.
+//
+// Every walk goes from the last child to the first, so taking a child out
+// never shifts one not yet visited. Erased elements are destroyed at once,
+// with everything below them; nothing in the score keeps a pointer to them
+// (partner tie ends are erased too, in-force pointers are cleared).
+#pragma once
+
+#include <wx/gdicmn.h>
+
+#include "model/ScoreElementVisitor.h"
+
+class DocumentScoreElement;
+class ScoreElement;
+
+class ScoreErase : public ScoreElementVisitor {
+public:
+    ScoreErase();
+
+    // selectedOnly: erase the selected elements (the point is not used);
+    // otherwise those whose box holds the point.
+    void Erase(int x, int y, bool selectedOnly);
+
+    void VisitStaff(StaffScoreElement* e) override;
+    void VisitTuplet(TupletScoreElement* e) override;
+    void VisitTie(TieScoreElement* e) override;
+    void VisitRest(RestScoreElement* e) override;
+    void VisitNote(NoteScoreElement* e) override;
+    void VisitNoteAccident(NoteAccidentScoreElement* e) override;
+    void VisitDot(DotScoreElement* e) override;
+    void VisitChord(ChordScoreElement* e) override;
+    void VisitMeter(MeterScoreElement* e) override;
+    void VisitMeasure(MeasureScoreElement* e) override;
+    void VisitKey(KeyScoreElement* e) override;
+    void VisitClef(ClefScoreElement* e) override;
+    void VisitDocument(DocumentScoreElement* e) override;
+
+private:
+    DocumentScoreElement* Root();
+    bool IsHit(const ScoreElement* element) const;
+    // Takes the element out of its parent and destroys it; a chord or
+    // triplet parent is marked for collapsing.
+    void Release(ScoreElement* element);
+    // Walks the element's children, last first.
+    void Walk(ScoreElement* element);
+    // Recomputes the alterations of the whole current measure.
+    void RecomputeMeasure();
+    // Replaces a chord or triplet left with one member by that member;
+    // takes it out when it is empty.
+    void Collapse(ScoreElement* container);
+
+    DocumentScoreElement* m_root;
+    wxPoint m_point;
+    MeasureScoreElement* m_measure;
+    bool m_chordMemberErased;
+    bool m_tupletMemberErased;
+    bool m_selectedOnly;
+};

@@ -1,0 +1,209 @@
+// Writing notes, rests and triplets: into empty space, onto a note of the
+// same or another pitch, onto a chord, a rest or into a triplet.
+#include "edit/ScoreWrite.h"
+
+#include "edit/HitTest.h"
+#include "model/ChordScoreElement.h"
+#include "model/DotScoreElement.h"
+#include "model/ElementRelease.h"
+#include "model/MeasureScoreElement.h"
+#include "model/NoteScoreElement.h"
+#include "model/PitchRules.h"
+#include "model/RestScoreElement.h"
+#include "model/ScoreCodes.h"
+#include "model/Traversal.h"
+#include "model/TupletScoreElement.h"
+
+namespace {
+
+// The stem of a note written alone: none for a whole note, down from the
+// middle line up, up below it.
+int StemRule(int type, int position)
+{
+    if (type == DURATION_WHOLE)
+        return STEM_NONE;
+    return position >= 4 ? STEM_DOWN : STEM_UP;
+}
+
+void AddDots(NoteScoreElement* note, int count)
+{
+    for (int i = 0; i < count; ++i)
+        note->Add(new DotScoreElement());
+}
+
+bool SamePitch(const NoteScoreElement* a, const NoteScoreElement* b)
+{
+    return a->GetStep() == b->GetStep() && a->GetOctave() == b->GetOctave();
+}
+
+NoteScoreElement* FirstNote(ChordScoreElement* chord)
+{
+    return dynamic_cast<NoteScoreElement*>(chord->GetChild(0));
+}
+
+// The note of the chord whose box holds the point, or nullptr.
+NoteScoreElement* NoteUnder(ChordScoreElement* chord, const wxPoint& point)
+{
+    NoteScoreElement* found = nullptr;
+    ForEachChildForward(chord, [&found, &point](ScoreElement* child) {
+        auto* note = dynamic_cast<NoteScoreElement*>(child);
+        if (!found && note && ElementContains(note, point))
+            found = note;
+    });
+    return found;
+}
+
+// Takes apart the ties of a note, or of every note of a chord.
+void DetachTiesOf(ScoreElement* element)
+{
+    if (auto* note = dynamic_cast<NoteScoreElement*>(element)) {
+        DetachTies(note);
+        return;
+    }
+    if (dynamic_cast<ChordScoreElement*>(element))
+        ForEachChildForward(element, [](ScoreElement* child) {
+            if (auto* note = dynamic_cast<NoteScoreElement*>(child))
+                DetachTies(note);
+        });
+}
+
+// The element, when it lies directly in `container`.
+template <class T>
+T* DirectChild(ScoreElement* element, const ScoreElement* container)
+{
+    return element && element->GetParent() == container ? dynamic_cast<T*>(element) : nullptr;
+}
+
+} // namespace
+
+void ScoreWrite::ReplaceTimed(ScoreElement* container, ScoreElement* old, TimeSpanningScoreElement* timed)
+{
+    DetachTiesOf(old);
+    container->Replace(old, timed);
+    DestroyDetached(old);
+}
+
+void ScoreWrite::WriteOnNote(ScoreElement* container, NoteScoreElement* old, NoteScoreElement* note, bool inTuplet)
+{
+    const int type = note->GetType();
+    note->SetDuration(DurationOf(type, inTuplet));
+    if (SamePitch(old, note)) {
+        // A new duration for the same note.
+        note->SetStem(StemRule(type, m_staffPosition));
+        ReplaceTimed(container, old, note);
+        return;
+    }
+    // Another pitch: the two notes become a chord, in the old note's place.
+    auto* chord = new ChordScoreElement();
+    container->Replace(old, chord);
+    chord->Add(old);
+    note->SetStem(type == DURATION_WHOLE ? STEM_NONE : old->GetStem());
+    AddDots(note, CountDots(old));
+    chord->Add(note);
+    SetChordType(chord, type);
+}
+
+void ScoreWrite::WriteOnChord(ChordScoreElement* chord, NoteScoreElement* note, bool inTuplet)
+{
+    const int type = note->GetType();
+    const NoteScoreElement* first = FirstNote(chord);
+    int stem = first ? first->GetStem() : StemRule(type, m_staffPosition);
+    // Outside triplets a stemless chord (of whole notes) grows upward.
+    if (stem == STEM_NONE && !inTuplet)
+        stem = STEM_UP;
+    note->SetStem(type == DURATION_WHOLE ? STEM_NONE : stem);
+    AddDots(note, first ? CountDots(first) : 0);
+    note->SetDuration(DurationOf(type, inTuplet));
+    if (NoteScoreElement* under = NoteUnder(chord, m_point))
+        ReplaceTimed(chord, under, note);
+    else
+        chord->Add(note);
+    SetChordType(chord, type);
+}
+
+void ScoreWrite::WriteNoteIntoTuplet(TupletScoreElement* tuplet, NoteScoreElement* note)
+{
+    ScoreElement* hit = FindColumnHit(tuplet, m_point.x);
+    if (auto* old = DirectChild<NoteScoreElement>(hit, tuplet)) {
+        WriteOnNote(tuplet, old, note, true);
+    } else if (auto* rest = DirectChild<RestScoreElement>(hit, tuplet)) {
+        note->SetStem(StemRule(note->GetType(), m_staffPosition));
+        note->SetDuration(DurationOf(note->GetType(), true));
+        ReplaceTimed(tuplet, rest, note);
+    } else if (auto* chord = DirectChild<ChordScoreElement>(hit, tuplet)) {
+        WriteOnChord(chord, note, true);
+    }
+}
+
+void ScoreWrite::VisitNote(NoteScoreElement* e)
+{
+    if (!IsWritten(e) || !m_measure)
+        return;
+    const StaffPitch pitch = PitchFromStaffPosition(m_staffPosition, ClefSignInForce());
+    e->SetStep(pitch.step);
+    e->SetOctave(pitch.octave);
+    const int type = e->GetType();
+
+    ScoreElement* hit = FindColumnHit(m_measure, m_point.x);
+    if (!hit) {
+        e->SetStem(StemRule(type, m_staffPosition));
+        e->SetDuration(DurationOf(type, false));
+        m_measure->InsertByPosition(m_point.x, e);
+    } else if (auto* note = DirectChild<NoteScoreElement>(hit, m_measure)) {
+        WriteOnNote(m_measure, note, e, false);
+    } else if (auto* chord = DirectChild<ChordScoreElement>(hit, m_measure)) {
+        WriteOnChord(chord, e, false);
+    } else if (auto* rest = DirectChild<RestScoreElement>(hit, m_measure)) {
+        e->SetStem(StemRule(type, m_staffPosition));
+        e->SetDuration(DurationOf(type, false));
+        ReplaceTimed(m_measure, rest, e);
+    } else if (auto* tuplet = DirectChild<TupletScoreElement>(hit, m_measure)) {
+        WriteNoteIntoTuplet(tuplet, e);
+    }
+    // A note that went in, or one it replaced, may change the alterations
+    // of the notes after it.
+    if (e->GetParent())
+        RecomputeAlters(m_measure, nullptr);
+}
+
+void ScoreWrite::WriteRestIntoTuplet(TupletScoreElement* tuplet, RestScoreElement* rest)
+{
+    ScoreElement* hit = FindColumnHit(tuplet, m_point.x);
+    if (DirectChild<NoteScoreElement>(hit, tuplet) || DirectChild<RestScoreElement>(hit, tuplet)
+        || DirectChild<ChordScoreElement>(hit, tuplet)) {
+        rest->SetDuration(DurationOf(rest->GetType(), true));
+        ReplaceTimed(tuplet, hit, rest);
+    }
+}
+
+void ScoreWrite::VisitRest(RestScoreElement* e)
+{
+    if (!IsWritten(e) || !m_measure)
+        return;
+    ScoreElement* hit = FindColumnHit(m_measure, m_point.x);
+    if (!hit) {
+        e->SetDuration(DurationOf(e->GetType(), false));
+        m_measure->InsertByPosition(m_point.x, e);
+    } else if (DirectChild<NoteScoreElement>(hit, m_measure) || DirectChild<RestScoreElement>(hit, m_measure)
+               || DirectChild<ChordScoreElement>(hit, m_measure)) {
+        e->SetDuration(DurationOf(e->GetType(), false));
+        ReplaceTimed(m_measure, hit, e);
+    } else if (auto* tuplet = DirectChild<TupletScoreElement>(hit, m_measure)) {
+        WriteRestIntoTuplet(tuplet, e);
+    }
+    // A replaced note's accidental no longer rules the notes after it.
+    if (e->GetParent())
+        RecomputeAlters(m_measure, nullptr);
+}
+
+void ScoreWrite::VisitTuplet(TupletScoreElement* e)
+{
+    if (!IsWritten(e) || !m_measure || FindColumnHit(m_measure, m_point.x))
+        return;
+    // The members take their length inside the triplet.
+    ForEachChildForward(e, [](ScoreElement* child) {
+        if (auto* member = dynamic_cast<TimeSpanningScoreElement*>(child))
+            member->SetDuration(DurationOf(member->GetType(), true));
+    });
+    m_measure->InsertByPosition(m_point.x, e);
+}

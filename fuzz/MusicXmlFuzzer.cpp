@@ -1,0 +1,44 @@
+// Fuzzes the MusicXML importer as File > Import uses it, then draws the
+// imported score once, as the canvas would, and exports it again.
+#include <cstdint>
+
+#include <wx/bitmap.h>
+#include <wx/dcmemory.h>
+
+#include "app/LanguageManager.h"
+#include "app/MusicFont.h"
+#include "app/MusicGlyphs.h"
+#include "fuzz/FuzzEnvironment.h"
+#include "model/ScoreDeleter.h"
+#include "musicxml/MusicXMLExporter.h"
+#include "musicxml/MusicXMLImporter.h"
+#include "render/ScoreDocument.h"
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+{
+    FuzzEnvironment::Start(argc, argv);
+    const wxString run = FuzzEnvironment::RunDirectory();
+    LanguageManager::GetInstance()->LoadFile(run + "/Language.idm");
+    MusicFont::RegisterPrivateFont(run + "/" + MusicGlyphs::FontFileName);
+    MusicFont::GetInstance()->Measure(MusicFont::StartUpPointSize);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    FuzzEnvironment::WriteInput("input.xml", data, size);
+    ScoreDeleter().DeleteAll();
+    MusicXMLImporter importer("input.xml");
+    // Any part of a file with several (the last byte picks one).
+    if (importer.GetPartCount() > 1 && size > 0)
+        importer.SetPart(1 + data[size - 1] % importer.GetPartCount());
+    if (importer.Import()) {
+        wxBitmap bitmap(400, 300, 24);
+        wxMemoryDC dc(bitmap);
+        dc.SetMapMode(wxMM_LOMETRIC);
+        ScoreDocument::GetInstance()->Draw(dc);
+        MusicXMLExporter("output.xml").Export();
+    }
+    ScoreDeleter().DeleteAll();
+    return 0;
+}

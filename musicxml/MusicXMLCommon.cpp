@@ -1,0 +1,68 @@
+#include "musicxml/MusicXMLCommon.h"
+
+namespace {
+
+// In code order: the code of a name is its index here.
+const wchar_t* const kNames[MXL_CODE_COUNT] = {
+    L"score-partwise", L"score-timewise", L"work", L"work-number", L"work-title", L"identification",
+    L"creator", L"rights", L"encoding", L"encoding-date", L"encoder", L"software",
+    L"encoding-description", L"supports", L"source", L"part-list", L"score-part", L"part-name",
+    L"score-instrument", L"instrument-name", L"midi-instrument", L"midi-channel", L"midi-program",
+    L"part", L"measure", L"attributes", L"divisions", L"staves", L"key", L"fifths", L"mode",
+    L"time", L"beats", L"beat-type", L"clef", L"sign", L"line", L"clef-octave-change", L"note",
+    L"pitch", L"step", L"alter", L"octave", L"rest", L"display-octave", L"display-rest",
+    L"duration", L"voice", L"type", L"stem", L"backup", L"forward", L"print", L"dot", L"accidental",
+    L"time-modification", L"actual-notes", L"normal-notes", L"staff", L"chord", L"tie", L"beam",
+    L"notations", L"tied", L"slur", L"glissando", L"tuplet", L"articulations", L"staccato",
+    L"staccatissimo", L"accent", L"tenuto", L"detached-legato", L"strong-accent", L"breath-mark",
+    L"falloff", L"doit", L"scoop", L"technical", L"up-bow", L"down-bow", L"stopped",
+    L"snap-pizzicato", L"harmonic", L"double-tongue", L"triple-tongue", L"bend", L"dynamics", L"p",
+    L"pp", L"ppp", L"pppp", L"f", L"ff", L"fff", L"ffff", L"mp", L"mf", L"fp", L"sf", L"fz", L"sfz",
+    L"ornaments", L"trill-mark", L"wavy-line", L"mordent", L"inverted-mordent", L"turn", L"tremolo",
+    L"accidental-mark", L"shake", L"other-ornament", L"arpeggiate", L"fermata", L"grace", L"lyric",
+    L"syllabic", L"text", L"barline", L"bar-style", L"repeat", L"ending", L"direction",
+    L"direction-type", L"words", L"sound", L"wedge", L"octave-shift", L"segno", L"coda", L"offset",
+    L"number",
+};
+
+} // namespace
+
+MusicXMLCommon* MusicXMLCommon::GetInstance()
+{
+    static MusicXMLCommon* const instance = new MusicXMLCommon();
+    return instance;
+}
+
+MusicXMLCommon::MusicXMLCommon()
+{
+    m_names.reserve(MXL_CODE_COUNT);
+    m_codes.reserve(2 * MXL_CODE_COUNT);
+    for (int code = 0; code < MXL_CODE_COUNT; ++code) {
+        m_names.emplace_back(kNames[code]);
+        m_codes.emplace(m_names.back(), code);
+    }
+}
+
+std::size_t MusicXMLCommon::NameHash::operator()(const wxString& name) const
+{
+    // FNV-1a over the characters; names are short, so this is cheap.
+    std::size_t hash = 14695981039346656037ull;
+    const wchar_t* text = name.wc_str();
+    for (std::size_t i = 0, n = name.length(); i < n; ++i) {
+        hash ^= static_cast<std::size_t>(text[i]);
+        hash *= 1099511628211ull;
+    }
+    return hash;
+}
+
+int MusicXMLCommon::CodeOf(const wxString& name) const
+{
+    const auto it = m_codes.find(name);
+    return it == m_codes.end() ? MXL_NO_CODE : it->second;
+}
+
+const wxString& MusicXMLCommon::NameOf(int code) const
+{
+    static const wxString none;
+    return code >= 0 && code < MXL_CODE_COUNT ? m_names[code] : none;
+}

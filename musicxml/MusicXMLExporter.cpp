@@ -1,0 +1,208 @@
+#include "musicxml/MusicXMLExporter.h"
+
+#include <charconv>
+
+#include <wx/xml/xml.h>
+
+#include "app/LanguageManager.h"
+#include "model/ChordScoreElement.h"
+#include "model/ClefScoreElement.h"
+#include "model/DocumentScoreElement.h"
+#include "model/KeyScoreElement.h"
+#include "model/MeasureScoreElement.h"
+#include "model/MeterScoreElement.h"
+#include "model/MusicInformation.h"
+#include "model/StaffScoreElement.h"
+#include "model/TimeSpanningScoreElement.h"
+#include "model/Traversal.h"
+#include "model/TupletScoreElement.h"
+#include "musicxml/ExportDivisions.h"
+#include "musicxml/MusicXMLCommon.h"
+#include "musicxml/MusicXMLValues.h"
+#include "musicxml/XmlFileSave.h"
+
+namespace {
+
+constexpr int RANK_KEY = 1;
+constexpr int RANK_TIME = 2;
+constexpr int RANK_CLEF = 3;
+
+// The order a signature takes inside `attributes`, or 0 for anything else.
+int SignatureRank(const ScoreElement* element)
+{
+    if (dynamic_cast<const KeyScoreElement*>(element))
+        return RANK_KEY;
+    if (dynamic_cast<const MeterScoreElement*>(element))
+        return RANK_TIME;
+    if (dynamic_cast<const ClefScoreElement*>(element))
+        return RANK_CLEF;
+    return 0;
+}
+
+wxString NumberText(long long value)
+{
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    return wxString::FromAscii(digits, end - digits);
+}
+
+} // namespace
+
+MusicXMLExporter::MusicXMLExporter(const wxString& fileName)
+    : m_fileName(fileName), m_score(DocumentScoreElement::GetInstance()), m_vocabulary(MusicXMLCommon::GetInstance())
+{
+}
+
+MusicXMLExporter::~MusicXMLExporter() = default;
+
+wxXmlNode* MusicXMLExporter::AddElement(int code, const wxString& text, XmlTail& parent)
+{
+    auto* element = new wxXmlNode(wxXML_ELEMENT_NODE, m_vocabulary->NameOf(code));
+    if (!text.empty())
+        new wxXmlNode(element, wxXML_TEXT_NODE, wxString(), text);
+    parent.Append(element);
+    return element;
+}
+
+wxXmlNode* MusicXMLExporter::AddNumber(int code, long long value, XmlTail& parent)
+{
+    return AddElement(code, NumberText(value), parent);
+}
+
+const wxXmlDocument& MusicXMLExporter::BuildDocument()
+{
+    m_document.reset(new wxXmlDocument());
+    m_partNumber = 1;
+    m_inChord = false;
+    m_tupletPosition = 0;
+    m_score->Accept(*this);
+    return *m_document;
+}
+
+bool MusicXMLExporter::Export()
+{
+    BuildDocument();
+    m_failureReason.clear();
+    return SaveXmlFile(*m_document, m_fileName, m_failureReason);
+}
+
+void MusicXMLExporter::VisitDocument(DocumentScoreElement* e)
+{
+    auto* root = new wxXmlNode(wxXML_ELEMENT_NODE, m_vocabulary->NameOf(MXL_SCORE_PARTWISE));
+    m_document->SetRoot(root);
+    m_document->SetVersion("1.0");
+    m_document->SetFileEncoding("utf-8");
+    m_root = XmlTail(root);
+    WriteHeader(e);
+    m_partList = XmlTail();
+    ForEachChildForward(e, [this](ScoreElement* child) {
+        if (!dynamic_cast<StaffScoreElement*>(child))
+            return;
+        // One part list names every part, before the first part.
+        if (!m_partList.GetElement())
+            m_partList = XmlTail(AddElement(MXL_PART_LIST, wxString(), m_root));
+        child->Accept(*this);
+    });
+}
+
+void MusicXMLExporter::WriteHeader(const DocumentScoreElement* root)
+{
+    const MusicInformation* information = root->GetMusicInformation();
+    XmlTail work(AddElement(MXL_WORK, wxString(), m_root));
+    AddElement(MXL_WORK_TITLE, information->GetTitle(), work);
+
+    XmlTail identification(AddElement(MXL_IDENTIFICATION, wxString(), m_root));
+    if (!information->GetComposer().empty())
+        AddElement(MXL_CREATOR, information->GetComposer(), identification)
+            ->AddAttribute(MusicXMLAttr::Type, MusicXMLAttr::Composer);
+    if (!information->GetPoet().empty())
+        AddElement(MXL_CREATOR, information->GetPoet(), identification)
+            ->AddAttribute(MusicXMLAttr::Type, MusicXMLAttr::Poet);
+    AddElement(MXL_RIGHTS, information->GetCopyright(), identification);
+    XmlTail encoding(AddElement(MXL_ENCODING, wxString(), identification));
+    AddElement(MXL_SOFTWARE, CatalogueText("Orvane", "Title"), encoding);
+}
+
+void MusicXMLExporter::VisitStaff(StaffScoreElement* e)
+{
+    const wxString id = "P" + NumberText(m_partNumber++);
+    XmlTail scorePart(AddElement(MXL_SCORE_PART, wxString(), m_partList));
+    scorePart.GetElement()->AddAttribute(MusicXMLAttr::Id, id);
+    AddElement(MXL_PART_NAME, wxString(), scorePart);
+
+    m_part = XmlTail(AddElement(MXL_PART, wxString(), m_root));
+    m_part.GetElement()->AddAttribute(MusicXMLAttr::Id, id);
+    m_divisions.reset(new ExportDivisions(e));
+    m_measureNumber = 0;
+    ForEachChildForward(e, [this](ScoreElement* child) {
+        if (dynamic_cast<MeasureScoreElement*>(child))
+            child->Accept(*this);
+    });
+    // The schema wants at least one measure in a part.
+    if (m_measureNumber == 0)
+        AddElement(MXL_MEASURE, wxString(), m_part)->AddAttribute(MusicXMLAttr::Number, "1");
+    m_divisions.reset();
+}
+
+void MusicXMLExporter::VisitMeasure(MeasureScoreElement* e)
+{
+    m_measure = XmlTail(AddElement(MXL_MEASURE, wxString(), m_part));
+    m_measure.GetElement()->AddAttribute(MusicXMLAttr::Number, NumberText(++m_measureNumber));
+    if (e->GetBarline() == 1)
+        AddElement(MXL_BARLINE, wxString(), m_measure)->AddAttribute(MusicXMLAttr::Location, MusicXMLAttr::Left);
+    // The first `attributes` of a measure states the divisions; the first
+    // measure of a part always has one, since readers need the divisions
+    // before the first note.
+    m_divisionsWritten = false;
+    m_signatures.clear();
+    ForEachChildForward(e, [this](ScoreElement* child) {
+        if (SignatureRank(child)) {
+            m_signatures.push_back(child);
+        } else if (dynamic_cast<TimeSpanningScoreElement*>(child) || dynamic_cast<ChordScoreElement*>(child)
+                   || dynamic_cast<TupletScoreElement*>(child)) {
+            WriteSignatures();
+            m_xmlParent = &m_measure;
+            child->Accept(*this);
+        }
+    });
+    WriteSignatures();
+}
+
+void MusicXMLExporter::WriteSignatures()
+{
+    if (m_signatures.empty() && (m_divisionsWritten || m_measureNumber > 1))
+        return;
+    // One `attributes` for the signatures that stand together, in the
+    // schema's order: divisions (first in the measure), keys, times, clefs.
+    m_attributes = XmlTail(AddElement(MXL_ATTRIBUTES, wxString(), m_measure));
+    m_xmlParent = &m_attributes;
+    if (!m_divisionsWritten) {
+        AddNumber(MXL_DIVISIONS, m_divisions->GetDivisions(), m_attributes);
+        m_divisionsWritten = true;
+    }
+    for (const int rank : {RANK_KEY, RANK_TIME, RANK_CLEF})
+        for (ScoreElement* signature : m_signatures)
+            if (SignatureRank(signature) == rank)
+                signature->Accept(*this);
+    m_signatures.clear();
+}
+
+void MusicXMLExporter::VisitKey(KeyScoreElement* e)
+{
+    XmlTail key(AddElement(MXL_KEY, wxString(), *m_xmlParent));
+    AddNumber(MXL_FIFTHS, e->GetFifths(), key);
+}
+
+void MusicXMLExporter::VisitMeter(MeterScoreElement* e)
+{
+    XmlTail time(AddElement(MXL_TIME, wxString(), *m_xmlParent));
+    AddNumber(MXL_BEATS, e->GetBeats(), time);
+    AddNumber(MXL_BEAT_TYPE, e->GetBeatType(), time);
+}
+
+void MusicXMLExporter::VisitClef(ClefScoreElement* e)
+{
+    XmlTail clef(AddElement(MXL_CLEF, wxString(), *m_xmlParent));
+    AddElement(MXL_SIGN, ClefSignText(e->GetSign()), clef);
+    AddNumber(MXL_LINE, e->GetLine(), clef);
+}

@@ -1,0 +1,105 @@
+// Writes the whole score as one MusicXML file (score-partwise).
+//
+// A visitor over the score tree: it builds the XML tree in memory while it
+// visits, then writes it in one go to a temporary file beside the target and
+// renames that over the target, so a failed export never leaves a
+// half-written file in place of a good one.
+//
+// Element order inside `note` and `attributes` is the order the MusicXML
+// schema requires. Durations and divisions are written as ExportDivisions
+// decides, so that readers play the rhythm the notation shows.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include <wx/string.h>
+
+#include "model/ScoreElementVisitor.h"
+#include "musicxml/XmlTail.h"
+
+class DocumentScoreElement;
+class ExportDivisions;
+class MusicXMLCommon;
+class ScoreElement;
+class TimeSpanningScoreElement;
+class wxXmlDocument;
+class wxXmlNode;
+
+class MusicXMLExporter : public ScoreElementVisitor {
+public:
+    explicit MusicXMLExporter(const wxString& fileName);
+    ~MusicXMLExporter() override;
+    MusicXMLExporter(const MusicXMLExporter&) = delete;
+    MusicXMLExporter& operator=(const MusicXMLExporter&) = delete;
+
+    // Builds the document from the score root and writes it to the file.
+    // False when the file cannot be written (GetFailureReason); the target
+    // is then left as it was.
+    bool Export();
+    // Builds the document from the score root without writing it.
+    const wxXmlDocument& BuildDocument();
+    // The system's reason for the last failed Export.
+    const wxString& GetFailureReason() const { return m_failureReason; }
+
+    void VisitStaff(StaffScoreElement* e) override;
+    void VisitTuplet(TupletScoreElement* e) override;
+    void VisitTie(TieScoreElement* e) override;
+    void VisitRest(RestScoreElement* e) override;
+    void VisitNote(NoteScoreElement* e) override;
+    void VisitNoteAccident(NoteAccidentScoreElement* e) override;
+    void VisitDot(DotScoreElement* e) override;
+    void VisitChord(ChordScoreElement* e) override;
+    void VisitMeter(MeterScoreElement* e) override;
+    void VisitMeasure(MeasureScoreElement* e) override;
+    void VisitKey(KeyScoreElement* e) override;
+    void VisitClef(ClefScoreElement* e) override;
+    void VisitDocument(DocumentScoreElement* e) override;
+
+private:
+    // Creates an element named by its code, with one text child when `text`
+    // is not empty, appended to `parent`.
+    wxXmlNode* AddElement(int code, const wxString& text, XmlTail& parent);
+    wxXmlNode* AddNumber(int code, long long value, XmlTail& parent);
+
+    // Header and structure (MusicXMLExporter.cpp).
+    void WriteHeader(const DocumentScoreElement* root);
+    void WriteSignatures();
+
+    // Notes and rests (MusicXMLExporterNotes.cpp).
+    // Collects the dots, ties and accidental of the element (VisitDot,
+    // VisitTie, VisitNoteAccident fill them in).
+    void CollectChildren(ScoreElement* element);
+    // What notes and rests share, in the schema's order: duration, tie,
+    // type, dot, accidental, time-modification.
+    void WriteTimeAndAccidental(const TimeSpanningScoreElement* element, XmlTail& note);
+    void WriteNotations(XmlTail& note, bool isRest);
+
+    wxString m_fileName;
+    std::unique_ptr<wxXmlDocument> m_document;
+    DocumentScoreElement* m_score;
+    const MusicXMLCommon* m_vocabulary;
+    wxString m_failureReason;
+
+    // Visit state, used only while building.
+    XmlTail m_root;
+    XmlTail m_partList;
+    XmlTail m_part;
+    XmlTail m_measure;
+    XmlTail m_attributes;
+    XmlTail* m_xmlParent = nullptr;
+    std::unique_ptr<ExportDivisions> m_divisions;
+    int m_partNumber = 1;
+    int m_measureNumber = 0;
+    std::vector<ScoreElement*> m_signatures; // keys, times and clefs not written yet
+    bool m_divisionsWritten = false;
+    bool m_inChord = false;
+    bool m_inWrittenChord = false;
+    // Bits: member of a triplet, its first element, its last element.
+    int m_tupletPosition = 0;
+
+    // The children of the note or rest being written.
+    int m_dots = 0;
+    const NoteAccidentScoreElement* m_accident = nullptr;
+    std::vector<const TieScoreElement*> m_ties;
+};

@@ -1,0 +1,163 @@
+// Writing notes, rests, chords and triplets.
+#include <wx/xml/xml.h>
+
+#include "model/ChordScoreElement.h"
+#include "model/NoteAccidentScoreElement.h"
+#include "model/NoteScoreElement.h"
+#include "model/RestScoreElement.h"
+#include "model/ScoreCodes.h"
+#include "model/TieScoreElement.h"
+#include "model/Traversal.h"
+#include "model/TupletScoreElement.h"
+#include "musicxml/ExportDivisions.h"
+#include "musicxml/MusicXMLCommon.h"
+#include "musicxml/MusicXMLExporter.h"
+#include "musicxml/MusicXMLValues.h"
+
+namespace {
+
+constexpr int TUPLET_MEMBER = 1;
+constexpr int TUPLET_FIRST = 2;
+constexpr int TUPLET_LAST = 4;
+
+const wxString kThree = "3";
+const wxString kTwo = "2";
+
+} // namespace
+
+void MusicXMLExporter::VisitChord(ChordScoreElement* e)
+{
+    XmlTail* parent = m_xmlParent;
+    const int tupletPosition = m_tupletPosition;
+    m_inWrittenChord = m_divisions->ChordTakesWritten(e);
+    m_inChord = false;
+    ForEachChildForward(e, [&](ScoreElement* child) {
+        if (!dynamic_cast<NoteScoreElement*>(child))
+            return;
+        child->Accept(*this);
+        m_xmlParent = parent;
+        m_inChord = true;
+        // Only the chord's first note starts or stops the triplet.
+        m_tupletPosition = tupletPosition & TUPLET_MEMBER;
+    });
+    m_tupletPosition = tupletPosition;
+    m_inChord = false;
+    m_inWrittenChord = false;
+}
+
+void MusicXMLExporter::VisitTuplet(TupletScoreElement* e)
+{
+    XmlTail* parent = m_xmlParent;
+    int index = 0;
+    ForEachChildForward(e, [&](ScoreElement* child) {
+        const bool first = index == 0;
+        const bool last = ++index == e->GetChildCount();
+        m_tupletPosition = TUPLET_MEMBER | (first ? TUPLET_FIRST : 0) | (last ? TUPLET_LAST : 0);
+        m_xmlParent = parent;
+        child->Accept(*this);
+    });
+    m_tupletPosition = 0;
+}
+
+void MusicXMLExporter::CollectChildren(ScoreElement* element)
+{
+    m_dots = 0;
+    m_accident = nullptr;
+    m_ties.clear();
+    VisitChildrenForward(element, *this);
+}
+
+void MusicXMLExporter::VisitDot(DotScoreElement*)
+{
+    ++m_dots;
+}
+
+void MusicXMLExporter::VisitTie(TieScoreElement* e)
+{
+    m_ties.push_back(e);
+}
+
+void MusicXMLExporter::VisitNoteAccident(NoteAccidentScoreElement* e)
+{
+    // The schema allows one accidental per note: the first one counts.
+    if (!m_accident)
+        m_accident = e;
+}
+
+void MusicXMLExporter::VisitNote(NoteScoreElement* e)
+{
+    CollectChildren(e);
+    XmlTail note(AddElement(MXL_NOTE, wxString(), *m_xmlParent));
+    if (m_inChord)
+        AddElement(MXL_CHORD, wxString(), note);
+
+    XmlTail pitch(AddElement(MXL_PITCH, wxString(), note));
+    AddElement(MXL_STEP, wxString(wxUniChar(static_cast<unsigned char>(e->GetStep()))), pitch);
+    // The alteration the note sounds with: its own accidental's, when it
+    // has one (the editor then sets the inherited one to 0).
+    const int alter = m_accident ? AlterationOfAccidental(m_accident->GetAccident()) : e->GetAlter();
+    if (alter != 0)
+        AddNumber(MXL_ALTER, alter, pitch);
+    AddNumber(MXL_OCTAVE, e->GetOctave(), pitch);
+
+    WriteTimeAndAccidental(e, note);
+    if (const wxString* stem = StemText(e->GetStem()))
+        AddElement(MXL_STEM, *stem, note);
+    WriteNotations(note, false);
+}
+
+void MusicXMLExporter::VisitRest(RestScoreElement* e)
+{
+    CollectChildren(e);
+    XmlTail note(AddElement(MXL_NOTE, wxString(), *m_xmlParent));
+    AddElement(MXL_REST, wxString(), note);
+    WriteTimeAndAccidental(e, note);
+    WriteNotations(note, true);
+}
+
+void MusicXMLExporter::WriteTimeAndAccidental(const TimeSpanningScoreElement* element, XmlTail& note)
+{
+    AddNumber(MXL_DURATION, m_divisions->DurationOf(element, m_inWrittenChord), note);
+    for (const TieScoreElement* tie : m_ties)
+        AddElement(MXL_TIE, wxString(), note)
+            ->AddAttribute(MusicXMLAttr::Type, tie->IsStart() ? MusicXMLAttr::Start : MusicXMLAttr::Stop);
+    if (const wxString* type = DurationText(element->GetType()))
+        AddElement(MXL_TYPE, *type, note);
+    for (int i = 0; i < m_dots; ++i)
+        AddElement(MXL_DOT, wxString(), note);
+    if (m_accident)
+        if (const wxString* text = AccidentalText(m_accident->GetAccident()))
+            AddElement(MXL_ACCIDENTAL, *text, note);
+    if (m_tupletPosition) {
+        XmlTail modification(AddElement(MXL_TIME_MODIFICATION, wxString(), note));
+        AddElement(MXL_ACTUAL_NOTES, kThree, modification);
+        AddElement(MXL_NORMAL_NOTES, kTwo, modification);
+    }
+}
+
+void MusicXMLExporter::WriteNotations(XmlTail& note, bool isRest)
+{
+    const bool starts = m_tupletPosition & TUPLET_FIRST;
+    const bool stops = m_tupletPosition & TUPLET_LAST;
+    if (!starts && !stops && m_ties.empty())
+        return;
+    XmlTail notations(AddElement(MXL_NOTATIONS, wxString(), note));
+    if (starts) {
+        wxXmlNode* tuplet = AddElement(MXL_TUPLET, wxString(), notations);
+        tuplet->AddAttribute(MusicXMLAttr::Type, MusicXMLAttr::Start);
+        tuplet->AddAttribute(MusicXMLAttr::Placement, MusicXMLAttr::Above);
+        if (isRest)
+            tuplet->AddAttribute(MusicXMLAttr::Bracket, MusicXMLAttr::Yes);
+    }
+    if (stops)
+        AddElement(MXL_TUPLET, wxString(), notations)->AddAttribute(MusicXMLAttr::Type, MusicXMLAttr::Stop);
+    for (const TieScoreElement* tie : m_ties) {
+        wxXmlNode* tied = AddElement(MXL_TIED, wxString(), notations);
+        if (tie->IsStart()) {
+            tied->AddAttribute(MusicXMLAttr::Type, MusicXMLAttr::Start);
+            tied->AddAttribute(MusicXMLAttr::Orientation, tie->IsOver() ? MusicXMLAttr::Over : MusicXMLAttr::Under);
+        } else {
+            tied->AddAttribute(MusicXMLAttr::Type, MusicXMLAttr::Stop);
+        }
+    }
+}

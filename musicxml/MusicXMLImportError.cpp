@@ -1,0 +1,35 @@
+#include "musicxml/MusicXMLImportError.h"
+
+#include "musicxml/CatalogueMessage.h"
+
+namespace {
+
+const char* KeyOf(ImportFailure kind)
+{
+    switch (kind) {
+    case ImportFailure::NotReadable: return "NotReadable";
+    case ImportFailure::Empty: return "Empty";
+    case ImportFailure::TooLarge: return "TooLarge";
+    case ImportFailure::NotXml: return "NotXml";
+    case ImportFailure::TooDeep: return "TooDeep";
+    case ImportFailure::Entities: return "Entities";
+    case ImportFailure::WrongRoot: return "WrongRoot";
+    case ImportFailure::Timewise: return "Timewise";
+    case ImportFailure::NoPart: return "NoPart";
+    case ImportFailure::BadValue: return "BadValue";
+    case ImportFailure::PartMissing: return "PartMissing";
+    case ImportFailure::None: break;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+wxString DescribeImportError(const MusicXMLImportError& error, const wxString& fileName)
+{
+    const char* key = KeyOf(error.kind);
+    if (!key)
+        return wxString();
+    return CatalogueMessage("MusicXMLImporter", key,
+                            {fileName, error.name, error.value, wxString::Format("%ld", error.line)});
+}

@@ -1,0 +1,40 @@
+// Why a MusicXML file could not be imported, and the message that tells the
+// user so.
+#pragma once
+
+#include <wx/string.h>
+
+enum class ImportFailure {
+    None,
+    NotReadable, // the file cannot be opened or read
+    Empty,       // the file holds no bytes
+    TooLarge,    // larger than the importer reads
+    NotXml,      // not well-formed XML (or refused by the XML parser)
+    TooDeep,     // elements nested deeper than any score
+    Entities,    // declares its own entities
+    WrongRoot,   // XML, but not a MusicXML score
+    Timewise,    // a score in timewise form
+    NoPart,      // a partwise score without any part
+    BadValue,    // a value no score can hold (octave 99999, divisions 0, ...)
+    PartMissing  // the part asked for does not exist
+};
+
+struct MusicXMLImportError {
+    ImportFailure kind = ImportFailure::None;
+    // What the message names besides the file: the parser's reason
+    // (NotXml), the root element (WrongRoot), the element (BadValue), the
+    // size in MB (TooLarge), the number of parts (PartMissing).
+    wxString name;
+    // The offending text (BadValue), the limit (TooLarge, TooDeep), the part
+    // asked for (PartMissing).
+    wxString value;
+    // Line in the file, when known (0 otherwise).
+    long line = 0;
+
+    bool Failed() const { return kind != ImportFailure::None; }
+};
+
+// The message for the user, from the text catalogue (group
+// "MusicXMLImporter", one key per kind), with %1 the file name, %2 the
+// name, %3 the value and %4 the line. Empty for ImportFailure::None.
+wxString DescribeImportError(const MusicXMLImportError& error, const wxString& fileName);

@@ -1,0 +1,123 @@
+// Reading `attributes` (divisions, key, time, clef) and checking values.
+#include <algorithm>
+
+#include <wx/xml/xml.h>
+
+#include "model/ClefScoreElement.h"
+#include "model/KeyScoreElement.h"
+#include "model/MeasureScoreElement.h"
+#include "model/MeterScoreElement.h"
+#include "musicxml/ImportDurations.h"
+#include "musicxml/MusicXMLCommon.h"
+#include "musicxml/MusicXMLImporter.h"
+#include "musicxml/MusicXMLValues.h"
+#include "musicxml/XmlText.h"
+
+namespace {
+
+// Ranges beyond which a value is taken for a broken file rather than music.
+constexpr long long MAX_BEATS = 999;
+constexpr long long MAX_BEAT_TYPE = 1024;
+constexpr long long MAX_CLEF_LINE = 9;
+
+} // namespace
+
+bool MusicXMLImporter::BadValue(const wxXmlNode* element, const wxString& value)
+{
+    m_error.kind = ImportFailure::BadValue;
+    m_error.name = element->GetName();
+    m_error.value = value;
+    m_error.line = element->GetLineNumber();
+    return false;
+}
+
+bool MusicXMLImporter::ReadInRange(const wxXmlNode* element, long long low, long long high, long long& value)
+{
+    const wxString& text = ElementText(element);
+    value = ReadNumber(text);
+    return (value >= low && value <= high) || BadValue(element, text);
+}
+
+void MusicXMLImporter::AddToMeasure(ScoreElement* element)
+{
+    Flush();
+    m_measure->Add(element);
+}
+
+bool MusicXMLImporter::ReadAttributes(const wxXmlNode* attributes)
+{
+    for (const wxXmlNode* child = attributes->GetChildren(); child; child = child->GetNext()) {
+        switch (CodeOf(child)) {
+        case MXL_DIVISIONS: {
+            long long divisions = 0;
+            if (!ReadInRange(child, 1, MAX_IMPORT_DIVISIONS, divisions))
+                return false;
+            if (!m_durations->SetFileDivisions(divisions))
+                return BadValue(child, ElementText(child));
+            break;
+        }
+        case MXL_KEY: ReadKey(child); break;
+        case MXL_TIME:
+            if (!ReadTime(child))
+                return false;
+            break;
+        case MXL_CLEF:
+            if (!ReadClef(child))
+                return false;
+            break;
+        default: break;
+        }
+    }
+    return true;
+}
+
+void MusicXMLImporter::ReadKey(const wxXmlNode* key)
+{
+    auto* element = new KeyScoreElement();
+    AddToMeasure(element);
+    for (const wxXmlNode* child = key->GetChildren(); child; child = child->GetNext())
+        if (CodeOf(child) == MXL_FIFTHS)
+            element->SetFifths(static_cast<int>(std::clamp(ReadNumber(ElementText(child)), -7LL, 7LL)));
+}
+
+bool MusicXMLImporter::ReadTime(const wxXmlNode* time)
+{
+    auto* element = new MeterScoreElement();
+    AddToMeasure(element);
+    long long value = 0;
+    for (const wxXmlNode* child = time->GetChildren(); child; child = child->GetNext()) {
+        switch (CodeOf(child)) {
+        case MXL_BEATS:
+            if (!ReadInRange(child, 1, MAX_BEATS, value))
+                return false;
+            element->SetBeats(static_cast<int>(value));
+            break;
+        case MXL_BEAT_TYPE:
+            if (!ReadInRange(child, 1, MAX_BEAT_TYPE, value))
+                return false;
+            element->SetBeatType(static_cast<int>(value));
+            break;
+        default: break;
+        }
+    }
+    return true;
+}
+
+bool MusicXMLImporter::ReadClef(const wxXmlNode* clef)
+{
+    auto* element = new ClefScoreElement();
+    AddToMeasure(element);
+    long long line = 0;
+    for (const wxXmlNode* child = clef->GetChildren(); child; child = child->GetNext()) {
+        switch (CodeOf(child)) {
+        case MXL_SIGN: element->SetSign(ClefSignFromText(ElementText(child))); break;
+        case MXL_LINE:
+            if (!ReadInRange(child, 0, MAX_CLEF_LINE, line))
+                return false;
+            element->SetLine(static_cast<int>(line));
+            break;
+        default: break;
+        }
+    }
+    return true;
+}

@@ -1,0 +1,48 @@
+// The value vocabularies of MusicXML that the reader and the writer share:
+// note types, accidentals, clef signs and stems, with the model codes of
+// model/ScoreCodes.h they stand for, and the attribute names and values the
+// program reads and writes. Texts are compared whole and case-sensitively.
+#pragma once
+
+#include <wx/string.h>
+
+// `type`: "64th" .. "whole" for duration codes 0..6. Reading any other text
+// gives 0 (64th); writing a code outside 0..6 has no text (nullptr).
+int DurationCodeFromText(const wxString& text);
+const wxString* DurationText(int code);
+
+// `accidental`: "natural", "flat", "flat-flat", "sharp", "sharp-sharp" for
+// codes 0..4; "double-sharp" also reads as 4. Any other text reads as 0
+// (natural); a code outside 0..4 has no text (nullptr).
+int AccidentalCodeFromText(const wxString& text);
+const wxString* AccidentalText(int code);
+
+// `sign` of a clef: "G", "F", "C", "percussion", "TAB", "none" for codes
+// 0..5. Any other text reads as 0; any other code writes "G".
+int ClefSignFromText(const wxString& text);
+const wxString& ClefSignText(int code);
+
+// `stem`: "down" reads as 1, "up" as 2, anything else as 0. Writing: 0 has
+// no text (nullptr), 1 writes "down", any other value "up".
+int StemFromText(const wxString& text);
+const wxString* StemText(int stem);
+
+// Attribute names and values (not element names, so not in the code table).
+namespace MusicXMLAttr {
+extern const wxString Type;
+extern const wxString Start;
+extern const wxString Stop;
+extern const wxString Orientation;
+extern const wxString Over;
+extern const wxString Under;
+extern const wxString Placement;
+extern const wxString Above;
+extern const wxString Bracket;
+extern const wxString Yes;
+extern const wxString Id;
+extern const wxString Number;
+extern const wxString Location;
+extern const wxString Left;
+extern const wxString Composer;
+extern const wxString Poet;
+} // namespace MusicXMLAttr

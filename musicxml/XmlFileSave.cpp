@@ -1,0 +1,82 @@
+#include "musicxml/XmlFileSave.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <sys/stat.h>
+
+#include <wx/file.h>
+#include <wx/filename.h>
+#include <wx/log.h>
+#include <wx/stream.h>
+#include <wx/xml/xml.h>
+
+namespace {
+
+// The mode the finished file gets: that of the file it replaces, or the
+// usual one for a new file.
+mode_t TargetMode(const wxString& fileName)
+{
+    struct stat existing;
+    if (::stat(fileName.fn_str(), &existing) == 0)
+        return existing.st_mode & 07777;
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+// Collects what is written in one growing string. (The toolkit's memory
+// stream reallocates to the exact size on every small write, which copies
+// the whole text again each time.)
+class TextOutputStream : public wxOutputStream {
+public:
+    const std::string& Text() const { return m_text; }
+
+protected:
+    size_t OnSysWrite(const void* buffer, size_t size) override
+    {
+        m_text.append(static_cast<const char*>(buffer), size);
+        return size;
+    }
+    wxFileOffset OnSysTell() const override { return static_cast<wxFileOffset>(m_text.size()); }
+
+private:
+    std::string m_text;
+};
+
+bool Fail(wxString& reason, int error, const wxString& temporary)
+{
+    reason = wxString::FromUTF8(std::strerror(error ? error : EIO));
+    if (!temporary.empty())
+        std::remove(temporary.fn_str());
+    return false;
+}
+
+} // namespace
+
+bool SaveXmlFile(const wxXmlDocument& document, const wxString& fileName, wxString& reason)
+{
+    wxLogNull quiet; // the caller reports the reason
+    const wxFileName target(fileName);
+    wxFile file;
+    errno = 0;
+    const wxString temporary = wxFileName::CreateTempFileName(target.GetPathWithSep() + "." + target.GetFullName(), &file);
+    if (temporary.empty() || !file.IsOpened())
+        return Fail(reason, errno, temporary);
+
+    // The text is made in memory and written in one call: the toolkit's file
+    // streams write every small piece with its own system call, and
+    // syncing them forces the file to disk.
+    TextOutputStream text;
+    if (!document.Save(text, 2))
+        return Fail(reason, EIO, temporary);
+    errno = 0;
+    if (file.Write(text.Text().data(), text.Text().size()) != text.Text().size())
+        return Fail(reason, errno, temporary);
+    if (!file.Close())
+        return Fail(reason, errno, temporary);
+    if (::chmod(temporary.fn_str(), TargetMode(fileName)) != 0 || std::rename(temporary.fn_str(), fileName.fn_str()) != 0)
+        return Fail(reason, errno, temporary);
+    return true;
+}

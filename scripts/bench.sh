@@ -1,0 +1,83 @@
+#!/usr/bin/env bash
+# Builds the benchmarks (build/) and prints one table: the drawing pass,
+# MusicXML import and export next to the bare XML load and save of the same
+# files, memory per note, and start-up to first paint with and without
+# FontBoundingBox.xml (the start-up probe timed with hyperfine, 2 warm-up and
+# ORVANE_STARTUP_RUNS (10) runs, in a copy of the run directory).
+# Raw results stay in build/bench/results/.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/setup.sh >/dev/null
+command -v hyperfine >/dev/null || { echo "hyperfine is needed: apt-get install hyperfine"; exit 1; }
+BUILD_DIR=build bash scripts/build.sh >/dev/null
+results=$PWD/build/bench/results
+mkdir -p "$results"
+runs=${ORVANE_STARTUP_RUNS:-10}
+
+scripts/with-display.sh build/bench/orvane-bench \
+  --benchmark_filter='BM_DrawPass|BM_Import|BM_XmlLoad|BM_Export|BM_XmlSave|BM_MemoryPerNote' \
+  --benchmark_repetitions=3 --benchmark_report_aggregates_only=true \
+  --benchmark_out="$results/bench.json" --benchmark_out_format=json >/dev/null
+
+startup() {
+  local dir; dir=$(mktemp -d)
+  cp -r build/run/. "$dir/"
+  rm -f "$dir/FontBoundingBox.xml"
+  local probe=$PWD/build/bench/orvane-startup-probe
+  ( cd "$dir" && "$probe" ) # writes FontBoundingBox.xml, as a first start does
+  ( cd "$dir" && hyperfine -N --style none --warmup 2 --runs "$runs" --export-json "$results/startup-with.json" \
+      "$probe" >/dev/null )
+  ( cd "$dir" && hyperfine -N --style none --warmup 2 --runs "$runs" --export-json "$results/startup-without.json" \
+      --prepare "rm -f $dir/FontBoundingBox.xml" "$probe" >/dev/null )
+  rm -rf "$dir"
+}
+export -f startup; export runs results
+scripts/with-display.sh bash -c startup
+
+python3 - "$results" <<'PY'
+import json, sys
+results = sys.argv[1]
+bench = json.load(open(f"{results}/bench.json"))["benchmarks"]
+# Median of the repetitions, in milliseconds, by "name/arg".
+median = {b["run_name"]: b for b in bench if b.get("aggregate_name") == "median"}
+def ms(name):
+    b = median.get(name)
+    if not b:
+        return None
+    scale = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}[b["time_unit"]]
+    return b["real_time"] * scale
+rows = []
+def row(what, size, value, unit, target, ok):
+    verdict = "" if ok is None else ("ok" if ok else "OVER")
+    text = "n/a" if value is None else f"{value:.1f} {unit}"
+    rows.append((what, size, text, target, verdict))
+for m in (250, 1000, 2000, 4000):
+    t = ms(f"BM_DrawPass/{m}")
+    row("drawing pass", f"{m} measures", t, "ms", "<= 16 ms" if m == 2000 else "",
+        (t <= 16) if (m == 2000 and t is not None) else None)
+for n in (1000, 10000, 50000):
+    for op, bare in (("BM_Import", "BM_XmlLoad"), ("BM_Export", "BM_XmlSave")):
+        t, b = ms(f"{op}/{n}"), ms(f"{bare}/{n}")
+        row(f"bare XML {'load' if bare == 'BM_XmlLoad' else 'save'}", f"{n} notes", b, "ms", "", None)
+        ratio = f" ({t / b:.2f}x)" if t is not None and b else ""
+        row(f"{'import' if op == 'BM_Import' else 'export'}{ratio}", f"{n} notes", t, "ms", "<= 1.5x bare",
+            (t <= 1.5 * b) if t is not None and b else None)
+for m in (250, 2500):
+    b = median.get(f"BM_MemoryPerNote/{m}")
+    per = b["bytes_per_note"] if b else None
+    size = f"{int(b['notes'])} notes" if b else f"{m} measures"
+    row("memory per note", size, per, "bytes", "", None)
+for label, name, target in (("start-up to first paint, metrics file present", "with", 300),
+                            ("start-up to first paint, no metrics file", "without", None)):
+    r = json.load(open(f"{results}/startup-{name}.json"))["results"][0]
+    t = r["median"] * 1000
+    row(label + f" (sd {r['stddev'] * 1000:.0f} ms)", f"{len(r['times'])} runs", t, "ms",
+        f"<= {target} ms" if target else "", (t <= target) if target else None)
+widths = [max(len(r[i]) for r in rows + [("what", "size", "median", "target", "")]) for i in range(5)]
+def line(cells):
+    print("| " + " | ".join(c.ljust(w) for c, w in zip(cells, widths)) + " |")
+line(("what", "size", "median", "target", ""))
+print("|" + "|".join("-" * (w + 2) for w in widths) + "|")
+for r in rows:
+    line(r)
+PY

@@ -1,0 +1,126 @@
+// Adding and removing measures, with the confirmation messages.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include <wx/defs.h>
+
+#include "app/LanguageManager.h"
+#include "app/MessageBox.h"
+#include "edit/MeasureOperations.h"
+#include "HandLaidScore.h"
+
+using namespace HandLaid;
+
+namespace {
+
+// Records every message box and answers with `answer`.
+class MessageRecorder {
+public:
+    explicit MessageRecorder(int answer)
+    {
+        m_previous = SetMessageBoxHook([this, answer](const wxString& message, const wxString&, long style) {
+            messages.push_back(message);
+            styles.push_back(style);
+            return answer;
+        });
+    }
+    ~MessageRecorder() { SetMessageBoxHook(m_previous); }
+
+    std::vector<wxString> messages;
+    std::vector<long> styles;
+
+private:
+    MessageBoxHook m_previous;
+};
+
+class Measures : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        LanguageManager::GetInstance()->LoadFile(ORVANE_SOURCE_DIR "/resources/Language.idm");
+        staff = NewScore(40);
+    }
+    void TearDown() override { ScoreDeleter().DeleteAll(); }
+
+    StaffScoreElement* staff = nullptr;
+};
+
+TEST_F(Measures, AddingAppendsEmptyMeasures)
+{
+    ScoreElement* last = staff->GetChild(39);
+    EXPECT_TRUE(AddMeasures(3));
+    ASSERT_EQ(staff->GetChildCount(), 43);
+    EXPECT_EQ(staff->GetChild(39), last);
+    for (int i = 40; i < 43; ++i) {
+        EXPECT_NE(dynamic_cast<MeasureScoreElement*>(staff->GetChild(i)), nullptr);
+        EXPECT_EQ(staff->GetChild(i)->GetChildCount(), 0);
+    }
+}
+
+TEST_F(Measures, RemovingMoreThanTheStaffHoldsIsReportedAndChangesNothing)
+{
+    MessageRecorder recorder(wxOK);
+    EXPECT_EQ(RemoveMeasures(41), MeasureRemoval::TooMany);
+    EXPECT_EQ(staff->GetChildCount(), 40);
+    ASSERT_EQ(recorder.messages.size(), 1u);
+    EXPECT_EQ(recorder.messages[0], CatalogueText("RemoveMeasureDlg", "RemoveNumMeasures"));
+    EXPECT_EQ(recorder.styles[0] & wxYES_NO, 0);
+}
+
+TEST_F(Measures, RemovingMeasuresThatHoldMusicAsksOnce)
+{
+    AddNote(Measure(38), 'B', 4, MeasureLeft(38) + 100);
+    AddNote(Measure(39), 'B', 4, MeasureLeft(39) + 100);
+    {
+        MessageRecorder no(wxNO);
+        EXPECT_EQ(RemoveMeasures(2), MeasureRemoval::Declined);
+        EXPECT_EQ(no.messages.size(), 1u);
+        EXPECT_EQ(staff->GetChildCount(), 40);
+    }
+    MessageRecorder yes(wxYES);
+    EXPECT_EQ(RemoveMeasures(2), MeasureRemoval::Removed);
+    EXPECT_EQ(yes.messages.size(), 1u);
+    EXPECT_EQ(yes.messages[0], CatalogueText("RemoveMeasureDlg", "LoseMeasureInformation"));
+    EXPECT_EQ(staff->GetChildCount(), 38);
+}
+
+TEST_F(Measures, EmptyMeasuresGoWithoutAQuestionAndAllMayGo)
+{
+    MessageRecorder recorder(wxYES);
+    EXPECT_EQ(RemoveMeasures(5), MeasureRemoval::Removed);
+    EXPECT_TRUE(recorder.messages.empty());
+    EXPECT_EQ(RemoveMeasures(35), MeasureRemoval::Removed);
+    EXPECT_EQ(staff->GetChildCount(), 0);
+    EXPECT_TRUE(AddMeasures(1));
+    EXPECT_EQ(staff->GetChildCount(), 1);
+}
+
+TEST_F(Measures, RemovedMeasuresLeaveNoPointerBehind)
+{
+    NoteScoreElement* kept = AddNote(Measure(38), 'B', 4, MeasureLeft(38) + 400);
+    NoteScoreElement* gone = AddNote(Measure(39), 'B', 4, MeasureLeft(39) + 100);
+    TieNotes(kept, gone);
+    KeyScoreElement* key = MakeKey(2);
+    Measure(39)->Add(key);
+    Measure(39)->SetKey(key);
+    ClefScoreElement* clef = MakeClef(CLEF_F);
+    Measure(39)->Add(clef);
+    Measure(39)->SetClef(clef);
+    MessageRecorder yes(wxYES);
+    EXPECT_EQ(RemoveMeasures(1), MeasureRemoval::Removed);
+    EXPECT_EQ(CountTies(kept), 0); // the tie's other end went with its measure
+    EXPECT_EQ(staff->GetChildCount(), 39);
+}
+
+TEST_F(Measures, WithoutAStaffNothingHappens)
+{
+    ScoreDeleter().DeleteAll();
+    MessageRecorder recorder(wxYES);
+    EXPECT_FALSE(AddMeasures(3));
+    EXPECT_EQ(RemoveMeasures(1), MeasureRemoval::NoStaff);
+    EXPECT_TRUE(recorder.messages.empty());
+    EXPECT_EQ(DocumentScoreElement::GetInstance()->GetChildCount(), 0);
+}
+
+} // namespace

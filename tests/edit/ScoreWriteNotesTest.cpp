@@ -1,0 +1,261 @@
+// Writing notes and rests on hand-laid measures: pitch and stem from the
+// click's height, same-pitch replacement, chords, rests and triplets.
+#include <gtest/gtest.h>
+
+#include "edit/ScoreWrite.h"
+#include "HandLaidScore.h"
+
+using namespace HandLaid;
+
+namespace {
+
+class WriteNotes : public ::testing::Test {
+protected:
+    void SetUp() override { NewScore(3); }
+    void TearDown() override { ScoreDeleter().DeleteAll(); }
+
+    // Writes a new note of the type at (x, centre of position p).
+    NoteScoreElement* WriteNote(int x, int position, int type = DURATION_QUARTER)
+    {
+        auto* note = new NoteScoreElement();
+        note->SetType(type);
+        note->SetDuration(0);
+        ScoreWrite().Write(x, YOf(position), note);
+        return note;
+    }
+    void WriteRest(int x, int position, int type)
+    {
+        auto* rest = new RestScoreElement();
+        rest->SetType(type);
+        rest->SetDuration(0);
+        ScoreWrite().Write(x, YOf(position), rest);
+    }
+    MeasureScoreElement* m0() { return Measure(0); }
+};
+
+struct PitchCase {
+    int clef;
+    int position;
+    int type;
+    char step;
+    int octave;
+    int stem;
+    int duration;
+};
+
+TEST_F(WriteNotes, ClickHeightGivesPitchAndStemUnderTheClefInForce)
+{
+    const PitchCase cases[] = {
+        {CLEF_G, 4, DURATION_QUARTER, 'B', 4, STEM_DOWN, 16}, // middle line: stem down
+        {CLEF_G, 3, DURATION_QUARTER, 'A', 4, STEM_UP, 16},
+        {CLEF_G, 0, DURATION_EIGHTH, 'E', 4, STEM_UP, 8},
+        {CLEF_G, 8, DURATION_HALF, 'F', 5, STEM_DOWN, 32},
+        {CLEF_G, -2, DURATION_QUARTER, 'C', 4, STEM_UP, 16},
+        {CLEF_G, 10, DURATION_64TH, 'A', 5, STEM_DOWN, 1},
+        {CLEF_G, 4, DURATION_WHOLE, 'B', 4, STEM_NONE, 64}, // whole notes are stemless
+        {CLEF_F, 0, DURATION_QUARTER, 'G', 2, STEM_UP, 16},
+        {CLEF_F, 8, DURATION_QUARTER, 'A', 3, STEM_DOWN, 16},
+    };
+    for (const PitchCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << "clef " << c.clef << " position " << c.position);
+        NewScore(2);
+        // The clef stands left of the measure's box, as after a layout pass.
+        ClefScoreElement* clef = MakeClef(c.clef);
+        SetBox(clef, MeasureLeft(0) - 60, MEASURE_TOP, 50, MEASURE_HEIGHT);
+        m0()->Add(clef);
+        m0()->SetClef(clef);
+        NoteScoreElement* note = WriteNote(MeasureLeft(0) + 200, c.position, c.type);
+        ASSERT_EQ(note->GetParent(), m0());
+        EXPECT_EQ(note->GetStep(), c.step);
+        EXPECT_EQ(note->GetOctave(), c.octave);
+        EXPECT_EQ(note->GetStem(), c.stem);
+        EXPECT_EQ(note->GetDuration(), c.duration);
+    }
+}
+
+TEST_F(WriteNotes, StaffPositionBandsAreHalfOpenAroundEachStep)
+{
+    const wxRect box(100, MEASURE_TOP, 450, MEASURE_HEIGHT);
+    const struct {
+        int y;
+        int position;
+    } cases[] = {
+        {350, 0}, {344, 0}, {343, 1}, {356, 0}, {357, -1}, {300, 4}, {338, 1},
+        {MEASURE_TOP, 12}, {MEASURE_TOP + MEASURE_HEIGHT - 1, -4},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ScoreWrite::StaffPositionAt(box, c.y), c.position) << "y " << c.y;
+    // Another line space moves the bottom line with the box's height.
+    EXPECT_EQ(ScoreWrite::StaffPositionAt(wxRect(0, 0, 100, 300), 200), 0);
+}
+
+TEST_F(WriteNotes, NotesGoInByTheirHorizontalPlace)
+{
+    NoteScoreElement* left = AddNote(m0(), 'E', 4, 200);
+    NoteScoreElement* right = AddNote(m0(), 'E', 4, 400);
+    NoteScoreElement* middle = WriteNote(300, 2);
+    ASSERT_EQ(m0()->GetChildCount(), 3);
+    EXPECT_EQ(m0()->GetChild(0), left);
+    EXPECT_EQ(m0()->GetChild(1), middle);
+    EXPECT_EQ(m0()->GetChild(2), right);
+}
+
+TEST_F(WriteNotes, SamePitchReplacesTheNoteWithTheNewDurationAndTakesItsTiesApart)
+{
+    NoteScoreElement* old = AddNote(m0(), 'B', 4, 300);
+    NoteScoreElement* next = AddNote(Measure(1), 'B', 4, MeasureLeft(1) + 100);
+    TieNotes(old, next);
+    NoteScoreElement* half = WriteNote(300, 4, DURATION_HALF);
+    ASSERT_EQ(m0()->GetChildCount(), 1);
+    EXPECT_EQ(m0()->GetChild(0), half);
+    EXPECT_EQ(half->GetType(), DURATION_HALF);
+    EXPECT_EQ(half->GetDuration(), 32);
+    EXPECT_EQ(half->GetStem(), STEM_DOWN);
+    EXPECT_EQ(CountTies(next), 0);
+}
+
+TEST_F(WriteNotes, AnotherPitchMakesAChordOfTheNewTypeInTheOldNotesPlace)
+{
+    AddNote(m0(), 'E', 4, 150);
+    NoteScoreElement* old = AddNote(m0(), 'B', 4, 300);
+    old->SetStem(STEM_DOWN);
+    AddDot(old);
+    AddNote(m0(), 'E', 4, 450);
+    NoteScoreElement* eighth = WriteNote(300, 6, DURATION_EIGHTH);
+
+    auto* chord = dynamic_cast<ChordScoreElement*>(m0()->GetChild(1));
+    ASSERT_NE(chord, nullptr);
+    ASSERT_EQ(chord->GetChildCount(), 2);
+    EXPECT_EQ(chord->GetChild(0), old);
+    EXPECT_EQ(chord->GetChild(1), eighth);
+    EXPECT_EQ(eighth->GetStep(), 'D');
+    EXPECT_EQ(old->GetType(), DURATION_EIGHTH);
+    EXPECT_EQ(old->GetDuration(), 16); // the old note keeps its length
+    EXPECT_EQ(eighth->GetDuration(), 8);
+    EXPECT_EQ(eighth->GetStem(), STEM_DOWN);
+    EXPECT_EQ(CountDots(eighth), 1);
+}
+
+TEST_F(WriteNotes, OntoAChordANoteIsAddedOrReplacesTheNoteUnderThePoint)
+{
+    ChordScoreElement* chord = AddChord(m0(), 300);
+    NoteScoreElement* low = AddNote(chord, 'G', 4, 300);
+    AddNote(chord, 'B', 4, 300);
+    low->SetStem(STEM_NONE);
+    NoteScoreElement* added = WriteNote(300, 8); // F5, in the chord's column
+    ASSERT_EQ(chord->GetChildCount(), 3);
+    EXPECT_EQ(chord->GetChild(2), added);
+    EXPECT_EQ(added->GetStem(), STEM_UP); // a stemless first note gives up
+
+    NoteScoreElement* under = WriteNote(300, 2, DURATION_HALF); // on G4
+    ASSERT_EQ(chord->GetChildCount(), 3);
+    EXPECT_EQ(chord->GetChild(0), under);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(static_cast<NoteScoreElement*>(chord->GetChild(i))->GetType(), DURATION_HALF);
+}
+
+TEST_F(WriteNotes, WholeNotesAreStemlessAloneAndInChords)
+{
+    ChordScoreElement* chord = AddChord(m0(), 300);
+    AddNote(chord, 'G', 4, 300)->SetStem(STEM_UP);
+    AddNote(chord, 'B', 4, 300)->SetStem(STEM_UP);
+    WriteNote(300, 8, DURATION_WHOLE);
+    for (int i = 0; i < chord->GetChildCount(); ++i)
+        EXPECT_EQ(static_cast<NoteScoreElement*>(chord->GetChild(i))->GetStem(), STEM_NONE);
+}
+
+TEST_F(WriteNotes, ANoteReplacesARest)
+{
+    AddRest(m0(), 300);
+    NoteScoreElement* note = WriteNote(300, 3);
+    ASSERT_EQ(m0()->GetChildCount(), 1);
+    EXPECT_EQ(m0()->GetChild(0), note);
+    EXPECT_EQ(note->GetStem(), STEM_UP);
+}
+
+TEST_F(WriteNotes, InsideATripletWrittenNotesTakeTwoThirdsOfTheirLength)
+{
+    auto* tuplet = new TupletScoreElement();
+    SetBox(tuplet, 230, MEASURE_TOP, 140, 20);
+    m0()->Add(tuplet);
+    AddRest(tuplet, 250, DURATION_EIGHTH, true);
+    AddRest(tuplet, 300, DURATION_EIGHTH, true);
+    AddRest(tuplet, 350, DURATION_EIGHTH, true);
+
+    NoteScoreElement* note = WriteNote(300, 4, DURATION_QUARTER);
+    ASSERT_EQ(tuplet->GetChild(1), note);
+    EXPECT_EQ(note->GetDuration(), 10);
+    BoxNote(note, 300);
+    // Same pitch again: replaced, still at triplet length.
+    NoteScoreElement* again = WriteNote(300, 4, DURATION_EIGHTH);
+    ASSERT_EQ(tuplet->GetChild(1), again);
+    EXPECT_EQ(again->GetDuration(), 5);
+    BoxNote(again, 300);
+    // Another pitch: a chord in the triplet, in the note's place.
+    NoteScoreElement* other = WriteNote(300, 6, DURATION_EIGHTH);
+    auto* chord = dynamic_cast<ChordScoreElement*>(tuplet->GetChild(1));
+    ASSERT_NE(chord, nullptr);
+    EXPECT_EQ(chord->GetChild(1), other);
+    EXPECT_EQ(other->GetDuration(), 5);
+    EXPECT_EQ(tuplet->GetChildCount(), 3);
+}
+
+TEST_F(WriteNotes, RestsReplaceNotesChordsAndTripletMembers)
+{
+    NoteScoreElement* tied = AddNote(m0(), 'B', 4, 150);
+    NoteScoreElement* partner = AddNote(Measure(1), 'B', 4, MeasureLeft(1) + 100);
+    TieNotes(tied, partner);
+    ChordScoreElement* chord = AddChord(m0(), 300);
+    AddNote(chord, 'G', 4, 300);
+    auto* tuplet = new TupletScoreElement();
+    SetBox(tuplet, 380, MEASURE_TOP, 60, 20);
+    m0()->Add(tuplet);
+    AddNote(tuplet, 'C', 5, 390, DURATION_EIGHTH);
+    AddNote(tuplet, 'D', 5, 420, DURATION_EIGHTH);
+
+    WriteRest(150, 4, DURATION_HALF);
+    WriteRest(300, 4, DURATION_QUARTER);
+    WriteRest(420, 4, DURATION_QUARTER);
+
+    auto* first = dynamic_cast<RestScoreElement*>(m0()->GetChild(0));
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->GetDuration(), 32);
+    EXPECT_EQ(CountTies(partner), 0);
+    EXPECT_NE(dynamic_cast<RestScoreElement*>(m0()->GetChild(1)), nullptr);
+    auto* inTuplet = dynamic_cast<RestScoreElement*>(tuplet->GetChild(1));
+    ASSERT_NE(inTuplet, nullptr);
+    EXPECT_EQ(inTuplet->GetDuration(), 10);
+}
+
+TEST_F(WriteNotes, ATripletGoesOnlyIntoEmptySpace)
+{
+    auto makeTriplet = [] {
+        auto* tuplet = new TupletScoreElement();
+        for (int i = 0; i < 3; ++i) {
+            auto* rest = new RestScoreElement();
+            rest->SetType(DURATION_EIGHTH);
+            rest->SetDuration(0);
+            tuplet->Add(rest);
+        }
+        return tuplet;
+    };
+    AddNote(m0(), 'B', 4, 300);
+    ScoreWrite().Write(300, YOf(4), makeTriplet()); // onto the note: refused, released
+    EXPECT_EQ(m0()->GetChildCount(), 1);
+    TupletScoreElement* tuplet = makeTriplet();
+    ScoreWrite().Write(400, YOf(4), tuplet);
+    ASSERT_EQ(m0()->GetChild(1), tuplet);
+    EXPECT_EQ(static_cast<RestScoreElement*>(tuplet->GetChild(0))->GetDuration(), 5);
+}
+
+TEST_F(WriteNotes, ANoteInAChordReachedOutsideTheChordsStripIsNotWritten)
+{
+    ChordScoreElement* chord = AddChord(m0(), 300);
+    NoteScoreElement* wide = AddNote(chord, 'G', 4, 300);
+    SetBox(wide, 240, YOf(2) - 10, 40, 20); // sticks out left of the strip
+    WriteNote(250, 6);
+    EXPECT_EQ(chord->GetChildCount(), 1);
+    EXPECT_EQ(m0()->GetChildCount(), 1);
+}
+
+} // namespace

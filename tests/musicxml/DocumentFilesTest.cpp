@@ -1,0 +1,115 @@
+// Import and Export through the document, as the File menu runs them: the
+// part chooser only for files of several parts, messages for files that
+// cannot be read or written, and an empty score after a failed import.
+#include <gtest/gtest.h>
+
+#include <wx/docview.h>
+
+#include "ImportTestSupport.h"
+#include "ScoreDump.h"
+#include "app/MessageBox.h"
+#include "model/DocumentScoreElement.h"
+#include "musicxml/PartChooser.h"
+#include "support/AppFixture.h"
+#include "ui/OrvaneFrame.h"
+
+namespace {
+
+class DocumentFiles : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        TestApp::Frame();
+        TestApp::CloseDocuments();
+        m_previousChooser = SetPartChooserHook([this](wxWindow*, unsigned count) {
+            m_offered.push_back(count);
+            return m_answer;
+        });
+        m_previousBox = SetMessageBoxHook([this](const wxString& message, const wxString&, long) {
+            m_messages.push_back(message.utf8_string());
+            return wxOK;
+        });
+    }
+    void TearDown() override
+    {
+        TestApp::CloseDocuments();
+        SetPartChooserHook(m_previousChooser);
+        SetMessageBoxHook(m_previousBox);
+    }
+
+    wxDocument* Open(const std::string& path)
+    {
+        wxDocument* document = TestApp::DocManager()->CreateDocument(path, wxDOC_SILENT);
+        TestApp::Pump(20);
+        return document;
+    }
+    static int Staves() { return DocumentScoreElement::GetInstance()->GetChildCount(); }
+
+    unsigned m_answer = 1;
+    std::vector<unsigned> m_offered;
+    std::vector<std::string> m_messages;
+    PartChooserHook m_previousChooser;
+    MessageBoxHook m_previousBox;
+};
+
+TEST_F(DocumentFiles, OnePartIsImportedWithoutAsking)
+{
+    ASSERT_NE(Open(FixturePath("chords.xml")), nullptr);
+    EXPECT_TRUE(m_offered.empty());
+    EXPECT_EQ(Staves(), 1);
+    EXPECT_TRUE(TestApp::Frame()->GetTitle().StartsWith("chords.xml - ")) << TestApp::Frame()->GetTitle();
+    EXPECT_EQ(TestApp::Frame()->GetZoom(), 100);
+    EXPECT_TRUE(m_messages.empty());
+}
+
+TEST_F(DocumentFiles, SeveralPartsAskWhichOne)
+{
+    m_answer = 2;
+    ASSERT_NE(Open(FixturePath("parts.xml")), nullptr);
+    EXPECT_EQ(m_offered, std::vector<unsigned>{3});
+    EXPECT_EQ(DumpScore(DocumentScoreElement::GetInstance()), "staff/2 | D4:1/8 | E4:1/8");
+}
+
+TEST_F(DocumentFiles, CancelledChoiceLeavesNoDocumentAndAnEmptyScore)
+{
+    ASSERT_NE(Open(FixturePath("chords.xml")), nullptr);
+    m_answer = 0;
+    EXPECT_EQ(Open(FixturePath("parts.xml")), nullptr);
+    EXPECT_EQ(Staves(), 0);
+    EXPECT_TRUE(TestApp::DocManager()->GetDocumentsVector().empty());
+    EXPECT_TRUE(m_messages.empty());
+}
+
+TEST_F(DocumentFiles, UnreadableFileIsReportedAndLeavesAnEmptyScore)
+{
+    TempDir dir;
+    const std::string path = dir.File("broken.xml");
+    WriteWholeFile(path, "<score-partwise><part id=\"P1\"><measure>");
+    ASSERT_NE(Open(FixturePath("chords.xml")), nullptr);
+    EXPECT_EQ(Open(path), nullptr);
+    EXPECT_EQ(Staves(), 0);
+    ASSERT_EQ(m_messages.size(), 1u);
+    EXPECT_NE(m_messages[0].find(path), std::string::npos) << m_messages[0];
+    EXPECT_NE(m_messages[0].find("not a well-formed XML file"), std::string::npos) << m_messages[0];
+}
+
+TEST_F(DocumentFiles, ExportWritesTheFileAndKeepsTheModifiedFlag)
+{
+    wxDocument* document = Open(FixturePath("tuplets.xml"));
+    ASSERT_NE(document, nullptr);
+    const std::string imported = DumpRoot();
+    document->Modify(true);
+    TempDir dir;
+    const std::string path = dir.File("exported.xml");
+    EXPECT_TRUE(document->OnSaveDocument(path));
+    EXPECT_TRUE(document->IsModified());
+    ASSERT_FALSE(ImportInto(path).Failed());
+    EXPECT_EQ(DumpRoot(), imported);
+
+    EXPECT_FALSE(document->OnSaveDocument(dir.File("no/such/folder/out.xml")));
+    ASSERT_EQ(m_messages.size(), 1u);
+    EXPECT_NE(m_messages[0].find("no/such/folder/out.xml"), std::string::npos) << m_messages[0];
+    document->Modify(false);
+}
+
+} // namespace

@@ -1,0 +1,150 @@
+// The divisions and durations the export writes: the rhythm the notation
+// shows, and a file's own numbers kept where they stand.
+#include <gtest/gtest.h>
+
+#include <wx/xml/xml.h>
+
+#include "EditorScore.h"
+#include "ImportTestSupport.h"
+#include "model/ChordScoreElement.h"
+#include "model/MeasureScoreElement.h"
+#include "model/NoteScoreElement.h"
+#include "model/PitchRules.h"
+#include "model/RestScoreElement.h"
+#include "model/ScoreCodes.h"
+#include "model/ScoreDeleter.h"
+#include "model/StaffScoreElement.h"
+#include "model/TupletScoreElement.h"
+#include "musicxml/MusicXMLExporter.h"
+
+namespace {
+
+constexpr int EDITOR = -1; // the element holds the editor's number for its type
+
+struct Element {
+    int type;
+    int dots;
+    bool inTuplet;
+    int duration; // EDITOR, or the stored number
+};
+
+struct DurationCase {
+    const char* label;
+    int staffDivisions;
+    std::vector<Element> elements;
+    const char* expected; // "divisions: duration duration ..."
+};
+
+// The exported divisions and every duration, in order, as "D: d d d".
+std::string ExportedDurations()
+{
+    MusicXMLExporter exporter("unused.xml");
+    const wxXmlDocument& document = exporter.BuildDocument();
+    std::string divisions;
+    std::string durations;
+    std::function<void(const wxXmlNode*)> walk = [&](const wxXmlNode* node) {
+        for (; node; node = node->GetNext()) {
+            if (node->GetName() == "divisions" && divisions.empty())
+                divisions = node->GetNodeContent().utf8_string();
+            if (node->GetName() == "duration")
+                durations += " " + node->GetNodeContent().utf8_string();
+            walk(node->GetChildren());
+        }
+    };
+    walk(document.GetRoot());
+    return divisions + ":" + durations;
+}
+
+TimeSpanningScoreElement* Make(const Element& e, bool rest)
+{
+    TimeSpanningScoreElement* element = rest ? static_cast<TimeSpanningScoreElement*>(EditorRest(e.type, e.dots, e.inTuplet))
+                                             : EditorNote('C', 4, e.type, e.dots, e.inTuplet);
+    if (e.duration != EDITOR)
+        element->SetDuration(e.duration);
+    return element;
+}
+
+// Puts the elements into one measure: runs of triplet members go into a
+// triplet.
+void Build(const DurationCase& c)
+{
+    ScoreDeleter().DeleteAll();
+    StaffScoreElement* staff = AddEditorStaff(1);
+    staff->SetDivisions(c.staffDivisions);
+    MeasureScoreElement* measure = MeasureAt(staff, 0);
+    TupletScoreElement* tuplet = nullptr;
+    for (const Element& e : c.elements) {
+        if (!e.inTuplet)
+            tuplet = nullptr;
+        else if (!tuplet)
+            measure->Add(tuplet = new TupletScoreElement());
+        ScoreElement* holder = tuplet ? static_cast<ScoreElement*>(tuplet) : measure;
+        // Wholes with a number of their own stand for whole-measure rests.
+        holder->Add(Make(e, e.type == DURATION_WHOLE && e.duration != EDITOR));
+    }
+}
+
+const DurationCase kCases[] = {
+    {"EditorQuarterInNewStaff", 24, {{DURATION_QUARTER, 0, false, EDITOR}}, "24: 24"},
+    {"EditorEveryValue", 24,
+     {{DURATION_WHOLE, 0, false, EDITOR}, {DURATION_HALF, 0, false, EDITOR}, {DURATION_EIGHTH, 0, false, EDITOR},
+      {DURATION_16TH, 0, false, EDITOR}, {DURATION_32ND, 0, false, EDITOR}, {DURATION_64TH, 0, false, EDITOR}},
+     "48: 192 96 24 12 6 3"},
+    {"EditorDots", 24,
+     {{DURATION_QUARTER, 1, false, EDITOR}, {DURATION_HALF, 2, false, EDITOR}, {DURATION_64TH, 1, false, EDITOR}},
+     "96: 144 336 9"},
+    {"EditorTriplets", 24,
+     {{DURATION_EIGHTH, 0, true, EDITOR}, {DURATION_EIGHTH, 0, true, EDITOR}, {DURATION_EIGHTH, 0, true, EDITOR},
+      {DURATION_64TH, 2, true, EDITOR}},
+     "96: 32 32 32 7"},
+    {"EditorNumberZero", 24, {{DURATION_HALF, 0, false, 0}}, "24: 48"},
+    // A staff read from a file keeps its divisions and numbers.
+    {"FileValuesKept", 480, {{DURATION_QUARTER, 0, false, 480}, {DURATION_EIGHTH, 1, true, 480}}, "480: 480 480"},
+    {"FileMeasureRestKept", 480, {{DURATION_WHOLE, 0, false, 1440}}, "480: 1440"},
+    // The editor's eighth in a staff of one division per quarter: the
+    // divisions double and the file's numbers with them.
+    {"EditorIntoCoarseFile", 1,
+     {{DURATION_QUARTER, 0, false, 1}, {DURATION_EIGHTH, 0, false, EDITOR}, {DURATION_WHOLE, 0, false, 3}},
+     "2: 2 1 6"},
+    {"EditorQuarterAgreesWithFile", 16, {{DURATION_QUARTER, 0, false, EDITOR}, {DURATION_HALF, 0, false, 32}},
+     "16: 16 32"},
+};
+
+class ExportDurations : public ::testing::TestWithParam<DurationCase> {
+protected:
+    void TearDown() override { ScoreDeleter().DeleteAll(); }
+};
+
+TEST_P(ExportDurations, WritesTheRhythmShown)
+{
+    Build(GetParam());
+    EXPECT_EQ(ExportedDurations(), GetParam().expected);
+}
+
+std::string DurationCaseName(const ::testing::TestParamInfo<DurationCase>& info)
+{
+    return info.param.label;
+}
+
+INSTANTIATE_TEST_SUITE_P(Staves, ExportDurations, ::testing::ValuesIn(kCases), DurationCaseName);
+
+TEST(ExportChordDurations, ChordRetypedByTheEditorIsWrittenAsRetyped)
+{
+    // A quarter read from a file (480 at 480) turned into a chord of halves
+    // by the editor: the new note holds the editor's number, the old one
+    // keeps 480 under its new type. Both are written as halves.
+    ScoreDeleter().DeleteAll();
+    StaffScoreElement* staff = AddEditorStaff(1);
+    staff->SetDivisions(480);
+    NoteScoreElement* old = EditorNote('C', 4, DURATION_QUARTER);
+    old->SetDuration(480);
+    auto* chord = new ChordScoreElement();
+    chord->Add(old);
+    chord->Add(EditorNote('E', 4, DURATION_HALF));
+    SetChordType(chord, DURATION_HALF);
+    MeasureAt(staff, 0)->Add(chord);
+    EXPECT_EQ(ExportedDurations(), "480: 960 960");
+    ScoreDeleter().DeleteAll();
+}
+
+} // namespace

@@ -1,0 +1,98 @@
+// A failed export never costs the file that was there, and leaves no
+// temporary file behind.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <wx/dir.h>
+
+#include "EditorScore.h"
+#include "ImportTestSupport.h"
+#include "model/ScoreDeleter.h"
+#include "musicxml/MusicXMLExporter.h"
+
+namespace {
+
+std::vector<std::string> Entries(const std::string& folder)
+{
+    std::vector<std::string> names;
+    wxDir dir(folder);
+    wxString name;
+    for (bool more = dir.GetFirst(&name, wxString(), wxDIR_FILES | wxDIR_DIRS | wxDIR_HIDDEN); more;
+         more = dir.GetNext(&name))
+        names.push_back(name.utf8_string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+mode_t ModeOf(const std::string& path)
+{
+    struct stat info {};
+    stat(path.c_str(), &info);
+    return info.st_mode & 07777;
+}
+
+class ExportFile : public ::testing::Test {
+protected:
+    void SetUp() override { BuildEditorPiece(); }
+    void TearDown() override { ScoreDeleter().DeleteAll(); }
+    TempDir m_dir;
+};
+
+TEST_F(ExportFile, WriteFailureKeepsTheOldFile)
+{
+    const std::string path = m_dir.File("score.xml");
+    WriteWholeFile(path, "the good old score");
+    // A file size limit makes every write past 1 kB fail, as a full disk would.
+    rlimit saved{};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    rlimit small = saved;
+    small.rlim_cur = 1024;
+    auto* previous = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    MusicXMLExporter exporter(path);
+    const bool exported = exporter.Export();
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previous);
+
+    EXPECT_FALSE(exported);
+    EXPECT_FALSE(exporter.GetFailureReason().empty());
+    EXPECT_EQ(ReadWholeFile(path), "the good old score");
+    EXPECT_EQ(Entries(m_dir.Path()), std::vector<std::string>{"score.xml"});
+}
+
+TEST_F(ExportFile, TargetThatCannotBeReplacedStaysAndNoTemporaryRemains)
+{
+    const std::string folder = m_dir.File("score.xml");
+    ASSERT_EQ(mkdir(folder.c_str(), 0755), 0);
+    MusicXMLExporter exporter(folder);
+    EXPECT_FALSE(exporter.Export());
+    EXPECT_FALSE(exporter.GetFailureReason().empty());
+    EXPECT_EQ(Entries(m_dir.Path()), std::vector<std::string>{"score.xml"});
+
+    MusicXMLExporter nowhere(m_dir.File("missing/score.xml"));
+    EXPECT_FALSE(nowhere.Export());
+    EXPECT_EQ(nowhere.GetFailureReason(), "No such file or directory");
+}
+
+TEST_F(ExportFile, ReplacedFileKeepsItsPermissionsAndNewOnesGetTheUsualOnes)
+{
+    const std::string kept = m_dir.File("kept.xml");
+    WriteWholeFile(kept, "old");
+    chmod(kept.c_str(), 0640);
+    ASSERT_TRUE(ExportTo(kept));
+    EXPECT_EQ(ModeOf(kept), 0640u);
+    EXPECT_NE(ReadWholeFile(kept), "old");
+
+    const mode_t mask = umask(022);
+    const std::string fresh = m_dir.File("fresh.xml");
+    EXPECT_TRUE(ExportTo(fresh));
+    umask(mask);
+    EXPECT_EQ(ModeOf(fresh), 0644u);
+    EXPECT_EQ(Entries(m_dir.Path()), (std::vector<std::string>{"fresh.xml", "kept.xml"}));
+}
+
+} // namespace

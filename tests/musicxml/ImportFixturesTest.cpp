@@ -1,0 +1,88 @@
+// Reading the small hand-written files: what each construct becomes in the
+// score tree.
+#include <gtest/gtest.h>
+
+#include "ImportTestSupport.h"
+#include "ScoreDump.h"
+#include "model/DocumentScoreElement.h"
+#include "model/ScoreDeleter.h"
+#include "musicxml/MusicXMLImporter.h"
+
+namespace {
+
+struct FixtureCase {
+    const char* file;
+    unsigned part;
+    const char* tree;
+};
+
+const FixtureCase kCases[] = {
+    // Three notes where the second and third carry `chord` make one chord;
+    // a chord mark after a rest or opening a measure joins nothing.
+    {"chords.xml", 1, "staff/1 | (C4:4/1 E4:4/1 G4:4/1) D4:4/1 r:4/1 F4:4/1 | (A4:2/2 C5:2/2)"},
+    // A triplet ending in a rest; attributes inside a triplet put the clef
+    // into the measure after it; a triplet ending in a chord ends both.
+    {"tuplets.xml", 1,
+     "staff/6 | 3{C5:8/2 D5:8/2 r:8/2} E5:4/6 | 3{C5:8/2 D3:8/2 E3:8/2} clef:F4"
+     " | 3{r:8/2 F3:8/2 (G3:8/2 B3:8/2)} A3:4/6"},
+    {"grace.xml", 1, "staff/2 | C4:4/2 F4:4/2"},
+    // Fifths 9 and -12 clamp to 7 and -7; "breve" reads as a 64th,
+    // "quarter-flat" as a natural (which then decides the alteration),
+    // "double-sharp" as code 4, sign "X" as G; a clef without a line sits on
+    // its usual one; a stem on a rest is ignored.
+    {"values.xml", 1,
+     "staff/16 | key:7 time:3/8 clef:G2 B4:64/64[0] F4+2:4/16^[4]_ F4+2:4/16v!~"
+     " | key:-7 clef:percussion3 clef:C4 r:4/24."},
+    // Parts are picked by their place in the file.
+    {"parts.xml", 1, "staff/1 | C4:1/4"},
+    {"parts.xml", 2, "staff/2 | D4:1/8 | E4:1/8"},
+    {"parts.xml", 3, "staff/4 | r:1/16"},
+    // A part number beyond the count leaves part 1 chosen.
+    {"parts.xml", 4, "staff/1 | C4:1/4"},
+    // Durations are kept in one unit across a change of divisions; a note
+    // without duration gets its written length; a rest without type gets
+    // the longest type that fits.
+    {"durations.xml", 1, "staff/12 | C4:2/24 3{D4:8/4 E4:8/4 F4:8/4} G4:8/6 | time:2/4 r:2/24 | r:1/24"},
+    // A stored number that looks like the editor's is moved out of its way.
+    {"lookalike.xml", 1, "staff/64 | time:2/4 r:1/128 | C4:4/64 D4:4/64"},
+};
+
+class ImportFixtures : public ::testing::TestWithParam<FixtureCase> {};
+
+TEST_P(ImportFixtures, BuildsTheTree)
+{
+    const FixtureCase& c = GetParam();
+    const MusicXMLImportError error = ImportInto(FixturePath(c.file), c.part);
+    ASSERT_FALSE(error.Failed()) << DescribeImportError(error, c.file);
+    EXPECT_EQ(DumpScore(DocumentScoreElement::GetInstance()), c.tree);
+}
+
+std::string CaseName(const ::testing::TestParamInfo<FixtureCase>& info)
+{
+    std::string name = info.param.file;
+    name = name.substr(0, name.find('.')) + "_part" + std::to_string(info.param.part);
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, ImportFixtures, ::testing::ValuesIn(kCases), CaseName);
+
+TEST(ImportHeader, KeepsLastTitleAndOnlyComposerAndPoet)
+{
+    ASSERT_FALSE(ImportInto(FixturePath("header.xml")).Failed());
+    EXPECT_EQ(DumpRoot(),
+              "title=Second & last composer=Composer B poet=Poet rights=\xC2\xA9 Someone staff/24 |");
+}
+
+TEST(ImportHeader, FileWithoutHeaderLeavesTheResetTitleBlockEmpty)
+{
+    ASSERT_FALSE(ImportInto(FixturePath("chords.xml")).Failed());
+    EXPECT_EQ(DumpRoot().substr(0, 28), "title= composer= poet= right");
+}
+
+TEST(ImportParts, CountsThePartsBeforeImporting)
+{
+    EXPECT_EQ(MusicXMLImporter(FixturePath("parts.xml")).GetPartCount(), 3u);
+    EXPECT_EQ(MusicXMLImporter(FixturePath("chords.xml")).GetPartCount(), 1u);
+}
+
+} // namespace

@@ -1,0 +1,74 @@
+#include "ImportTestSupport.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include <wx/dir.h>
+#include <wx/filename.h>
+
+#include "app/LanguageManager.h"
+#include "model/ScoreDeleter.h"
+#include "musicxml/MusicXMLExporter.h"
+#include "musicxml/MusicXMLImporter.h"
+
+void UseCatalogue()
+{
+    LanguageManager::GetInstance()->LoadFile(ORVANE_SOURCE_DIR "/resources/Language.idm");
+}
+
+std::string SharedPath(const std::string& relative)
+{
+    const char* configured = std::getenv("ORVANE_SHARED_DIR");
+    return std::string(configured && *configured ? configured : ORVANE_SHARED_DIR) + "/" + relative;
+}
+
+bool SharedAvailable()
+{
+    return wxFileName::FileExists(SharedPath("musicxml/xsd/musicxml-local.xsd"));
+}
+
+std::string FixturePath(const std::string& name)
+{
+    return std::string(ORVANE_SOURCE_DIR) + "/tests/musicxml/fixtures/" + name;
+}
+
+MusicXMLImportError ImportInto(const wxString& path, unsigned part)
+{
+    ScoreDeleter().DeleteAll();
+    MusicXMLImporter importer(path);
+    importer.SetPart(part);
+    importer.Import();
+    return importer.GetError();
+}
+
+bool ExportTo(const wxString& path)
+{
+    return MusicXMLExporter(path).Export();
+}
+
+TempDir::TempDir()
+{
+    char pattern[] = "/tmp/orvane-musicxml-XXXXXX";
+    const char* made = mkdtemp(pattern);
+    m_path = made ? made : "/tmp";
+}
+
+TempDir::~TempDir()
+{
+    if (m_path != "/tmp")
+        wxFileName::Rmdir(m_path, wxPATH_RMDIR_RECURSIVE);
+}
+
+std::string ReadWholeFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void WriteWholeFile(const std::string& path, const std::string& bytes)
+{
+    std::ofstream(path, std::ios::binary) << bytes;
+}

@@ -1,0 +1,44 @@
+// Shared steps of the MusicXML tests.
+#pragma once
+
+#include <string>
+
+#include <wx/string.h>
+
+#include "musicxml/MusicXMLImportError.h"
+
+// Loads the program's text catalogue (messages come from it).
+void UseCatalogue();
+
+// A path in the shared folder of real MusicXML files and the MusicXML
+// schema: the environment's ORVANE_SHARED_DIR, else the folder beside the
+// checkout. Tests that need it are skipped, saying so, where it is absent.
+std::string SharedPath(const std::string& relative);
+bool SharedAvailable();
+
+// The folder of the small hand-written test files.
+std::string FixturePath(const std::string& name);
+
+// Empties the score, then imports `part` of the file into it. Returns the
+// importer's error (kind None on success).
+MusicXMLImportError ImportInto(const wxString& path, unsigned part = 1);
+
+// Exports the score to `path`; false when the export fails.
+bool ExportTo(const wxString& path);
+
+// A fresh temporary folder, removed with everything in it on destruction.
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    const std::string& Path() const { return m_path; }
+    std::string File(const std::string& name) const { return m_path + "/" + name; }
+
+private:
+    std::string m_path;
+};
+
+std::string ReadWholeFile(const std::string& path);
+void WriteWholeFile(const std::string& path, const std::string& bytes);

@@ -1,0 +1,78 @@
+// The element-name table and the value vocabularies shared by reader and
+// writer.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "musicxml/MusicXMLCommon.h"
+#include "musicxml/MusicXMLValues.h"
+
+namespace {
+
+TEST(MusicXMLCommon, CodesAreThePlacesInTheList)
+{
+    const MusicXMLCommon* common = MusicXMLCommon::GetInstance();
+    EXPECT_EQ(common, MusicXMLCommon::GetInstance());
+    EXPECT_EQ(common->CodeOf("score-partwise"), 0);
+    EXPECT_EQ(common->CodeOf("note"), MXL_NOTE);
+    EXPECT_EQ(MXL_NOTE, 38);
+    EXPECT_EQ(common->CodeOf("barline"), 118);
+    EXPECT_EQ(common->NameOf(131), "number");
+    EXPECT_EQ(common->NameOf(MXL_TIME_MODIFICATION), "time-modification");
+    std::set<wxString> names;
+    for (int code = 0; code < MXL_CODE_COUNT; ++code) {
+        EXPECT_EQ(common->CodeOf(common->NameOf(code)), code);
+        names.insert(common->NameOf(code));
+    }
+    EXPECT_EQ(names.size(), 132u);
+}
+
+TEST(MusicXMLCommon, NamesOutsideTheListHaveNoCode)
+{
+    const MusicXMLCommon* common = MusicXMLCommon::GetInstance();
+    for (const char* name : {"Score-Partwise", "NOTE", "movement-title", "", "note ", "notations2"})
+        EXPECT_EQ(common->CodeOf(name), MXL_NO_CODE) << name;
+    EXPECT_TRUE(common->NameOf(-1).empty());
+    EXPECT_TRUE(common->NameOf(132).empty());
+}
+
+struct TextCase {
+    const char* text;
+    int code;
+};
+
+TEST(MusicXMLValues, ReadingTakesWholeTextsAndFallsBack)
+{
+    const TextCase types[] = {{"64th", 0}, {"32nd", 1}, {"16th", 2}, {"eighth", 3}, {"quarter", 4}, {"half", 5},
+                              {"whole", 6}, {"breve", 0}, {"128th", 0}, {"Quarter", 0}, {"", 0}};
+    for (const TextCase& c : types)
+        EXPECT_EQ(DurationCodeFromText(c.text), c.code) << c.text;
+    const TextCase accidentals[] = {{"natural", 0}, {"flat", 1}, {"flat-flat", 2}, {"sharp", 3}, {"sharp-sharp", 4},
+                                    {"double-sharp", 4}, {"quarter-flat", 0}, {"double-flat", 0}};
+    for (const TextCase& c : accidentals)
+        EXPECT_EQ(AccidentalCodeFromText(c.text), c.code) << c.text;
+    const TextCase signs[] = {{"G", 0}, {"F", 1}, {"C", 2}, {"percussion", 3}, {"TAB", 4}, {"none", 5},
+                              {"g", 0}, {"jianpu", 0}};
+    for (const TextCase& c : signs)
+        EXPECT_EQ(ClefSignFromText(c.text), c.code) << c.text;
+    const TextCase stems[] = {{"down", 1}, {"up", 2}, {"none", 0}, {"double", 0}, {"Up", 0}};
+    for (const TextCase& c : stems)
+        EXPECT_EQ(StemFromText(c.text), c.code) << c.text;
+}
+
+TEST(MusicXMLValues, WritingHasNoTextOutsideTheTables)
+{
+    EXPECT_EQ(*DurationText(4), "quarter");
+    EXPECT_EQ(DurationText(7), nullptr);
+    EXPECT_EQ(DurationText(-1), nullptr);
+    EXPECT_EQ(*AccidentalText(4), "sharp-sharp");
+    EXPECT_EQ(AccidentalText(5), nullptr);
+    EXPECT_EQ(ClefSignText(4), "TAB");
+    EXPECT_EQ(ClefSignText(9), "G");
+    EXPECT_EQ(StemText(0), nullptr);
+    EXPECT_EQ(*StemText(1), "down");
+    EXPECT_EQ(*StemText(2), "up");
+    EXPECT_EQ(*StemText(7), "up");
+}
+
+} // namespace

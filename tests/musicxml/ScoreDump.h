@@ -1,0 +1,20 @@
+// A compact text of the whole score tree, for comparing trees in tests.
+//
+//   staff/24 | clef:G2 key:1 time:3/4 C4:4/16 r:8/8. (C4:4/16 E4:4/16) 3{...} | ...
+//
+// A note is step, octave, alteration (+1, -1, ...) when not 0, then ':',
+// the note value (1 whole .. 64), '/', the stored duration, a '.' per dot,
+// '^' or 'v' for an up or down stem, '[code]' for an accidental, and
+// '~' (tie start over), '_' (tie start under), '!' (tie stop) per tie end.
+// Chords are in parentheses, triplets in 3{...}, measures separated by '|'
+// ('|*' for a left barline).
+#pragma once
+
+#include <string>
+
+class ScoreElement;
+
+std::string DumpScore(ScoreElement* element);
+// The score root's staves and its title block (title, composer, poet,
+// copyright).
+std::string DumpRoot();

@@ -1,0 +1,210 @@
+// Random editing through the canvas's own gestures on a laid-out score:
+// select, write with every tool, tie, erase, Delete, add and remove
+// measures, with a drawing pass after each command and the tree's
+// invariants checked every time. ORVANE_SOAK_COMMANDS and ORVANE_SOAK_SEED
+// change the run's length and seed.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <random>
+#include <vector>
+
+#include <wx/bitmap.h>
+#include <wx/dcmemory.h>
+#include <wx/filefn.h>
+#include <wx/filename.h>
+
+#include "TreeInvariants.h"
+#include "app/LanguageManager.h"
+#include "app/MessageBox.h"
+#include "app/MusicFont.h"
+#include "app/MusicGlyphs.h"
+#include "edit/MeasureOperations.h"
+#include "model/Appearance.h"
+#include "render/ScoreDocument.h"
+#include "support/AppFixture.h"
+#include "ui/CanvasEvents.h"
+#include "ui/CommandIds.h"
+#include "ui/OrvaneFrame.h"
+
+using namespace CanvasEvents;
+
+namespace {
+
+long Setting(const char* name, long fallback)
+{
+    const char* value = std::getenv(name);
+    return value && *value ? std::strtol(value, nullptr, 10) : fallback;
+}
+
+// Runs the test in a fresh directory, so the settings files it creates are
+// its own.
+class ScratchCwd {
+public:
+    ScratchCwd() : m_previous(wxGetCwd())
+    {
+        std::string pattern = (wxFileName::GetTempDir() + "/orvane-soak-XXXXXX").utf8_string();
+        if (mkdtemp(pattern.data()))
+            m_path = wxString::FromUTF8(pattern);
+        if (!m_path.empty())
+            wxSetWorkingDirectory(m_path);
+    }
+    ~ScratchCwd()
+    {
+        wxSetWorkingDirectory(m_previous);
+        if (!m_path.empty())
+            wxFileName::Rmdir(m_path, wxPATH_RMDIR_RECURSIVE);
+    }
+
+private:
+    wxString m_previous;
+    wxString m_path;
+};
+
+// One drawing pass, as the view runs it, on a memory context.
+void DrawPass()
+{
+    wxBitmap bitmap(320, 240);
+    wxMemoryDC dc(bitmap);
+    dc.SetMapMode(wxMM_LOMETRIC);
+    dc.SetUserScale(1.0, 1.0);
+    ScoreDocument::GetInstance()->Draw(dc);
+}
+
+void CollectBoxes(ScoreElement* element, std::vector<wxRect>& measures, std::vector<wxRect>& others)
+{
+    ForEachChildForward(element, [&](ScoreElement* child) {
+        const wxRect box = child->GetAppearance()->GetRect();
+        if (box.width > 0 && box.height > 0)
+            (dynamic_cast<MeasureScoreElement*>(child) ? measures : others).push_back(box);
+        CollectBoxes(child, measures, others);
+    });
+}
+
+class Soak {
+public:
+    Soak(OrvaneFrame* frame, unsigned seed) : m_frame(frame), m_canvas(frame->GetCanvas()), m_random(seed) {}
+
+    int Pick(int low, int high) { return std::uniform_int_distribution<int>(low, high)(m_random); }
+    bool Chance(int percent) { return Pick(1, 100) <= percent; }
+
+    // A point in a measure, on an element, or anywhere (margins, far
+    // below the staff, negative coordinates).
+    wxPoint Point()
+    {
+        std::vector<wxRect> measures, others;
+        CollectBoxes(DocumentScoreElement::GetInstance(), measures, others);
+        const int kind = Pick(1, 100);
+        if (kind <= 45 && !measures.empty()) {
+            const wxRect box = measures[Pick(0, static_cast<int>(measures.size()) - 1)];
+            return wxPoint(box.x + Pick(-20, box.width + 20), box.y + Pick(-20, box.height + 20));
+        }
+        if (kind <= 85 && !others.empty()) {
+            const wxRect box = others[Pick(0, static_cast<int>(others.size()) - 1)];
+            return wxPoint(box.x + Pick(0, box.width), box.y + Pick(0, box.height));
+        }
+        if (kind <= 90)
+            return wxPoint(-1, -1);
+        return wxPoint(Pick(-300, 4000), Pick(-300, 9000));
+    }
+
+    void UseTool(int tool)
+    {
+        m_frame->SetTool(tool);
+        m_frame->SetEditMode(CommandId::InsertionMode);
+    }
+
+    // One random command; returns a short name for failure reports.
+    const char* Step()
+    {
+        const int action = Pick(1, 100);
+        if (action <= 14) {
+            m_frame->SetEditMode(CommandId::SelectionMode);
+            const wxPoint at = Point();
+            Mouse(m_canvas, wxEVT_LEFT_DOWN, at, true, Chance(30));
+            Mouse(m_canvas, wxEVT_LEFT_UP, at);
+            return "select";
+        }
+        if (action <= 22) {
+            m_frame->SetEditMode(CommandId::SelectionMode);
+            Drag(m_canvas, Point(), Point());
+            return "rubber band";
+        }
+        if (action <= 62) {
+            static const int tools[] = {
+                CommandId::NoteWhole,  CommandId::NoteHalf,   CommandId::NoteQuarter,  CommandId::NoteEighth,
+                CommandId::NoteSixteenth, CommandId::NoteThirtySecond, CommandId::NoteSixtyFourth,
+                CommandId::NoteQuarter, CommandId::NoteEighth, CommandId::RestWhole, CommandId::RestQuarter,
+                CommandId::RestSixtyFourth, CommandId::Dot, CommandId::Dot, CommandId::AccidentalFlat,
+                CommandId::AccidentalDoubleFlat, CommandId::AccidentalNatural, CommandId::AccidentalSharp,
+                CommandId::AccidentalDoubleSharp, CommandId::Triplet, CommandId::Triplet, CommandId::Clef,
+                CommandId::Meter, CommandId::Key};
+            const int tool = tools[Pick(0, sizeof(tools) / sizeof(tools[0]) - 1)];
+            m_frame->SetClef(Pick(0, 1));
+            m_frame->SetMeter(Pick(1, 12), Pick(1, 12));
+            m_frame->SetKey(Chance(50) ? Pick(1, 7) : -Pick(1, 7));
+            UseTool(tool);
+            Click(m_canvas, Point());
+            return "write";
+        }
+        if (action <= 70) {
+            UseTool(CommandId::Tie);
+            Drag(m_canvas, Point(), Point());
+            return "tie";
+        }
+        if (action <= 82) {
+            m_frame->SetEditMode(CommandId::DeletionMode);
+            Click(m_canvas, Point());
+            return "erase";
+        }
+        if (action <= 94) {
+            Key(m_canvas, WXK_DELETE);
+            return "delete";
+        }
+        if (action <= 97) {
+            AddMeasures(Pick(1, 4));
+            return "add measures";
+        }
+        m_answer = Chance(70) ? wxYES : wxNO;
+        RemoveMeasures(Pick(1, 6));
+        return "remove measures";
+    }
+
+    int Answer() const { return m_answer; }
+
+private:
+    OrvaneFrame* m_frame;
+    OrvaneCanvas* m_canvas;
+    std::mt19937 m_random;
+    int m_answer = wxYES;
+};
+
+TEST(EditSoak, RandomCommandsKeepTheTreeSound)
+{
+    ScratchCwd scratch;
+    OrvaneFrame* frame = TestApp::Frame();
+    MusicFont::RegisterPrivateFont(ORVANE_RUN_DIR "/" + MusicGlyphs::FontFileName);
+    MusicFont::GetInstance()->Measure(MusicFont::StartUpPointSize);
+    ASSERT_TRUE(TestApp::NewDocument());
+    const long commands = Setting("ORVANE_SOAK_COMMANDS", 20000);
+    const auto seed = static_cast<unsigned>(Setting("ORVANE_SOAK_SEED", 20261215));
+    Soak soak(frame, seed);
+    const MessageBoxHook previous =
+        SetMessageBoxHook([&soak](const wxString&, const wxString&, long) { return soak.Answer(); });
+
+    DrawPass();
+    for (long i = 0; i < commands; ++i) {
+        const char* name = soak.Step();
+        DrawPass();
+        const std::string problems = TreeInvariants::Check();
+        ASSERT_TRUE(problems.empty()) << "after command " << i << " (" << name << "), seed " << seed << ": "
+                                      << problems;
+        if (i % 1000 == 0)
+            TestApp::Pump(1);
+    }
+    SetMessageBoxHook(previous);
+    frame->SetEditMode(CommandId::SelectionMode);
+    TestApp::CloseDocuments();
+}
+
+} // namespace

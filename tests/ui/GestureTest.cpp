@@ -1,0 +1,249 @@
+// The canvas gestures: which command each press, drag, release and key
+// builds, and the element each tool creates.
+#include <gtest/gtest.h>
+
+#include "CanvasEvents.h"
+#include "model/ClefScoreElement.h"
+#include "model/DocumentScoreElement.h"
+#include "model/DotScoreElement.h"
+#include "model/KeyScoreElement.h"
+#include "model/MeterScoreElement.h"
+#include "model/NoteAccidentScoreElement.h"
+#include "model/NoteScoreElement.h"
+#include "model/RestScoreElement.h"
+#include "model/ScoreCodes.h"
+#include "model/TupletScoreElement.h"
+#include "render/ScratchDirectory.h"
+#include "support/AppFixture.h"
+#include "ui/CommandIds.h"
+#include "ui/OrvaneFrame.h"
+
+using namespace CanvasEvents;
+
+namespace {
+
+class Gestures : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        frame = TestApp::Frame();
+        ASSERT_TRUE(TestApp::NewDocument());
+        canvas = frame->GetCanvas();
+        frame->SetEditMode(CommandId::SelectionMode);
+    }
+    void TearDown() override
+    {
+        frame->SetEditMode(CommandId::SelectionMode);
+        TestApp::CloseDocuments();
+    }
+    void UseTool(int tool)
+    {
+        frame->SetTool(tool);
+        frame->SetEditMode(CommandId::InsertionMode);
+    }
+
+    ScratchDirectory scratch;
+    OrvaneFrame* frame = nullptr;
+    OrvaneCanvas* canvas = nullptr;
+    const wxPoint somewhere{400, 700};
+};
+
+TEST_F(Gestures, EachToolCreatesItsElement)
+{
+    const struct {
+        int tool;
+        const char* kind;
+        int code;
+    } cases[] = {
+        {CommandId::NoteWhole, "note", DURATION_WHOLE},
+        {CommandId::NoteQuarter, "note", DURATION_QUARTER},
+        {CommandId::NoteSixtyFourth, "note", DURATION_64TH},
+        {CommandId::RestWhole, "rest", DURATION_WHOLE},
+        {CommandId::RestEighth, "rest", DURATION_EIGHTH},
+        {CommandId::RestSixtyFourth, "rest", DURATION_64TH},
+        {CommandId::Dot, "dot", 0},
+        {CommandId::AccidentalFlat, "accidental", ACCIDENTAL_FLAT},
+        {CommandId::AccidentalDoubleFlat, "accidental", ACCIDENTAL_FLAT_FLAT},
+        {CommandId::AccidentalNatural, "accidental", ACCIDENTAL_NATURAL},
+        {CommandId::AccidentalSharp, "accidental", ACCIDENTAL_SHARP},
+        {CommandId::AccidentalDoubleSharp, "accidental", ACCIDENTAL_SHARP_SHARP},
+        {CommandId::Triplet, "triplet", 3},
+        {CommandId::Clef, "clef", CLEF_F},
+        {CommandId::Meter, "meter", 6},
+        {CommandId::Key, "key", -3},
+        {CommandId::Tie, "none", 0},
+        {CommandId::NoTool, "none", 0},
+    };
+    frame->SetClef(CLEF_F);
+    frame->SetMeter(6, 8);
+    frame->SetKey(-3);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tool);
+        frame->SetTool(c.tool);
+        std::unique_ptr<ScoreElement> element(canvas->CreateElementForTool());
+        const std::string kind = c.kind;
+        if (kind == "note" || kind == "rest") {
+            auto* timed = dynamic_cast<TimeSpanningScoreElement*>(element.get());
+            ASSERT_NE(timed, nullptr);
+            EXPECT_EQ(dynamic_cast<NoteScoreElement*>(timed) != nullptr, kind == "note");
+            EXPECT_EQ(timed->GetType(), c.code);
+            EXPECT_EQ(timed->GetDuration(), 0);
+        } else if (kind == "dot") {
+            EXPECT_NE(dynamic_cast<DotScoreElement*>(element.get()), nullptr);
+        } else if (kind == "accidental") {
+            auto* accident = dynamic_cast<NoteAccidentScoreElement*>(element.get());
+            ASSERT_NE(accident, nullptr);
+            EXPECT_EQ(accident->GetAccident(), c.code);
+        } else if (kind == "triplet") {
+            auto* tuplet = dynamic_cast<TupletScoreElement*>(element.get());
+            ASSERT_NE(tuplet, nullptr);
+            ASSERT_EQ(tuplet->GetChildCount(), 3);
+            for (int i = 0; i < 3; ++i) {
+                auto* rest = dynamic_cast<RestScoreElement*>(tuplet->GetChild(i));
+                ASSERT_NE(rest, nullptr);
+                EXPECT_EQ(rest->GetType(), DURATION_EIGHTH);
+            }
+            // The members are released with the triplet.
+            while (tuplet->GetChildCount() > 0) {
+                std::unique_ptr<ScoreElement> member(tuplet->GetChild(0));
+                tuplet->Remove(member.get());
+            }
+        } else if (kind == "clef") {
+            auto* clef = dynamic_cast<ClefScoreElement*>(element.get());
+            ASSERT_NE(clef, nullptr);
+            EXPECT_EQ(clef->GetSign(), c.code);
+        } else if (kind == "meter") {
+            auto* meter = dynamic_cast<MeterScoreElement*>(element.get());
+            ASSERT_NE(meter, nullptr);
+            EXPECT_EQ(meter->GetBeats(), 6);
+            EXPECT_EQ(meter->GetBeatType(), 8);
+        } else if (kind == "key") {
+            auto* key = dynamic_cast<KeyScoreElement*>(element.get());
+            ASSERT_NE(key, nullptr);
+            EXPECT_EQ(key->GetFifths(), c.code);
+        } else {
+            EXPECT_EQ(element, nullptr);
+        }
+    }
+}
+
+TEST_F(Gestures, PressesSubmitTheCommandOfTheMode)
+{
+    const size_t before = CommandCount(canvas);
+    Mouse(canvas, wxEVT_LEFT_DOWN, somewhere, true, true);
+    OrvaneCommand* select = LastCommand(canvas);
+    ASSERT_NE(select, nullptr);
+    EXPECT_EQ(select->GetType(), OrvaneCommand::Select);
+    EXPECT_TRUE(select->IsAdditive());
+    EXPECT_NEAR(select->GetPoint().x, somewhere.x, 3);
+    EXPECT_NEAR(select->GetPoint().y, somewhere.y, 3);
+    EXPECT_EQ(canvas->GetPressPoint(), select->GetPoint());
+    Mouse(canvas, wxEVT_LEFT_DOWN, somewhere, true, false);
+    EXPECT_FALSE(LastCommand(canvas)->IsAdditive());
+
+    frame->SetEditMode(CommandId::DeletionMode);
+    Mouse(canvas, wxEVT_LEFT_DOWN, somewhere, true);
+    EXPECT_EQ(LastCommand(canvas)->GetType(), OrvaneCommand::Erase);
+    EXPECT_FALSE(LastCommand(canvas)->IsSelectedOnly());
+
+    UseTool(CommandId::NoteQuarter);
+    Mouse(canvas, wxEVT_LEFT_DOWN, somewhere, true);
+    EXPECT_EQ(LastCommand(canvas)->GetType(), OrvaneCommand::Write);
+    // Two presses, the mode changes' two clear-selection commands, one erase, one write.
+    EXPECT_EQ(CommandCount(canvas), before + 6);
+}
+
+TEST_F(Gestures, ReleasesMarkTheDocumentModifiedOnlyWhenEditing)
+{
+    wxDocument* document = Document(canvas);
+    document->Modify(false);
+    Click(canvas, somewhere);
+    EXPECT_FALSE(document->IsModified());
+    frame->SetEditMode(CommandId::DeletionMode);
+    Click(canvas, somewhere); // hits nothing, still counts as an edit
+    EXPECT_TRUE(document->IsModified());
+    document->Modify(false);
+    UseTool(CommandId::NoteQuarter);
+    Click(canvas, somewhere);
+    EXPECT_TRUE(document->IsModified());
+}
+
+TEST_F(Gestures, TheTieToolSelectsWhileDraggingAndWritesOnRelease)
+{
+    UseTool(CommandId::Tie);
+    wxDocument* document = Document(canvas);
+    document->Modify(false);
+    const size_t before = CommandCount(canvas);
+    Mouse(canvas, wxEVT_LEFT_DOWN, somewhere, true);
+    EXPECT_EQ(LastCommand(canvas)->GetType(), OrvaneCommand::Write); // a write without element
+    EXPECT_EQ(LastCommand(canvas)->GetElement(), nullptr);
+    Mouse(canvas, wxEVT_MOTION, wxPoint(600, 800), true);
+    OrvaneCommand* band = LastCommand(canvas);
+    EXPECT_EQ(band->GetType(), OrvaneCommand::Select);
+    EXPECT_EQ(band->GetPoint(), wxDefaultPosition);
+    EXPECT_NEAR(band->GetRect().width, 201, 4);
+    EXPECT_TRUE(canvas->IsTiePending());
+    // While the tie is pending a press writes nothing.
+    Mouse(canvas, wxEVT_LEFT_DOWN, somewhere, true);
+    EXPECT_EQ(CommandCount(canvas), before + 2);
+    Mouse(canvas, wxEVT_LEFT_UP, wxPoint(600, 800));
+    EXPECT_FALSE(canvas->IsTiePending());
+    EXPECT_TRUE(document->IsModified());
+    ASSERT_EQ(CommandCount(canvas), before + 4);
+    OrvaneCommand* tie = LastCommand(canvas, 1);
+    EXPECT_EQ(tie->GetType(), OrvaneCommand::Write);
+    EXPECT_EQ(tie->GetRect(), band->GetRect());
+    EXPECT_EQ(tie->GetElement(), nullptr); // the marker is gone
+    OrvaneCommand* clear = LastCommand(canvas);
+    EXPECT_EQ(clear->GetType(), OrvaneCommand::Select);
+    EXPECT_EQ(clear->GetPoint(), wxDefaultPosition);
+    EXPECT_EQ(clear->GetRect(), wxRect(wxDefaultPosition, wxDefaultSize));
+}
+
+TEST_F(Gestures, DraggingInSelectionModeSelectsByRectangleButNotWithOtherButtons)
+{
+    const size_t before = CommandCount(canvas);
+    Mouse(canvas, wxEVT_MOTION, wxPoint(600, 800), false, false, true); // right button held
+    Mouse(canvas, wxEVT_MOTION, wxPoint(600, 800));                      // no button
+    EXPECT_EQ(CommandCount(canvas), before);
+    Mouse(canvas, wxEVT_LEFT_DOWN, wxPoint(600, 800), true);
+    Mouse(canvas, wxEVT_MOTION, wxPoint(500, 700), true);
+    OrvaneCommand* band = LastCommand(canvas);
+    EXPECT_EQ(band->GetType(), OrvaneCommand::Select);
+    EXPECT_FALSE(band->IsAdditive());
+    EXPECT_NEAR(band->GetRect().x, 500, 3);
+    EXPECT_NEAR(band->GetRect().y, 700, 3);
+    EXPECT_FALSE(canvas->IsTiePending());
+}
+
+TEST_F(Gestures, DeleteErasesTheSelectionAndOtherKeysDoNothing)
+{
+    wxDocument* document = Document(canvas);
+    document->Modify(false);
+    const size_t before = CommandCount(canvas);
+    Key(canvas, 'A');
+    EXPECT_EQ(CommandCount(canvas), before);
+    Key(canvas, WXK_DELETE);
+    ASSERT_EQ(CommandCount(canvas), before + 1);
+    EXPECT_EQ(LastCommand(canvas)->GetType(), OrvaneCommand::Erase);
+    EXPECT_TRUE(LastCommand(canvas)->IsSelectedOnly());
+    EXPECT_EQ(LastCommand(canvas)->GetPoint(), wxDefaultPosition);
+    EXPECT_TRUE(document->IsModified());
+}
+
+TEST_F(Gestures, WithoutADocumentEveryGestureIsIgnored)
+{
+    TestApp::CloseDocuments();
+    ASSERT_EQ(canvas->GetView(), nullptr);
+    for (const int mode : {CommandId::SelectionMode, CommandId::DeletionMode, CommandId::InsertionMode}) {
+        frame->SetEditMode(mode);
+        frame->SetTool(mode == CommandId::InsertionMode ? CommandId::NoteQuarter : CommandId::NoTool);
+        Click(canvas, somewhere);
+        Drag(canvas, somewhere, wxPoint(-1, -1));
+        Key(canvas, WXK_DELETE);
+        canvas->ClearSelection();
+    }
+    EXPECT_EQ(DocumentScoreElement::GetInstance()->GetChild(0)->GetChildCount(), 40);
+}
+
+} // namespace
