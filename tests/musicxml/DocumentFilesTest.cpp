@@ -37,10 +37,11 @@ protected:
         SetMessageBoxHook(m_previousBox);
     }
 
-    // Opens the file as File > Import does.
     wxDocument* Open(const std::string& path)
     {
-        return TestApp::DocManager()->CreateDocument(path, wxDOC_SILENT);
+        wxDocument* document = TestApp::DocManager()->CreateDocument(path, wxDOC_SILENT);
+        TestApp::Pump(20);
+        return document;
     }
     static int Staves() { return DocumentScoreElement::GetInstance()->GetChildCount(); }
 
@@ -66,10 +67,10 @@ TEST_F(DocumentFiles, SeveralPartsAskWhichOne)
     m_answer = 2;
     ASSERT_NE(Open(FixturePath("parts.xml")), nullptr);
     EXPECT_EQ(m_offered, std::vector<unsigned>{3});
-    // (The view's first paint may add the G clef every first measure gets.)
-    const std::string score = DumpScore(DocumentScoreElement::GetInstance());
-    EXPECT_EQ(score.substr(0, 16), "staff/2 | D4:1/8") << score;
-    EXPECT_EQ(score.substr(score.size() - 9), " | E4:1/8") << score;
+    // A paint in between gives the first measure its default clef.
+    wxString dump = DumpScore(DocumentScoreElement::GetInstance());
+    dump.Replace(" clef:G2", "");
+    EXPECT_EQ(dump, "staff/2 | D4:1/8 | E4:1/8");
 }
 
 TEST_F(DocumentFiles, CancelledChoiceLeavesNoDocumentAndAnEmptyScore)

@@ -65,8 +65,9 @@ INSTANTIATE_TEST_SUITE_P(
         GeometryCase{"ZeroPaper", PaperFile("0", "0", "10", "10", "10", "10"), {50, 50, 500, 500}, {150, 150, 300, 300}},
         GeometryCase{"HugePaper", PaperFile("10000", "10000", "10", "10", "10", "10"), {50, 50, 50000, 50000},
                      {150, 150, 49800, 49800}},
-        GeometryCase{"Overflowing", PaperFile("2147483647", "4294967295", "10", "10", "10", "10"), {50, 50, 50000, 500},
-                     {150, 150, 49800, 300}},
+        // A height beyond int keeps the height it had (A4).
+        GeometryCase{"Overflowing", PaperFile("2147483647", "4294967295", "10", "10", "10", "10"), {50, 50, 50000, 2970},
+                     {150, 150, 49800, 2770}},
         GeometryCase{"NegativeMargins", PaperFile("210", "297", "-5", "-1", "-10", "-2147483647"), {50, 50, 2100, 2970},
                      {50, 50, 2100, 2970}},
         // Margins wider than the paper shrink in proportion to leave 10 mm.

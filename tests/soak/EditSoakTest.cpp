@@ -5,14 +5,16 @@
 // change the run's length and seed.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <map>
+#include <string>
+#include <typeinfo>
 #include <random>
 #include <vector>
 
 #include <wx/bitmap.h>
 #include <wx/dcmemory.h>
-#include <wx/filefn.h>
-#include <wx/filename.h>
 
 #include "TreeInvariants.h"
 #include "app/LanguageManager.h"
@@ -22,6 +24,7 @@
 #include "edit/MeasureOperations.h"
 #include "model/Appearance.h"
 #include "render/ScoreDocument.h"
+#include "render/ScratchDirectory.h"
 #include "support/AppFixture.h"
 #include "ui/CanvasEvents.h"
 #include "ui/CommandIds.h"
@@ -36,30 +39,6 @@ long Setting(const char* name, long fallback)
     const char* value = std::getenv(name);
     return value && *value ? std::strtol(value, nullptr, 10) : fallback;
 }
-
-// Runs the test in a fresh directory, so the settings files it creates are
-// its own.
-class ScratchCwd {
-public:
-    ScratchCwd() : m_previous(wxGetCwd())
-    {
-        std::string pattern = (wxFileName::GetTempDir() + "/orvane-soak-XXXXXX").utf8_string();
-        if (mkdtemp(pattern.data()))
-            m_path = wxString::FromUTF8(pattern);
-        if (!m_path.empty())
-            wxSetWorkingDirectory(m_path);
-    }
-    ~ScratchCwd()
-    {
-        wxSetWorkingDirectory(m_previous);
-        if (!m_path.empty())
-            wxFileName::Rmdir(m_path, wxPATH_RMDIR_RECURSIVE);
-    }
-
-private:
-    wxString m_previous;
-    wxString m_path;
-};
 
 // One drawing pass, as the view runs it, on a memory context.
 void DrawPass()
@@ -114,23 +93,41 @@ public:
         m_frame->SetEditMode(CommandId::InsertionMode);
     }
 
+    // A rectangle over one whole measure and the next, or between two
+    // random points.
+    wxRect Band()
+    {
+        std::vector<wxRect> measures, others;
+        CollectBoxes(DocumentScoreElement::GetInstance(), measures, others);
+        if (measures.empty() || Chance(30))
+            return wxRect(Point(), Point());
+        const int first = Pick(0, static_cast<int>(measures.size()) - 1);
+        wxRect band = measures[first];
+        if (first + 1 < static_cast<int>(measures.size()))
+            band.Union(measures[first + 1]);
+        return band;
+    }
+
     // One random command; returns a short name for failure reports.
     const char* Step()
     {
+        if (DocumentScoreElement::GetInstance()->GetChild(0)->GetChildCount() < 4)
+            AddMeasures(4);
         const int action = Pick(1, 100);
-        if (action <= 14) {
+        if (action <= 10) {
             m_frame->SetEditMode(CommandId::SelectionMode);
             const wxPoint at = Point();
             Mouse(m_canvas, wxEVT_LEFT_DOWN, at, true, Chance(30));
             Mouse(m_canvas, wxEVT_LEFT_UP, at);
             return "select";
         }
-        if (action <= 22) {
+        if (action <= 16) {
             m_frame->SetEditMode(CommandId::SelectionMode);
-            Drag(m_canvas, Point(), Point());
+            const wxRect band = Band();
+            Drag(m_canvas, band.GetTopLeft(), band.GetBottomRight());
             return "rubber band";
         }
-        if (action <= 62) {
+        if (action <= 66) {
             static const int tools[] = {
                 CommandId::NoteWhole,  CommandId::NoteHalf,   CommandId::NoteQuarter,  CommandId::NoteEighth,
                 CommandId::NoteSixteenth, CommandId::NoteThirtySecond, CommandId::NoteSixtyFourth,
@@ -147,26 +144,27 @@ public:
             Click(m_canvas, Point());
             return "write";
         }
-        if (action <= 70) {
+        if (action <= 74) {
             UseTool(CommandId::Tie);
-            Drag(m_canvas, Point(), Point());
+            const wxRect band = Band();
+            Drag(m_canvas, band.GetTopLeft(), band.GetBottomRight());
             return "tie";
         }
-        if (action <= 82) {
+        if (action <= 84) {
             m_frame->SetEditMode(CommandId::DeletionMode);
             Click(m_canvas, Point());
             return "erase";
         }
-        if (action <= 94) {
+        if (action <= 92) {
             Key(m_canvas, WXK_DELETE);
             return "delete";
         }
-        if (action <= 97) {
+        if (action <= 96) {
             AddMeasures(Pick(1, 4));
             return "add measures";
         }
         m_answer = Chance(70) ? wxYES : wxNO;
-        RemoveMeasures(Pick(1, 6));
+        RemoveMeasures(Pick(1, 4));
         return "remove measures";
     }
 
@@ -179,9 +177,18 @@ private:
     int m_answer = wxYES;
 };
 
+// Counts the elements below `element` by class, to show what a run built.
+void CountKinds(ScoreElement* element, std::map<std::string, int>& counts)
+{
+    ForEachChildForward(element, [&counts](ScoreElement* child) {
+        ++counts[typeid(*child).name()];
+        CountKinds(child, counts);
+    });
+}
+
 TEST(EditSoak, RandomCommandsKeepTheTreeSound)
 {
-    ScratchCwd scratch;
+    ScratchDirectory scratch;
     OrvaneFrame* frame = TestApp::Frame();
     MusicFont::RegisterPrivateFont(ORVANE_RUN_DIR "/" + MusicGlyphs::FontFileName);
     MusicFont::GetInstance()->Measure(MusicFont::StartUpPointSize);
@@ -201,6 +208,14 @@ TEST(EditSoak, RandomCommandsKeepTheTreeSound)
                                       << problems;
         if (i % 1000 == 0)
             TestApp::Pump(1);
+        if (i % 5000 == 4999) {
+            std::map<std::string, int> counts;
+            CountKinds(DocumentScoreElement::GetInstance(), counts);
+            std::string summary;
+            for (const auto& [kind, count] : counts)
+                summary += " " + kind + " " + std::to_string(count);
+            std::fprintf(stderr, "after %ld commands:%s\n", i + 1, summary.c_str());
+        }
     }
     SetMessageBoxHook(previous);
     frame->SetEditMode(CommandId::SelectionMode);

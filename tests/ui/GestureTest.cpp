@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "CanvasEvents.h"
+#include "edit/LaidOutFixture.h"
+#include "edit/TreeDump.h"
 #include "model/ClefScoreElement.h"
 #include "model/DocumentScoreElement.h"
 #include "model/DotScoreElement.h"
 #include "model/KeyScoreElement.h"
+#include "model/MeasureScoreElement.h"
 #include "model/MeterScoreElement.h"
 #include "model/NoteAccidentScoreElement.h"
 #include "model/NoteScoreElement.h"
@@ -229,6 +232,44 @@ TEST_F(Gestures, DeleteErasesTheSelectionAndOtherKeysDoNothing)
     EXPECT_TRUE(LastCommand(canvas)->IsSelectedOnly());
     EXPECT_EQ(LastCommand(canvas)->GetPoint(), wxDefaultPosition);
     EXPECT_TRUE(document->IsModified());
+}
+
+TEST_F(Gestures, ClicksOnNothingChangeNothingInAnyModeWithAnyTool)
+{
+    LaidOut::PrepareCatalogueAndFont();
+    LaidOut::Pass();
+    UseTool(CommandId::NoteQuarter);
+    Click(canvas, LaidOut::At(0, 4, 0.5));
+    LaidOut::Pass();
+    const wxRect first = LaidOut::Box(LaidOut::Measure(0));
+    ASSERT_GT(first.width, 0);
+    const wxPoint nothing[] = {
+        {-1, -1}, {0, 0}, {20, 20},        // outside the pages
+        {100, first.y + 60},               // the page's left margin
+        {first.x + 60, first.y - 150},     // the title block's space
+        {first.x + 60, 20000},             // far below every staff
+        {2080, first.y + 60},              // right of the last measure of the line
+        {-5000, 40000},
+    };
+    const std::string before = TreeDump::Score();
+    for (const wxPoint& p : nothing) {
+        SCOPED_TRACE(testing::Message() << p.x << "," << p.y);
+        frame->SetEditMode(CommandId::SelectionMode);
+        Click(canvas, p, true);
+        for (int tool = CommandId::NoteWhole; tool <= CommandId::Key; ++tool) {
+            frame->SetClef(CLEF_F);
+            frame->SetMeter(3, 4);
+            frame->SetKey(2);
+            UseTool(tool);
+            Click(canvas, p);
+        }
+        UseTool(CommandId::Tie);
+        Drag(canvas, p, p + wxPoint(30, 30));
+        frame->SetEditMode(CommandId::DeletionMode);
+        Click(canvas, p);
+        LaidOut::Pass();
+        EXPECT_EQ(TreeDump::Score(), before);
+    }
 }
 
 TEST_F(Gestures, WithoutADocumentEveryGestureIsIgnored)

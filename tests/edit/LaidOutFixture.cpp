@@ -1,0 +1,207 @@
+#include "LaidOutFixture.h"
+
+#include <wx/bitmap.h>
+#include <wx/dcmemory.h>
+
+#include "app/LanguageManager.h"
+#include "app/MusicFont.h"
+#include "app/MusicGlyphs.h"
+#include "edit/OrvaneCommand.h"
+#include "model/Appearance.h"
+#include "model/ClefScoreElement.h"
+#include "model/DocumentScoreElement.h"
+#include "model/KeyScoreElement.h"
+#include "model/MeasureScoreElement.h"
+#include "model/NoteAccidentScoreElement.h"
+#include "model/NoteScoreElement.h"
+#include "model/RestScoreElement.h"
+#include "model/ScoreCodes.h"
+#include "model/ScoreDeleter.h"
+#include "model/StaffScoreElement.h"
+#include "model/TieScoreElement.h"
+#include "model/TupletScoreElement.h"
+#include "render/PageSetup.h"
+#include "render/ScoreDocument.h"
+#include "render/ScoreLayout.h"
+#include "render/ScratchDirectory.h"
+
+namespace LaidOut {
+
+void PrepareCatalogueAndFont()
+{
+    static bool ready = false;
+    if (ready)
+        return;
+    ready = true;
+    LanguageManager::GetInstance()->LoadFile(ORVANE_SOURCE_DIR "/resources/Language.idm");
+    MusicFont::RegisterPrivateFont(ORVANE_RUN_DIR "/" + MusicGlyphs::FontFileName);
+    MusicFont::GetInstance()->Measure(MusicFont::StartUpPointSize);
+}
+
+void Pass()
+{
+    wxBitmap bitmap(400, 300, 24);
+    wxMemoryDC dc(bitmap);
+    dc.SetMapMode(wxMM_LOMETRIC);
+    dc.SetUserScale(1.0, 1.0);
+    ScoreDocument::GetInstance()->Draw(dc);
+}
+
+MeasureScoreElement* Measure(int index)
+{
+    ScoreElement* staff = DocumentScoreElement::GetInstance()->GetChild(0);
+    return staff ? dynamic_cast<MeasureScoreElement*>(staff->GetChild(index)) : nullptr;
+}
+
+wxRect Box(const ScoreElement* element)
+{
+    return element->GetAppearance()->GetRect();
+}
+
+wxPoint Centre(const ScoreElement* element)
+{
+    const wxRect box = Box(element);
+    return wxPoint(box.x + box.width / 2, box.y + box.height / 2);
+}
+
+wxPoint At(int index, int position, double fraction)
+{
+    const wxRect box = Box(Measure(index));
+    const int bottomLine = box.y + (box.height + 100) / 2;
+    return wxPoint(box.x + static_cast<int>(fraction * box.width), bottomLine - (25 * position) / 2);
+}
+
+} // namespace LaidOut
+
+LaidOutFixture::LaidOutFixture() = default;
+LaidOutFixture::~LaidOutFixture() = default;
+
+void LaidOutFixture::SetUpTestSuite()
+{
+    LaidOut::PrepareCatalogueAndFont();
+}
+
+void LaidOutFixture::SetUp()
+{
+    m_scratch = std::make_unique<ScratchDirectory>();
+    PageSetup::GetInstance()->SetDefaults();
+    ScoreLayout::GetInstance()->SetDefaults();
+    ScoreDeleter().DeleteAll();
+}
+
+void LaidOutFixture::TearDown()
+{
+    ScoreDeleter().DeleteAll();
+    m_scratch.reset();
+}
+
+StaffScoreElement* LaidOutFixture::NewScore(int measures)
+{
+    ScoreDeleter().DeleteAll();
+    auto* staff = new StaffScoreElement();
+    for (int i = 0; i < measures; ++i)
+        staff->Add(new MeasureScoreElement());
+    DocumentScoreElement::GetInstance()->Add(staff);
+    Pass();
+    return staff;
+}
+
+void LaidOutFixture::Execute(OrvaneCommand& command)
+{
+    command.Do();
+    Pass();
+}
+
+void LaidOutFixture::Write(const wxPoint& point, ScoreElement* element)
+{
+    OrvaneCommand command(OrvaneCommand::Write);
+    command.SetPoint(point.x, point.y);
+    command.SetElement(element);
+    Execute(command);
+}
+
+void LaidOutFixture::Erase(const wxPoint& point)
+{
+    OrvaneCommand command(OrvaneCommand::Erase);
+    command.SetPoint(point.x, point.y);
+    Execute(command);
+}
+
+void LaidOutFixture::EraseSelection()
+{
+    OrvaneCommand command(OrvaneCommand::Erase);
+    command.SetSelectedOnly(true);
+    Execute(command);
+}
+
+void LaidOutFixture::Select(const wxPoint& point, bool additive)
+{
+    OrvaneCommand command(OrvaneCommand::Select);
+    command.SetPoint(point.x, point.y);
+    command.SetAdditive(additive);
+    Execute(command);
+}
+
+void LaidOutFixture::SelectRect(const wxRect& rect)
+{
+    OrvaneCommand command(OrvaneCommand::Select);
+    command.SetRect(rect.x, rect.y, rect.width, rect.height);
+    Execute(command);
+}
+
+void LaidOutFixture::TieDrag(const wxRect& rect)
+{
+    SelectRect(rect);
+    OrvaneCommand tie(OrvaneCommand::Write);
+    tie.SetRect(rect.x, rect.y, rect.width, rect.height);
+    tie.SetElement(new TieScoreElement());
+    tie.Do();
+    OrvaneCommand clear(OrvaneCommand::Select);
+    clear.Do();
+    Pass();
+}
+
+ScoreElement* LaidOutFixture::Note(int type)
+{
+    auto* note = new NoteScoreElement();
+    note->SetType(type);
+    note->SetDuration(0);
+    return note;
+}
+
+ScoreElement* LaidOutFixture::Rest(int type)
+{
+    auto* rest = new RestScoreElement();
+    rest->SetType(type);
+    rest->SetDuration(0);
+    return rest;
+}
+
+ScoreElement* LaidOutFixture::Accident(int code)
+{
+    auto* accident = new NoteAccidentScoreElement();
+    accident->SetAccident(code);
+    return accident;
+}
+
+ScoreElement* LaidOutFixture::Key(int fifths)
+{
+    auto* key = new KeyScoreElement();
+    key->SetFifths(fifths);
+    return key;
+}
+
+ScoreElement* LaidOutFixture::Clef(int sign)
+{
+    auto* clef = new ClefScoreElement();
+    clef->SetSign(sign);
+    return clef;
+}
+
+ScoreElement* LaidOutFixture::Triplet()
+{
+    auto* tuplet = new TupletScoreElement();
+    for (int i = 0; i < 3; ++i)
+        tuplet->Add(Rest(DURATION_EIGHTH));
+    return tuplet;
+}

@@ -1,0 +1,243 @@
+// Drives the real main window with the system's mouse and keyboard (XTest
+// under Xvfb): New, write with the tools, rubber-band select, Delete,
+// chords, a triplet, a tie, then export. With ORVANE_SCREENSHOT set to a
+// file name, a short melody with a selection is written and the screen is
+// saved there.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include <wx/docview.h>
+#include <wx/ffile.h>
+#include <wx/uiaction.h>
+
+#include "CanvasEvents.h"
+#include "edit/LaidOutFixture.h"
+#include "edit/TreeDump.h"
+#include "model/Appearance.h"
+#include "model/ChordScoreElement.h"
+#include "model/DocumentScoreElement.h"
+#include "model/MeasureScoreElement.h"
+#include "model/NoteScoreElement.h"
+#include "model/RestScoreElement.h"
+#include "model/ScoreCodes.h"
+#include "model/StaffScoreElement.h"
+#include "model/TieScoreElement.h"
+#include "model/TupletScoreElement.h"
+#include "render/ScratchDirectory.h"
+#include "support/AppFixture.h"
+#include "ui/CommandIds.h"
+#include "ui/OrvaneFrame.h"
+
+using LaidOut::At;
+using LaidOut::Box;
+using LaidOut::Centre;
+using LaidOut::Measure;
+
+namespace {
+
+template <class T>
+T* Music(int measure, int index)
+{
+    int n = 0;
+    for (int i = 0; i < Measure(measure)->GetChildCount(); ++i) {
+        ScoreElement* child = Measure(measure)->GetChild(i);
+        if (dynamic_cast<NoteScoreElement*>(child) || dynamic_cast<RestScoreElement*>(child)
+            || dynamic_cast<ChordScoreElement*>(child) || dynamic_cast<TupletScoreElement*>(child))
+            if (n++ == index)
+                return dynamic_cast<T*>(child);
+    }
+    return nullptr;
+}
+
+class EndToEnd : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { LaidOut::PrepareCatalogueAndFont(); }
+    void SetUp() override
+    {
+        frame = TestApp::Frame();
+        canvas = frame->GetCanvas();
+        frame->Show();
+        frame->Raise();
+        TestApp::CloseDocuments();
+    }
+    void TearDown() override
+    {
+        frame->SetEditMode(CommandId::SelectionMode);
+        TestApp::CloseDocuments();
+    }
+
+    void Menu(int id)
+    {
+        wxCommandEvent command(wxEVT_MENU, id);
+        command.SetEventObject(frame);
+        frame->ProcessWindowEvent(command);
+        CanvasEvents::Pump(100);
+    }
+    wxPoint OnScreen(const wxPoint& score)
+    {
+        return canvas->ClientToScreen(CanvasEvents::ToPixels(canvas, score));
+    }
+    void MoveTo(const wxPoint& score)
+    {
+        sim.MouseMove(OnScreen(score));
+        CanvasEvents::Pump(60);
+    }
+    void ClickAt(const wxPoint& score)
+    {
+        MoveTo(score);
+        sim.MouseClick();
+        CanvasEvents::Pump(250);
+    }
+    // Presses at `from`, moves to `to` in a few steps, releases.
+    void DragOver(const wxPoint& from, const wxPoint& to)
+    {
+        MoveTo(from);
+        sim.MouseDown();
+        CanvasEvents::Pump(60);
+        for (int step = 1; step <= 4; ++step)
+            MoveTo(from + (to - from) * step / 4);
+        sim.MouseUp();
+        CanvasEvents::Pump(250);
+    }
+    // A band from the top-left of measure `index` to just past `last`.
+    wxRect BandFrom(int index, const ScoreElement* last)
+    {
+        const wxRect measure = Box(Measure(index));
+        return wxRect(wxPoint(measure.x + 4, measure.y + 4), wxPoint(Box(last).GetRight() + 8, measure.GetBottom() - 4));
+    }
+
+    ScratchDirectory scratch;
+    wxUIActionSimulator sim;
+    OrvaneFrame* frame = nullptr;
+    OrvaneCanvas* canvas = nullptr;
+};
+
+TEST_F(EndToEnd, WriteSelectDeleteChordTripletTieAndExport)
+{
+    Menu(wxID_NEW);
+    ASSERT_NE(canvas->GetView(), nullptr);
+    CanvasEvents::Pump(300); // the first paint lays the score out
+    ASSERT_GT(Box(Measure(0)).width, 0) << "the score was not laid out";
+
+    // A quarter note on the middle line of measure 1 is B4.
+    Menu(CommandId::NoteQuarter);
+    ClickAt(At(0, 4, 0.5));
+    auto* b4 = Music<NoteScoreElement>(0, 0);
+    ASSERT_NE(b4, nullptr);
+    EXPECT_EQ(b4->GetStep(), 'B');
+    EXPECT_EQ(b4->GetOctave(), 4);
+    EXPECT_EQ(b4->GetStem(), STEM_DOWN);
+
+    // Rubber-band it, Delete: gone.
+    Menu(CommandId::SelectionMode);
+    const wxRect band = BandFrom(0, b4);
+    DragOver(band.GetTopLeft(), band.GetBottomRight());
+    ASSERT_TRUE(b4->GetAppearance()->IsSelected());
+    sim.Char(WXK_DELETE);
+    CanvasEvents::Pump(250);
+    EXPECT_EQ(Music<ScoreElement>(0, 0), nullptr);
+
+    // A chord: D5 clicked over a B4.
+    Menu(CommandId::NoteQuarter);
+    ClickAt(At(1, 4, 0.5));
+    ASSERT_NE(Music<NoteScoreElement>(1, 0), nullptr);
+    ClickAt(wxPoint(Centre(Music<NoteScoreElement>(1, 0)).x, At(1, 6, 0).y));
+    auto* chord = Music<ChordScoreElement>(1, 0);
+    ASSERT_NE(chord, nullptr);
+    EXPECT_EQ(chord->GetChildCount(), 2);
+
+    // A triplet, with a note written into its second rest.
+    Menu(CommandId::Triplet);
+    ClickAt(At(2, 4, 0.5));
+    auto* tuplet = Music<TupletScoreElement>(2, 0);
+    ASSERT_NE(tuplet, nullptr);
+    ASSERT_EQ(tuplet->GetChildCount(), 3);
+    Menu(CommandId::NoteEighth);
+    ClickAt(wxPoint(Centre(tuplet->GetChild(1)).x, At(2, 3, 0).y));
+    auto* inTriplet = dynamic_cast<NoteScoreElement*>(tuplet->GetChild(1));
+    ASSERT_NE(inTriplet, nullptr);
+    EXPECT_EQ(inTriplet->GetDuration(), 5);
+
+    // Two G4 tied by a drag with the tie tool.
+    Menu(CommandId::NoteQuarter);
+    ClickAt(At(3, 2, 0.3));
+    ClickAt(At(3, 2, 0.7));
+    auto* first = Music<NoteScoreElement>(3, 0);
+    auto* second = Music<NoteScoreElement>(3, 1);
+    ASSERT_TRUE(first && second);
+    Menu(CommandId::Tie);
+    const wxRect tieBand = BandFrom(3, second);
+    DragOver(tieBand.GetTopLeft(), tieBand.GetBottomRight());
+    ASSERT_EQ(first->GetChildCount(), 1);
+    auto* start = dynamic_cast<TieScoreElement*>(first->GetChild(0));
+    ASSERT_NE(start, nullptr);
+    ASSERT_NE(start->GetPartner(), nullptr);
+    EXPECT_EQ(start->GetPartner()->GetParent(), second);
+    EXPECT_FALSE(first->GetAppearance()->IsSelected());
+
+    wxDocument* document = CanvasEvents::Document(canvas);
+    EXPECT_TRUE(document->IsModified());
+    const wxString file = scratch.GetPath() + "/written.xml";
+    const bool exported = document->OnSaveDocument(file);
+#if __has_include("musicxml/MusicXMLExporter.h")
+    ASSERT_TRUE(exported);
+    wxString xml;
+    ASSERT_TRUE(wxFFile(file).ReadAll(&xml));
+    EXPECT_NE(xml.Find("<chord/>"), wxNOT_FOUND);
+    EXPECT_NE(xml.Find("<tie type=\"start\"/>"), wxNOT_FOUND);
+    EXPECT_NE(xml.Find("<tie type=\"stop\"/>"), wxNOT_FOUND);
+    EXPECT_NE(xml.Find("<time-modification>"), wxNOT_FOUND);
+    EXPECT_NE(xml.Find("<step>D</step>"), wxNOT_FOUND);
+#else
+    (void)exported; // no exporter yet: the tree was checked above
+#endif
+}
+
+TEST_F(EndToEnd, AShortMelodyWithASelection)
+{
+    Menu(wxID_NEW);
+    CanvasEvents::Pump(300);
+    ASSERT_GT(Box(Measure(0)).width, 0);
+    const struct {
+        int tool, measure, position;
+    } melody[] = {
+        {CommandId::NoteQuarter, 0, 2}, {CommandId::NoteQuarter, 0, 4}, {CommandId::NoteQuarter, 0, 6},
+        {CommandId::NoteQuarter, 0, 4}, {CommandId::NoteHalf, 1, 5},    {CommandId::NoteEighth, 1, 3},
+        {CommandId::NoteEighth, 1, 2},  {CommandId::NoteWhole, 2, 1},   {CommandId::RestQuarter, 3, 4},
+        {CommandId::NoteQuarter, 3, 7},
+    };
+    for (const auto& note : melody) {
+        if (frame->GetTool() != note.tool)
+            Menu(note.tool);
+        // As a user appends: halfway between the last element and the
+        // measure's end (the layout spreads the measure's elements evenly).
+        double fraction = 0.5;
+        for (int i = 0; Music<ScoreElement>(note.measure, i); ++i) {
+            const wxRect measure = Box(Measure(note.measure));
+            const wxRect last = Box(Music<ScoreElement>(note.measure, i));
+            fraction = (last.GetRight() + measure.GetRight()) / 2.0 - measure.x;
+            fraction /= measure.width;
+        }
+        ClickAt(At(note.measure, note.position, fraction));
+    }
+    auto* high = Music<NoteScoreElement>(3, 1);
+    auto* half = Music<NoteScoreElement>(1, 0);
+    ASSERT_TRUE(high && half) << TreeDump::Score();
+    Menu(CommandId::AccidentalSharp);
+    ClickAt(Centre(high));
+    Menu(CommandId::Dot);
+    ClickAt(Centre(half));
+    EXPECT_EQ(Measure(0)->GetChildCount(), 5); // the clef and four notes
+
+    Menu(CommandId::SelectionMode);
+    const wxRect band = BandFrom(1, Music<NoteScoreElement>(1, 1));
+    DragOver(band.GetTopLeft(), band.GetBottomRight());
+    EXPECT_TRUE(Music<NoteScoreElement>(1, 0)->GetAppearance()->IsSelected());
+    CanvasEvents::Pump(300);
+    if (const char* shot = std::getenv("ORVANE_SCREENSHOT")) {
+        EXPECT_EQ(std::system((wxString("import -window root ") + shot).utf8_str()), 0);
+    }
+}
+
+} // namespace
