@@ -180,7 +180,6 @@ TEST_F(EndToEnd, WriteSelectDeleteChordTripletTieAndExport)
     EXPECT_TRUE(document->IsModified());
     const wxString file = scratch.GetPath() + "/written.xml";
     const bool exported = document->OnSaveDocument(file);
-#if __has_include("musicxml/MusicXMLExporter.h")
     ASSERT_TRUE(exported);
     wxString xml;
     ASSERT_TRUE(wxFFile(file).ReadAll(&xml));
@@ -189,9 +188,6 @@ TEST_F(EndToEnd, WriteSelectDeleteChordTripletTieAndExport)
     EXPECT_NE(xml.Find("<tie type=\"stop\"/>"), wxNOT_FOUND);
     EXPECT_NE(xml.Find("<time-modification>"), wxNOT_FOUND);
     EXPECT_NE(xml.Find("<step>D</step>"), wxNOT_FOUND);
-#else
-    (void)exported; // no exporter yet: the tree was checked above
-#endif
 }
 
 TEST_F(EndToEnd, AShortMelodyWithASelection)
