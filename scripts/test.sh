@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds and runs every test: the fast suite, then
 # the same suite built with AddressSanitizer, UndefinedBehaviorSanitizer and
-# LeakSanitizer. Set ORVANE_SKIP_SANITIZE=1 to run only the plain build.
+# LeakSanitizer. Set ORVANE_SKIP_SANITIZE=1 to run only the plain build,
+# ORVANE_RUN_FUZZ=1 to add the bounded fuzz run (tests/extra/fuzz.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -15,6 +16,11 @@ if [ "${ORVANE_SKIP_SANITIZE:-0}" != 1 ]; then
   scripts/with-display.sh build-asan/tests/orvane_tests --gtest_brief=1
 fi
 for extra in tests/extra/*.sh; do
+  # The bounded fuzz run builds everything again with clang; it runs when asked.
+  if [ "$(basename "$extra")" = fuzz.sh ] && [ "${ORVANE_RUN_FUZZ:-0}" != 1 ]; then
+    echo "skipping $extra (set ORVANE_RUN_FUZZ=1 to run it)"
+    continue
+  fi
   [ -e "$extra" ] && bash "$extra"
 done
 echo "ALL TESTS PASSED"

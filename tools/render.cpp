@@ -1,7 +1,7 @@
 // orvane-render: lays out a score with the editor's own drawing code and
 // writes it as pictures, without a window or a display.
 //
-//   orvane-render [--part N] IN.xml OUT.png|OUT.svg
+//   orvane-render [--part N] IN.xml OUT.png|OUT.svg|OUT.pdf
 //
 // PNG: one picture per page, at 150 dots per inch on white paper, as the
 // page is printed (no sheet outline or shadow, no selection colour). A score
@@ -9,6 +9,8 @@
 // OUT-2.png, ... (and no OUT.png). The written names are listed on stdout.
 // SVG: one file holding every page, stacked in one column as the editor
 // shows them, at real size.
+// PDF: one PDF page per score page on the page setup's paper, printed
+// through the editor's printout as the Print command prints (fonts embedded).
 //
 // Until the MusicXML importer is part of the program IN.xml is not read: the
 // tool lays out a new score, as File > New makes it, and says so on stderr.
@@ -33,6 +35,7 @@
 #include <wx/app.h>
 #include <wx/dcgraph.h>
 #include <wx/filefn.h>
+#include <wx/gdicmn.h>
 #include <wx/graphics.h>
 #include <wx/init.h>
 #include <wx/log.h>
@@ -41,8 +44,11 @@
 #include "app/MessageBox.h"
 #include "app/MusicFont.h"
 #include "model/NewScore.h"
+#include "render/PageSetup.h"
+#include "render/PdfExport.h"
 #include "render/ScoreDocument.h"
 #include "render/ScorePage.h"
+#include "render/ScorePrintout.h"
 #include "render/TextFont.h"
 
 namespace {
@@ -60,7 +66,7 @@ struct Options {
 
 void Usage()
 {
-    std::fprintf(stderr, "usage: orvane-render [--part N] IN.xml OUT.png|OUT.svg\n");
+    std::fprintf(stderr, "usage: orvane-render [--part N] IN.xml OUT.png|OUT.svg|OUT.pdf\n");
 }
 
 bool ParseArguments(int argc, char** argv, Options& options)
@@ -81,18 +87,16 @@ bool ParseArguments(int argc, char** argv, Options& options)
     options.input = files[0];
     options.output = files[1];
     const wxString lower = options.output.Lower();
-    return lower.EndsWith(".png") || lower.EndsWith(".svg");
+    return lower.EndsWith(".png") || lower.EndsWith(".svg") || lower.EndsWith(".pdf");
 }
 
 // Draws the whole score onto a cairo surface, with the drawing plane's point
 // (left, top) at the surface's origin and the given pixels per point.
-void DrawOnSurface(cairo_surface_t* surface, double scale, const wxPoint& topLeft, bool paintWhite)
+void DrawOnSurface(cairo_surface_t* surface, double scale, const wxPoint& topLeft)
 {
     cairo_t* cairo = cairo_create(surface);
-    if (paintWhite) {
-        cairo_set_source_rgb(cairo, 1, 1, 1);
-        cairo_paint(cairo);
-    }
+    cairo_set_source_rgb(cairo, 1, 1, 1);
+    cairo_paint(cairo);
     {
         wxGCDC dc(wxGraphicsRenderer::GetCairoRenderer()->CreateContextFromNativeContext(cairo));
         dc.SetMapMode(wxMM_LOMETRIC);
@@ -103,14 +107,6 @@ void DrawOnSurface(cairo_surface_t* surface, double scale, const wxPoint& topLef
         ScoreDocument::GetInstance()->Draw(dc);
     }
     cairo_destroy(cairo);
-}
-
-// Runs one pass on a scrap surface so the page list is that of this score.
-void LayOut()
-{
-    cairo_surface_t* scrap = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
-    DrawOnSurface(scrap, 1.0, wxPoint(0, 0), false);
-    cairo_surface_destroy(scrap);
 }
 
 // Lists a written file on stdout, or says on stderr why it was not written.
@@ -143,7 +139,7 @@ bool WritePngPages(const wxString& output)
         cairo_surface_t* surface = cairo_image_surface_create(
             CAIRO_FORMAT_ARGB32, static_cast<int>(sheet.width * unitsToPixels + 0.5),
             static_cast<int>(sheet.height * unitsToPixels + 0.5));
-        DrawOnSurface(surface, scale, sheet.GetTopLeft(), true);
+        DrawOnSurface(surface, scale, sheet.GetTopLeft());
         const wxString name = PageFileName(output, number, count);
         const cairo_status_t status = cairo_surface_write_to_png(surface, name.utf8_str());
         cairo_surface_destroy(surface);
@@ -159,11 +155,25 @@ bool WriteSvg(const wxString& output)
     const double unitsToPoints = kPointsPerInch / kUnitsPerInch;
     cairo_surface_t* surface =
         cairo_svg_surface_create(output.utf8_str(), size.GetWidth() * unitsToPoints, size.GetHeight() * unitsToPoints);
-    DrawOnSurface(surface, 1.0, wxPoint(0, 0), true);
+    DrawOnSurface(surface, 1.0, wxPoint(0, 0));
     cairo_surface_finish(surface);
     const cairo_status_t status = cairo_surface_status(surface);
     cairo_surface_destroy(surface);
     return Written(output, status);
+}
+
+bool WritePdf(const wxString& output)
+{
+    PageSetup* setup = PageSetup::GetInstance();
+    ScorePrintout printout(LanguageManager::GetInstance()->GetText("PrintDlg", "Title"));
+    wxString error;
+    if (!PrintToPdf(printout, output, wxSize(setup->GetPaperWidth(), setup->GetPaperHeight()), &error)) {
+        std::fprintf(stderr, "orvane-render: cannot write %s: %s\n", static_cast<const char*>(output.utf8_str()),
+                     static_cast<const char*>(error.utf8_str()));
+        return false;
+    }
+    std::printf("%s\n", static_cast<const char*>(output.utf8_str()));
+    return true;
 }
 
 } // namespace
@@ -217,9 +227,11 @@ int main(int argc, char** argv)
                  static_cast<const char*>(options.input.utf8_str()));
     NewScore::Build();
 
-    LayOut();
-    const bool written = options.output.Lower().EndsWith(".svg") ? WriteSvg(options.output)
-                                                                 : WritePngPages(options.output);
+    ScorePrintout::LayOut();
+    const wxString kind = options.output.Lower().Right(4);
+    const bool written = kind == ".svg"   ? WriteSvg(options.output)
+                         : kind == ".pdf" ? WritePdf(options.output)
+                                          : WritePngPages(options.output);
     if (!display)
         wxDeleteStockLists();
     wxEntryCleanup();

@@ -4,6 +4,8 @@
 #include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/mimetype.h>
+#include <wx/print.h>
+#include <wx/printdlg.h>
 #include <wx/utils.h>
 
 #include "app/LanguageManager.h"
@@ -15,6 +17,10 @@
 #include "edit/RemoveMeasureDlg.h"
 #include "model/DocumentScoreElement.h"
 #include "model/ScoreCodes.h"
+#include "render/LayoutEditDlg.h"
+#include "render/PageSetup.h"
+#include "render/ScoreLayout.h"
+#include "render/ScorePrintout.h"
 #include "ui/AboutDlg.h"
 #include "ui/CommandIds.h"
 #include "ui/MusicInformationDlg.h"
@@ -70,10 +76,6 @@ void OrvaneFrame::OnRemoveMeasure(wxCommandEvent& /*event*/)
         RefreshDocument();
 }
 
-void OrvaneFrame::OnPrintPreview(wxCommandEvent& /*event*/) {}
-void OrvaneFrame::OnPrint(wxCommandEvent& /*event*/) {}
-void OrvaneFrame::OnLayout(wxCommandEvent& /*event*/) {}
-void OrvaneFrame::OnPageSettings(wxCommandEvent& /*event*/) {}
 void OrvaneFrame::OnClef(wxCommandEvent& /*event*/)
 {
     InsertClefDlg dialog(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE);
@@ -116,4 +118,63 @@ void OrvaneFrame::OnAbout(wxCommandEvent& /*event*/)
     AboutDlg dialog(this, 1, wxString(), wxDefaultPosition, wxDefaultSize,
                     wxDEFAULT_DIALOG_STYLE | wxDIALOG_NO_PARENT);
     dialog.ShowModal();
+}
+
+void OrvaneFrame::OnPrint(wxCommandEvent& /*event*/)
+{
+    const wxString title = CatalogueText("PrintDlg", "Title");
+    wxPrinter printer(&m_printData);
+    ScorePrintout printout(title);
+    if (printer.Print(this, &printout, true)) {
+        // The next print or preview starts from the settings just used.
+        m_printData = printer.GetPrintDialogData();
+        return;
+    }
+    const char* message = wxPrinter::GetLastError() == wxPRINTER_ERROR ? "PrinterError" : "PrintCancel";
+    ShowMessageBox(CatalogueText("PrintDlg", message), title, wxOK);
+}
+
+void OrvaneFrame::OnPrintPreview(wxCommandEvent& /*event*/)
+{
+    const wxString title = CatalogueText("PreviewDlg", "Title");
+    // The preview owns both printouts; its frame, once made, owns the preview.
+    auto* preview = new wxPrintPreview(new ScorePrintout(title), new ScorePrintout(CatalogueText("PrintDlg", "Title")),
+                                       &m_printData);
+    if (!preview->IsOk()) {
+        delete preview;
+        ShowMessageBox(CatalogueText("PreviewDlg", "PreviewError"), title, wxOK);
+        return;
+    }
+    auto* frame = new wxPreviewFrame(preview, this, title, wxDefaultPosition, wxDefaultSize, wxDEFAULT_FRAME_STYLE,
+                                     "frame");
+    // Not modal: the score stays editable while the preview is open (pages
+    // it no longer has are left blank). Initialising sizes the frame to the
+    // page, so it is centred afterwards.
+    frame->InitializeWithModality(wxPreviewFrame_NonModal);
+    frame->Centre(wxBOTH);
+    frame->Show(true);
+}
+
+void OrvaneFrame::OnLayout(wxCommandEvent& /*event*/)
+{
+    ScoreLayout* layout = ScoreLayout::GetInstance();
+    layout->Load(true);
+    LayoutEditDlg dialog(this, layout, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize,
+                         wxDEFAULT_DIALOG_STYLE);
+    if (dialog.ShowModal() == wxID_OK)
+        RefreshDocument();
+}
+
+void OrvaneFrame::OnPageSettings(wxCommandEvent& /*event*/)
+{
+    PageSetup* setup = PageSetup::GetInstance();
+    wxPageSetupDialogData* data = setup->GetPageSetupData();
+    if (!data)
+        return;
+    wxPageSetupDialog dialog(this, data);
+    if (dialog.ShowModal() != wxID_OK)
+        return;
+    setup->SetPageSetupData(dialog.GetPageSetupDialogData());
+    setup->Save();
+    RefreshDocument();
 }

@@ -7,7 +7,6 @@
 #include "model/KeyScoreElement.h"
 #include "model/MeasureScoreElement.h"
 #include "model/MeterScoreElement.h"
-#include "model/ModelBuilders.h"
 #include "model/NoteAccidentScoreElement.h"
 #include "model/NoteScoreElement.h"
 #include "model/PitchRules.h"
@@ -17,18 +16,9 @@
 #include "model/StaffScoreElement.h"
 #include "model/TieScoreElement.h"
 #include "model/TupletScoreElement.h"
+#include "support/ScoreBuilder.h"
 
 namespace {
-
-template <class T>
-T* Timed(T* element, int type, int dots, bool inTuplet)
-{
-    element->SetType(type);
-    element->SetDuration(DurationOf(type, inTuplet));
-    for (int i = 0; i < dots; ++i)
-        element->Add(new DotScoreElement());
-    return element;
-}
 
 void Fill(MeasureScoreElement* measure, std::initializer_list<ScoreElement*> content)
 {
@@ -40,18 +30,21 @@ void Fill(MeasureScoreElement* measure, std::initializer_list<ScoreElement*> con
 
 NoteScoreElement* EditorNote(char step, int octave, int type, int dots, bool inTuplet)
 {
-    auto* note = Timed(new NoteScoreElement(), type, dots, inTuplet);
-    note->SetStep(step);
-    note->SetOctave(octave);
+    NoteScoreElement* note = ScoreBuilder::Note(step, octave, type);
     // The stem rule of the writer: down from the middle line up.
     if (type != DURATION_WHOLE)
         note->SetStem(StaffPositionOf(note, CLEF_G) >= 4 ? STEM_DOWN : STEM_UP);
+    note->SetDuration(DurationOf(type, inTuplet));
+    ScoreBuilder::Dotted(note, dots);
     return note;
 }
 
 RestScoreElement* EditorRest(int type, int dots, bool inTuplet)
 {
-    return Timed(new RestScoreElement(), type, dots, inTuplet);
+    RestScoreElement* rest = ScoreBuilder::Rest(type);
+    rest->SetDuration(DurationOf(type, inTuplet));
+    ScoreBuilder::Dotted(rest, dots);
+    return rest;
 }
 
 NoteScoreElement* WithAccidental(NoteScoreElement* note, int accident)
