@@ -175,8 +175,9 @@ TEST_F(WriteNotes, WholeNotesAreStemlessAloneAndInChords)
     AddNote(chord, 'G', 4, 300)->SetStem(STEM_UP);
     AddNote(chord, 'B', 4, 300)->SetStem(STEM_UP);
     WriteNote(300, 8, DURATION_WHOLE);
-    for (int i = 0; i < chord->GetChildCount(); ++i)
-        EXPECT_EQ(static_cast<NoteScoreElement*>(chord->GetChild(i))->GetStem(), STEM_NONE);
+    ForEachChildForward(chord, [](ScoreElement* member) {
+        EXPECT_EQ(static_cast<NoteScoreElement*>(member)->GetStem(), STEM_NONE);
+    });
 }
 
 TEST_F(WriteNotes, ANoteReplacesARest)

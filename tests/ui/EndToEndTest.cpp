@@ -12,8 +12,8 @@
 #include <wx/uiaction.h>
 
 #include "CanvasEvents.h"
-#include "edit/LaidOutFixture.h"
-#include "edit/TreeDump.h"
+#include "support/LaidOutFixture.h"
+#include "support/TreeDump.h"
 #include "model/Appearance.h"
 #include "model/ChordScoreElement.h"
 #include "model/DocumentScoreElement.h"
@@ -39,15 +39,7 @@ namespace {
 template <class T>
 T* Music(int measure, int index)
 {
-    int n = 0;
-    for (int i = 0; i < Measure(measure)->GetChildCount(); ++i) {
-        ScoreElement* child = Measure(measure)->GetChild(i);
-        if (dynamic_cast<NoteScoreElement*>(child) || dynamic_cast<RestScoreElement*>(child)
-            || dynamic_cast<ChordScoreElement*>(child) || dynamic_cast<TupletScoreElement*>(child))
-            if (n++ == index)
-                return dynamic_cast<T*>(child);
-    }
-    return nullptr;
+    return dynamic_cast<T*>(LaidOut::MusicAt(measure, index));
 }
 
 class EndToEnd : public ::testing::Test {
