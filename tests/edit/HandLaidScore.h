@@ -20,6 +20,7 @@
 #include "model/ScoreDeleter.h"
 #include "model/StaffScoreElement.h"
 #include "model/TieScoreElement.h"
+#include "model/Traversal.h"
 #include "model/TupletScoreElement.h"
 #include "model/ModelBuilders.h"
 
@@ -143,13 +144,24 @@ inline void TieNotes(NoteScoreElement* from, NoteScoreElement* to)
     to->Add(stop);
 }
 
-inline int CountTies(const ScoreElement* note)
+inline int CountTies(ScoreElement* note)
 {
     int ties = 0;
-    for (int i = 0; i < note->GetChildCount(); ++i)
-        if (dynamic_cast<TieScoreElement*>(note->GetChild(i)))
-            ++ties;
+    ForEachChildForward(note, [&ties](ScoreElement* child) { ties += dynamic_cast<TieScoreElement*>(child) ? 1 : 0; });
     return ties;
+}
+
+// Whether `from` carries a tie start whose partner, a tie stop, stands on `to`.
+inline bool TiedTo(NoteScoreElement* from, const NoteScoreElement* to)
+{
+    bool tied = false;
+    ForEachChildForward(from, [&tied, to](ScoreElement* child) {
+        auto* start = dynamic_cast<TieScoreElement*>(child);
+        if (start && start->IsStart() && start->GetPartner() && start->GetPartner()->GetParent() == to
+            && !start->GetPartner()->IsStart())
+            tied = true;
+    });
+    return tied;
 }
 
 } // namespace HandLaid

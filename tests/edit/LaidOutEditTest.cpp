@@ -2,8 +2,9 @@
 // the boxes of a real drawing pass.
 #include <gtest/gtest.h>
 
-#include "LaidOutFixture.h"
-#include "TreeDump.h"
+#include "HandLaidScore.h"
+#include "support/LaidOutFixture.h"
+#include "support/TreeDump.h"
 #include "model/ChordScoreElement.h"
 #include "model/ClefScoreElement.h"
 #include "model/DocumentScoreElement.h"
@@ -26,45 +27,21 @@ T* ChildAs(const ScoreElement* parent, int index)
     return dynamic_cast<T*>(parent->GetChild(index));
 }
 
-// The measure's music (its children other than clefs, keys and meters).
 ScoreElement* Music(const MeasureScoreElement* measure, int index)
 {
-    for (int i = 0, n = 0; i < measure->GetChildCount(); ++i) {
-        ScoreElement* child = measure->GetChild(i);
-        if (dynamic_cast<ClefScoreElement*>(child) || dynamic_cast<KeyScoreElement*>(child)
-            || dynamic_cast<MeterScoreElement*>(child))
-            continue;
-        if (n++ == index)
-            return child;
-    }
-    return nullptr;
-}
-
-int TieCount(const ScoreElement* note)
-{
-    int ties = 0;
-    for (int i = 0; i < note->GetChildCount(); ++i)
-        ties += dynamic_cast<TieScoreElement*>(note->GetChild(i)) ? 1 : 0;
-    return ties;
+    ScoreElement* staff = measure->GetParent();
+    return LaidOut::MusicAt(staff->IndexOf(measure), index);
 }
 
 // Whether the element stands in the score; it is only compared, never
 // followed, since an element that was not placed no longer exists.
 bool InScore(const ScoreElement* element, ScoreElement* from = DocumentScoreElement::GetInstance())
 {
-    for (int i = 0; i < from->GetChildCount(); ++i)
-        if (from->GetChild(i) == element || InScore(element, from->GetChild(i)))
-            return true;
-    return false;
-}
-
-bool TiedTo(const NoteScoreElement* from, const NoteScoreElement* to)
-{
-    for (int i = 0; i < from->GetChildCount(); ++i)
-        if (auto* tie = dynamic_cast<TieScoreElement*>(from->GetChild(i)))
-            if (tie->IsStart() && tie->GetPartner() && tie->GetPartner()->GetParent() == to)
-                return true;
-    return false;
+    bool found = false;
+    ForEachChildForward(from, [&found, element](ScoreElement* child) {
+        found = found || child == element || InScore(element, child);
+    });
+    return found;
 }
 
 class LaidOutEdit : public LaidOutFixture {
@@ -138,15 +115,15 @@ TEST_F(LaidOutEdit, SamePitchReplacesAndDetachesTiesOtherPitchMakesAChord)
     const wxRect band(Box(Measure(0)).x + 5, Box(Measure(0)).y + 5,
                       Box(second).GetRight() - Box(Measure(0)).x, Box(Measure(0)).height - 10);
     TieDrag(band);
-    ASSERT_TRUE(TiedTo(first, second));
+    ASSERT_TRUE(HandLaid::TiedTo(first, second));
 
     Write(wxPoint(Centre(first).x, At(0, 4, 0).y), Note(DURATION_HALF));
     auto* replaced = dynamic_cast<NoteScoreElement*>(Music(Measure(0), 0));
     ASSERT_NE(replaced, nullptr);
     EXPECT_EQ(replaced->GetDuration(), 32);
     EXPECT_EQ(replaced->GetStep(), 'B');
-    EXPECT_EQ(TieCount(replaced), 0);
-    EXPECT_EQ(TieCount(second), 0);
+    EXPECT_EQ(HandLaid::CountTies(replaced), 0);
+    EXPECT_EQ(HandLaid::CountTies(second), 0);
 
     Write(wxPoint(Centre(replaced).x, At(0, 6, 0).y), Note(DURATION_EIGHTH));
     auto* chord = dynamic_cast<ChordScoreElement*>(Music(Measure(0), 0));
@@ -248,14 +225,14 @@ TEST_F(LaidOutEdit, TieDraggingWithinAndAcrossTheBarline)
         const wxRect measure = Box(Measure(0));
         TieDrag(wxRect(wxPoint(measure.x + 2, measure.y + 2),
                        wxPoint(Box(second).GetRight() + 5, measure.GetBottom() - 2)));
-        EXPECT_EQ(TiedTo(first, second), c.tied);
+        EXPECT_EQ(HandLaid::TiedTo(first, second), c.tied);
         EXPECT_FALSE(first->GetAppearance()->IsSelected()); // the drag's selection is cleared
         if (c.tied) {
             // The pass draws the tie: both ends got a box.
             EXPECT_GT(Box(first->GetChild(0)).width, 0);
             // Erasing a tied note removes the end on its partner.
             Erase(Centre(first));
-            EXPECT_EQ(TieCount(second), 0);
+            EXPECT_EQ(HandLaid::CountTies(second), 0);
         }
     }
 }

@@ -114,6 +114,21 @@ TEST_F(WriteNotes, SamePitchReplacesTheNoteWithTheNewDurationAndTakesItsTiesApar
     EXPECT_EQ(CountTies(next), 0);
 }
 
+TEST_F(WriteNotes, ReplacingANoteWhoseTieHasNoPartnerIsSafe)
+{
+    NoteScoreElement* lone = AddNote(m0(), 'B', 4, 300);
+    lone->Add(new TieScoreElement()); // read from a file, never paired
+    auto* detached = new TieScoreElement();
+    auto* held = new TieScoreElement(); // its partner lies outside the score
+    held->SetPartner(detached);
+    lone->Add(held);
+    WriteNote(300, 4, DURATION_EIGHTH);
+    ASSERT_EQ(m0()->GetChildCount(), 1);
+    EXPECT_EQ(CountTies(m0()->GetChild(0)), 0);
+    EXPECT_EQ(detached->GetPartner(), nullptr);
+    delete detached;
+}
+
 TEST_F(WriteNotes, AnotherPitchMakesAChordOfTheNewTypeInTheOldNotesPlace)
 {
     AddNote(m0(), 'E', 4, 150);
@@ -160,8 +175,9 @@ TEST_F(WriteNotes, WholeNotesAreStemlessAloneAndInChords)
     AddNote(chord, 'G', 4, 300)->SetStem(STEM_UP);
     AddNote(chord, 'B', 4, 300)->SetStem(STEM_UP);
     WriteNote(300, 8, DURATION_WHOLE);
-    for (int i = 0; i < chord->GetChildCount(); ++i)
-        EXPECT_EQ(static_cast<NoteScoreElement*>(chord->GetChild(i))->GetStem(), STEM_NONE);
+    ForEachChildForward(chord, [](ScoreElement* member) {
+        EXPECT_EQ(static_cast<NoteScoreElement*>(member)->GetStem(), STEM_NONE);
+    });
 }
 
 TEST_F(WriteNotes, ANoteReplacesARest)

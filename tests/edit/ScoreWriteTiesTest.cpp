@@ -24,16 +24,6 @@ protected:
         note->GetAppearance()->SetSelected(true);
         return note;
     }
-    static bool Tied(const NoteScoreElement* from, const NoteScoreElement* to)
-    {
-        for (int i = 0; i < from->GetChildCount(); ++i) {
-            auto* start = dynamic_cast<TieScoreElement*>(from->GetChild(i));
-            if (start && start->IsStart() && start->GetPartner() && start->GetPartner()->GetParent() == to
-                && !start->GetPartner()->IsStart())
-                return true;
-        }
-        return false;
-    }
 };
 
 struct TieCase {
@@ -66,7 +56,7 @@ TEST_F(WriteTies, SelectedNotesOfOnePitchInConsecutiveElementsAreTied)
         if (c.secondAccident != NO_ACCIDENT)
             AddAccident(second, c.secondAccident);
         TieFrom(0);
-        EXPECT_EQ(Tied(first, second), c.tied);
+        EXPECT_EQ(TiedTo(first, second), c.tied);
         EXPECT_EQ(CountTies(first), c.tied ? 1 : 0);
         if (c.tied && (c.firstAccident != NO_ACCIDENT || c.secondAccident != NO_ACCIDENT)) {
             ASSERT_NE(first->GetAccident(), nullptr);
@@ -87,9 +77,9 @@ TEST_F(WriteTies, TheLastNoteOfAMeasureTiesAcrossTheBarline)
     NoteScoreElement* third = Selected(AddNote(Measure(1), 'G', 4, MeasureLeft(1) + 200));
     NoteScoreElement* beyond = Selected(AddNote(Measure(2), 'G', 4, MeasureLeft(2) + 100));
     TieFrom(0);
-    EXPECT_TRUE(Tied(last, next));
-    EXPECT_TRUE(Tied(next, third)); // the walk goes on through the next measure
-    EXPECT_FALSE(Tied(third, beyond)); // and stops at its end
+    EXPECT_TRUE(TiedTo(last, next));
+    EXPECT_TRUE(TiedTo(next, third)); // the walk goes on through the next measure
+    EXPECT_FALSE(TiedTo(third, beyond)); // and stops at its end
 }
 
 TEST_F(WriteTies, ChordAndTripletNotesFindTheirPartners)
@@ -103,10 +93,10 @@ TEST_F(WriteTies, ChordAndTripletNotesFindTheirPartners)
     NoteScoreElement* member2 = Selected(AddNote(tuplet, 'G', 4, 280, DURATION_EIGHTH));
     NoteScoreElement* after = Selected(AddNote(Measure(0), 'G', 4, 350));
     TieFrom(0);
-    EXPECT_TRUE(Tied(high, member));  // chord note to the triplet's first member
+    EXPECT_TRUE(TiedTo(high, member));  // chord note to the triplet's first member
     EXPECT_EQ(CountTies(low), 0);
-    EXPECT_TRUE(Tied(member, member2));
-    EXPECT_TRUE(Tied(member2, after)); // the last member to the element after the triplet
+    EXPECT_TRUE(TiedTo(member, member2));
+    EXPECT_TRUE(TiedTo(member2, after)); // the last member to the element after the triplet
 }
 
 TEST_F(WriteTies, ARectangleOutsideEveryMeasureTiesNothing)

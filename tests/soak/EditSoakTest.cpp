@@ -13,19 +13,14 @@
 #include <random>
 #include <vector>
 
-#include <wx/bitmap.h>
-#include <wx/dcmemory.h>
 
 #include "TreeInvariants.h"
-#include "app/LanguageManager.h"
 #include "app/MessageBox.h"
-#include "app/MusicFont.h"
-#include "app/MusicGlyphs.h"
 #include "edit/MeasureOperations.h"
 #include "model/Appearance.h"
-#include "render/ScoreDocument.h"
 #include "render/ScratchDirectory.h"
 #include "support/AppFixture.h"
+#include "support/LaidOutFixture.h"
 #include "ui/CanvasEvents.h"
 #include "ui/CommandIds.h"
 #include "ui/OrvaneFrame.h"
@@ -38,16 +33,6 @@ long Setting(const char* name, long fallback)
 {
     const char* value = std::getenv(name);
     return value && *value ? std::strtol(value, nullptr, 10) : fallback;
-}
-
-// One drawing pass, as the view runs it, on a memory context.
-void DrawPass()
-{
-    wxBitmap bitmap(320, 240);
-    wxMemoryDC dc(bitmap);
-    dc.SetMapMode(wxMM_LOMETRIC);
-    dc.SetUserScale(1.0, 1.0);
-    ScoreDocument::GetInstance()->Draw(dc);
 }
 
 void CollectBoxes(ScoreElement* element, std::vector<wxRect>& measures, std::vector<wxRect>& others)
@@ -190,8 +175,7 @@ TEST(EditSoak, RandomCommandsKeepTheTreeSound)
 {
     ScratchDirectory scratch;
     OrvaneFrame* frame = TestApp::Frame();
-    MusicFont::RegisterPrivateFont(ORVANE_RUN_DIR "/" + MusicGlyphs::FontFileName);
-    MusicFont::GetInstance()->Measure(MusicFont::StartUpPointSize);
+    LaidOut::PrepareCatalogueAndFont();
     ASSERT_TRUE(TestApp::NewDocument());
     const long commands = Setting("ORVANE_SOAK_COMMANDS", 20000);
     const auto seed = static_cast<unsigned>(Setting("ORVANE_SOAK_SEED", 20261215));
@@ -199,10 +183,10 @@ TEST(EditSoak, RandomCommandsKeepTheTreeSound)
     const MessageBoxHook previous =
         SetMessageBoxHook([&soak](const wxString&, const wxString&, long) { return soak.Answer(); });
 
-    DrawPass();
+    LaidOut::Pass();
     for (long i = 0; i < commands; ++i) {
         const char* name = soak.Step();
-        DrawPass();
+        LaidOut::Pass();
         const std::string problems = TreeInvariants::Check();
         ASSERT_TRUE(problems.empty()) << "after command " << i << " (" << name << "), seed " << seed << ": "
                                       << problems;

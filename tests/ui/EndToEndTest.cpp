@@ -12,8 +12,8 @@
 #include <wx/uiaction.h>
 
 #include "CanvasEvents.h"
-#include "edit/LaidOutFixture.h"
-#include "edit/TreeDump.h"
+#include "support/LaidOutFixture.h"
+#include "support/TreeDump.h"
 #include "model/Appearance.h"
 #include "model/ChordScoreElement.h"
 #include "model/DocumentScoreElement.h"
@@ -39,15 +39,7 @@ namespace {
 template <class T>
 T* Music(int measure, int index)
 {
-    int n = 0;
-    for (int i = 0; i < Measure(measure)->GetChildCount(); ++i) {
-        ScoreElement* child = Measure(measure)->GetChild(i);
-        if (dynamic_cast<NoteScoreElement*>(child) || dynamic_cast<RestScoreElement*>(child)
-            || dynamic_cast<ChordScoreElement*>(child) || dynamic_cast<TupletScoreElement*>(child))
-            if (n++ == index)
-                return dynamic_cast<T*>(child);
-    }
-    return nullptr;
+    return dynamic_cast<T*>(LaidOut::MusicAt(measure, index));
 }
 
 class EndToEnd : public ::testing::Test {
@@ -180,7 +172,6 @@ TEST_F(EndToEnd, WriteSelectDeleteChordTripletTieAndExport)
     EXPECT_TRUE(document->IsModified());
     const wxString file = scratch.GetPath() + "/written.xml";
     const bool exported = document->OnSaveDocument(file);
-#if __has_include("musicxml/MusicXMLExporter.h")
     ASSERT_TRUE(exported);
     wxString xml;
     ASSERT_TRUE(wxFFile(file).ReadAll(&xml));
@@ -189,9 +180,6 @@ TEST_F(EndToEnd, WriteSelectDeleteChordTripletTieAndExport)
     EXPECT_NE(xml.Find("<tie type=\"stop\"/>"), wxNOT_FOUND);
     EXPECT_NE(xml.Find("<time-modification>"), wxNOT_FOUND);
     EXPECT_NE(xml.Find("<step>D</step>"), wxNOT_FOUND);
-#else
-    (void)exported; // no exporter yet: the tree was checked above
-#endif
 }
 
 TEST_F(EndToEnd, AShortMelodyWithASelection)

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "CanvasEvents.h"
-#include "edit/LaidOutFixture.h"
-#include "edit/TreeDump.h"
+#include "support/LaidOutFixture.h"
+#include "support/TreeDump.h"
 #include "model/ClefScoreElement.h"
 #include "model/DocumentScoreElement.h"
 #include "model/DotScoreElement.h"

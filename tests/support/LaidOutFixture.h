@@ -30,6 +30,9 @@ wxPoint Centre(const ScoreElement* element);
 // of the measure box's width: the staff's bottom line lies (height + 100) / 2
 // below the box's top, and a step is 12.5 units.
 wxPoint At(int index, int position, double fraction);
+// The `index`th element of music (note, rest, chord or triplet; clefs, keys
+// and time signatures are passed over) of measure `measure`, or nullptr.
+ScoreElement* MusicAt(int measure, int index);
 } // namespace LaidOut
 
 class LaidOutFixture : public ::testing::Test {

@@ -1,4 +1,4 @@
-#include "LaidOutFixture.h"
+#include "support/LaidOutFixture.h"
 
 #include <wx/bitmap.h>
 #include <wx/dcmemory.h>
@@ -8,6 +8,7 @@
 #include "app/MusicGlyphs.h"
 #include "edit/OrvaneCommand.h"
 #include "model/Appearance.h"
+#include "model/ChordScoreElement.h"
 #include "model/ClefScoreElement.h"
 #include "model/DocumentScoreElement.h"
 #include "model/KeyScoreElement.h"
@@ -19,6 +20,7 @@
 #include "model/ScoreDeleter.h"
 #include "model/StaffScoreElement.h"
 #include "model/TieScoreElement.h"
+#include "model/Traversal.h"
 #include "model/TupletScoreElement.h"
 #include "render/PageSetup.h"
 #include "render/ScoreDocument.h"
@@ -69,6 +71,19 @@ wxPoint At(int index, int position, double fraction)
     const wxRect box = Box(Measure(index));
     const int bottomLine = box.y + (box.height + 100) / 2;
     return wxPoint(box.x + static_cast<int>(fraction * box.width), bottomLine - (25 * position) / 2);
+}
+
+ScoreElement* MusicAt(int measure, int index)
+{
+    ScoreElement* found = nullptr;
+    int seen = 0;
+    ForEachChildForward(Measure(measure), [&found, &seen, index](ScoreElement* child) {
+        const bool music = dynamic_cast<NoteScoreElement*>(child) || dynamic_cast<RestScoreElement*>(child)
+            || dynamic_cast<ChordScoreElement*>(child) || dynamic_cast<TupletScoreElement*>(child);
+        if (music && !found && seen++ == index)
+            found = child;
+    });
+    return found;
 }
 
 } // namespace LaidOut
