@@ -1,6 +1,7 @@
 #include "model/CompositeScoreElement.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "model/Appearance.h"
 #include "model/ClefScoreElement.h"
@@ -44,10 +45,11 @@ void CompositeScoreElement::Add(ScoreElement* child)
 
 void CompositeScoreElement::Remove(ScoreElement* child)
 {
-    const auto it = std::find(m_children.begin(), m_children.end(), child);
-    if (it == m_children.end())
+    // Searched from the back: draining takes children off the end.
+    const auto it = std::find(m_children.rbegin(), m_children.rend(), child);
+    if (it == m_children.rend())
         return;
-    m_children.erase(it);
+    m_children.erase(std::next(it).base());
     child->SetParent(nullptr);
 }
 

@@ -14,7 +14,9 @@ void VisitChildrenReverse(ScoreElement* parent, ScoreElementVisitor& visitor)
 
 void DrainChildren(ScoreElement* parent, ScoreElementVisitor& visitor)
 {
-    while (ScoreElement* child = parent->GetChild(0)) {
+    // From the back: taking the last child out of the list moves nothing, so
+    // draining a long list costs no more than its length.
+    while (ScoreElement* child = parent->GetChild(parent->GetChildCount() - 1)) {
         child->Accept(visitor);
         parent->Remove(child);
         delete child;

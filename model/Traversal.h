@@ -34,7 +34,7 @@ void VisitChildrenForward(ScoreElement* parent, ScoreElementVisitor& visitor);
 // may remove the child it visits.
 void VisitChildrenReverse(ScoreElement* parent, ScoreElementVisitor& visitor);
 
-// Draining walk: until no child remains, sends the visitor to the first
+// Draining walk: until no child remains, sends the visitor to the last
 // child, then removes it and destroys it. The visitor must leave that child
 // alive (it typically empties it the same way first, as the deleter does).
 void DrainChildren(ScoreElement* parent, ScoreElementVisitor& visitor);

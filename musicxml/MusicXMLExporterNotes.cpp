@@ -101,7 +101,7 @@ void MusicXMLExporter::VisitNote(NoteScoreElement* e)
     AddNumber(MXL_OCTAVE, e->GetOctave(), pitch);
 
     WriteTimeAndAccidental(e, note);
-    if (const wxString* stem = StemText(e->GetStem()))
+    if (const wxString* stem = StemText(e->GetStem(), e->GetType()))
         AddElement(MXL_STEM, *stem, note);
     WriteNotations(note, false);
 }

@@ -9,6 +9,7 @@
 #include "model/TimeSpanningScoreElement.h"
 #include "model/TupletScoreElement.h"
 #include "musicxml/ImportDurations.h"
+#include "musicxml/ImportStems.h"
 #include "musicxml/MusicXMLCommon.h"
 #include "musicxml/MusicXMLSource.h"
 #include "musicxml/MusicXMLValues.h"
@@ -171,14 +172,17 @@ void MusicXMLImporter::Finish()
         const long long divisions = m_durations->Finish();
         if (divisions > 0)
             m_staff->SetDivisions(static_cast<int>(divisions));
+        ChooseMissingStems(m_staff, m_unstemmed);
         m_score->Add(m_staff);
         m_staff = nullptr;
     }
     m_durations.reset();
+    m_unstemmed.clear();
 }
 
 void MusicXMLImporter::Discard()
 {
+    m_unstemmed.clear();
     if (m_held && !m_held->GetParent())
         DestroyDetached(m_held);
     m_held = nullptr;

@@ -12,6 +12,7 @@
 #pragma once
 
 #include <memory>
+#include <unordered_set>
 #include <vector>
 
 #include <wx/string.h>
@@ -23,6 +24,7 @@ class DocumentScoreElement;
 class ImportDurations;
 class MeasureScoreElement;
 class MusicXMLCommon;
+class NoteScoreElement;
 class ScoreElement;
 class StaffScoreElement;
 class TimeSpanningScoreElement;
@@ -118,6 +120,8 @@ private:
     // Walk state, used only during Import.
     MusicInformation m_information;
     std::unique_ptr<ImportDurations> m_durations;
+    // Notes read without a `stem` element (ChooseMissingStems).
+    std::unordered_set<const NoteScoreElement*> m_unstemmed;
     unsigned m_partCounter = 0;
     StaffScoreElement* m_staff = nullptr; // detached until the import succeeds
     MeasureScoreElement* m_measure = nullptr;

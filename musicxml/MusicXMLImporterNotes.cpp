@@ -202,6 +202,7 @@ bool MusicXMLImporter::ReadProperties(const wxXmlNode* note, TimeSpanningScoreEl
     auto* pitched = dynamic_cast<NoteScoreElement*>(element);
     long long duration = 0;
     bool typed = false;
+    bool stemmed = false;
     int dots = 0;
     for (const CodedNode& coded : m_noteChildren) {
         const wxXmlNode* child = coded.node;
@@ -217,6 +218,7 @@ bool MusicXMLImporter::ReadProperties(const wxXmlNode* note, TimeSpanningScoreEl
         case MXL_STEM:
             if (pitched)
                 pitched->SetStem(StemFromText(ElementText(child)));
+            stemmed = true;
             break;
         case MXL_DOT:
             if (++dots > MAX_WRITTEN_DOTS)
@@ -235,6 +237,11 @@ bool MusicXMLImporter::ReadProperties(const wxXmlNode* note, TimeSpanningScoreEl
         default: break;
         }
     }
+    // Notes the file gives no stem get one when the part is complete.
+    if (pitched && stemmed)
+        m_unstemmed.erase(pitched);
+    else if (pitched)
+        m_unstemmed.insert(pitched);
     // A note's own accidental decides its alteration, as in the editor.
     if (pitched && pitched->GetAccident())
         pitched->SetAlter(AlterationOfAccidental(pitched->GetAccident()->GetAccident()));

@@ -12,6 +12,7 @@ const wxString kDoubleSharp = L"double-sharp";
 const wxString kClefTexts[CLEF_SIGN_COUNT] = {L"G", L"F", L"C", L"percussion", L"TAB", L"none"};
 const wxString kStemDown = L"down";
 const wxString kStemUp = L"up";
+const wxString kStemNone = L"none";
 
 // Index of `text` in `table`, or `fallback`.
 template <int N>
@@ -66,10 +67,10 @@ int StemFromText(const wxString& text)
     return STEM_NONE;
 }
 
-const wxString* StemText(int stem)
+const wxString* StemText(int stem, int type)
 {
     if (stem == STEM_NONE)
-        return nullptr;
+        return type >= DURATION_64TH && type < DURATION_WHOLE ? &kStemNone : nullptr;
     return stem == STEM_DOWN ? &kStemDown : &kStemUp;
 }
 

@@ -22,10 +22,12 @@ const wxString* AccidentalText(int code);
 int ClefSignFromText(const wxString& text);
 const wxString& ClefSignText(int code);
 
-// `stem`: "down" reads as 1, "up" as 2, anything else as 0. Writing: 0 has
-// no text (nullptr), 1 writes "down", any other value "up".
+// `stem`: "down" reads as 1, "up" as 2, anything else as 0. Writing: 1
+// writes "down", any other value but 0 "up"; 0 writes "none" for a note
+// that would otherwise carry a stem (64th to half), so that a reader (this
+// one included) does not give it one, and no text (nullptr) otherwise.
 int StemFromText(const wxString& text);
-const wxString* StemText(int stem);
+const wxString* StemText(int stem, int type);
 
 // Attribute names and values (not element names, so not in the code table).
 namespace MusicXMLAttr {

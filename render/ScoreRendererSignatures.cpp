@@ -4,6 +4,7 @@
 #include "render/ScoreRenderer.h"
 
 #include <algorithm>
+#include <limits>
 #include <string>
 
 #include "app/MusicGlyphs.h"
@@ -53,10 +54,11 @@ void ScoreRenderer::DrawMeasureClef()
         m_clefInForce = clef;
     } else if (m_staffStart) {
         // The first measure of a staff always gets a clef: a G clef, added
-        // to the tree and drawn in the measure's colour.
+        // to the tree ahead of the measure's notes (where a reader of the
+        // exported file expects it) and drawn in the measure's colour.
         auto* clef = new ClefScoreElement();
         clef->SetSign(CLEF_G);
-        m_measure->Add(clef);
+        m_measure->InsertByPosition(std::numeric_limits<int>::min(), clef);
         DrawClef(clef, true, true);
         m_clefInForce = clef;
     } else if (m_courtesyClef && m_clefInForce) {

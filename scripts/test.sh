@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds and runs every test: the fast suite, then
 # the same suite built with AddressSanitizer, UndefinedBehaviorSanitizer and
-# LeakSanitizer. Set ORVANE_SKIP_SANITIZE=1 to run only the plain build,
-# ORVANE_RUN_FUZZ=1 to add the bounded fuzz run (tests/extra/fuzz.sh).
+# LeakSanitizer, then the scripted checks of tests/extra/ (the bounded fuzz
+# run among them: every fuzz target 60 s). Set ORVANE_SKIP_SANITIZE=1 to
+# run only the plain build, ORVANE_SKIP_FUZZ=1 to leave out the fuzz run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -16,9 +17,8 @@ if [ "${ORVANE_SKIP_SANITIZE:-0}" != 1 ]; then
   scripts/with-display.sh build-asan/tests/orvane_tests --gtest_brief=1
 fi
 for extra in tests/extra/*.sh; do
-  # The bounded fuzz run builds everything again with clang; it runs when asked.
-  if [ "$(basename "$extra")" = fuzz.sh ] && [ "${ORVANE_RUN_FUZZ:-0}" != 1 ]; then
-    echo "skipping $extra (set ORVANE_RUN_FUZZ=1 to run it)"
+  if [ "$(basename "$extra")" = fuzz.sh ] && [ "${ORVANE_SKIP_FUZZ:-0}" = 1 ]; then
+    echo "skipping $extra (ORVANE_SKIP_FUZZ=1)"
     continue
   fi
   [ -e "$extra" ] && bash "$extra"

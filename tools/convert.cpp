@@ -15,7 +15,7 @@
 #include "app/LanguageManager.h"
 #include "musicxml/CatalogueMessage.h"
 #include "musicxml/MusicXMLExporter.h"
-#include "musicxml/MusicXMLImporter.h"
+#include "musicxml/ImportPart.h"
 
 namespace {
 
@@ -61,19 +61,9 @@ int main(int argc, char** argv)
     const wxString out = wxString::FromUTF8(argv[first + 1]);
     LoadCatalogue();
 
-    MusicXMLImporter importer(in);
-    if (importer.GetError().Failed())
-        return Fail(DescribeImportError(importer.GetError(), in));
-    if (part > importer.GetPartCount()) {
-        MusicXMLImportError missing;
-        missing.kind = ImportFailure::PartMissing;
-        missing.name = wxString::Format("%u", importer.GetPartCount());
-        missing.value = wxString::Format("%lu", part);
-        return Fail(DescribeImportError(missing, in));
-    }
-    importer.SetPart(static_cast<unsigned>(part));
-    if (!importer.Import())
-        return Fail(DescribeImportError(importer.GetError(), in));
+    wxString message;
+    if (!ImportPartOf(in, part, message))
+        return Fail(message);
 
     MusicXMLExporter exporter(out);
     if (!exporter.Export())

@@ -12,9 +12,8 @@
 // PDF: one PDF page per score page on the page setup's paper, printed
 // through the editor's printout as the Print command prints (fonts embedded).
 //
-// Until the MusicXML importer is part of the program IN.xml is not read: the
-// tool lays out a new score, as File > New makes it, and says so on stderr.
-// --part N will choose the part of a file with several parts.
+// IN.xml is read with the editor's importer; --part N chooses the part of a
+// file with several parts (the first by default).
 //
 // The music font (OrvaneMusic.ttf), its glyph boxes (FontBoundingBox.xml),
 // the catalogue (Language.idm, which names the music font) and the settings
@@ -24,7 +23,8 @@
 // FontBoundingBox.xml is missing (run the editor once to create it).
 //
 // Exit status: 0 when everything was written, 1 for bad arguments, 2 when a
-// file could not be written.
+// file could not be written, 3 when IN.xml could not be read (or has no part
+// N); the reason is on stderr.
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -43,7 +43,7 @@
 #include "app/LanguageManager.h"
 #include "app/MessageBox.h"
 #include "app/MusicFont.h"
-#include "model/NewScore.h"
+#include "musicxml/ImportPart.h"
 #include "render/PageSetup.h"
 #include "render/PdfExport.h"
 #include "render/ScoreDocument.h"
@@ -222,10 +222,14 @@ int main(int argc, char** argv)
                              "are not trimmed\n",
                      static_cast<const char*>(MusicFont::FileName.utf8_str()));
 
-    std::fprintf(stderr, "orvane-render: the MusicXML importer is not available yet; %s is not read, "
-                         "a new score is laid out instead\n",
-                 static_cast<const char*>(options.input.utf8_str()));
-    NewScore::Build();
+    wxString message;
+    if (!ImportPartOf(options.input, static_cast<unsigned long>(options.part), message)) {
+        std::fprintf(stderr, "orvane-render: %s\n", static_cast<const char*>(message.utf8_str()));
+        if (!display)
+            wxDeleteStockLists();
+        wxEntryCleanup();
+        return 3;
+    }
 
     ScorePrintout::LayOut();
     const wxString kind = options.output.Lower().Right(4);

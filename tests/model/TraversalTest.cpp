@@ -99,10 +99,10 @@ TEST_F(WalkFixture, ReverseWalkPassesOverIndicesThatFellOffTheEnd)
         DestroyDetached(e);
 }
 
-TEST_F(WalkFixture, DrainingWalkVisitsFirstChildrenAndDestroysThem)
+TEST_F(WalkFixture, DrainingWalkVisitsLastChildrenAndDestroysThem)
 {
     DrainChildren(parent, visitor);
-    EXPECT_EQ(visitor.visited, notes);
+    EXPECT_EQ(visitor.visited, std::vector<ScoreElement*>(notes.rbegin(), notes.rend()));
     EXPECT_EQ(parent->GetChildCount(), 0);
 }
 

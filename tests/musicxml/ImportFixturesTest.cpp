@@ -19,13 +19,13 @@ struct FixtureCase {
 const FixtureCase kCases[] = {
     // Three notes where the second and third carry `chord` make one chord;
     // a chord mark after a rest or opening a measure joins nothing.
-    {"chords.xml", 1, "staff/1 | (C4:4/1 E4:4/1 G4:4/1) D4:4/1 r:4/1 F4:4/1 | (A4:2/2 C5:2/2)"},
+    {"chords.xml", 1, "staff/1 | (C4:4/1^ E4:4/1^ G4:4/1^) D4:4/1^ r:4/1 F4:4/1^ | (A4:2/2v C5:2/2v)"},
     // A triplet ending in a rest; attributes inside a triplet put the clef
     // into the measure after it; a triplet ending in a chord ends both.
     {"tuplets.xml", 1,
-     "staff/6 | 3{C5:8/2 D5:8/2 r:8/2} E5:4/6 | 3{C5:8/2 D3:8/2 E3:8/2} clef:F4"
-     " | 3{r:8/2 F3:8/2 (G3:8/2 B3:8/2)} A3:4/6"},
-    {"grace.xml", 1, "staff/2 | C4:4/2 F4:4/2"},
+     "staff/6 | 3{C5:8/2v D5:8/2v r:8/2} E5:4/6v | 3{C5:8/2v D3:8/2^ E3:8/2^} clef:F4"
+     " | 3{r:8/2 F3:8/2v (G3:8/2v B3:8/2v)} A3:4/6v"},
+    {"grace.xml", 1, "staff/2 | C4:4/2^ F4:4/2^"},
     // Fifths 9 and -12 clamp to 7 and -7; "breve" reads as a 64th,
     // "quarter-flat" as a natural (which then decides the alteration),
     // "double-sharp" as code 4, sign "X" as G; a clef without a line sits on
@@ -42,9 +42,15 @@ const FixtureCase kCases[] = {
     // Durations are kept in one unit across a change of divisions; a note
     // without duration gets its written length; a rest without type gets
     // the longest type that fits.
-    {"durations.xml", 1, "staff/12 | C4:2/24 3{D4:8/4 E4:8/4 F4:8/4} G4:8/6 | time:2/4 r:2/24 | r:1/24"},
+    {"durations.xml", 1, "staff/12 | C4:2/24^ 3{D4:8/4^ E4:8/4^ F4:8/4^} G4:8/6^ | time:2/4 r:2/24 | r:1/24"},
     // A stored number that looks like the editor's is moved out of its way.
-    {"lookalike.xml", 1, "staff/64 | time:2/4 r:1/128 | C4:4/64 D4:4/64"},
+    // Notes without a stem element: down from the middle line up, up below
+    // it, under the clef in force; a chord follows its member farthest from
+    // the middle line (the upper one of two as far); whole notes and a
+    // stem the file gives, "none" included, are left alone.
+    {"stems.xml", 1, "staff/2 | B4:4/2v A4:4/2^ C5:4/2^ D5:4/2 | E5:1/8 | (F4:2/4v E5:2/4v) (C4:2/4^ G5:2/4^)"
+     " | clef:F4 D3:4/2v C3:4/2^ 3{E3:8/1v F2:8/1^ G3:8/1v}"},
+    {"lookalike.xml", 1, "staff/64 | time:2/4 r:1/128 | C4:4/64^ D4:4/64^"},
 };
 
 class ImportFixtures : public ::testing::TestWithParam<FixtureCase> {};

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "musicxml/MusicXMLCommon.h"
+#include "model/ScoreCodes.h"
 #include "musicxml/MusicXMLValues.h"
 
 namespace {
@@ -69,10 +70,13 @@ TEST(MusicXMLValues, WritingHasNoTextOutsideTheTables)
     EXPECT_EQ(AccidentalText(5), nullptr);
     EXPECT_EQ(ClefSignText(4), "TAB");
     EXPECT_EQ(ClefSignText(9), "G");
-    EXPECT_EQ(StemText(0), nullptr);
-    EXPECT_EQ(*StemText(1), "down");
-    EXPECT_EQ(*StemText(2), "up");
-    EXPECT_EQ(*StemText(7), "up");
+    EXPECT_EQ(StemText(0, DURATION_WHOLE), nullptr);
+    EXPECT_EQ(StemText(0, 7), nullptr);
+    EXPECT_EQ(*StemText(0, DURATION_QUARTER), "none");
+    EXPECT_EQ(*StemText(0, DURATION_64TH), "none");
+    EXPECT_EQ(*StemText(1, DURATION_QUARTER), "down");
+    EXPECT_EQ(*StemText(2, DURATION_HALF), "up");
+    EXPECT_EQ(*StemText(7, DURATION_EIGHTH), "up");
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "model/MeasureScoreElement.h"
 #include "model/MeterScoreElement.h"
 #include "model/MusicInformation.h"
+#include "model/NoteScoreElement.h"
 #include "model/StaffScoreElement.h"
 #include "render/ScoreDocument.h"
 #include "render/ScoreLayout.h"
@@ -61,6 +62,19 @@ TEST_F(ScoreRendererLayoutTest, FirstMeasureGetsTheClefInForceEverywhere)
     // A second pass keeps the one clef.
     Pass();
     EXPECT_EQ(MeasureAt(0)->GetChildCount(), 1);
+}
+
+TEST_F(ScoreRendererLayoutTest, AddedClefGoesAheadOfTheFirstMeasuresNotes)
+{
+    NewScore(2);
+    MeasureAt(0)->Add(Meter(3, 4));
+    NoteScoreElement* note = Note('C', 5);
+    MeasureAt(0)->Add(note);
+    Pass();
+    ASSERT_EQ(MeasureAt(0)->GetChildCount(), 3);
+    EXPECT_NE(dynamic_cast<MeterScoreElement*>(MeasureAt(0)->GetChild(0)), nullptr);
+    EXPECT_NE(dynamic_cast<ClefScoreElement*>(MeasureAt(0)->GetChild(1)), nullptr);
+    EXPECT_EQ(MeasureAt(0)->GetChild(2), note);
 }
 
 TEST_F(ScoreRendererLayoutTest, LinesAfterTheFirstRepeatTheClefWithoutTouchingItsBox)

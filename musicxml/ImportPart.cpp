@@ -1,0 +1,26 @@
+#include "musicxml/ImportPart.h"
+
+#include "musicxml/MusicXMLImporter.h"
+
+bool ImportPartOf(const wxString& fileName, unsigned long part, wxString& message)
+{
+    MusicXMLImporter importer(fileName);
+    if (importer.GetError().Failed()) {
+        message = DescribeImportError(importer.GetError(), fileName);
+        return false;
+    }
+    if (part == 0 || part > importer.GetPartCount()) {
+        MusicXMLImportError missing;
+        missing.kind = ImportFailure::PartMissing;
+        missing.name = wxString::Format("%u", importer.GetPartCount());
+        missing.value = wxString::Format("%lu", part);
+        message = DescribeImportError(missing, fileName);
+        return false;
+    }
+    importer.SetPart(static_cast<unsigned>(part));
+    if (!importer.Import()) {
+        message = DescribeImportError(importer.GetError(), fileName);
+        return false;
+    }
+    return true;
+}
