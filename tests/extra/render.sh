@@ -9,7 +9,7 @@ tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 cp build/run/Language.idm "$tmp/"
 cp tests/musicxml/fixtures/parts.xml "$tmp/in.xml"
-cp tests/musicxml/fixtures/stems.xml "$tmp/stems.xml"
+cp tests/musicxml/fixtures/showcase.xml "$tmp/showcase.xml"
 [ -e build/run/OrvaneMusic.ttf ] && cp build/run/OrvaneMusic.ttf "$tmp/"
 cd "$tmp"
 fail() { echo "FAIL: orvane-render: $1"; exit 1; }
@@ -37,8 +37,8 @@ grep -q "3 parts" err.txt || fail "no reason given for --part 4: $(cat err.txt)"
 status=0; env -u DISPLAY "$exe" missing.xml missing.png >/dev/null 2>err.txt || status=$?
 [ "$status" = 3 ] || fail "unreadable input not refused (status $status)"
 grep -q "missing.xml" err.txt || fail "the reason does not name the file: $(cat err.txt)"
-env -u DISPLAY "$exe" stems.xml stems.pdf >/dev/null 2>err.txt || fail "PDF run failed: $(cat err.txt)"
-head -c 5 stems.pdf | grep -q "%PDF-" || fail "stems.pdf is not a PDF"
+env -u DISPLAY "$exe" showcase.xml showcase.pdf >/dev/null 2>err.txt || fail "PDF run failed: $(cat err.txt)"
+head -c 5 showcase.pdf | grep -q "%PDF-" || fail "showcase.pdf is not a PDF"
 
 status=0; "$exe" in.xml >/dev/null 2>&1 || status=$?
 [ "$status" = 1 ] || fail "missing output accepted (status $status)"
