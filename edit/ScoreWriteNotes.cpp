@@ -41,6 +41,30 @@ NoteScoreElement* FirstNote(ChordScoreElement* chord)
     return dynamic_cast<NoteScoreElement*>(chord->GetChild(0));
 }
 
+// The stem a note joining `first` takes: the first note's, and up for a
+// stemless (whole-note) chord outside triplets, as the chord is drawn.
+int ChordStem(const NoteScoreElement* first, int type, int position, bool inTuplet)
+{
+    int stem = first ? first->GetStem() : StemRule(type, position);
+    if (stem == STEM_NONE && !inTuplet)
+        stem = STEM_UP;
+    return stem;
+}
+
+// After a chord of whole notes became a chord of shorter ones, its members
+// that had no stem take the chord's, so that every member says the stem the
+// chord is drawn with.
+void GiveStemlessMembers(ChordScoreElement* chord, int type, int stem)
+{
+    if (type == DURATION_WHOLE || stem == STEM_NONE)
+        return;
+    ForEachChildForward(chord, [stem](ScoreElement* child) {
+        auto* note = dynamic_cast<NoteScoreElement*>(child);
+        if (note && note->GetStem() == STEM_NONE)
+            note->SetStem(stem);
+    });
+}
+
 // The note of the chord whose box holds the point, or nullptr.
 NoteScoreElement* NoteUnder(ChordScoreElement* chord, const wxPoint& point)
 {
@@ -97,20 +121,19 @@ void ScoreWrite::WriteOnNote(ScoreElement* container, NoteScoreElement* old, Not
     auto* chord = new ChordScoreElement();
     container->Replace(old, chord);
     chord->Add(old);
-    note->SetStem(type == DURATION_WHOLE ? STEM_NONE : old->GetStem());
+    const int stem = ChordStem(old, type, m_staffPosition, inTuplet);
+    note->SetStem(type == DURATION_WHOLE ? STEM_NONE : stem);
     AddDots(note, CountDots(old));
     chord->Add(note);
     SetChordType(chord, type);
+    GiveStemlessMembers(chord, type, stem);
 }
 
 void ScoreWrite::WriteOnChord(ChordScoreElement* chord, NoteScoreElement* note, bool inTuplet)
 {
     const int type = note->GetType();
     const NoteScoreElement* first = FirstNote(chord);
-    int stem = first ? first->GetStem() : StemRule(type, m_staffPosition);
-    // Outside triplets a stemless chord (of whole notes) grows upward.
-    if (stem == STEM_NONE && !inTuplet)
-        stem = STEM_UP;
+    const int stem = ChordStem(first, type, m_staffPosition, inTuplet);
     note->SetStem(type == DURATION_WHOLE ? STEM_NONE : stem);
     AddDots(note, first ? CountDots(first) : 0);
     note->SetDuration(DurationOf(type, inTuplet));
@@ -119,6 +142,7 @@ void ScoreWrite::WriteOnChord(ChordScoreElement* chord, NoteScoreElement* note, 
     else
         chord->Add(note);
     SetChordType(chord, type);
+    GiveStemlessMembers(chord, type, stem);
 }
 
 void ScoreWrite::WriteNoteIntoTuplet(TupletScoreElement* tuplet, NoteScoreElement* note)

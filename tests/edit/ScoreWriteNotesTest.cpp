@@ -161,12 +161,24 @@ TEST_F(WriteNotes, OntoAChordANoteIsAddedOrReplacesTheNoteUnderThePoint)
     ASSERT_EQ(chord->GetChildCount(), 3);
     EXPECT_EQ(chord->GetChild(2), added);
     EXPECT_EQ(added->GetStem(), STEM_UP); // a stemless first note gives up
+    EXPECT_EQ(low->GetStem(), STEM_UP);   // and the stemless members follow
 
     NoteScoreElement* under = WriteNote(300, 2, DURATION_HALF); // on G4
     ASSERT_EQ(chord->GetChildCount(), 3);
     EXPECT_EQ(chord->GetChild(0), under);
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(static_cast<NoteScoreElement*>(chord->GetChild(i))->GetType(), DURATION_HALF);
+}
+
+TEST_F(WriteNotes, AShorterNoteOnAWholeNoteMakesAChordWithAnUpStem)
+{
+    NoteScoreElement* whole = AddNote(m0(), 'B', 4, 300);
+    whole->SetType(DURATION_WHOLE);
+    whole->SetStem(STEM_NONE);
+    NoteScoreElement* quarter = WriteNote(300, 6, DURATION_QUARTER);
+    EXPECT_EQ(whole->GetType(), DURATION_QUARTER);
+    EXPECT_EQ(whole->GetStem(), STEM_UP);
+    EXPECT_EQ(quarter->GetStem(), STEM_UP);
 }
 
 TEST_F(WriteNotes, WholeNotesAreStemlessAloneAndInChords)
