@@ -1,5 +1,7 @@
 #include "app/StateManager.h"
 
+#include <cstdlib>
+
 #include <wx/image.h>
 
 #include "app/LanguageManager.h"
@@ -11,6 +13,10 @@
 StateManager::StateManager()
     : m_orvaneApp(OrvaneApp::GetInstance())
 {
+    // The toolkit is not up yet. The editor draws with cairo only, so GDK
+    // need not load and probe OpenGL at start-up (a software GL driver costs
+    // about a sixth of a second); a GDK_GL the user set is left as it is.
+    setenv("GDK_GL", "disable", 0);
 }
 
 StateManager::~StateManager() = default;

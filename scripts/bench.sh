@@ -16,7 +16,7 @@ runs=${ORVANE_STARTUP_RUNS:-10}
 
 scripts/with-display.sh build/bench/orvane-bench \
   --benchmark_filter='BM_DrawPass|BM_Import|BM_XmlLoad|BM_Export|BM_XmlSave|BM_MemoryPerNote' \
-  --benchmark_repetitions=3 --benchmark_report_aggregates_only=true \
+  --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
   --benchmark_out="$results/bench.json" --benchmark_out_format=json >/dev/null
 
 startup() {
