@@ -223,21 +223,19 @@ int main(int argc, char** argv)
                      static_cast<const char*>(MusicFont::FileName.utf8_str()));
 
     wxString message;
-    if (!ImportPartOf(options.input, static_cast<unsigned long>(options.part), message)) {
+    int status = 3;
+    if (ImportPartOf(options.input, static_cast<unsigned long>(options.part), message)) {
+        ScorePrintout::LayOut();
+        const wxString kind = options.output.Lower().Right(4);
+        const bool written = kind == ".svg"   ? WriteSvg(options.output)
+                             : kind == ".pdf" ? WritePdf(options.output)
+                                              : WritePngPages(options.output);
+        status = written ? 0 : 2;
+    } else {
         std::fprintf(stderr, "orvane-render: %s\n", static_cast<const char*>(message.utf8_str()));
-        if (!display)
-            wxDeleteStockLists();
-        wxEntryCleanup();
-        return 3;
     }
-
-    ScorePrintout::LayOut();
-    const wxString kind = options.output.Lower().Right(4);
-    const bool written = kind == ".svg"   ? WriteSvg(options.output)
-                         : kind == ".pdf" ? WritePdf(options.output)
-                                          : WritePngPages(options.output);
     if (!display)
         wxDeleteStockLists();
     wxEntryCleanup();
-    return written ? 0 : 2;
+    return status;
 }

@@ -18,6 +18,7 @@
 #include "edit/RemoveMeasureDlg.h"
 #include "HandLaidScore.h"
 #include "support/AppFixture.h"
+#include "support/DialogDriver.h"
 #include "ui/CommandIds.h"
 #include "ui/OrvaneFrame.h"
 
@@ -25,18 +26,8 @@ using namespace HandLaid;
 
 namespace {
 
-int RunModal(wxDialog& dialog, std::function<void()> act)
-{
-    wxTheApp->CallAfter([act] { act(); });
-    return dialog.ShowModal();
-}
-
-void Press(wxDialog& dialog, int id)
-{
-    wxCommandEvent click(wxEVT_BUTTON, id);
-    click.SetEventObject(&dialog);
-    dialog.ProcessWindowEvent(click);
-}
+using DialogDriver::Press;
+using DialogDriver::RunModal;
 
 // Picks an entry of a read-only combo box as the user would.
 void Choose(wxDialog& dialog, wxComboBox* combo, int entry)

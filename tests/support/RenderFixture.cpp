@@ -2,14 +2,13 @@
 
 #include <wx/fontenum.h>
 
-#include "app/LanguageManager.h"
-#include "app/MusicFont.h"
 #include "app/MusicGlyphs.h"
 #include "model/Appearance.h"
 #include "model/ScoreElement.h"
 #include "render/PageSetup.h"
 #include "render/ScoreLayout.h"
 #include "tests/render/ScratchDirectory.h"
+#include "tests/support/LaidOutFixture.h"
 #include "tests/support/ScoreBuilder.h"
 
 RenderFixture::RenderFixture() = default;
@@ -17,13 +16,7 @@ RenderFixture::~RenderFixture() = default;
 
 void RenderFixture::SetUpTestSuite()
 {
-    static bool ready = false;
-    if (ready)
-        return;
-    ready = true;
-    LanguageManager::GetInstance()->LoadFile(ORVANE_SOURCE_DIR "/resources/Language.idm");
-    MusicFont::RegisterPrivateFont(ORVANE_RUN_DIR "/" + MusicGlyphs::FontFileName);
-    MusicFont::GetInstance()->Measure(MusicFont::StartUpPointSize);
+    LaidOut::PrepareCatalogueAndFont();
 }
 
 void RenderFixture::SetUp()

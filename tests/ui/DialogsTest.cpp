@@ -8,25 +8,15 @@
 #include "model/DocumentScoreElement.h"
 #include "model/MusicInformation.h"
 #include "support/AppFixture.h"
+#include "support/DialogDriver.h"
 #include "ui/AboutDlg.h"
 #include "ui/MusicInformationDlg.h"
 #include "ui/OrvaneFrame.h"
 
 namespace {
 
-// Runs the dialog modally; `act` runs inside the modal loop.
-int RunModal(wxDialog& dialog, std::function<void()> act)
-{
-    wxTheApp->CallAfter([act] { act(); });
-    return dialog.ShowModal();
-}
-
-void Press(wxDialog& dialog, int id)
-{
-    wxCommandEvent click(wxEVT_BUTTON, id);
-    click.SetEventObject(&dialog);
-    dialog.ProcessWindowEvent(click);
-}
+using DialogDriver::Press;
+using DialogDriver::RunModal;
 
 class InformationDialog : public ::testing::Test
 {
