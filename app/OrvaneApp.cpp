@@ -19,8 +19,13 @@ bool OrvaneApp::Init()
 {
     m_docManager = new wxDocManager(0, true); // one open document at most (below)
     m_docManager->SetMaxDocsOpen(1);
-    new wxDocTemplate(m_docManager, "Music XML files", "*.xml", wxString(), "xml", "OrvaneDocument",
-                      "OrvaneView", CLASSINFO(OrvaneDocument), CLASSINFO(OrvaneView), wxTEMPLATE_VISIBLE);
+    // The file dialogs offer MusicXML, plain or compressed, and all files;
+    // both templates make the same document, so New asks nothing.
+    new wxDocTemplate(m_docManager, "MusicXML files", "*.xml;*.musicxml;*.mxl", wxString(), "xml",
+                      "OrvaneDocument", "OrvaneView", CLASSINFO(OrvaneDocument), CLASSINFO(OrvaneView),
+                      wxTEMPLATE_VISIBLE);
+    new wxDocTemplate(m_docManager, "All files", "*.*", wxString(), "xml", "OrvaneDocument", "OrvaneView",
+                      CLASSINFO(OrvaneDocument), CLASSINFO(OrvaneView), wxTEMPLATE_VISIBLE);
     m_frame = new OrvaneFrame(m_docManager, nullptr, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize,
                               wxDEFAULT_FRAME_STYLE | wxMAXIMIZE);
     // Without a window manager (a bare X server) maximising does nothing, so

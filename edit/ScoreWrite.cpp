@@ -67,12 +67,6 @@ wxPoint ScoreWrite::ReferencePoint() const
     return m_point == wxDefaultPosition ? m_rect.GetTopLeft() : m_point;
 }
 
-int ScoreWrite::ClefSignInForce() const
-{
-    const ClefScoreElement* clef = m_measure ? m_measure->GetClef() : nullptr;
-    return clef ? clef->GetSign() : CLEF_G;
-}
-
 int ScoreWrite::StaffPositionAt(const wxRect& box, int y)
 {
     // In quarter units the bottom line lies at 4 * box.y + 2 * (height +

@@ -69,6 +69,8 @@ bool MusicXMLImporter::Import()
     m_heldContainer = nullptr;
     m_heldTuplet = nullptr;
     m_chordFlag = m_inTuplet = m_tupletStopPending = false;
+    m_titles = TitleSources();
+    m_partNames.clear();
     if (!ReadRoot(m_document->GetRoot())) {
         Discard();
         return false;
@@ -82,7 +84,10 @@ bool MusicXMLImporter::ReadRoot(const wxXmlNode* root)
     for (const wxXmlNode* child = root->GetChildren(); child; child = child->GetNext()) {
         switch (CodeOf(child)) {
         case MXL_WORK: ReadWork(child); break;
+        case MXL_MOVEMENT_TITLE: m_titles.movement = ElementText(child).Strip(wxString::both); break;
         case MXL_IDENTIFICATION: ReadIdentification(child); break;
+        case MXL_CREDIT: ReadCredit(child); break;
+        case MXL_PART_LIST: ReadPartList(child); break;
         case MXL_PART:
             if (++m_partCounter == m_chosenPart && !ReadPart(child))
                 return false;
@@ -93,34 +98,10 @@ bool MusicXMLImporter::ReadRoot(const wxXmlNode* root)
     return true;
 }
 
-void MusicXMLImporter::ReadWork(const wxXmlNode* work)
-{
-    for (const wxXmlNode* child = work->GetChildren(); child; child = child->GetNext())
-        if (CodeOf(child) == MXL_WORK_TITLE)
-            m_information.SetTitle(ElementText(child));
-}
-
-void MusicXMLImporter::ReadIdentification(const wxXmlNode* identification)
-{
-    for (const wxXmlNode* child = identification->GetChildren(); child; child = child->GetNext()) {
-        switch (CodeOf(child)) {
-        case MXL_CREATOR: {
-            const wxString type = child->GetAttribute(MusicXMLAttr::Type, wxString());
-            if (type == MusicXMLAttr::Composer)
-                m_information.SetComposer(ElementText(child));
-            else if (type == MusicXMLAttr::Poet)
-                m_information.SetPoet(ElementText(child));
-            break;
-        }
-        case MXL_RIGHTS: m_information.SetCopyright(ElementText(child)); break;
-        default: break;
-        }
-    }
-}
-
 bool MusicXMLImporter::ReadPart(const wxXmlNode* part)
 {
     m_staff = new StaffScoreElement();
+    m_staff->SetPartName(PartNameOf(part));
     for (const wxXmlNode* child = part->GetChildren(); child; child = child->GetNext())
         if (CodeOf(child) == MXL_MEASURE && !ReadMeasure(child))
             return false;
@@ -133,6 +114,7 @@ bool MusicXMLImporter::ReadMeasure(const wxXmlNode* measure)
     FinishMeasure();
     m_measure = new MeasureScoreElement();
     m_staff->Add(m_measure);
+    ReadMeasureNumber(measure);
     m_container = m_measure;
     m_inTuplet = false;
     // A chord mark never reaches back into an earlier measure.
@@ -145,6 +127,10 @@ bool MusicXMLImporter::ReadMeasure(const wxXmlNode* measure)
             break;
         case MXL_NOTE:
             if (!ReadNote(child))
+                return false;
+            break;
+        case MXL_BARLINE:
+            if (!ReadBarline(child))
                 return false;
             break;
         default: break;
@@ -163,6 +149,7 @@ void MusicXMLImporter::FinishMeasure()
 void MusicXMLImporter::Finish()
 {
     Flush();
+    FinishTitles();
     MusicInformation* information = m_score->GetMusicInformation();
     information->SetTitle(m_information.GetTitle());
     information->SetComposer(m_information.GetComposer());

@@ -13,10 +13,12 @@
 
 #include <memory>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include <wx/string.h>
 
+#include "model/MeasureSide.h"
 #include "model/MusicInformation.h"
 #include "musicxml/MusicXMLImportError.h"
 
@@ -55,10 +57,22 @@ public:
 private:
     // Header and structure (MusicXMLImporter.cpp).
     bool ReadRoot(const wxXmlNode* root);
-    void ReadWork(const wxXmlNode* work);
-    void ReadIdentification(const wxXmlNode* identification);
     bool ReadPart(const wxXmlNode* part);
     bool ReadMeasure(const wxXmlNode* measure);
+
+    // Title block and part names (MusicXMLImporterHeader.cpp).
+    void ReadWork(const wxXmlNode* work);
+    void ReadIdentification(const wxXmlNode* identification);
+    void ReadCredit(const wxXmlNode* credit);
+    void ReadPartList(const wxXmlNode* partList);
+    wxString PartNameOf(const wxXmlNode* part) const;
+    // Chooses the title and the poet among what the file offers.
+    void FinishTitles();
+
+    // Measure numbers and barlines (MusicXMLImporterBarlines.cpp).
+    void ReadMeasureNumber(const wxXmlNode* measure);
+    bool ReadBarline(const wxXmlNode* barline);
+    bool ReadEnding(const wxXmlNode* ending, MeasureSide& side);
     // Puts the waiting element in place and drops a triplet that got no
     // member.
     void FinishMeasure();
@@ -119,6 +133,19 @@ private:
 
     // Walk state, used only during Import.
     MusicInformation m_information;
+    // Where a title and a poet can come from, best first.
+    struct TitleSources {
+        wxString work;
+        wxString movement;
+        wxString creditTitle;
+        wxString largestCredit;
+        double largestSize = 0;
+        wxString poet;
+        wxString lyricist;
+    };
+    TitleSources m_titles;
+    // The part list's (id, part-name) pairs, in order.
+    std::vector<std::pair<wxString, wxString>> m_partNames;
     std::unique_ptr<ImportDurations> m_durations;
     // Notes read without a `stem` element (ChooseMissingStems).
     std::unordered_set<const NoteScoreElement*> m_unstemmed;

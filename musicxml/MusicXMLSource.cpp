@@ -4,6 +4,7 @@
 #include <wx/regex.h>
 #include <wx/xml/xml.h>
 
+#include "musicxml/CompressedMusicXML.h"
 #include "musicxml/FileBytes.h"
 #include "musicxml/XmlLogCapture.h"
 #include "musicxml/XmlPrescan.h"
@@ -51,13 +52,26 @@ bool LoadXmlFile(const wxString& fileName, wxXmlDocument& document, MusicXMLImpo
     }
     if (bytes.Size() == 0)
         return Fail(error, ImportFailure::Empty);
-    const XmlPrescan prescan = PrescanXml(bytes.Data(), bytes.Size(), MUSICXML_MAX_NESTING);
+    // Compressed MusicXML is unpacked first; anything else that is not XML
+    // is named for what it seems to be.
+    const char* data = bytes.Data();
+    std::size_t size = bytes.Size();
+    std::string unpacked;
+    if (LooksLikeZip(data, size)) {
+        if (!UnpackMusicXML(data, size, MUSICXML_MAX_FILE_BYTES, unpacked, error))
+            return false;
+        data = unpacked.data();
+        size = unpacked.size();
+    } else if (!LooksLikeXml(data, size)) {
+        return Fail(error, ImportFailure::NotScore, DescribeFileKind(data, size));
+    }
+    const XmlPrescan prescan = PrescanXml(data, size, MUSICXML_MAX_NESTING);
     if (prescan.deepest > MUSICXML_MAX_NESTING)
         return Fail(error, ImportFailure::TooDeep, wxString(), wxString::Format("%d", MUSICXML_MAX_NESTING));
     if (prescan.declaresEntities)
         return Fail(error, ImportFailure::Entities);
 
-    wxMemoryInputStream stream(bytes.Data(), bytes.Size());
+    wxMemoryInputStream stream(data, size);
     XmlLogCapture capture;
     if (document.Load(stream) && document.GetRoot())
         return true;

@@ -26,25 +26,6 @@ mode_t TargetMode(const wxString& fileName)
     return 0666 & ~mask;
 }
 
-// Collects what is written in one growing string. (The toolkit's memory
-// stream reallocates to the exact size on every small write, which copies
-// the whole text again each time.)
-class TextOutputStream : public wxOutputStream {
-public:
-    const std::string& Text() const { return m_text; }
-
-protected:
-    size_t OnSysWrite(const void* buffer, size_t size) override
-    {
-        m_text.append(static_cast<const char*>(buffer), size);
-        return size;
-    }
-    wxFileOffset OnSysTell() const override { return static_cast<wxFileOffset>(m_text.size()); }
-
-private:
-    std::string m_text;
-};
-
 bool Fail(wxString& reason, int error, const wxString& temporary)
 {
     reason = wxString::FromUTF8(std::strerror(error ? error : EIO));
@@ -55,7 +36,25 @@ bool Fail(wxString& reason, int error, const wxString& temporary)
 
 } // namespace
 
+bool XmlDocumentBytes(const wxXmlDocument& document, StringOutputStream& text)
+{
+    return document.Save(text, 2);
+}
+
 bool SaveXmlFile(const wxXmlDocument& document, const wxString& fileName, wxString& reason)
+{
+    // The text is made in memory and written in one call: the toolkit's file
+    // streams write every small piece with its own system call, and
+    // syncing them forces the file to disk.
+    StringOutputStream text;
+    if (!XmlDocumentBytes(document, text)) {
+        reason = wxString::FromUTF8(std::strerror(EIO));
+        return false;
+    }
+    return SaveBytesAtomically(text.Text(), fileName, reason);
+}
+
+bool SaveBytesAtomically(const std::string& bytes, const wxString& fileName, wxString& reason)
 {
     wxLogNull quiet; // the caller reports the reason
     const wxFileName target(fileName);
@@ -64,15 +63,8 @@ bool SaveXmlFile(const wxXmlDocument& document, const wxString& fileName, wxStri
     const wxString temporary = wxFileName::CreateTempFileName(target.GetPathWithSep() + "." + target.GetFullName(), &file);
     if (temporary.empty() || !file.IsOpened())
         return Fail(reason, errno, temporary);
-
-    // The text is made in memory and written in one call: the toolkit's file
-    // streams write every small piece with its own system call, and
-    // syncing them forces the file to disk.
-    TextOutputStream text;
-    if (!document.Save(text, 2))
-        return Fail(reason, EIO, temporary);
     errno = 0;
-    if (file.Write(text.Text().data(), text.Text().size()) != text.Text().size())
+    if (file.Write(bytes.data(), bytes.size()) != bytes.size())
         return Fail(reason, errno, temporary);
     if (!file.Close())
         return Fail(reason, errno, temporary);

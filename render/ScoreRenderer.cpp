@@ -23,8 +23,6 @@
 namespace {
 
 const int kStaffLineGap = 25;
-const int kFinalBarWidth = 10;
-const int kFinalThinLineGap = 20;
 
 // Sorts a measure's children by what the measure start needs to know, with
 // one virtual call per child.
@@ -116,6 +114,7 @@ void ScoreRenderer::Reset()
     m_measureIndex = 0;
     m_page = 1;
     ComputeMeasureWidth();
+    m_marks.Reset();
     // Page 1 as the title block has just left it (the previous pass's page).
     StartLine(1);
     m_measureX = m_lineLeft;
@@ -198,8 +197,7 @@ int ScoreRenderer::StaffY(int position) const
 
 wxPoint ScoreRenderer::GlyphAnchor(int x, int y) const
 {
-    const wxSize cell = m_glyphs.GetExtent(MusicGlyphs::BlackNotehead);
-    return wxPoint(x - (cell.x + 1) / 2, y - (cell.y + 1) / 2);
+    return m_glyphs.GetAnchor(x, y);
 }
 
 void ScoreRenderer::VisitDocument(DocumentScoreElement* document)
@@ -231,15 +229,10 @@ void ScoreRenderer::DrawStaffLines(int right)
         const int y = m_staffTop + line * kStaffLineGap;
         m_painter.DrawLine(m_measureX, y, right, y);
     }
-    const int bottom = m_staffTop + m_staffHeight;
-    if (m_measureIndex == m_measureCount - 1) {
-        // The staff ends with a thick and a thin bar.
-        m_painter.SetBrushInk(ScorePainter::Ink::Black);
-        m_painter.DrawRectangle(wxRect(right - kFinalBarWidth, m_staffTop, kFinalBarWidth, m_staffHeight));
-        m_painter.DrawLine(right - kFinalThinLineGap, m_staffTop, right - kFinalThinLineGap, bottom);
-    } else {
-        m_painter.DrawLine(right, m_staffTop, right, bottom);
-    }
+    // The staff ends with a thin and a thick bar unless the measure says
+    // otherwise.
+    m_marks.DrawRightBarline(m_measure->GetRight(), m_measureIndex == m_measureCount - 1, right, m_staffTop);
+    m_marks.DrawEnding(*m_measure, m_measureX, right, m_staffTop);
 }
 
 void ScoreRenderer::VisitMeasure(MeasureScoreElement* measure)
@@ -268,6 +261,7 @@ void ScoreRenderer::VisitMeasure(MeasureScoreElement* measure)
     const int clefEnd = m_cursorX;
     DrawMeasureKeys();
     DrawMeasureMeters();
+    DrawLeftBarline();
     m_remainingWidth -= m_cursorX - m_measureX;
 
     // The writing tool finds the staff from this box: y and height are

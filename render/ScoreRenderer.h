@@ -18,6 +18,7 @@
 #include "model/ScoreElement.h"
 #include "model/ScoreElementVisitor.h"
 #include "render/GlyphCache.h"
+#include "render/MeasureMarks.h"
 #include "render/ScorePainter.h"
 
 class wxDC;
@@ -93,10 +94,12 @@ private:
     void DrawSignatures(const std::vector<Signature*>& signatures, Signature*& inForce);
     void DrawMeasureKeys();
     void DrawMeasureMeters();
-    int KeyPositionShift() const;
+    // A left barline or forward repeat, after what stands at the measure
+    // start.
+    void DrawLeftBarline();
+    bool DrawTimeSymbol(MeterScoreElement* meter);
 
     // Notes, rests and chords (ScoreRendererNotes.cpp).
-    int ClefSign() const;
     int LedgerLimit() const;
     static int LedgerCount(int position);
     void DrawLedgerLines(int anchorX, int position);
@@ -118,6 +121,7 @@ private:
     DocumentScoreElement* m_root;
     GlyphCache m_glyphs;
     ScorePainter m_painter;
+    MeasureMarks m_marks{m_painter, m_glyphs};
     bool m_drawEverything = false;
     bool m_screen = false;
 

@@ -37,11 +37,6 @@ bool OutsideStaff(int position)
 
 } // namespace
 
-int ScoreRenderer::ClefSign() const
-{
-    return m_clefInForce ? m_clefInForce->GetSign() : CLEF_G;
-}
-
 int ScoreRenderer::LedgerLimit() const
 {
     return (LineSpace() * 10 / 2) / kLedgerGap;
@@ -104,7 +99,7 @@ void ScoreRenderer::Advance(const wxPoint& point, int beyondThree)
 
 void ScoreRenderer::VisitNote(NoteScoreElement* note)
 {
-    const int position = StaffPositionOf(note, ClefSign());
+    const int position = StaffPositionOf(note, m_clefInForce);
     m_notePosition = position;
     const int x = m_cursorX;
     const int y = StaffY(position);
@@ -189,7 +184,7 @@ void ScoreRenderer::DrawChordNotes(ChordScoreElement* chord)
         const int code = MusicGlyphs::Notehead(note->GetType());
         SelectColourFor(note);
         m_lastNoteInk = m_painter.GetTextInk();
-        const int position = StaffPositionOf(note, ClefSign());
+        const int position = StaffPositionOf(note, m_clefInForce);
         m_notePosition = position;
         if (BeyondLedgerLimit(position))
             return;

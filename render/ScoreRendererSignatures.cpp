@@ -19,28 +19,8 @@ namespace {
 // A clef stands this far right of the start of its measure.
 const int kClefOffset = 50;
 
-// Key signature positions under the G clef, in the order the signs are
-// written; other clefs move them as a whole (KeyPositionShift).
-const int kSharpPositions[7] = {8, 5, 9, 6, 3, 7, 4};
-const int kFlatPositions[7] = {4, 7, 3, 6, 2, 5, 1};
-
-struct ClefGlyph {
-    int code;
-    int position;
-};
-
-// The character of a clef sign and the staff position it is centred on;
-// code 0 for signs without a glyph (percussion, none, unknown).
-ClefGlyph GlyphOfClef(int sign)
-{
-    switch (sign) {
-    case CLEF_G: return {MusicGlyphs::GClef, 2};
-    case CLEF_F: return {MusicGlyphs::FClef, 6};
-    case CLEF_C: return {MusicGlyphs::CClef, 4};
-    case CLEF_TAB: return {MusicGlyphs::TabClef, 4};
-    default: return {0, 0};
-    }
-}
+// Between a left barline and what stands before and after it.
+const int kLeftBarlineGap = 10;
 
 } // namespace
 
@@ -75,7 +55,7 @@ void ScoreRenderer::DrawClef(ClefScoreElement* clef, bool atMeasureStart, bool r
     const int x = atMeasureStart ? m_measureX + kClefOffset : m_cursorX;
     if (atMeasureStart)
         m_cursorX = x;
-    const ClefGlyph glyph = GlyphOfClef(clef->GetSign());
+    const ClefPlacement glyph = PlaceClef(*clef);
     wxRect box(0, 0, 0, 0);
     if (glyph.code != 0) {
         const wxPoint anchor = GlyphAnchor(x, StaffY(glyph.position));
@@ -84,6 +64,7 @@ void ScoreRenderer::DrawClef(ClefScoreElement* clef, bool atMeasureStart, bool r
             m_painter.DrawGlyph(glyph.code, m_measureX, m_staffTop);
         else
             m_painter.DrawGlyph(glyph.code, anchor.x, anchor.y);
+        m_marks.DrawClefOctave(clef->GetOctaveChange(), box.x + box.width / 2, box.y, box.y + box.height);
     }
     if (recordBox)
         clef->GetAppearance()->SetRect(box);
@@ -125,17 +106,6 @@ void ScoreRenderer::DrawMeasureMeters()
     DrawSignatures(m_content.meters, m_meterInForce);
 }
 
-int ScoreRenderer::KeyPositionShift() const
-{
-    // The signs stand on the same notes under every clef: the F clef puts
-    // them two steps lower than the G clef, the C clef (alto) one step.
-    switch (m_clefInForce ? m_clefInForce->GetSign() : CLEF_G) {
-    case CLEF_F: return -2;
-    case CLEF_C: return -1;
-    default: return 0;
-    }
-}
-
 void ScoreRenderer::VisitKey(KeyScoreElement* key)
 {
     if (!m_drawingSignatures)
@@ -145,16 +115,16 @@ void ScoreRenderer::VisitKey(KeyScoreElement* key)
         const int step = m_glyphs.GetExtent(MusicGlyphs::KeySharp).x;
         const bool sharps = fifths > 0;
         const int code = sharps ? MusicGlyphs::KeySharp : MusicGlyphs::KeyFlat;
-        const int* positions = sharps ? kSharpPositions : kFlatPositions;
+        int positions[7];
+        KeySignaturePositions(m_clefInForce, sharps, positions);
         const int count = sharps ? fifths : -fifths;
-        const int shift = KeyPositionShift();
         const int x0 = m_cursorX + step;
         int highest = 0;
         int lowest = 0;
         int firstX = 0;
         int lastX = 0;
         for (int i = 0; i < count; ++i) {
-            const wxPoint anchor = GlyphAnchor(x0 + i * step, StaffY(positions[i] + shift));
+            const wxPoint anchor = GlyphAnchor(x0 + i * step, StaffY(positions[i]));
             m_painter.DrawGlyph(code, anchor.x, anchor.y);
             highest = i == 0 ? anchor.y : std::min(highest, anchor.y);
             lowest = i == 0 ? anchor.y : std::max(lowest, anchor.y);
@@ -174,10 +144,41 @@ void ScoreRenderer::VisitKey(KeyScoreElement* key)
     VisitChildren(key);
 }
 
+void ScoreRenderer::DrawLeftBarline()
+{
+    const MeasureSide& side = m_measure->GetLeft();
+    if (!MeasureMarks::HasLeftBarline(side))
+        return;
+    // On the measure's left edge, or after the clef, key or time that
+    // opens the measure.
+    const int x = m_cursorX == m_measureX ? m_measureX : m_cursorX + kLeftBarlineGap;
+    m_cursorX = x + m_marks.DrawLeftBarline(side, x, m_staffTop) + kLeftBarlineGap;
+}
+
+bool ScoreRenderer::DrawTimeSymbol(MeterScoreElement* meter)
+{
+    const int symbol = meter->GetSymbol();
+    if (symbol != TIME_SYMBOL_COMMON && symbol != TIME_SYMBOL_CUT)
+        return false;
+    const int code = symbol == TIME_SYMBOL_COMMON ? MusicGlyphs::CommonTime : MusicGlyphs::CutTime;
+    // Centred in a digit's cell, as the numbers would be.
+    m_cursorX += m_glyphs.GetExtent(MusicGlyphs::DigitZero).x;
+    const wxPoint anchor = GlyphAnchor(m_cursorX, StaffY(4));
+    m_painter.DrawGlyph(code, anchor.x, anchor.y);
+    const wxRect box = GlyphBox(code, anchor);
+    meter->GetAppearance()->SetRect(box);
+    m_cursorX += box.width;
+    return true;
+}
+
 void ScoreRenderer::VisitMeter(MeterScoreElement* meter)
 {
     if (!m_drawingSignatures)
         return;
+    if (DrawTimeSymbol(meter)) {
+        VisitChildren(meter);
+        return;
+    }
     const int zero = MusicGlyphs::DigitZero;
     const wxSize extent = m_glyphs.GetExtent(zero);
     const BoundingBoxDifference& d = m_glyphs.GetDifference(zero);

@@ -34,7 +34,7 @@ seed_files() {
     musicxml)
       [ -d "$shared" ] && find "$shared" -path "$shared/xsd" -prune -o -type f \
         \( -iname '*.xml' -o -iname '*.musicxml' \) -size -64k -print
-      fixtures '*.xml' ;;
+      fixtures '*.xml'; fixtures '*.mxl' ;;
   esac
 }
 

@@ -76,7 +76,7 @@ TEST(ImportHeader, KeepsLastTitleAndOnlyComposerAndPoet)
 {
     ASSERT_FALSE(ImportInto(FixturePath("header.xml")).Failed());
     EXPECT_EQ(DumpRoot(),
-              "title=Second & last composer=Composer B poet=Poet rights=\xC2\xA9 Someone staff/24 |");
+              "title=Second & last composer=Composer B poet=Poet rights=\xC2\xA9 Someone part=Music staff/24 |");
 }
 
 TEST(ImportHeader, FileWithoutHeaderLeavesTheResetTitleBlockEmpty)

@@ -6,11 +6,13 @@
 
 #include <wx/dir.h>
 #include <wx/filename.h>
+#include <wx/zipstrm.h>
 
 #include "app/LanguageManager.h"
 #include "model/ScoreDeleter.h"
 #include "musicxml/MusicXMLExporter.h"
 #include "musicxml/MusicXMLImporter.h"
+#include "musicxml/XmlFileSave.h"
 
 void UseCatalogue()
 {
@@ -71,4 +73,27 @@ std::string ReadWholeFile(const std::string& path)
 void WriteWholeFile(const std::string& path, const std::string& bytes)
 {
     std::ofstream(path, std::ios::binary) << bytes;
+}
+
+std::string ZipOf(const std::vector<std::pair<std::string, std::string>>& entries)
+{
+    StringOutputStream sink;
+    {
+        wxZipOutputStream zip(sink);
+        for (const auto& entry : entries) {
+            zip.PutNextEntry(wxString::FromUTF8(entry.first));
+            zip.Write(entry.second.data(), entry.second.size());
+        }
+        zip.Close();
+    }
+    return sink.Text();
+}
+
+std::string MxlOf(const std::string& score)
+{
+    return ZipOf({{"mimetype", "application/vnd.recordare.musicxml"},
+                  {"META-INF/container.xml",
+                   "<?xml version=\"1.0\"?><container><rootfiles><rootfile full-path=\"score.xml\" "
+                   "media-type=\"application/vnd.recordare.musicxml+xml\"/></rootfiles></container>"},
+                  {"score.xml", score}});
 }
