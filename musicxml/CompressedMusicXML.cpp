@@ -1,5 +1,6 @@
 #include "musicxml/CompressedMusicXML.h"
 
+#include <cerrno>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "musicxml/MusicXMLCommon.h"
 #include "musicxml/MusicXMLValues.h"
 #include "musicxml/XmlFileSave.h"
+#include "musicxml/XmlOutTree.h"
 #include "musicxml/XmlLogCapture.h"
 #include "musicxml/XmlPrescan.h"
 
@@ -94,6 +96,46 @@ wxString RootFilePath(const std::string& container)
                 return file->GetAttribute(MusicXMLAttr::FullPath, wxString());
     }
     return wxString();
+}
+
+// Collects what is written in one growing string.
+class StringOutputStream : public wxOutputStream {
+public:
+    const std::string& Text() const { return m_text; }
+
+protected:
+    size_t OnSysWrite(const void* buffer, size_t size) override
+    {
+        m_text.append(static_cast<const char*>(buffer), size);
+        return size;
+    }
+    wxFileOffset OnSysTell() const override { return static_cast<wxFileOffset>(m_text.size()); }
+
+private:
+    std::string m_text;
+};
+
+// The container naming the score, its elements named through the
+// vocabulary like every element written.
+std::string ContainerText(const wxString& scorePath)
+{
+    const MusicXMLCommon* vocabulary = MusicXMLCommon::GetInstance();
+    std::string names[3];
+    const int codes[3] = {MXL_CONTAINER, MXL_ROOTFILES, MXL_ROOTFILE};
+    for (int i = 0; i < 3; ++i)
+        AppendUtf8(vocabulary->NameOf(codes[i]), names[i]);
+    XmlOutTree tree;
+    XmlOutElement* root = tree.NewElement(&names[0]);
+    tree.SetRoot(root);
+    XmlOutElement* files = tree.NewElement(&names[1]);
+    root->Append(files);
+    XmlOutElement* file = tree.NewElement(&names[2]);
+    files->Append(file);
+    file->AddAttribute(MusicXMLAttr::FullPath, scorePath);
+    file->AddAttribute(kMediaType, kScoreMediaType);
+    std::string text;
+    tree.Write(text);
+    return text;
 }
 
 wxString Megabytes(long long bytes)
@@ -208,32 +250,14 @@ bool IsCompressedName(const wxString& fileName)
     return fileName.Lower().EndsWith(".mxl");
 }
 
-bool SaveCompressedMusicXML(const wxXmlDocument& document, const wxString& fileName, wxString& reason)
+bool SaveCompressedMusicXML(const std::string& score, const wxString& fileName, wxString& reason)
 {
-    StringOutputStream score;
-    if (!XmlDocumentBytes(document, score)) {
-        reason = wxString::FromUTF8(std::strerror(EIO));
-        return false;
-    }
     const wxString scorePath = wxFileName(fileName).GetName() + ".musicxml";
-
-    // The container, named through the vocabulary like every element.
-    const MusicXMLCommon* vocabulary = MusicXMLCommon::GetInstance();
-    wxXmlDocument containerDocument;
-    auto* root = new wxXmlNode(wxXML_ELEMENT_NODE, vocabulary->NameOf(MXL_CONTAINER));
-    containerDocument.SetRoot(root);
-    containerDocument.SetVersion("1.0");
-    containerDocument.SetFileEncoding("utf-8");
-    auto* files = new wxXmlNode(root, wxXML_ELEMENT_NODE, vocabulary->NameOf(MXL_ROOTFILES));
-    auto* file = new wxXmlNode(files, wxXML_ELEMENT_NODE, vocabulary->NameOf(MXL_ROOTFILE));
-    file->AddAttribute(MusicXMLAttr::FullPath, scorePath);
-    file->AddAttribute(kMediaType, kScoreMediaType);
-    StringOutputStream container;
-    if (!XmlDocumentBytes(containerDocument, container)) {
+    const std::string container = ContainerText(scorePath);
+    if (container.empty()) {
         reason = wxString::FromUTF8(std::strerror(EIO));
         return false;
     }
-
     StringOutputStream archive;
     {
         wxZipOutputStream zip(archive);
@@ -246,11 +270,11 @@ bool SaveCompressedMusicXML(const wxXmlDocument& document, const wxString& fileN
             return zip.PutNextEntry(entry) && zip.Write(bytes.data(), bytes.size()).IsOk();
         };
         // Readers find the kind of archive in its first, uncompressed entry.
-        if (!put("mimetype", kMimeType, true) || !put(kContainerPath, container.Text(), false)
-            || !put(scorePath, score.Text(), false) || !zip.Close()) {
+        if (!put("mimetype", kMimeType, true) || !put(kContainerPath, container, false)
+            || !put(scorePath, score, false) || !zip.Close()) {
             reason = wxString::FromUTF8(std::strerror(EIO));
             return false;
         }
     }
-    return SaveBytesAtomically(archive.Text(), fileName, reason);
+    return SaveXmlFile(archive.Text(), fileName, reason);
 }

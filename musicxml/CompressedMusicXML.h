@@ -11,8 +11,6 @@
 
 #include "musicxml/MusicXMLImportError.h"
 
-class wxXmlDocument;
-
 // Whether the bytes begin like a zip archive.
 bool LooksLikeZip(const char* data, std::size_t size);
 
@@ -36,7 +34,7 @@ wxString DescribeFileKind(const char* data, std::size_t size);
 // in ".mxl", in any letter case).
 bool IsCompressedName(const wxString& fileName);
 
-// Writes the document as compressed MusicXML: a "mimetype" entry, the
+// Writes the score's text as compressed MusicXML: a "mimetype" entry, the
 // container and the score (named after the file, with the extension
 // ".musicxml"). Written as SaveXmlFile writes: complete or not at all.
-bool SaveCompressedMusicXML(const wxXmlDocument& document, const wxString& fileName, wxString& reason);
+bool SaveCompressedMusicXML(const std::string& score, const wxString& fileName, wxString& reason);

@@ -9,8 +9,6 @@
 #include <wx/file.h>
 #include <wx/filename.h>
 #include <wx/log.h>
-#include <wx/stream.h>
-#include <wx/xml/xml.h>
 
 namespace {
 
@@ -36,25 +34,7 @@ bool Fail(wxString& reason, int error, const wxString& temporary)
 
 } // namespace
 
-bool XmlDocumentBytes(const wxXmlDocument& document, StringOutputStream& text)
-{
-    return document.Save(text, 2);
-}
-
-bool SaveXmlFile(const wxXmlDocument& document, const wxString& fileName, wxString& reason)
-{
-    // The text is made in memory and written in one call: the toolkit's file
-    // streams write every small piece with its own system call, and
-    // syncing them forces the file to disk.
-    StringOutputStream text;
-    if (!XmlDocumentBytes(document, text)) {
-        reason = wxString::FromUTF8(std::strerror(EIO));
-        return false;
-    }
-    return SaveBytesAtomically(text.Text(), fileName, reason);
-}
-
-bool SaveBytesAtomically(const std::string& bytes, const wxString& fileName, wxString& reason)
+bool SaveXmlFile(const std::string& text, const wxString& fileName, wxString& reason)
 {
     wxLogNull quiet; // the caller reports the reason
     const wxFileName target(fileName);
@@ -63,8 +43,10 @@ bool SaveBytesAtomically(const std::string& bytes, const wxString& fileName, wxS
     const wxString temporary = wxFileName::CreateTempFileName(target.GetPathWithSep() + "." + target.GetFullName(), &file);
     if (temporary.empty() || !file.IsOpened())
         return Fail(reason, errno, temporary);
+
+    // Written in one call.
     errno = 0;
-    if (file.Write(bytes.data(), bytes.size()) != bytes.size())
+    if (file.Write(text.data(), text.size()) != text.size())
         return Fail(reason, errno, temporary);
     if (!file.Close())
         return Fail(reason, errno, temporary);

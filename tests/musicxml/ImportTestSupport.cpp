@@ -6,13 +6,13 @@
 
 #include <wx/dir.h>
 #include <wx/filename.h>
+#include <wx/mstream.h>
 #include <wx/zipstrm.h>
 
 #include "app/LanguageManager.h"
 #include "model/ScoreDeleter.h"
 #include "musicxml/MusicXMLExporter.h"
 #include "musicxml/MusicXMLImporter.h"
-#include "musicxml/XmlFileSave.h"
 
 void UseCatalogue()
 {
@@ -35,11 +35,12 @@ std::string FixturePath(const std::string& name)
     return std::string(ORVANE_SOURCE_DIR) + "/tests/musicxml/fixtures/" + name;
 }
 
-MusicXMLImportError ImportInto(const wxString& path, unsigned part)
+MusicXMLImportError ImportInto(const wxString& path, unsigned part, unsigned staff)
 {
     ScoreDeleter().DeleteAll();
     MusicXMLImporter importer(path);
     importer.SetPart(part);
+    importer.SetStaff(staff);
     importer.Import();
     return importer.GetError();
 }
@@ -77,7 +78,7 @@ void WriteWholeFile(const std::string& path, const std::string& bytes)
 
 std::string ZipOf(const std::vector<std::pair<std::string, std::string>>& entries)
 {
-    StringOutputStream sink;
+    wxMemoryOutputStream sink;
     {
         wxZipOutputStream zip(sink);
         for (const auto& entry : entries) {
@@ -86,7 +87,9 @@ std::string ZipOf(const std::vector<std::pair<std::string, std::string>>& entrie
         }
         zip.Close();
     }
-    return sink.Text();
+    std::string bytes(sink.GetSize(), '\0');
+    sink.CopyTo(&bytes[0], bytes.size());
+    return bytes;
 }
 
 std::string MxlOf(const std::string& score)
