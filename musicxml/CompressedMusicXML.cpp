@@ -13,12 +13,11 @@
 #include <wx/zipstrm.h>
 
 #include "app/LanguageManager.h"
+#include "app/XmlTree.h"
 #include "musicxml/MusicXMLCommon.h"
 #include "musicxml/MusicXMLValues.h"
 #include "musicxml/XmlFileSave.h"
 #include "musicxml/XmlOutTree.h"
-#include "musicxml/XmlLogCapture.h"
-#include "musicxml/XmlPrescan.h"
 
 namespace {
 
@@ -74,13 +73,9 @@ ReadResult ReadEntry(wxZipInputStream& zip, long long limit, std::string& out)
 // the container names none).
 wxString RootFilePath(const std::string& container)
 {
-    const XmlPrescan prescan = PrescanXml(container.data(), container.size(), MAX_CONTAINER_NESTING);
-    if (prescan.deepest > MAX_CONTAINER_NESTING || prescan.declaresEntities)
-        return wxString();
-    wxMemoryInputStream stream(container.data(), container.size());
-    wxXmlDocument document;
-    XmlLogCapture capture;
-    if (!document.Load(stream) || !document.GetRoot())
+    XmlDocument document;
+    XmlParseError parse;
+    if (!ParseXml(container.data(), container.size(), MAX_CONTAINER_NESTING, document, parse) || !document.GetRoot())
         return wxString();
     const MusicXMLCommon* vocabulary = MusicXMLCommon::GetInstance();
     const auto is = [vocabulary](const wxXmlNode* node, int code) {

@@ -1,13 +1,12 @@
 #include "musicxml/MusicXMLSource.h"
 
-#include <wx/mstream.h>
-#include <wx/regex.h>
-#include <wx/xml/xml.h>
+#include <fstream>
+#include <string>
+#include <sys/stat.h>
 
+#include "app/FileBytes.h"
+#include "app/XmlFile.h"
 #include "musicxml/CompressedMusicXML.h"
-#include "musicxml/FileBytes.h"
-#include "musicxml/XmlLogCapture.h"
-#include "musicxml/XmlPrescan.h"
 
 namespace {
 
@@ -16,25 +15,65 @@ wxString Megabytes(long long bytes)
     return wxString::Format("%.1f", static_cast<double>(bytes) / (1024.0 * 1024.0));
 }
 
-bool Fail(MusicXMLImportError& error, ImportFailure kind, const wxString& name = wxString(),
-          const wxString& value = wxString(), long line = 0)
+ImportFailure FailureOf(XmlFileFailure kind)
+{
+    switch (kind) {
+    case XmlFileFailure::None: return ImportFailure::None;
+    case XmlFileFailure::NotReadable: return ImportFailure::NotReadable;
+    case XmlFileFailure::NotRegular: return ImportFailure::NotRegular;
+    case XmlFileFailure::Empty: return ImportFailure::Empty;
+    case XmlFileFailure::TooLarge: return ImportFailure::TooLarge;
+    case XmlFileFailure::TooDeep: return ImportFailure::TooDeep;
+    case XmlFileFailure::Entities: return ImportFailure::Entities;
+    case XmlFileFailure::NotXml: break;
+    }
+    return ImportFailure::NotXml;
+}
+
+bool Fail(MusicXMLImportError& error, ImportFailure kind, const wxString& name)
 {
     error.kind = kind;
     error.name = name;
-    error.value = value;
-    error.line = line;
     return false;
 }
 
-// Splits the parser's "XML parsing error: 'REASON' at line N" into its
-// reason and line; any other text is kept whole as the reason.
-void ParseErrorReason(const wxString& message, MusicXMLImportError& error)
+// The first bytes of a regular file (nothing for anything else, which the
+// guarded loader refuses with its own reason).
+std::string FileStart(const wxString& fileName)
 {
-    static const wxRegEx pattern("'(.*)' at line ([0-9]+)", wxRE_ADVANCED);
-    error.name = message;
-    if (pattern.IsValid() && pattern.Matches(message)) {
-        error.name = pattern.GetMatch(message, 1);
-        pattern.GetMatch(message, 2).ToLong(&error.line);
+    struct stat status;
+    if (::stat(fileName.fn_str(), &status) != 0 || !S_ISREG(status.st_mode))
+        return std::string();
+    std::ifstream in(fileName.fn_str(), std::ios::binary);
+    std::string start(4096, '\0');
+    in.read(&start[0], static_cast<std::streamsize>(start.size()));
+    start.resize(static_cast<std::size_t>(in.gcount()));
+    return start;
+}
+
+bool LoadCompressed(const wxString& fileName, wxXmlDocument& document, MusicXMLImportError& error)
+{
+    FileBytes bytes;
+    switch (bytes.Open(fileName, MUSICXML_MAX_FILE_BYTES)) {
+    case FileBytes::Status::Ok: break;
+    case FileBytes::Status::TooLarge:
+        error.value = Megabytes(MUSICXML_MAX_FILE_BYTES);
+        return Fail(error, ImportFailure::TooLarge, Megabytes(bytes.FileSize()));
+    default: return Fail(error, ImportFailure::NotReadable, bytes.GetReason());
+    }
+    std::string score;
+    if (!UnpackMusicXML(bytes.Data(), bytes.Size(), MUSICXML_MAX_FILE_BYTES, score, error))
+        return false;
+    XmlParseError parse;
+    if (ParseXml(score.data(), score.size(), MUSICXML_MAX_NESTING, document, parse) && document.GetRoot())
+        return true;
+    error.line = parse.line;
+    switch (parse.kind) {
+    case XmlParseFailure::TooDeep:
+        error.value = wxString::Format("%d", MUSICXML_MAX_NESTING);
+        return Fail(error, ImportFailure::TooDeep, wxString());
+    case XmlParseFailure::Entities: return Fail(error, ImportFailure::Entities, wxString());
+    default: return Fail(error, ImportFailure::NotXml, parse.reason);
     }
 }
 
@@ -43,39 +82,25 @@ void ParseErrorReason(const wxString& message, MusicXMLImportError& error)
 bool LoadXmlFile(const wxString& fileName, wxXmlDocument& document, MusicXMLImportError& error)
 {
     error = MusicXMLImportError();
-    FileBytes bytes;
-    switch (bytes.Open(fileName, MUSICXML_MAX_FILE_BYTES)) {
-    case FileBytes::Status::NotReadable: return Fail(error, ImportFailure::NotReadable);
-    case FileBytes::Status::TooLarge:
-        return Fail(error, ImportFailure::TooLarge, Megabytes(bytes.FileSize()), Megabytes(MUSICXML_MAX_FILE_BYTES));
-    case FileBytes::Status::Ok: break;
-    }
-    if (bytes.Size() == 0)
-        return Fail(error, ImportFailure::Empty);
     // Compressed MusicXML is unpacked first; anything else that is not XML
     // is named for what it seems to be.
-    const char* data = bytes.Data();
-    std::size_t size = bytes.Size();
-    std::string unpacked;
-    if (LooksLikeZip(data, size)) {
-        if (!UnpackMusicXML(data, size, MUSICXML_MAX_FILE_BYTES, unpacked, error))
-            return false;
-        data = unpacked.data();
-        size = unpacked.size();
-    } else if (!LooksLikeXml(data, size)) {
-        return Fail(error, ImportFailure::NotScore, DescribeFileKind(data, size));
-    }
-    const XmlPrescan prescan = PrescanXml(data, size, MUSICXML_MAX_NESTING);
-    if (prescan.deepest > MUSICXML_MAX_NESTING)
-        return Fail(error, ImportFailure::TooDeep, wxString(), wxString::Format("%d", MUSICXML_MAX_NESTING));
-    if (prescan.declaresEntities)
-        return Fail(error, ImportFailure::Entities);
-
-    wxMemoryInputStream stream(data, size);
-    XmlLogCapture capture;
-    if (document.Load(stream) && document.GetRoot())
+    const std::string start = FileStart(fileName);
+    if (LooksLikeZip(start.data(), start.size()))
+        return LoadCompressed(fileName, document, error);
+    if (!start.empty() && !LooksLikeXml(start.data(), start.size()))
+        return Fail(error, ImportFailure::NotScore, DescribeFileKind(start.data(), start.size()));
+    XmlFileError read;
+    if (ReadXmlFile(fileName, {MUSICXML_MAX_FILE_BYTES, MUSICXML_MAX_NESTING}, document, read) &&
+        document.GetRoot())
         return true;
-    error.kind = ImportFailure::NotXml;
-    ParseErrorReason(capture.GetFirstMessage(), error);
+    error.kind = FailureOf(read.kind);
+    error.name = read.reason;
+    error.line = read.line;
+    if (read.kind == XmlFileFailure::TooLarge) {
+        error.name = Megabytes(read.size);
+        error.value = Megabytes(MUSICXML_MAX_FILE_BYTES);
+    } else if (read.kind == XmlFileFailure::TooDeep) {
+        error.value = wxString::Format("%d", MUSICXML_MAX_NESTING);
+    }
     return false;
 }
