@@ -45,6 +45,9 @@ public:
     // 0 or larger than the part count changes nothing.
     void SetPart(unsigned part);
     unsigned GetPart() const { return m_chosenPart; }
+    // One label per part, in file order, for the part chooser: the part's
+    // name from the part list, or its number when it has none.
+    std::vector<wxString> GetPartLabels() const;
     // Reads the chosen part into the score root. False, with the score root
     // unchanged, when the file cannot be imported (GetError).
     bool Import();
