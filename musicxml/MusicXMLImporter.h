@@ -45,6 +45,9 @@ public:
     // 0 or larger than the part count changes nothing.
     void SetPart(unsigned part);
     unsigned GetPart() const { return m_chosenPart; }
+    // Chooses the staff of the part to read (1-based, 1 at construction).
+    void SetStaff(unsigned staff) { m_chosenStaff = staff; }
+    unsigned GetStaff() const { return m_chosenStaff; }
     // One label per part, in file order, for the part chooser: the part's
     // name from the part list, or its number when it has none.
     std::vector<wxString> GetPartLabels() const;
@@ -118,6 +121,7 @@ private:
     const MusicXMLCommon* m_vocabulary;
     unsigned m_partCount;
     unsigned m_chosenPart;
+    unsigned m_chosenStaff = 1;
     MusicXMLImportError m_error;
 
     // Walk state, used only during Import.
