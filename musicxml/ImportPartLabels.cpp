@@ -6,7 +6,7 @@
 #include "musicxml/CatalogueMessage.h"
 #include "musicxml/MusicXMLCommon.h"
 #include "musicxml/MusicXMLImporter.h"
-#include "musicxml/XmlText.h"
+#include "app/XmlText.h"
 
 std::vector<wxString> MusicXMLImporter::GetPartLabels() const
 {
