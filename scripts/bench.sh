@@ -19,7 +19,7 @@ runs=${ORVANE_STARTUP_RUNS:-10}
 repetitions=${ORVANE_BENCH_REPETITIONS:-5}
 
 scripts/with-display.sh build/bench/orvane-bench \
-  --benchmark_filter='BM_DrawPass|BM_ExpatParse|BM_Import|BM_Export|BM_MemoryPerNote' \
+  --benchmark_filter='BM_DrawPass|AndDraw|BM_ExpatParse|BM_Import|BM_Export|BM_MemoryPerNote' \
   --benchmark_repetitions="$repetitions" --benchmark_report_aggregates_only=true \
   --benchmark_out="$results/bench.json" --benchmark_out_format=json >/dev/null
 
@@ -59,6 +59,15 @@ for m in (250, 1000, 2000, 4000):
     t = ms(f"BM_DrawPass/{m}")
     row("drawing pass", f"{m} measures", t, "ms", "<= 16 ms" if m == 2000 else "",
         (t <= 16) if (m == 2000 and t is not None) else None)
+# One command through the command processor and the repaint after it; the
+# growth from 1,000 to 4,000 measures shows how linear it is (4x at most).
+for name, what in (("BM_EditAndDraw", "write a note + draw"), ("BM_EraseAndDraw", "erase + draw"),
+                   ("BM_SelectAllAndDraw", "select all + draw")):
+    for m in (1000, 2000, 4000):
+        t, first = ms(f"{name}/{m}"), ms(f"{name}/1000")
+        growth = f" ({t / first:.1f}x of 1000)" if m == 4000 and t is not None and first else ""
+        row(what + growth, f"{m} measures", t, "ms", "<= 16 ms" if m == 4000 else "",
+            (t <= 16) if (m == 4000 and t is not None) else None)
 for n in (1000, 10000, 50000):
     floor = ms(f"BM_ExpatParse/{n}")
     parsed = median.get(f"BM_ExpatParse/{n}", {}).get("bytes")
