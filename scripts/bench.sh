@@ -38,6 +38,12 @@ startup() {
 export -f startup; export runs results
 scripts/with-display.sh bash -c startup
 
+# The window's repaint after wheel notches and scrollbar line steps on a
+# 2,000-measure score, three runs of the probe (each the median of its 25
+# steps of each kind).
+( cd build/run && for _ in 1 2 3; do ../../scripts/with-display.sh ../bench/orvane-paint-probe 2>/dev/null || true; done ) \
+  > "$results/paint.txt"
+
 python3 - "$results" <<'PY'
 import json, sys
 results = sys.argv[1]
@@ -94,6 +100,22 @@ for label, name, target in (("start-up to first paint, metrics file present", "w
     t = r["median"] * 1000
     row(label + f" (sd {r['stddev'] * 1000:.0f} ms)", f"{len(r['times'])} runs", t, "ms",
         f"<= {target} ms" if target else "", (t <= target) if target else None)
+# Paint probe: "wheel|line|paint MEDIAN MAX" per run; the median of the
+# runs' medians and the largest maximum.
+probe = {}
+for line in open(f"{results}/paint.txt"):
+    fields = line.split()
+    if len(fields) == 3 and fields[0] in ("wheel", "line", "paint"):
+        probe.setdefault(fields[0], []).append((float(fields[1]), float(fields[2])))
+for key, what, target in (("wheel", "wheel notch, event to end of its paint", 33),
+                          ("line", "scrollbar line step, event to end of its paint", None),
+                          ("paint", "canvas paint handler", None)):
+    runs = probe.get(key, [])
+    medians = sorted(m for m, _ in runs)
+    value = medians[len(medians) // 2] if medians else None
+    worst = f" (max {max(x for _, x in runs):.0f} ms)" if runs else ""
+    row(what + worst, "2000 measures", value, "ms", f"<= {target} ms" if target else "",
+        (value <= target) if target and value is not None else None)
 widths = [max(len(r[i]) for r in rows + [("what", "size", "median", "target", "")]) for i in range(5)]
 def line(cells):
     print("| " + " | ".join(c.ljust(w) for c, w in zip(cells, widths)) + " |")
