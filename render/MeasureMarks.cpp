@@ -60,15 +60,27 @@ int StrokesOf(int style, Stroke strokes[2])
 
 } // namespace
 
+int ClefGlyphCode(int sign)
+{
+    switch (sign) {
+    case CLEF_G: return MusicGlyphs::GClef;
+    case CLEF_F: return MusicGlyphs::FClef;
+    case CLEF_C: return MusicGlyphs::CClef;
+    case CLEF_TAB: return MusicGlyphs::TabClef;
+    default: return 0;
+    }
+}
+
 ClefPlacement PlaceClef(const ClefScoreElement& clef)
 {
     const int line = clef.GetLine();
     const bool onLine = line >= 1 && line <= 5;
+    const int code = ClefGlyphCode(clef.GetSign());
     switch (clef.GetSign()) {
-    case CLEF_G: return {MusicGlyphs::GClef, onLine ? 2 * (line - 1) : 2};
-    case CLEF_F: return {MusicGlyphs::FClef, onLine ? 2 * (line - 1) : 6};
-    case CLEF_C: return {MusicGlyphs::CClef, onLine ? 2 * (line - 1) : 4};
-    case CLEF_TAB: return {MusicGlyphs::TabClef, 4};
+    case CLEF_G: return {code, onLine ? 2 * (line - 1) : 2};
+    case CLEF_F: return {code, onLine ? 2 * (line - 1) : 6};
+    case CLEF_C: return {code, onLine ? 2 * (line - 1) : 4};
+    case CLEF_TAB: return {code, 4};
     default: return {0, 0};
     }
 }
@@ -91,6 +103,31 @@ void KeySignaturePositions(const ClefScoreElement* clef, bool sharps, int positi
             position += 7;
         positions[i] = position;
     }
+}
+
+int MeasureMarks::StyleWidth(int style)
+{
+    Stroke strokes[2];
+    const int count = StrokesOf(style, strokes);
+    if (count == 0)
+        return 0;
+    if (count == 1)
+        return strokes[0] == Thick ? kThickWidth : 1;
+    const int gap = strokes[0] == Thin && strokes[1] == Thin ? kLightLightGap : kLightHeavyGap;
+    return (strokes[0] == Thick ? kThickWidth : 0) + gap + (strokes[1] == Thick ? kThickWidth : 1);
+}
+
+int MeasureMarks::LeftStyle(const MeasureSide& side)
+{
+    return side.style == BAR_STYLE_UNSET || side.style == BAR_REGULAR ? BAR_HEAVY_LIGHT : side.style;
+}
+
+int MeasureMarks::LeftBarlineWidth(const MeasureSide& side)
+{
+    if (!HasLeftBarline(side))
+        return 0;
+    const int width = StyleWidth(LeftStyle(side));
+    return side.repeat == REPEAT_FORWARD ? width + 2 * kRepeatDotOffset : width;
 }
 
 int MeasureMarks::DrawStyle(int style, int x, bool rightAligned, int staffTop)
@@ -159,10 +196,7 @@ int MeasureMarks::DrawLeftBarline(const MeasureSide& side, int x, int staffTop)
 {
     if (!HasLeftBarline(side))
         return 0;
-    int style = side.style;
-    if (style == BAR_STYLE_UNSET || style == BAR_REGULAR)
-        style = BAR_HEAVY_LIGHT;
-    int width = DrawStyle(style, x, false, staffTop);
+    int width = DrawStyle(LeftStyle(side), x, false, staffTop);
     if (side.repeat == REPEAT_FORWARD) {
         // As far from the thin line as a backward repeat's dots.
         DrawRepeatDots(x + width - 1 + kRepeatDotOffset, staffTop);

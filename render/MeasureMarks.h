@@ -23,6 +23,8 @@ struct ClefPlacement {
     int position;
 };
 ClefPlacement PlaceClef(const ClefScoreElement& clef);
+// The glyph of a clef sign; 0 for signs without one.
+int ClefGlyphCode(int sign);
 
 // Staff positions of the key signature's signs under the clef (nullptr:
 // the G clef), in the order they are written: the G clef's places moved
@@ -43,6 +45,8 @@ public:
     void DrawRightBarline(const MeasureSide& side, bool lastMeasure, int x, int staffTop);
     // Whether the side draws anything at the start of its measure.
     static bool HasLeftBarline(const MeasureSide& side);
+    // The width DrawLeftBarline draws (0 when it draws nothing).
+    static int LeftBarlineWidth(const MeasureSide& side);
     // The barline at a measure's left side, from `x` rightwards, with the
     // dots of a forward repeat after it. Answers its width.
     int DrawLeftBarline(const MeasureSide& side, int x, int staffTop);
@@ -61,6 +65,8 @@ private:
     // Draws the style's lines with their outer edge at `x` (to the left of
     // it when `rightAligned`), and answers their width.
     int DrawStyle(int style, int x, bool rightAligned, int staffTop);
+    static int LeftStyle(const MeasureSide& side);
+    static int StyleWidth(int style);
     void DrawRepeatDots(int x, int staffTop);
     void DrawSmallNumber(const wxString& text, int left, int centreY);
 

@@ -32,7 +32,6 @@ void ScoreRenderer::DrawMeasureClef()
         SelectColourFor(clef);
         m_pass.courtesyClef = false;
         DrawClef(clef, true, true);
-        --m_pass.slots;
         m_pass.clefInForce = clef;
     } else if (m_pass.staffStart) {
         // The first measure of a staff always gets a clef: a G clef, added
@@ -53,8 +52,8 @@ void ScoreRenderer::DrawClef(ClefScoreElement* clef, bool atMeasureStart, bool r
 {
     // At the measure start the clef stands a fixed distance into the
     // measure and the cursor moves past it; a change later in the measure
-    // stands in its own slot.
-    const int x = atMeasureStart ? m_pass.measureX + kClefOffset : m_pass.cursorX;
+    // stands in its own place among the music.
+    const int x = atMeasureStart ? m_pass.measureX + kClefOffset : NextColumn();
     if (atMeasureStart)
         m_pass.cursorX = x;
     const ClefPlacement glyph = PlaceClef(*clef);
@@ -70,7 +69,23 @@ void ScoreRenderer::DrawClef(ClefScoreElement* clef, bool atMeasureStart, bool r
     }
     if (recordBox)
         clef->GetAppearance()->SetRect(box);
-    m_pass.cursorX += atMeasureStart ? box.width : m_pass.slot;
+    if (atMeasureStart)
+        m_pass.cursorX += box.width;
+}
+
+int ScoreRenderer::ClefAdvance(int sign) const
+{
+    const int code = ClefGlyphCode(sign);
+    return kClefOffset + (code != 0 ? GlyphBox(code, wxPoint(0, 0)).width : 0);
+}
+
+ScoreRenderer::Need ScoreRenderer::ClefNeed(const ClefScoreElement* clef) const
+{
+    const int code = ClefGlyphCode(clef->GetSign());
+    if (code == 0)
+        return Need();
+    const wxRect box = GlyphBox(code, GlyphAnchor(0, 0));
+    return Need{-box.x, box.x + box.width, 0};
 }
 
 void ScoreRenderer::VisitClef(ClefScoreElement* clef)
@@ -87,12 +102,11 @@ template <class Signature>
 void ScoreRenderer::DrawSignatures(const std::vector<Signature*>& signatures, Signature*& inForce)
 {
     // Drawn where the cursor stands, whatever their place in the measure;
-    // each gives up its slot and is in force from here on.
+    // each is in force from here on.
     m_pass.drawingSignatures = true;
     for (Signature* signature : signatures) {
         SelectColourFor(signature);
         signature->Accept(*this);
-        --m_pass.slots;
         inForce = signature;
     }
     m_pass.drawingSignatures = false;
@@ -207,6 +221,14 @@ void ScoreRenderer::DrawLeftBarline()
     m_pass.cursorX = x + m_marks.DrawLeftBarline(side, x, m_pass.staffTop) + kLeftBarlineGap;
 }
 
+int ScoreRenderer::LeftBarlineAdvance(const MeasureSide& side, int header)
+{
+    // As DrawLeftBarline advances.
+    if (!MeasureMarks::HasLeftBarline(side))
+        return 0;
+    return (header > 0 ? kLeftBarlineGap : 0) + MeasureMarks::LeftBarlineWidth(side) + kLeftBarlineGap;
+}
+
 bool ScoreRenderer::DrawTimeSymbol(MeterScoreElement* meter)
 {
     const int symbol = meter->GetSymbol();
@@ -221,6 +243,23 @@ bool ScoreRenderer::DrawTimeSymbol(MeterScoreElement* meter)
     meter->GetAppearance()->SetRect(box);
     m_pass.cursorX += box.width;
     return true;
+}
+
+int ScoreRenderer::MeterWidth(const MeterScoreElement* meter) const
+{
+    // As VisitMeter (or DrawTimeSymbol) advances.
+    const int symbol = meter->GetSymbol();
+    if (symbol == TIME_SYMBOL_COMMON || symbol == TIME_SYMBOL_CUT) {
+        const int code = symbol == TIME_SYMBOL_COMMON ? MusicGlyphs::CommonTime : MusicGlyphs::CutTime;
+        return m_glyphs.GetExtent(MusicGlyphs::DigitZero).x + GlyphBox(code, wxPoint(0, 0)).width;
+    }
+    const int zero = MusicGlyphs::DigitZero;
+    const wxSize extent = m_glyphs.GetExtent(zero);
+    const BoundingBoxDifference& d = m_glyphs.GetDifference(zero);
+    const int w = extent.x - d.left - d.right;
+    const int digits = static_cast<int>(std::max(std::to_string(static_cast<unsigned>(meter->GetBeats())).size(),
+                                                 std::to_string(static_cast<unsigned>(meter->GetBeatType())).size()));
+    return extent.x + std::max(0, digits - 2) * w / 2 + digits * w;
 }
 
 void ScoreRenderer::VisitMeter(MeterScoreElement* meter)
