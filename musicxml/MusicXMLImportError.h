@@ -16,14 +16,17 @@ enum class ImportFailure {
     Timewise,    // a score in timewise form
     NoPart,      // a partwise score without any part
     BadValue,    // a value no score can hold (octave 99999, divisions 0, ...)
-    PartMissing  // the part asked for does not exist
+    PartMissing, // the part asked for does not exist
+    StaffMissing, // the staff asked for does not exist in the part
+    Unusable     // the chosen part and staff hold nothing the score can show
 };
 
 struct MusicXMLImportError {
     ImportFailure kind = ImportFailure::None;
     // What the message names besides the file: the parser's reason
     // (NotXml), the root element (WrongRoot), the element (BadValue), the
-    // size in MB (TooLarge), the number of parts (PartMissing).
+    // size in MB (TooLarge), the number of parts (PartMissing) or staves
+    // (StaffMissing), the part and staff (Unusable).
     wxString name;
     // The offending text (BadValue), the limit (TooLarge, TooDeep), the part
     // asked for (PartMissing).

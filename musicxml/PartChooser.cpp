@@ -1,6 +1,7 @@
 #include "musicxml/PartChooser.h"
 
 #include "musicxml/ChoosePartDlg.h"
+#include "musicxml/MusicXMLImporter.h"
 
 namespace {
 
@@ -12,12 +13,12 @@ PartChooserHook& Hook()
 
 } // namespace
 
-unsigned ChoosePart(wxWindow* parent, unsigned partCount)
+unsigned ChoosePart(wxWindow* parent, const std::vector<wxString>& labels)
 {
     if (Hook())
-        return Hook()(parent, partCount);
+        return Hook()(parent, labels);
     ChoosePartDlg dialog(parent, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, wxCAPTION);
-    dialog.SetPartCount(partCount);
+    dialog.SetPartCount(static_cast<unsigned>(labels.size()));
     if (dialog.ShowModal() != wxID_OK)
         return 0;
     return static_cast<unsigned>(dialog.GetSelectedPart());
@@ -28,4 +29,16 @@ PartChooserHook SetPartChooserHook(PartChooserHook hook)
     PartChooserHook previous = Hook();
     Hook() = std::move(hook);
     return previous;
+}
+
+bool ChooseWhatToImport(MusicXMLImporter& importer, wxWindow* parent)
+{
+    const std::vector<wxString> labels = importer.GetChoiceLabels();
+    if (labels.size() < 2)
+        return true;
+    const unsigned choice = ChoosePart(parent, labels);
+    if (choice == 0)
+        return false;
+    importer.SetChoice(choice);
+    return true;
 }

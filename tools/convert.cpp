@@ -1,7 +1,8 @@
-// orvane-convert [--part N] IN.xml OUT.xml
+// orvane-convert [--part N] [--staff S] IN.xml OUT.xml
 //
-// Reads one part of a MusicXML file with the editor's importer and writes
-// the score with the editor's exporter. Exit code 0 on success; otherwise a
+// Reads one staff of one part of a MusicXML file with the editor's importer
+// and writes the score with the editor's exporter. Exit code 0 on success,
+// with a line on stderr saying what the import left out, if anything; otherwise a
 // one-line message on stderr naming the file and the reason, exit code 1
 // (2 for a wrong command line), and OUT is left as it was.
 #include <cstdio>
@@ -21,7 +22,7 @@ namespace {
 
 int Usage()
 {
-    std::fprintf(stderr, "usage: orvane-convert [--part N] IN.xml OUT.xml\n");
+    std::fprintf(stderr, "usage: orvane-convert [--part N] [--staff S] IN.xml OUT.xml\n");
     return 2;
 }
 
@@ -48,12 +49,14 @@ int main(int argc, char** argv)
     delete wxLog::SetActiveTarget(new wxLogStderr);
 
     unsigned long part = 1;
+    unsigned long staff = 1;
     int first = 1;
-    if (argc > 1 && wxString(argv[1]) == "--part") {
+    while (argc > first + 1 && (wxString(argv[first]) == "--part" || wxString(argv[first]) == "--staff")) {
         char* end = nullptr;
-        if (argc < 3 || (part = std::strtoul(argv[2], &end, 10)) == 0 || *end != '\0')
+        unsigned long& value = wxString(argv[first]) == "--part" ? part : staff;
+        if ((value = std::strtoul(argv[first + 1], &end, 10)) == 0 || *end != '\0')
             return Usage();
-        first = 3;
+        first += 2;
     }
     if (argc - first != 2)
         return Usage();
@@ -62,8 +65,11 @@ int main(int argc, char** argv)
     LoadCatalogue();
 
     wxString message;
-    if (!ImportPartOf(in, part, message))
+    wxString leftOut;
+    if (!ImportPartOf(in, part, staff, message, leftOut))
         return Fail(message);
+    if (!leftOut.empty())
+        std::fprintf(stderr, "orvane-convert: %s\n", static_cast<const char*>(leftOut.utf8_str()));
 
     MusicXMLExporter exporter(out);
     if (!exporter.Export())

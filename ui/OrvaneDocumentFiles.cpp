@@ -24,13 +24,8 @@ bool OrvaneDocument::OnOpenDocument(const wxString& path)
 {
     ScoreDeleter().DeleteAll();
     MusicXMLImporter importer(path);
-    unsigned part = 1;
-    if (importer.GetPartCount() >= 2) {
-        part = ChoosePart(GetDocumentWindow(), importer.GetPartCount());
-        if (part == 0)
-            return false;
-    }
-    importer.SetPart(part);
+    if (!ChooseWhatToImport(importer, GetDocumentWindow()))
+        return false;
     if (!importer.Import()) {
         // Nothing was read: the score stays empty and the document is
         // discarded by the toolkit.

@@ -21,8 +21,9 @@ protected:
     {
         TestApp::Frame();
         TestApp::CloseDocuments();
-        m_previousChooser = SetPartChooserHook([this](wxWindow*, unsigned count) {
-            m_offered.push_back(count);
+        m_previousChooser = SetPartChooserHook([this](wxWindow*, const std::vector<wxString>& labels) {
+            m_offered.push_back(static_cast<unsigned>(labels.size()));
+            m_labels = labels;
             return m_answer;
         });
         m_previousBox = SetMessageBoxHook([this](const wxString& message, const wxString&, long) {
@@ -47,6 +48,7 @@ protected:
 
     unsigned m_answer = 1;
     std::vector<unsigned> m_offered;
+    std::vector<wxString> m_labels;
     std::vector<std::string> m_messages;
     PartChooserHook m_previousChooser;
     MessageBoxHook m_previousBox;
@@ -71,6 +73,16 @@ TEST_F(DocumentFiles, SeveralPartsAskWhichOne)
     wxString dump = DumpScore(DocumentScoreElement::GetInstance());
     dump.Replace(" clef:G2", "");
     EXPECT_EQ(dump, "staff/2 | D4:1/8 | E4:1/8");
+}
+
+TEST_F(DocumentFiles, EveryStaffOfAPianoIsItsOwnChoice)
+{
+    m_answer = 2;
+    ASSERT_NE(Open(FixturePath("roundtrip/two-staves.xml")), nullptr);
+    EXPECT_EQ(m_labels, (std::vector<wxString>{wxString::FromUTF8("Piano \xE2\x80\x93 staff 1 of 2"),
+                                               wxString::FromUTF8("Piano \xE2\x80\x93 staff 2 of 2")}));
+    wxString dump = DumpScore(DocumentScoreElement::GetInstance());
+    EXPECT_TRUE(dump.StartsWith("staff/2 | key:-1 time:4/4 clef:F4 (F3:1/8 C3:1/8) | B2-1:2/4^ clef:G2")) << dump;
 }
 
 TEST_F(DocumentFiles, CancelledChoiceLeavesNoDocumentAndAnEmptyScore)
