@@ -79,6 +79,14 @@ for m in (250, 2500):
     per = b["bytes_per_note"] if b else None
     size = f"{int(b['notes'])} notes" if b else f"{m} measures"
     row("memory per note", size, per, "bytes", "", None)
+# Hostile shapes for the XML loader: time per doubling of the input.
+for shape, label in enumerate(("one text node", "one attribute value", "many attributes", "one CDATA section")):
+    for mb in (1, 2, 4):
+        t = ms(f"BM_XmlShape/shape:{shape}/MB:{mb}")
+        half = ms(f"BM_XmlShape/shape:{shape}/MB:{mb // 2}") if mb > 1 else None
+        growth = f" (x{t / half:.2f} per doubling)" if t is not None and half else ""
+        row(f"XML loader, {label}{growth}", f"{mb} MB", t, "ms", "<= x2.3 per doubling" if half else "",
+            (t <= 2.3 * half) if t is not None and half else None)
 for label, name, target in (("start-up to first paint, metrics file present", "with", 300),
                             ("start-up to first paint, no metrics file", "without", None)):
     r = json.load(open(f"{results}/startup-{name}.json"))["results"][0]

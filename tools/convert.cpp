@@ -4,9 +4,12 @@
 // and writes the score with the editor's exporter. Exit code 0 on success,
 // with a line on stderr saying what the import left out, if anything; otherwise a
 // one-line message on stderr naming the file and the reason, exit code 1
-// (2 for a wrong command line), and OUT is left as it was.
+// (2 for a wrong command line: --part and --staff must be positive whole
+// numbers), and
+// OUT is left as it was. OUT is written through a temporary file beside it;
+// through a symbolic link, the link's target is written.
 #include <cstdio>
-#include <cstdlib>
+#include <string>
 
 #include <wx/filename.h>
 #include <wx/init.h>
@@ -17,8 +20,11 @@
 #include "musicxml/CatalogueMessage.h"
 #include "musicxml/MusicXMLExporter.h"
 #include "musicxml/ImportPart.h"
+#include "tools/ToolArguments.h"
 
 namespace {
+
+const char* const kTool = "orvane-convert";
 
 int Usage()
 {
@@ -51,17 +57,18 @@ int main(int argc, char** argv)
     unsigned long part = 1;
     unsigned long staff = 1;
     int first = 1;
-    while (argc > first + 1 && (wxString(argv[first]) == "--part" || wxString(argv[first]) == "--staff")) {
-        char* end = nullptr;
-        unsigned long& value = wxString(argv[first]) == "--part" ? part : staff;
-        if ((value = std::strtoul(argv[first + 1], &end, 10)) == 0 || *end != '\0')
+    while (argc > first + 1 && (std::string(argv[first]) == "--part" || std::string(argv[first]) == "--staff")) {
+        const std::string option = argv[first];
+        if (!ReadCountOption(kTool, option.c_str(), argv[first + 1], option == "--part" ? part : staff))
             return Usage();
         first += 2;
     }
     if (argc - first != 2)
         return Usage();
-    const wxString in = wxString::FromUTF8(argv[first]);
-    const wxString out = wxString::FromUTF8(argv[first + 1]);
+    wxString in;
+    wxString out;
+    if (!ReadFileArgument(kTool, argv[first], in) || !ReadFileArgument(kTool, argv[first + 1], out))
+        return Usage();
     LoadCatalogue();
 
     wxString message;
