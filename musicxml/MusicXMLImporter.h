@@ -54,7 +54,8 @@ public:
     // 1 when it gives none; 0 for a part that does not exist.
     unsigned GetStaffCount(unsigned part) const;
     // What the part chooser offers: every staff of every part, in file
-    // order, labelled with the part's name ("Piano – staff 1 of 2"). A file
+    // order: "2: Flute" for a part on one staff, "Piano – staff 1 of 2" for
+    // each staff of a part with several ("Part 3" when unnamed). A file
     // with one part on one staff offers one choice and asks nothing.
     std::vector<wxString> GetChoiceLabels() const;
     // Chooses part and staff by the 1-based index of a choice; an index

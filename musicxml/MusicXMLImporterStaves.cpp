@@ -73,14 +73,16 @@ std::vector<wxString> MusicXMLImporter::GetChoiceLabels() const
     for (size_t i = 0; i < m_parts.size(); ++i) {
         const PartEntry& part = m_parts[i];
         const wxString number = wxString::Format("%zu", i + 1);
-        const wxString name = part.name.empty() ? CatalogueMessage("ChoosePartDlg", "PartNumber", {number}) : part.name;
+        const wxString name = part.name.Strip(wxString::both);
         if (part.staves == 1) {
-            labels.push_back(name);
+            labels.push_back(name.empty() ? CatalogueMessage("ChoosePartDlg", "UnnamedPart", {number})
+                                          : CatalogueMessage("ChoosePartDlg", "NamedPart", {number, name}));
             continue;
         }
         for (unsigned staff = 1; staff <= part.staves; ++staff)
             labels.push_back(CatalogueMessage("ChoosePartDlg", "StaffLabel",
-                                              {name, wxString::Format("%u", staff),
+                                              {name.empty() ? CatalogueMessage("ChoosePartDlg", "UnnamedPart", {number}) : name,
+                                               wxString::Format("%u", staff),
                                                wxString::Format("%u", part.staves)}));
     }
     return labels;
