@@ -2,8 +2,9 @@
 // of music first gets the room it needs (accidentals, moved heads, flags,
 // dots, ledger lines, a little air), a measure's start the room of its
 // clef, key and time signature; the measures of the line then share the
-// line's width by their needs, and inside a measure what is left over is
-// shared by duration (the square root of the length).
+// line's width by the length of their music, none getting less than it
+// needs, and inside a measure what is left over is shared by duration (the
+// square root of the length).
 //
 // A line whose measures need more than its width: every measure keeps the
 // room of its clef, key and time signature and gets a share of the rest in
@@ -18,6 +19,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <vector>
 
 #include "model/ChordScoreElement.h"
 #include "model/ClefScoreElement.h"
@@ -159,26 +161,44 @@ void ScoreRenderer::PlanLine(MeasureScoreElement* first)
     }
 
     // The line's measures share its width (that of measures of the nominal
-    // width): every measure gets at least the same width as the others
-    // that need less, and what it needs when it needs more.
+    // width) by the length of their music, each getting at least what it
+    // needs: width = max(need, s x weight) with s chosen so that the line
+    // is filled. A measure weighs at least as a whole rest, so a line of
+    // empty measures stays even and a measure being written into keeps its
+    // width until it holds more than a whole rest's worth.
     const int count = static_cast<int>(measures.size());
     const int total = m_measureWidth * count;
     std::vector<int> widths(count, 0);
+    std::vector<double> weights(count, 0);
     int needed = 0;
-    for (const Planned& planned : measures)
-        needed += planned.need;
+    for (int i = 0; i < count; ++i) {
+        needed += measures[i].need;
+        for (const Need& need : measures[i].needs)
+            weights[i] += need.weight;
+        weights[i] = std::max(weights[i], DurationWeight(DURATION_WHOLE, 0, false));
+    }
     if (needed <= total) {
-        std::vector<int> order(count);
-        std::iota(order.begin(), order.end(), 0);
-        std::sort(order.begin(), order.end(), [&](int a, int b) { return measures[a].need > measures[b].need; });
-        int left = total;
-        int open = count;
-        for (int index : order) {
-            const int level = left / open;
-            widths[index] = std::max(measures[index].need, level);
-            left -= widths[index];
-            --open;
+        std::vector<bool> fixed(count, false);
+        double scale = 0;
+        for (bool changed = true; changed;) {
+            changed = false;
+            int rest = total;
+            double free = 0;
+            for (int i = 0; i < count; ++i) {
+                if (fixed[i])
+                    rest -= measures[i].need;
+                else
+                    free += weights[i];
+            }
+            scale = free > 0 ? rest / free : 0;
+            for (int i = 0; i < count; ++i)
+                if (!fixed[i] && measures[i].need > scale * weights[i]) {
+                    fixed[i] = true;
+                    changed = true;
+                }
         }
+        for (int i = 0; i < count; ++i)
+            widths[i] = fixed[i] ? measures[i].need : static_cast<int>(scale * weights[i]);
     } else {
         int headers = 0;
         for (const Planned& planned : measures)

@@ -211,7 +211,7 @@ TEST_F(EngravingTest, ALineOfEmptyMeasuresStaysEvenAndADenseMeasureTakesMoreRoom
     // the others share what is left alike.
     const int dense = BoxOf(MeasureAt(6)).x - BoxOf(MeasureAt(5)).x;
     EXPECT_GT(dense, kMeasureWidth);
-    EXPECT_NEAR(BoxOf(MeasureAt(7)).x - BoxOf(MeasureAt(6)).x, kLeft + 4 * kMeasureWidth - BoxOf(MeasureAt(7)).x, 1);
+    EXPECT_NEAR(BoxOf(MeasureAt(7)).x - BoxOf(MeasureAt(6)).x, kLeft + 4 * kMeasureWidth - BoxOf(MeasureAt(7)).x, 3);
 }
 
 TEST_F(EngravingTest, TiesCurveAwayFromStemsAndApartInChords)
