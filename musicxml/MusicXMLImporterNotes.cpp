@@ -257,7 +257,15 @@ bool MusicXMLImporter::ReadProperties(const wxXmlNode* note, TimeSpanningScoreEl
             // A note carries one accidental; a second one in a file is passed over.
             if (pitched && !pitched->GetAccident()) {
                 auto* accident = new NoteAccidentScoreElement();
-                accident->SetAccident(AccidentalCodeFromText(ElementText(child)));
+                const wxString& text = ElementText(child);
+                int code = AccidentalCodeFromText(text);
+                // A text outside the table (an empty one, "flat-down",
+                // quarter tones...) never changes the pitch: the sign shown
+                // is the one the file's alteration implies.
+                const wxString* known = AccidentalText(code);
+                if (code == ACCIDENTAL_NATURAL && !(known && *known == text))
+                    code = AccidentalOfAlteration(pitched->GetAlter());
+                accident->SetAccident(code);
                 element->Add(accident);
             }
             break;

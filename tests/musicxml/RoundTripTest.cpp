@@ -24,6 +24,7 @@ const RoundTripCase kRoundTrips[] = {
     {"two-staves.xml", 1, 2},
     {"two-voices.xml", 1, 1},
     {"percussion.xml", 1, 1},
+    {"accidental-outside.xml", 1, 1},
 };
 
 class RoundTrip : public ::testing::TestWithParam<RoundTripCase> {
