@@ -25,6 +25,8 @@ const char* KeyOf(ImportFailure kind)
     case ImportFailure::MxlMissingScore: return "MxlMissingScore";
     case ImportFailure::MxlDamaged: return "MxlDamaged";
     case ImportFailure::MxlTooLarge: return "MxlTooLarge";
+    case ImportFailure::StaffMissing: return "StaffMissing";
+    case ImportFailure::Unusable: return "Unusable";
     case ImportFailure::None: break;
     }
     return nullptr;

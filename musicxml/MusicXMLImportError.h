@@ -19,6 +19,8 @@ enum class ImportFailure {
     BadValue,    // a value no score can hold (octave 99999, divisions 0, ...)
     BadAttribute, // an attribute value no score can hold (an ending numbered 1 to 1000)
     PartMissing, // the part asked for does not exist
+    StaffMissing, // the staff asked for does not exist in the part
+    Unusable,    // the chosen part and staff hold nothing the score can show
     NotScore,    // neither XML nor compressed MusicXML (name: what it seems to be)
     NotMxl,      // a zip archive without a MusicXML container naming its score
     MxlMissingScore, // the container names a score the archive does not hold
@@ -31,7 +33,8 @@ struct MusicXMLImportError {
     // What the message names besides the file: the system's reason
     // (NotReadable), what the file is (NotRegular), the parser's reason
     // (NotXml), the root element (WrongRoot), the element (BadValue), the
-    // size in MB (TooLarge), the number of parts (PartMissing).
+    // size in MB (TooLarge), the number of parts (PartMissing) or staves
+    // (StaffMissing), the part and staff (Unusable).
     wxString name;
     // The offending text (BadValue), the limit (TooLarge, TooDeep), the part
     // asked for (PartMissing).

@@ -81,8 +81,8 @@ void MusicXMLImporter::ReadMeasureNumber(const wxXmlNode* measure)
 {
     const wxString number = Token(measure->GetAttribute(MusicXMLAttr::Number, wxString()));
     if (number.length() <= MAX_NUMBER_LENGTH)
-        m_measure->SetNumber(number);
-    m_measure->SetImplicit(measure->GetAttribute(MusicXMLAttr::Implicit, wxString()) == MusicXMLAttr::Yes);
+        m_walk.measure->SetNumber(number);
+    m_walk.measure->SetImplicit(measure->GetAttribute(MusicXMLAttr::Implicit, wxString()) == MusicXMLAttr::Yes);
 }
 
 bool MusicXMLImporter::ReadBarline(const wxXmlNode* barline)
@@ -91,7 +91,7 @@ bool MusicXMLImporter::ReadBarline(const wxXmlNode* barline)
     const wxString location = barline->GetAttribute(MusicXMLAttr::Location, MusicXMLAttr::Right);
     if (location != MusicXMLAttr::Left && location != MusicXMLAttr::Right)
         return true;
-    MeasureSide& side = location == MusicXMLAttr::Left ? m_measure->GetLeft() : m_measure->GetRight();
+    MeasureSide& side = location == MusicXMLAttr::Left ? m_walk.measure->GetLeft() : m_walk.measure->GetRight();
     side.given = true;
     for (const wxXmlNode* child = barline->GetChildren(); child; child = child->GetNext()) {
         switch (CodeOf(child)) {

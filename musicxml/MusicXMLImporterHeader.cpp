@@ -43,7 +43,7 @@ void MusicXMLImporter::ReadWork(const wxXmlNode* work)
 {
     for (const wxXmlNode* child = work->GetChildren(); child; child = child->GetNext())
         if (CodeOf(child) == MXL_WORK_TITLE)
-            m_titles.work = OneLine(ElementText(child));
+            m_walk.titles.work = OneLine(ElementText(child));
 }
 
 void MusicXMLImporter::ReadIdentification(const wxXmlNode* identification)
@@ -53,14 +53,14 @@ void MusicXMLImporter::ReadIdentification(const wxXmlNode* identification)
         case MXL_CREATOR: {
             const wxString type = child->GetAttribute(MusicXMLAttr::Type, wxString());
             if (type == MusicXMLAttr::Composer)
-                m_information.SetComposer(ElementText(child));
+                m_walk.information.SetComposer(ElementText(child));
             else if (type == MusicXMLAttr::Poet)
-                m_titles.poet = ElementText(child);
+                m_walk.titles.poet = ElementText(child);
             else if (type == MusicXMLAttr::Lyricist)
-                m_titles.lyricist = ElementText(child);
+                m_walk.titles.lyricist = ElementText(child);
             break;
         }
-        case MXL_RIGHTS: m_information.SetCopyright(ElementText(child)); break;
+        case MXL_RIGHTS: m_walk.information.SetCopyright(ElementText(child)); break;
         default: break;
         }
     }
@@ -90,15 +90,15 @@ void MusicXMLImporter::ReadCredit(const wxXmlNode* credit)
         return;
     const wxString text = OneLine(ElementText(words));
     if (type == MusicXMLAttr::Title) {
-        if (m_titles.creditTitle.empty())
-            m_titles.creditTitle = text;
+        if (m_walk.titles.creditTitle.empty())
+            m_walk.titles.creditTitle = text;
     } else if (type.empty()) {
         // Credits that say what they are not are the title when they are
         // the largest text of the first page (the first of equals).
         const double size = FontSizeOf(words->GetAttribute(MusicXMLAttr::FontSize, wxString()));
-        if (m_titles.largestCredit.empty() || size > m_titles.largestSize) {
-            m_titles.largestCredit = text;
-            m_titles.largestSize = size;
+        if (m_walk.titles.largestCredit.empty() || size > m_walk.titles.largestSize) {
+            m_walk.titles.largestCredit = text;
+            m_walk.titles.largestSize = size;
         }
     }
 }
@@ -112,7 +112,7 @@ void MusicXMLImporter::ReadPartList(const wxXmlNode* partList)
         for (const wxXmlNode* item = child->GetChildren(); item; item = item->GetNext())
             if (CodeOf(item) == MXL_PART_NAME)
                 name = OneLine(ElementText(item));
-        m_partNames.emplace_back(child->GetAttribute(MusicXMLAttr::Id, wxString()), name);
+        m_walk.partNames.emplace_back(child->GetAttribute(MusicXMLAttr::Id, wxString()), name);
     }
 }
 
@@ -121,23 +121,23 @@ wxString MusicXMLImporter::PartNameOf(const wxXmlNode* part) const
     // The part list names parts by id; a part without a listed id takes the
     // name listed in its place.
     const wxString id = part->GetAttribute(MusicXMLAttr::Id, wxString());
-    for (const auto& entry : m_partNames)
+    for (const auto& entry : m_walk.partNames)
         if (entry.first == id)
             return entry.second;
-    const std::size_t index = m_partCounter - 1;
-    return index < m_partNames.size() ? m_partNames[index].second : wxString();
+    const std::size_t index = m_walk.partCounter - 1;
+    return index < m_walk.partNames.size() ? m_walk.partNames[index].second : wxString();
 }
 
 void MusicXMLImporter::FinishTitles()
 {
     for (const wxString* title :
-         {&m_titles.work, &m_titles.movement, &m_titles.creditTitle, &m_titles.largestCredit}) {
+         {&m_walk.titles.work, &m_walk.titles.movement, &m_walk.titles.creditTitle, &m_walk.titles.largestCredit}) {
         if (!title->empty()) {
-            m_information.SetTitle(*title);
+            m_walk.information.SetTitle(*title);
             break;
         }
     }
-    const wxString& poet = m_titles.poet.empty() ? m_titles.lyricist : m_titles.poet;
+    const wxString& poet = m_walk.titles.poet.empty() ? m_walk.titles.lyricist : m_walk.titles.poet;
     if (!poet.empty())
-        m_information.SetPoet(poet);
+        m_walk.information.SetPoet(poet);
 }

@@ -37,11 +37,11 @@ void ScoreRenderer::DrawMeasureClef()
         // The first measure of a staff always gets a clef: a G clef, added
         // to the tree ahead of the measure's notes (where a reader of the
         // exported file expects it) and drawn in the measure's colour.
-        auto* clef = new ClefScoreElement();
-        clef->SetSign(CLEF_G);
-        m_pass.measure->InsertByPosition(std::numeric_limits<int>::min(), clef);
-        DrawClef(clef, true, true);
-        m_pass.clefInForce = clef;
+        auto* added = new ClefScoreElement();
+        added->SetSign(CLEF_G);
+        m_pass.measure->InsertByPosition(std::numeric_limits<int>::min(), added);
+        DrawClef(added, true, true);
+        m_pass.clefInForce = added;
     } else if (m_pass.courtesyClef && m_pass.clefInForce) {
         SelectColourFor(m_pass.clefInForce);
         DrawClef(m_pass.clefInForce, true, false);
