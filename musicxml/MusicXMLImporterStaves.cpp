@@ -126,6 +126,17 @@ wxString MusicXMLImporter::FirstVoiceOf(const wxXmlNode* part) const
     return kFirstVoice;
 }
 
+const wxXmlNode* MusicXMLImporter::FirstDivisionsOf(const wxXmlNode* part) const
+{
+    for (const wxXmlNode* measure = part->GetChildren(); measure; measure = measure->GetNext())
+        if (CodeOf(measure) == MXL_MEASURE)
+            for (const wxXmlNode* child = measure->GetChildren(); child; child = child->GetNext())
+                if (CodeOf(child) == MXL_ATTRIBUTES)
+                    if (const wxXmlNode* divisions = ChildWithCode(child, MXL_DIVISIONS))
+                        return divisions;
+    return nullptr;
+}
+
 bool MusicXMLImporter::ForChosenStaff(const wxXmlNode* element) const
 {
     wxString number;
@@ -188,13 +199,16 @@ bool MusicXMLImporter::TakeInTime(const wxXmlNode* note)
 
 void MusicXMLImporter::FillGap(long long length)
 {
+    // A gap ends a tuplet: the rest is the file's time, not a member.
     m_walk.chordFlag = false;
+    m_walk.inTuplet = false;
     LeaveFinishedGroup();
+    ++m_walk.measureElements;
     auto* rest = new RestScoreElement();
     Hold(rest);
     m_walk.lastElement = rest;
     if (m_walk.durations->Store(rest, length))
-        m_walk.durations->InferType(rest, false);
+        m_walk.durations->InferType(rest, nullptr);
 }
 
 void MusicXMLImporter::CountLeftOut(const wxXmlNode* note)
