@@ -25,6 +25,7 @@ ImportFailure FailureOf(XmlFileFailure kind)
     case XmlFileFailure::TooLarge: return ImportFailure::TooLarge;
     case XmlFileFailure::TooDeep: return ImportFailure::TooDeep;
     case XmlFileFailure::Entities: return ImportFailure::Entities;
+    case XmlFileFailure::TooManyAttributes: return ImportFailure::TooManyAttributes;
     case XmlFileFailure::NotXml: break;
     }
     return ImportFailure::NotXml;
@@ -73,6 +74,9 @@ bool LoadCompressed(const wxString& fileName, wxXmlDocument& document, MusicXMLI
         error.value = wxString::Format("%d", MUSICXML_MAX_NESTING);
         return Fail(error, ImportFailure::TooDeep, wxString());
     case XmlParseFailure::Entities: return Fail(error, ImportFailure::Entities, wxString());
+    case XmlParseFailure::TooManyAttributes:
+        error.value = wxString::Format("%d", XML_MAX_ATTRIBUTES);
+        return Fail(error, ImportFailure::TooManyAttributes, wxString());
     default: return Fail(error, ImportFailure::NotXml, parse.reason);
     }
 }
@@ -101,6 +105,8 @@ bool LoadXmlFile(const wxString& fileName, wxXmlDocument& document, MusicXMLImpo
         error.value = Megabytes(MUSICXML_MAX_FILE_BYTES);
     } else if (read.kind == XmlFileFailure::TooDeep) {
         error.value = wxString::Format("%d", MUSICXML_MAX_NESTING);
+    } else if (read.kind == XmlFileFailure::TooManyAttributes) {
+        error.value = wxString::Format("%d", XML_MAX_ATTRIBUTES);
     }
     return false;
 }
