@@ -2,8 +2,6 @@
 // its properties.
 #include <algorithm>
 
-#include <wx/xml/xml.h>
-
 #include "model/ChordScoreElement.h"
 #include "model/DotScoreElement.h"
 #include "model/ElementRelease.h"
@@ -73,14 +71,14 @@ ScoreElement* MusicXMLImporter::ContainerOfLast() const
     return m_walk.lastElement == m_walk.held ? m_walk.heldContainer : m_walk.lastElement->GetParent();
 }
 
-bool MusicXMLImporter::ReadNote(const wxXmlNode* note)
+bool MusicXMLImporter::ReadNote(const XmlNode* note)
 {
     // The passes below look at the children several times: name each one
     // by its code once.
     m_noteChildren.clear();
     bool pitched = false;
     bool chordMark = false;
-    for (const wxXmlNode* child = note->GetChildren(); child; child = child->GetNext()) {
+    for (const XmlNode* child = note->GetChildren(); child; child = child->GetNext()) {
         const int code = CodeOf(child);
         if (code == MXL_GRACE)
             return true;
@@ -124,10 +122,10 @@ void MusicXMLImporter::ReadTupletMarks()
     for (const CodedNode& child : m_noteChildren) {
         if (child.code != MXL_NOTATIONS)
             continue;
-        for (const wxXmlNode* mark = child.node->GetChildren(); mark; mark = mark->GetNext()) {
+        for (const XmlNode* mark = child.node->GetChildren(); mark; mark = mark->GetNext()) {
             if (CodeOf(mark) != MXL_TUPLET)
                 continue;
-            if (mark->GetAttribute(MusicXMLAttr::Type, MusicXMLAttr::Start) == MusicXMLAttr::Start) {
+            if (AttributeText(mark, MusicXMLAttr::Type, MusicXMLAttr::Start) == MusicXMLAttr::Start) {
                 // The triplet joins the measure with its first member, so a
                 // start that gets none leaves nothing behind.
                 Flush();
@@ -174,11 +172,11 @@ void MusicXMLImporter::LeaveFinishedGroup()
         m_walk.container = m_walk.measure;
 }
 
-bool MusicXMLImporter::ReadPitch(const wxXmlNode* pitch, TimeSpanningScoreElement* element)
+bool MusicXMLImporter::ReadPitch(const XmlNode* pitch, TimeSpanningScoreElement* element)
 {
     auto* note = static_cast<NoteScoreElement*>(element);
     long long octave = 0;
-    for (const wxXmlNode* child = pitch->GetChildren(); child; child = child->GetNext()) {
+    for (const XmlNode* child = pitch->GetChildren(); child; child = child->GetNext()) {
         switch (CodeOf(child)) {
         case MXL_STEP:
             if (!IsStepLetter(ElementText(child)))
@@ -199,7 +197,7 @@ bool MusicXMLImporter::ReadPitch(const wxXmlNode* pitch, TimeSpanningScoreElemen
     return true;
 }
 
-bool MusicXMLImporter::ReadUnpitched(const wxXmlNode* unpitched, TimeSpanningScoreElement* element)
+bool MusicXMLImporter::ReadUnpitched(const XmlNode* unpitched, TimeSpanningScoreElement* element)
 {
     auto* note = static_cast<NoteScoreElement*>(element);
     note->SetUnpitched(true);
@@ -207,7 +205,7 @@ bool MusicXMLImporter::ReadUnpitched(const wxXmlNode* unpitched, TimeSpanningSco
     note->SetStep('B');
     note->SetOctave(4);
     long long octave = 0;
-    for (const wxXmlNode* child = unpitched->GetChildren(); child; child = child->GetNext()) {
+    for (const XmlNode* child = unpitched->GetChildren(); child; child = child->GetNext()) {
         switch (CodeOf(child)) {
         case MXL_DISPLAY_STEP:
             if (!IsStepLetter(ElementText(child)))
@@ -225,7 +223,7 @@ bool MusicXMLImporter::ReadUnpitched(const wxXmlNode* unpitched, TimeSpanningSco
     return true;
 }
 
-bool MusicXMLImporter::ReadProperties(const wxXmlNode* note, TimeSpanningScoreElement* element)
+bool MusicXMLImporter::ReadProperties(const XmlNode* note, TimeSpanningScoreElement* element)
 {
     auto* pitched = dynamic_cast<NoteScoreElement*>(element);
     long long duration = 0;
@@ -233,7 +231,7 @@ bool MusicXMLImporter::ReadProperties(const wxXmlNode* note, TimeSpanningScoreEl
     bool stemmed = false;
     int dots = 0;
     for (const CodedNode& coded : m_noteChildren) {
-        const wxXmlNode* child = coded.node;
+        const XmlNode* child = coded.node;
         switch (coded.code) {
         case MXL_DURATION:
             if (!ReadInRange(child, 0, MAX_IMPORT_QUARTERS * MAX_IMPORT_DIVISIONS, duration))
@@ -302,14 +300,14 @@ bool MusicXMLImporter::ReadProperties(const wxXmlNode* note, TimeSpanningScoreEl
     return true;
 }
 
-void MusicXMLImporter::ReadTies(const wxXmlNode* notations, TimeSpanningScoreElement* element)
+void MusicXMLImporter::ReadTies(const XmlNode* notations, TimeSpanningScoreElement* element)
 {
-    for (const wxXmlNode* child = notations->GetChildren(); child; child = child->GetNext()) {
+    for (const XmlNode* child = notations->GetChildren(); child; child = child->GetNext()) {
         if (CodeOf(child) != MXL_TIED)
             continue;
         auto* tie = new TieScoreElement();
-        tie->SetStart(child->GetAttribute(MusicXMLAttr::Type, MusicXMLAttr::Start) == MusicXMLAttr::Start);
-        tie->SetOver(child->GetAttribute(MusicXMLAttr::Orientation, MusicXMLAttr::Over) == MusicXMLAttr::Over);
+        tie->SetStart(AttributeText(child, MusicXMLAttr::Type, MusicXMLAttr::Start) == MusicXMLAttr::Start);
+        tie->SetOver(AttributeText(child, MusicXMLAttr::Orientation, MusicXMLAttr::Over) == MusicXMLAttr::Over);
         element->Add(tie);
     }
 }

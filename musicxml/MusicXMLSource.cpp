@@ -52,7 +52,7 @@ std::string FileStart(const wxString& fileName)
     return start;
 }
 
-bool LoadCompressed(const wxString& fileName, wxXmlDocument& document, MusicXMLImportError& error)
+bool LoadCompressed(const wxString& fileName, XmlNodeTree& document, MusicXMLImportError& error)
 {
     FileBytes bytes;
     switch (bytes.Open(fileName, MUSICXML_MAX_FILE_BYTES)) {
@@ -66,7 +66,7 @@ bool LoadCompressed(const wxString& fileName, wxXmlDocument& document, MusicXMLI
     if (!UnpackMusicXML(bytes.Data(), bytes.Size(), MUSICXML_MAX_FILE_BYTES, score, error))
         return false;
     XmlParseError parse;
-    if (ParseXml(score.data(), score.size(), MUSICXML_MAX_NESTING, document, parse) && document.GetRoot())
+    if (ParseXmlNodes(score.data(), score.size(), MUSICXML_MAX_NESTING, document, parse) && document.GetRoot())
         return true;
     error.line = parse.line;
     switch (parse.kind) {
@@ -83,7 +83,7 @@ bool LoadCompressed(const wxString& fileName, wxXmlDocument& document, MusicXMLI
 
 } // namespace
 
-bool LoadXmlFile(const wxString& fileName, wxXmlDocument& document, MusicXMLImportError& error)
+bool LoadXmlFile(const wxString& fileName, XmlNodeTree& document, MusicXMLImportError& error)
 {
     error = MusicXMLImportError();
     // Compressed MusicXML is unpacked first; anything else that is not XML
