@@ -1,7 +1,5 @@
 #include "musicxml/MusicXMLImporter.h"
 
-#include <wx/xml/xml.h>
-
 #include "model/DocumentScoreElement.h"
 #include "model/ElementRelease.h"
 #include "model/MeasureScoreElement.h"
@@ -16,21 +14,20 @@
 #include "musicxml/MusicXMLSource.h"
 #include "musicxml/MusicXMLValues.h"
 #include "app/XmlText.h"
-#include "app/XmlTree.h"
 
 MusicXMLImporter::MusicXMLImporter(const wxString& fileName)
-    : m_fileName(fileName), m_document(new XmlDocument()), m_score(DocumentScoreElement::GetInstance()),
+    : m_fileName(fileName), m_score(DocumentScoreElement::GetInstance()),
       m_vocabulary(MusicXMLCommon::GetInstance()), m_partCount(0), m_chosenPart(1)
 {
-    if (!LoadXmlFile(fileName, *m_document, m_error))
+    if (!LoadXmlFile(fileName, m_document, m_error))
         return;
-    const wxXmlNode* root = m_document->GetRoot();
+    const XmlNode* root = m_document.GetRoot();
     switch (CodeOf(root)) {
     case MXL_SCORE_PARTWISE: break;
     case MXL_SCORE_TIMEWISE: m_error.kind = ImportFailure::Timewise; return;
     default:
         m_error.kind = ImportFailure::WrongRoot;
-        m_error.name = root->GetName();
+        m_error.name = ElementName(root);
         m_error.line = root->GetLineNumber();
         return;
     }
@@ -45,9 +42,9 @@ MusicXMLImporter::~MusicXMLImporter()
     Discard();
 }
 
-int MusicXMLImporter::CodeOf(const wxXmlNode* node) const
+int MusicXMLImporter::CodeOf(const XmlNode* node) const
 {
-    return node->GetType() == wxXML_ELEMENT_NODE ? m_vocabulary->CodeOf(node->GetName()) : MXL_NO_CODE;
+    return node->IsElement() ? m_vocabulary->CodeOfUtf8(node->GetName()) : MXL_NO_CODE;
 }
 
 void MusicXMLImporter::SetPart(unsigned part)
@@ -70,7 +67,7 @@ bool MusicXMLImporter::Import()
     m_walk = WalkState();
     m_walk.information = *m_score->GetMusicInformation();
     m_walk.durations.reset(new ImportDurations());
-    if (!ReadRoot(m_document->GetRoot())) {
+    if (!ReadRoot(m_document.GetRoot())) {
         Discard();
         return false;
     }
@@ -107,9 +104,9 @@ wxString MusicXMLImporter::ChoiceLabel() const
     return index < labels.size() ? labels[index] : wxString();
 }
 
-bool MusicXMLImporter::ReadRoot(const wxXmlNode* root)
+bool MusicXMLImporter::ReadRoot(const XmlNode* root)
 {
-    for (const wxXmlNode* child = root->GetChildren(); child; child = child->GetNext()) {
+    for (const XmlNode* child = root->GetChildren(); child; child = child->GetNext()) {
         switch (CodeOf(child)) {
         case MXL_WORK: ReadWork(child); break;
         case MXL_MOVEMENT_TITLE: m_walk.titles.movement = ElementText(child).Strip(wxString::both); break;
@@ -126,11 +123,11 @@ bool MusicXMLImporter::ReadRoot(const wxXmlNode* root)
     return true;
 }
 
-bool MusicXMLImporter::ReadPart(const wxXmlNode* part)
+bool MusicXMLImporter::ReadPart(const XmlNode* part)
 {
     m_walk.voice = FirstVoiceOf(part);
     // Notes before the part's first `divisions` are in that value.
-    if (const wxXmlNode* divisions = FirstDivisionsOf(part)) {
+    if (const XmlNode* divisions = FirstDivisionsOf(part)) {
         long long value = 0;
         if (!ReadInRange(divisions, 1, MAX_IMPORT_DIVISIONS, value))
             return false;
@@ -138,14 +135,14 @@ bool MusicXMLImporter::ReadPart(const wxXmlNode* part)
     }
     m_walk.staff = new StaffScoreElement();
     m_walk.staff->SetPartName(PartNameOf(part));
-    for (const wxXmlNode* child = part->GetChildren(); child; child = child->GetNext())
+    for (const XmlNode* child = part->GetChildren(); child; child = child->GetNext())
         if (CodeOf(child) == MXL_MEASURE && !ReadMeasure(child))
             return false;
     FinishMeasure();
     return true;
 }
 
-bool MusicXMLImporter::ReadMeasure(const wxXmlNode* measure)
+bool MusicXMLImporter::ReadMeasure(const XmlNode* measure)
 {
     FinishMeasure();
     m_walk.measure = new MeasureScoreElement();
@@ -156,7 +153,7 @@ bool MusicXMLImporter::ReadMeasure(const wxXmlNode* measure)
     // A chord mark never reaches back into an earlier measure.
     m_walk.lastElement = nullptr;
     m_walk.time = m_walk.lastStart = m_walk.voiceEnd = 0;
-    for (const wxXmlNode* child = measure->GetChildren(); child; child = child->GetNext()) {
+    for (const XmlNode* child = measure->GetChildren(); child; child = child->GetNext()) {
         switch (CodeOf(child)) {
         case MXL_ATTRIBUTES:
             if (!ReadAttributes(child))

@@ -18,6 +18,7 @@
 
 #include <wx/string.h>
 
+#include "app/XmlNodeTree.h"
 #include "model/MeasureSide.h"
 #include "model/MusicInformation.h"
 #include "musicxml/ImportReport.h"
@@ -34,8 +35,7 @@ class ScoreElement;
 class StaffScoreElement;
 class TimeSpanningScoreElement;
 class TupletScoreElement;
-class wxXmlDocument;
-class wxXmlNode;
+class XmlNode;
 
 class MusicXMLImporter {
 public:
@@ -78,48 +78,48 @@ public:
 private:
     // Header and structure (MusicXMLImporter.cpp).
     // Fills m_parts from the root's `part` elements and the part list.
-    void ListParts(const wxXmlNode* root);
-    bool ReadRoot(const wxXmlNode* root);
+    void ListParts(const XmlNode* root);
+    bool ReadRoot(const XmlNode* root);
     // Whether the staff read holds anything the score can show (a note,
     // rest, clef, key or time signature).
     static bool HoldsMusic(const StaffScoreElement* staff);
     // The chooser's label of the chosen part and staff.
     wxString ChoiceLabel() const;
-    bool ReadPart(const wxXmlNode* part);
-    bool ReadMeasure(const wxXmlNode* measure);
+    bool ReadPart(const XmlNode* part);
+    bool ReadMeasure(const XmlNode* measure);
     // The voice read on the chosen staff: that of the staff's first note.
-    wxString FirstVoiceOf(const wxXmlNode* part) const;
+    wxString FirstVoiceOf(const XmlNode* part) const;
     // The part's first `divisions` element, null when it has none.
-    const wxXmlNode* FirstDivisionsOf(const wxXmlNode* part) const;
+    const XmlNode* FirstDivisionsOf(const XmlNode* part) const;
     // Follows the note in time; false (nothing read) for a note of another
     // staff or voice, or a grace note, each counted in the report.
-    bool TakeInTime(const wxXmlNode* note);
+    bool TakeInTime(const XmlNode* note);
     // Moves the time by a `backup` or `forward`.
-    void MoveTime(const wxXmlNode* element, bool forward);
+    void MoveTime(const XmlNode* element, bool forward);
     // A rest filling the time the chosen voice leaves before its next note.
     void FillGap(long long length);
     // Counts what the note carries that the score does not hold.
-    void CountLeftOut(const wxXmlNode* note);
+    void CountLeftOut(const XmlNode* note);
     // Whether an `attributes` child (clef, key, time) is for the chosen
     // staff: it has no `number`, or that number is the staff's.
-    bool ForChosenStaff(const wxXmlNode* element) const;
+    bool ForChosenStaff(const XmlNode* element) const;
     // Counts a `direction` of the chosen staff in the report.
-    void CountDirection(const wxXmlNode* direction);
-    const wxXmlNode* ChildWithCode(const wxXmlNode* element, int code) const;
+    void CountDirection(const XmlNode* direction);
+    const XmlNode* ChildWithCode(const XmlNode* element, int code) const;
 
     // Title block and part names (MusicXMLImporterHeader.cpp).
-    void ReadWork(const wxXmlNode* work);
-    void ReadIdentification(const wxXmlNode* identification);
-    void ReadCredit(const wxXmlNode* credit);
-    void ReadPartList(const wxXmlNode* partList);
-    wxString PartNameOf(const wxXmlNode* part) const;
+    void ReadWork(const XmlNode* work);
+    void ReadIdentification(const XmlNode* identification);
+    void ReadCredit(const XmlNode* credit);
+    void ReadPartList(const XmlNode* partList);
+    wxString PartNameOf(const XmlNode* part) const;
     // Chooses the title and the poet among what the file offers.
     void FinishTitles();
 
     // Measure numbers and barlines (MusicXMLImporterBarlines.cpp).
-    void ReadMeasureNumber(const wxXmlNode* measure);
-    bool ReadBarline(const wxXmlNode* barline);
-    bool ReadEnding(const wxXmlNode* ending, MeasureSide& side);
+    void ReadMeasureNumber(const XmlNode* measure);
+    bool ReadBarline(const XmlNode* barline);
+    bool ReadEnding(const XmlNode* ending, MeasureSide& side);
     // Puts the waiting element in place and drops a triplet that got no
     // member.
     void FinishMeasure();
@@ -131,19 +131,19 @@ private:
     void Discard();
 
     // Attributes and values (MusicXMLImporterAttributes.cpp).
-    bool ReadAttributes(const wxXmlNode* attributes);
-    void ReadKey(const wxXmlNode* key);
-    bool ReadTime(const wxXmlNode* time);
-    bool ReadClef(const wxXmlNode* clef);
+    bool ReadAttributes(const XmlNode* attributes);
+    void ReadKey(const XmlNode* key);
+    bool ReadTime(const XmlNode* time);
+    bool ReadClef(const XmlNode* clef);
     // Reads the element's text as a number and checks it against the range;
     // outside it, records a BadValue error and answers false.
-    bool ReadInRange(const wxXmlNode* element, long long low, long long high, long long& value);
-    bool BadValue(const wxXmlNode* element, const wxString& value);
+    bool ReadInRange(const XmlNode* element, long long low, long long high, long long& value);
+    bool BadValue(const XmlNode* element, const wxString& value);
     // Adds a key, time or clef to the current measure.
     void AddToMeasure(ScoreElement* element);
 
     // Notes (MusicXMLImporterNotes.cpp).
-    bool ReadNote(const wxXmlNode* note);
+    bool ReadNote(const XmlNode* note);
     // The note's `time-modification` ratio (1:1 without one); false, with a
     // BadValue error, for a number outside 1..99.
     bool ReadTupletRatio(long long& actual, long long& normal);
@@ -154,14 +154,14 @@ private:
     void CountTupletMember(const TimeSpanningScoreElement* element);
     void JoinChord();
     void LeaveFinishedGroup();
-    bool ReadPitch(const wxXmlNode* pitch, TimeSpanningScoreElement* element);
+    bool ReadPitch(const XmlNode* pitch, TimeSpanningScoreElement* element);
     // A percussion note: placed at its display step and octave.
-    bool ReadUnpitched(const wxXmlNode* unpitched, TimeSpanningScoreElement* element);
+    bool ReadUnpitched(const XmlNode* unpitched, TimeSpanningScoreElement* element);
     // Step, octave and alteration of a pitch or a display position, the
     // step and octave under the given element codes.
-    bool ReadStepAndOctave(const wxXmlNode* position, int stepCode, int octaveCode, NoteScoreElement* note);
-    bool ReadProperties(const wxXmlNode* note, TimeSpanningScoreElement* element);
-    void ReadTies(const wxXmlNode* notations, TimeSpanningScoreElement* element);
+    bool ReadStepAndOctave(const XmlNode* position, int stepCode, int octaveCode, NoteScoreElement* note);
+    bool ReadProperties(const XmlNode* note, TimeSpanningScoreElement* element);
+    void ReadTies(const XmlNode* notations, TimeSpanningScoreElement* element);
     // The element most recently read waits outside the tree until the next
     // one comes, so that a following chord mark can take it into a chord
     // without searching for it among its container's children.
@@ -175,17 +175,17 @@ private:
     void PlaceHeldTuplet();
     void DropHeldTuplet();
 
-    int CodeOf(const wxXmlNode* node) const;
+    int CodeOf(const XmlNode* node) const;
 
     // The children of the note element being read, with their codes.
     struct CodedNode {
-        const wxXmlNode* node;
+        const XmlNode* node;
         int code;
     };
     std::vector<CodedNode> m_noteChildren;
 
     wxString m_fileName;
-    std::unique_ptr<wxXmlDocument> m_document;
+    XmlNodeTree m_document;
     DocumentScoreElement* m_score;
     const MusicXMLCommon* m_vocabulary;
     unsigned m_partCount;

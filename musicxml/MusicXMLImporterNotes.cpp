@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include <wx/xml/xml.h>
-
 #include "model/ChordScoreElement.h"
 #include "model/DotScoreElement.h"
 #include "model/ElementRelease.h"
@@ -86,14 +84,14 @@ const TupletScoreElement* MusicXMLImporter::TupletOfLast() const
     return dynamic_cast<const TupletScoreElement*>(container);
 }
 
-bool MusicXMLImporter::ReadNote(const wxXmlNode* note)
+bool MusicXMLImporter::ReadNote(const XmlNode* note)
 {
     // The passes below look at the children several times: name each one
     // by its code once.
     m_noteChildren.clear();
     bool pitched = false;
     bool chordMark = false;
-    for (const wxXmlNode* child = note->GetChildren(); child; child = child->GetNext()) {
+    for (const XmlNode* child = note->GetChildren(); child; child = child->GetNext()) {
         const int code = CodeOf(child);
         if (code == MXL_GRACE)
             return true;
@@ -129,7 +127,7 @@ bool MusicXMLImporter::ReadNote(const wxXmlNode* note)
             return false;
         if (child.code == MXL_REST)
             static_cast<RestScoreElement*>(element)->SetMeasureRest(
-                child.node->GetAttribute(MusicXMLAttr::Measure, wxString()) == MusicXMLAttr::Yes);
+                AttributeText(child.node, MusicXMLAttr::Measure, wxString()) == MusicXMLAttr::Yes);
         if (m_walk.tupletStopPending)
             m_walk.inTuplet = m_walk.tupletStopPending = false;
     }
@@ -156,7 +154,7 @@ bool MusicXMLImporter::ReadTupletRatio(long long& actual, long long& normal)
     for (const CodedNode& child : m_noteChildren) {
         if (child.code != MXL_TIME_MODIFICATION)
             continue;
-        for (const wxXmlNode* number = child.node->GetChildren(); number; number = number->GetNext()) {
+        for (const XmlNode* number = child.node->GetChildren(); number; number = number->GetNext()) {
             const int code = CodeOf(number);
             if (code == MXL_ACTUAL_NOTES && !ReadInRange(number, 1, MAX_TUPLET_NOTES, actual))
                 return false;
@@ -178,10 +176,10 @@ bool MusicXMLImporter::ReadTupletMarks(bool chordMember)
     for (const CodedNode& child : m_noteChildren) {
         if (child.code != MXL_NOTATIONS)
             continue;
-        for (const wxXmlNode* mark = child.node->GetChildren(); mark; mark = mark->GetNext()) {
+        for (const XmlNode* mark = child.node->GetChildren(); mark; mark = mark->GetNext()) {
             if (CodeOf(mark) != MXL_TUPLET)
                 continue;
-            if (mark->GetAttribute(MusicXMLAttr::Type, MusicXMLAttr::Start) == MusicXMLAttr::Start)
+            if (AttributeText(mark, MusicXMLAttr::Type, MusicXMLAttr::Start) == MusicXMLAttr::Start)
                 start = true;
             else
                 stop = true;
@@ -276,11 +274,11 @@ void MusicXMLImporter::LeaveFinishedGroup()
         m_walk.container = m_walk.measure;
 }
 
-bool MusicXMLImporter::ReadStepAndOctave(const wxXmlNode* position, int stepCode, int octaveCode,
+bool MusicXMLImporter::ReadStepAndOctave(const XmlNode* position, int stepCode, int octaveCode,
                                          NoteScoreElement* note)
 {
     long long octave = 0;
-    for (const wxXmlNode* child = position->GetChildren(); child; child = child->GetNext()) {
+    for (const XmlNode* child = position->GetChildren(); child; child = child->GetNext()) {
         const int code = CodeOf(child);
         if (code == stepCode) {
             if (!IsStepLetter(ElementText(child)))
@@ -301,12 +299,12 @@ bool MusicXMLImporter::ReadStepAndOctave(const wxXmlNode* position, int stepCode
     return true;
 }
 
-bool MusicXMLImporter::ReadPitch(const wxXmlNode* pitch, TimeSpanningScoreElement* element)
+bool MusicXMLImporter::ReadPitch(const XmlNode* pitch, TimeSpanningScoreElement* element)
 {
     return ReadStepAndOctave(pitch, MXL_STEP, MXL_OCTAVE, static_cast<NoteScoreElement*>(element));
 }
 
-bool MusicXMLImporter::ReadUnpitched(const wxXmlNode* unpitched, TimeSpanningScoreElement* element)
+bool MusicXMLImporter::ReadUnpitched(const XmlNode* unpitched, TimeSpanningScoreElement* element)
 {
     auto* note = static_cast<NoteScoreElement*>(element);
     note->SetUnpitched(true);
@@ -316,7 +314,7 @@ bool MusicXMLImporter::ReadUnpitched(const wxXmlNode* unpitched, TimeSpanningSco
     return ReadStepAndOctave(unpitched, MXL_DISPLAY_STEP, MXL_DISPLAY_OCTAVE, note);
 }
 
-bool MusicXMLImporter::ReadProperties(const wxXmlNode* note, TimeSpanningScoreElement* element)
+bool MusicXMLImporter::ReadProperties(const XmlNode* note, TimeSpanningScoreElement* element)
 {
     auto* pitched = dynamic_cast<NoteScoreElement*>(element);
     long long duration = 0;
@@ -324,7 +322,7 @@ bool MusicXMLImporter::ReadProperties(const wxXmlNode* note, TimeSpanningScoreEl
     bool stemmed = false;
     int dots = 0;
     for (const CodedNode& coded : m_noteChildren) {
-        const wxXmlNode* child = coded.node;
+        const XmlNode* child = coded.node;
         switch (coded.code) {
         case MXL_DURATION:
             if (!ReadInRange(child, 0, MAX_IMPORT_QUARTERS * MAX_IMPORT_DIVISIONS, duration))
@@ -395,14 +393,14 @@ bool MusicXMLImporter::ReadProperties(const wxXmlNode* note, TimeSpanningScoreEl
     return true;
 }
 
-void MusicXMLImporter::ReadTies(const wxXmlNode* notations, TimeSpanningScoreElement* element)
+void MusicXMLImporter::ReadTies(const XmlNode* notations, TimeSpanningScoreElement* element)
 {
-    for (const wxXmlNode* child = notations->GetChildren(); child; child = child->GetNext()) {
+    for (const XmlNode* child = notations->GetChildren(); child; child = child->GetNext()) {
         if (CodeOf(child) != MXL_TIED)
             continue;
         auto* tie = new TieScoreElement();
-        tie->SetStart(child->GetAttribute(MusicXMLAttr::Type, MusicXMLAttr::Start) == MusicXMLAttr::Start);
-        tie->SetOver(child->GetAttribute(MusicXMLAttr::Orientation, MusicXMLAttr::Over) == MusicXMLAttr::Over);
+        tie->SetStart(AttributeText(child, MusicXMLAttr::Type, MusicXMLAttr::Start) == MusicXMLAttr::Start);
+        tie->SetOver(AttributeText(child, MusicXMLAttr::Orientation, MusicXMLAttr::Over) == MusicXMLAttr::Over);
         element->Add(tie);
     }
 }

@@ -23,6 +23,7 @@ TEST(MusicXMLCommon, CodesAreThePlacesInTheList)
     std::set<wxString> names;
     for (int code = 0; code < MXL_CODE_COUNT; ++code) {
         EXPECT_EQ(common->CodeOf(common->NameOf(code)), code);
+        EXPECT_EQ(common->CodeOfUtf8(common->NameOf(code).utf8_string()), code);
         names.insert(common->NameOf(code));
     }
     EXPECT_EQ(names.size(), static_cast<size_t>(MXL_CODE_COUNT));
@@ -33,7 +34,10 @@ TEST(MusicXMLCommon, NamesOutsideTheListHaveNoCode)
 {
     const MusicXMLCommon* common = MusicXMLCommon::GetInstance();
     for (const char* name : {"Score-Partwise", "NOTE", "movement-number", "", "note ", "notations2"})
+    {
         EXPECT_EQ(common->CodeOf(name), MXL_NO_CODE) << name;
+        EXPECT_EQ(common->CodeOfUtf8(name), MXL_NO_CODE) << name;
+    }
     EXPECT_TRUE(common->NameOf(-1).empty());
     EXPECT_TRUE(common->NameOf(MXL_CODE_COUNT).empty());
 }
