@@ -37,7 +37,7 @@ DotScoreElement* FirstDot(ScoreElement* element)
 
 ScoreErase::ScoreErase()
     : m_root(nullptr), m_point(wxDefaultPosition), m_measure(nullptr), m_chordMemberErased(false),
-      m_tupletMemberErased(false), m_selectedOnly(false)
+      m_chordDotsErased(false), m_tupletMemberErased(false), m_selectedOnly(false)
 {
 }
 
@@ -154,7 +154,11 @@ void ScoreErase::VisitDot(DotScoreElement* e)
         return;
     ScoreElement* owner = e->GetParent();
     if (dynamic_cast<NoteScoreElement*>(owner) && dynamic_cast<ChordScoreElement*>(owner->GetParent())) {
-        // Every note of the chord loses its first dot (which may be `e`).
+        // Every note of the chord loses its first dot (which may be `e`),
+        // once: the dots left behind share the box that was hit.
+        if (m_chordDotsErased)
+            return;
+        m_chordDotsErased = true;
         std::vector<DotScoreElement*> dots;
         ForEachChildForward(owner->GetParent(), [&dots](ScoreElement* note) {
             if (DotScoreElement* dot = FirstDot(note))
@@ -193,7 +197,9 @@ void ScoreErase::VisitKey(KeyScoreElement* e)
 
 void ScoreErase::VisitChord(ChordScoreElement* e)
 {
+    m_chordDotsErased = false;
     Walk(e);
+    m_chordDotsErased = false;
     if (m_chordMemberErased) {
         m_chordMemberErased = false;
         Collapse(e);

@@ -57,6 +57,8 @@ private:
     wxPoint m_point;
     MeasureScoreElement* m_measure;
     bool m_chordMemberErased;
+    // The chord being walked has already given one dot of every note.
+    bool m_chordDotsErased;
     bool m_tupletMemberErased;
     bool m_selectedOnly;
 };
