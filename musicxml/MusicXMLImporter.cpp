@@ -16,7 +16,7 @@
 #include "musicxml/XmlText.h"
 
 MusicXMLImporter::MusicXMLImporter(const wxString& fileName)
-    : m_fileName(fileName), m_document(new wxXmlDocument()), m_score(DocumentScoreElement::GetInstance()),
+    : m_document(new wxXmlDocument()), m_score(DocumentScoreElement::GetInstance()),
       m_vocabulary(MusicXMLCommon::GetInstance()), m_partCount(0), m_chosenPart(1)
 {
     if (!LoadXmlFile(fileName, *m_document, m_error))

@@ -44,13 +44,11 @@ public:
     // Chooses the part to read (1-based, 1 at construction); a number that is
     // 0 or larger than the part count changes nothing.
     void SetPart(unsigned part);
-    unsigned GetPart() const { return m_chosenPart; }
     // Reads the chosen part into the score root. False, with the score root
     // unchanged, when the file cannot be imported (GetError).
     bool Import();
     // Why the file cannot be imported (kind None while all is well).
     const MusicXMLImportError& GetError() const { return m_error; }
-    const wxString& GetFileName() const { return m_fileName; }
 
 private:
     // Header and structure (MusicXMLImporter.cpp).
@@ -109,7 +107,6 @@ private:
     };
     std::vector<CodedNode> m_noteChildren;
 
-    wxString m_fileName;
     std::unique_ptr<wxXmlDocument> m_document;
     DocumentScoreElement* m_score;
     const MusicXMLCommon* m_vocabulary;
