@@ -12,7 +12,7 @@
 #include "app/MusicFont.h"
 #include "app/MusicGlyphs.h"
 #include "render/ScoreDocument.h"
-#include "tests/support/ScoreBuilder.h"
+#include "support/ScoreBuilder.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // the boxes of a real drawing pass.
 #include <gtest/gtest.h>
 
-#include "HandLaidScore.h"
+#include "support/HandLaidScore.h"
 #include "support/LaidOutFixture.h"
 #include "support/TreeDump.h"
 #include "model/ChordScoreElement.h"
@@ -267,6 +267,45 @@ TEST_F(LaidOutEdit, ErasingCollapsesChordsAndTriplets)
     Erase(Centre(second));
     EXPECT_NE(dynamic_cast<RestScoreElement*>(Music(Measure(2), 0)), nullptr);
     EXPECT_NE(dynamic_cast<RestScoreElement*>(Music(Measure(2), 2)), nullptr);
+}
+
+struct ChordDotCase {
+    int dots;        // dots on every note of the chord
+    int clickedNote; // 0: the low note, 1: the high note
+    bool lastDot;    // the note's last dot rather than its first
+};
+
+TEST_F(LaidOutEdit, ClickingADotOfAChordTakesOneDotFromEveryNote)
+{
+    const ChordDotCase cases[] = {
+        {1, 0, false}, {1, 1, false}, {2, 0, false}, {2, 0, true}, {2, 1, false}, {2, 1, true},
+    };
+    for (const ChordDotCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.dots << " dots, note " << c.clickedNote << (c.lastDot ? " last" : " first"));
+        NewScore(8);
+        NoteScoreElement* low = WriteNote(0, 2, 0.5, DURATION_HALF);
+        ASSERT_NE(low, nullptr);
+        Write(wxPoint(Centre(low).x, At(0, 6, 0).y), Note(DURATION_HALF));
+        auto* chord = dynamic_cast<ChordScoreElement*>(Music(Measure(0), 0));
+        ASSERT_NE(chord, nullptr);
+        for (int i = 0; i < c.dots; ++i)
+            Write(Centre(low), new DotScoreElement());
+        for (int i = 0; i < chord->GetChildCount(); ++i)
+            ASSERT_EQ(CountDots(chord->GetChild(i)), c.dots);
+
+        ScoreElement* note = chord->GetChild(c.clickedNote);
+        ScoreElement* dot = nullptr;
+        ForEachChildForward(note, [&dot, &c](ScoreElement* child) {
+            if (dynamic_cast<DotScoreElement*>(child) && (c.lastDot || !dot))
+                dot = child;
+        });
+        ASSERT_NE(dot, nullptr);
+        ASSERT_GT(Box(dot).width, 0);
+        Erase(Centre(dot));
+        ASSERT_EQ(Music(Measure(0), 0), chord);
+        for (int i = 0; i < chord->GetChildCount(); ++i)
+            EXPECT_EQ(CountDots(chord->GetChild(i)), c.dots - 1) << "note " << i;
+    }
 }
 
 TEST_F(LaidOutEdit, SelectionEdgesAndRubberBands)

@@ -8,7 +8,7 @@
 #include "render/ScoreDocument.h"
 #include "render/ScoreLayout.h"
 #include "render/ScorePage.h"
-#include "render/ScratchDirectory.h"
+#include "support/ScratchDirectory.h"
 
 namespace {
 

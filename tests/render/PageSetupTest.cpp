@@ -4,9 +4,9 @@
 #include <wx/log.h>
 #include <wx/xml/xml.h>
 
-#include "render/MessageBoxRecorder.h"
+#include "support/MessageBoxRecorder.h"
 #include "render/PageSetup.h"
-#include "render/ScratchDirectory.h"
+#include "support/ScratchDirectory.h"
 
 namespace {
 

@@ -11,12 +11,12 @@
 #include "model/StaffScoreElement.h"
 #include "model/Appearance.h"
 #include "render/ImageDC.h"
-#include "render/MessageBoxRecorder.h"
+#include "support/MessageBoxRecorder.h"
 #include "render/PageSetup.h"
 #include "render/ScoreDocument.h"
 #include "render/ScoreLayout.h"
 #include "render/ScorePage.h"
-#include "render/ScratchDirectory.h"
+#include "support/ScratchDirectory.h"
 
 namespace {
 

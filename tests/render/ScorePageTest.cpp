@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <wx/dcbuffer.h>
-#include <wx/evtloop.h>
 #include <wx/frame.h>
 #include <wx/log.h>
 
@@ -10,7 +9,7 @@
 #include "render/ImageDC.h"
 #include "render/PageSetup.h"
 #include "render/ScorePage.h"
-#include "render/ScratchDirectory.h"
+#include "support/ScratchDirectory.h"
 #include "support/AppFixture.h"
 
 namespace {
@@ -161,17 +160,12 @@ TEST_F(ScorePageTest, ScreenPaintDrawsSheetAndShadow)
         page.Draw(dc);
         painted = true;
     });
-    wxEventLoop loop;
-    wxEventLoopActivator active(&loop);
     frame->Show();
-    for (int wait = 0; wait < 20 && !painted; ++wait) {
-        window->Refresh();
-        window->Update();
-        TestApp::Pump(50);
-    }
-    ASSERT_TRUE(painted);
+    window->Refresh();
+    window->Update();
+    ASSERT_TRUE(TestApp::PumpUntil([&painted] { return painted; }));
     frame->Destroy();
-    TestApp::Pump(20);
+    TestApp::Pump(0);
 
     wxMemoryDC reader(buffer);
     reader.SetMapMode(wxMM_LOMETRIC);

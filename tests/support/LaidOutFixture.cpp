@@ -25,7 +25,7 @@
 #include "render/PageSetup.h"
 #include "render/ScoreDocument.h"
 #include "render/ScoreLayout.h"
-#include "render/ScratchDirectory.h"
+#include "support/ScratchDirectory.h"
 
 namespace LaidOut {
 

@@ -5,11 +5,10 @@
 
 #include <wx/dcclient.h>
 #include <wx/docview.h>
-#include <wx/evtloop.h>
 
 #include "render/PageSetup.h"
 #include "render/ScoreDocument.h"
-#include "render/ScratchDirectory.h"
+#include "support/ScratchDirectory.h"
 #include "support/AppFixture.h"
 #include "ui/OrvaneCanvas.h"
 #include "ui/OrvaneFrame.h"
@@ -40,21 +39,13 @@ protected:
         event.Skip();
     }
 
-    // Dispatches events (with an event loop running, as in the program)
-    // for about the given time.
-    void Pump(int milliseconds)
-    {
-        wxEventLoop loop;
-        wxEventLoopActivator active(&loop);
-        TestApp::Pump(milliseconds);
-    }
-
-    // Repaints the canvas at once.
+    // Repaints the canvas and waits for the paint.
     void Paint()
     {
+        const int before = paints;
         canvas->Refresh();
         canvas->Update();
-        Pump(50);
+        TestApp::PumpUntil([this, before] { return paints > before; }, 1000);
     }
 
     // The scroll area in scroll units (at least the window's size: the
@@ -132,7 +123,7 @@ TEST_F(CanvasTest, PaintingSettles)
     Paint();
     paints = 0;
     canvas->Refresh();
-    Pump(600);
+    TestApp::Pump(600); // a window of time in which repaints are counted
     // One repaint asked for; updating the scrollbars must not ask for more
     // again and again.
     EXPECT_GE(paints, 1);

@@ -22,7 +22,7 @@
 #include "model/TieScoreElement.h"
 #include "model/Traversal.h"
 #include "model/TupletScoreElement.h"
-#include "model/ModelBuilders.h"
+#include "support/ModelBuilders.h"
 
 namespace HandLaid {
 
