@@ -44,6 +44,9 @@ public:
     // Chooses the part to read (1-based, 1 at construction); a number that is
     // 0 or larger than the part count changes nothing.
     void SetPart(unsigned part);
+    // Chooses the staff of the part to read (1-based, 1 at construction).
+    void SetStaff(unsigned staff) { m_chosenStaff = staff; }
+    unsigned GetStaff() const { return m_chosenStaff; }
     // Reads the chosen part into the score root. False, with the score root
     // unchanged, when the file cannot be imported (GetError).
     bool Import();
@@ -112,6 +115,7 @@ private:
     const MusicXMLCommon* m_vocabulary;
     unsigned m_partCount;
     unsigned m_chosenPart;
+    unsigned m_chosenStaff = 1;
     MusicXMLImportError m_error;
 
     // Walk state, used only during Import.

@@ -33,11 +33,12 @@ std::string FixturePath(const std::string& name)
     return std::string(ORVANE_SOURCE_DIR) + "/tests/musicxml/fixtures/" + name;
 }
 
-MusicXMLImportError ImportInto(const wxString& path, unsigned part)
+MusicXMLImportError ImportInto(const wxString& path, unsigned part, unsigned staff)
 {
     ScoreDeleter().DeleteAll();
     MusicXMLImporter importer(path);
     importer.SetPart(part);
+    importer.SetStaff(staff);
     importer.Import();
     return importer.GetError();
 }

@@ -20,9 +20,9 @@ bool SharedAvailable();
 // The folder of the small hand-written test files.
 std::string FixturePath(const std::string& name);
 
-// Empties the score, then imports `part` of the file into it. Returns the
-// importer's error (kind None on success).
-MusicXMLImportError ImportInto(const wxString& path, unsigned part = 1);
+// Empties the score, then imports `staff` of `part` of the file into it.
+// Returns the importer's error (kind None on success).
+MusicXMLImportError ImportInto(const wxString& path, unsigned part = 1, unsigned staff = 1);
 
 // Exports the score to `path`; false when the export fails.
 bool ExportTo(const wxString& path);

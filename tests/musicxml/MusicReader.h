@@ -1,0 +1,31 @@
+// A small reader of MusicXML music, written for the tests and sharing no
+// code with the importer: it lists, measure by measure, what a musician
+// reads on one staff of one part in one voice (the voice of the staff's
+// first note), note by note, with each note's pitch and alteration and its
+// length in quarter notes.
+//
+// Tokens, separated by single spaces within a measure:
+//   C4 D#4... are written as step, octave, then the alteration when not 0:
+//   "C4", "B4-1", "F4+2"; "uE4" for an unpitched note at its display step and
+//   octave; "r" for a rest, "R" for a measure rest (`measure="yes"`, or a
+//   rest without `type` that is alone in its voice in the measure); a "+"
+//   in front marks a note sounding with the one before it (`chord`).
+//   After a colon the length in quarters: "1", "3/2", "1/5".
+// A gap in the voice (time passed by `forward` or by other voices before the
+// voice's next note) is read as a rest of that length, as a player would.
+// Grace notes take no time and are left out.
+#pragma once
+
+#include <string>
+#include <vector>
+
+struct ReadMusic {
+    bool loaded = false;
+    std::string error;
+    std::string voice;                  // the voice read
+    std::vector<std::string> measures;  // one line of tokens per measure
+    int notes = 0;                      // tokens, chord members included
+};
+
+// Reads `part` (1-based, in file order) and `staff` (1-based) of the file.
+ReadMusic ReadStaffMusic(const std::string& path, unsigned part, unsigned staff);
