@@ -56,11 +56,11 @@ void ScoreRenderer::DrawMeasureClef()
         // The first measure of a staff always gets a clef: a G clef, added
         // to the tree ahead of the measure's notes (where a reader of the
         // exported file expects it) and drawn in the measure's colour.
-        auto* clef = new ClefScoreElement();
-        clef->SetSign(CLEF_G);
-        m_measure->InsertByPosition(std::numeric_limits<int>::min(), clef);
-        DrawClef(clef, true, true);
-        m_clefInForce = clef;
+        auto* added = new ClefScoreElement();
+        added->SetSign(CLEF_G);
+        m_measure->InsertByPosition(std::numeric_limits<int>::min(), added);
+        DrawClef(added, true, true);
+        m_clefInForce = added;
     } else if (m_courtesyClef && m_clefInForce) {
         SelectColourFor(m_clefInForce);
         DrawClef(m_clefInForce, true, false);
