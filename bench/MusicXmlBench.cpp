@@ -1,16 +1,20 @@
-// MusicXML import and export against the bare XML library on the same
-// files: BM_Import (construct the importer, which parses and counts the
-// parts, SetPart, Import into an emptied score) against BM_XmlLoad
-// (wxXmlDocument::Load), and BM_Export (build and write the file) against
-// BM_XmlSave (wxXmlDocument::Save of the same document). The argument is
-// the number of notes; the files are generated on first use from the
-// sample score of the tests (chords, triplets, ties, dots, accidentals).
+// MusicXML import and export against a floor: expat parsing the same bytes
+// from memory with empty handlers (BM_ExpatParse), which is what any reader
+// of the file must at least spend. BM_Import constructs the importer (which
+// reads and checks the file and counts the parts), chooses part 1 and
+// imports into an emptied score; BM_Export builds the text of the score and
+// writes it to a file. The argument is the number of notes; the file is
+// generated on first use from the sample score of the tests (chords,
+// triplets, ties, dots, accidentals), and importing it then exporting it
+// writes the same bytes, so one floor serves both.
 #include <benchmark/benchmark.h>
 
-#include <map>
-#include <string>
+#include <expat.h>
 
-#include <wx/xml/xml.h>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
 
 #include "model/ScoreDeleter.h"
 #include "musicxml/MusicXMLExporter.h"
@@ -34,6 +38,14 @@ const std::string& ScoreFile(int notes)
     return path;
 }
 
+std::string FileText(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
 void ImportScore(const std::string& path)
 {
     MusicXMLImporter importer(path);
@@ -41,13 +53,22 @@ void ImportScore(const std::string& path)
     importer.Import();
 }
 
-void BM_XmlLoad(benchmark::State& state)
+void XMLCALL NoStart(void*, const XML_Char*, const XML_Char**) {}
+void XMLCALL NoEnd(void*, const XML_Char*) {}
+void XMLCALL NoText(void*, const XML_Char*, int) {}
+
+void BM_ExpatParse(benchmark::State& state)
 {
-    const std::string& path = ScoreFile(static_cast<int>(state.range(0)));
+    const std::string text = FileText(ScoreFile(static_cast<int>(state.range(0))));
     for (auto _ : state) {
-        wxXmlDocument document;
-        benchmark::DoNotOptimize(document.Load(path));
+        XML_Parser parser = XML_ParserCreate(nullptr);
+        XML_SetElementHandler(parser, NoStart, NoEnd);
+        XML_SetCharacterDataHandler(parser, NoText);
+        const XML_Status status = XML_Parse(parser, text.data(), static_cast<int>(text.size()), XML_TRUE);
+        benchmark::DoNotOptimize(status);
+        XML_ParserFree(parser);
     }
+    state.counters["bytes"] = static_cast<double>(text.size());
 }
 
 void BM_Import(benchmark::State& state)
@@ -62,16 +83,6 @@ void BM_Import(benchmark::State& state)
     ScoreDeleter().DeleteAll();
 }
 
-void BM_XmlSave(benchmark::State& state)
-{
-    const std::string& path = ScoreFile(static_cast<int>(state.range(0)));
-    wxXmlDocument document;
-    document.Load(path);
-    const std::string target = path + ".saved";
-    for (auto _ : state)
-        benchmark::DoNotOptimize(document.Save(target, 2));
-}
-
 void BM_Export(benchmark::State& state)
 {
     const std::string& path = ScoreFile(static_cast<int>(state.range(0)));
@@ -81,11 +92,11 @@ void BM_Export(benchmark::State& state)
     for (auto _ : state)
         benchmark::DoNotOptimize(MusicXMLExporter(target).Export());
     ScoreDeleter().DeleteAll();
+    state.counters["bytes"] = static_cast<double>(FileText(target).size());
 }
 
 } // namespace
 
-BENCHMARK(BM_XmlLoad)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExpatParse)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Import)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_XmlSave)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Export)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);

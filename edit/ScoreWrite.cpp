@@ -9,19 +9,10 @@
 #include "model/ElementRelease.h"
 #include "model/MeasureScoreElement.h"
 #include "model/ScoreCodes.h"
+#include "model/StaffGeometry.h"
 #include "model/StaffScoreElement.h"
 #include "model/TieScoreElement.h"
 #include "model/Traversal.h"
-
-namespace {
-
-// Integer division rounding up, for any sign of the numerator.
-long long CeilDiv(long long numerator, long long denominator)
-{
-    return numerator >= 0 ? (numerator + denominator - 1) / denominator : -((-numerator) / denominator);
-}
-
-} // namespace
 
 ScoreWrite::ScoreWrite()
     : m_root(nullptr), m_point(wxDefaultPosition), m_rect(wxDefaultPosition, wxDefaultSize), m_measure(nullptr),
@@ -73,20 +64,6 @@ int ScoreWrite::ClefSignInForce() const
     return clef ? clef->GetSign() : CLEF_G;
 }
 
-int ScoreWrite::StaffPositionAt(const wxRect& box, int y)
-{
-    // In quarter units the bottom line lies at 4 * box.y + 2 * (height +
-    // 100); position p is centred 50 quarters higher per step and its band
-    // reaches 25 quarters up (included) and down (excluded) from there.
-    const long long bottomLine = 4LL * box.y + 2LL * box.height + 200;
-    const long long position = CeilDiv(bottomLine - 4LL * y - 25, 50);
-    if (position > 1000000)
-        return 1000000;
-    if (position < -1000000)
-        return -1000000;
-    return static_cast<int>(position);
-}
-
 void ScoreWrite::VisitDocument(DocumentScoreElement* e)
 {
     ForEachChildForward(e, [this](ScoreElement* staff) {
@@ -116,7 +93,7 @@ void ScoreWrite::VisitMeasure(MeasureScoreElement* e)
     if (IsWritten(e) || !m_element)
         return;
     m_measure = e;
-    m_staffPosition = StaffPositionAt(e->GetAppearance()->GetRect(), ReferencePoint().y);
+    m_staffPosition = StaffGeometry::PositionAt(e->GetAppearance()->GetRect(), ReferencePoint().y);
     if (dynamic_cast<TieScoreElement*>(m_element)) {
         WriteTies();
         // The tie element only marks the request.

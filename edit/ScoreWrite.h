@@ -30,13 +30,6 @@ public:
     // measure. Only a tie marker does anything this way.
     void WriteRect(const wxRect& rect, ScoreElement* element);
 
-    // The staff position (diatonic steps up from the bottom line) of height
-    // y in a measure laid out in `box`. The box spans the staff and the
-    // space around it: its bottom line lies (height + 100) / 2 below its top.
-    // Every click inside the box gets the position whose band of half a
-    // step holds it.
-    static int StaffPositionAt(const wxRect& box, int y);
-
     void VisitStaff(StaffScoreElement* e) override;
     void VisitTuplet(TupletScoreElement* e) override;
     void VisitTie(TieScoreElement* e) override;

@@ -1,8 +1,8 @@
 #include "musicxml/MusicXMLExporter.h"
 
+#include <cerrno>
 #include <charconv>
-
-#include <wx/xml/xml.h>
+#include <cstring>
 
 #include "app/LanguageManager.h"
 #include "model/ChordScoreElement.h"
@@ -20,6 +20,7 @@
 #include "musicxml/MusicXMLCommon.h"
 #include "musicxml/MusicXMLValues.h"
 #include "musicxml/XmlFileSave.h"
+#include "musicxml/XmlOutTree.h"
 
 namespace {
 
@@ -66,27 +67,34 @@ wxString XmlText(const wxString& text)
 MusicXMLExporter::MusicXMLExporter(const wxString& fileName)
     : m_fileName(fileName), m_score(DocumentScoreElement::GetInstance()), m_vocabulary(MusicXMLCommon::GetInstance())
 {
+    m_names.resize(MXL_CODE_COUNT);
+    for (int code = 0; code < MXL_CODE_COUNT; ++code)
+        AppendUtf8(m_vocabulary->NameOf(code), m_names[code]);
 }
 
 MusicXMLExporter::~MusicXMLExporter() = default;
 
-wxXmlNode* MusicXMLExporter::AddElement(int code, const wxString& text, XmlTail& parent)
+XmlOutElement* MusicXMLExporter::AddElement(int code, const wxString& text, XmlTail& parent)
 {
-    auto* element = new wxXmlNode(wxXML_ELEMENT_NODE, m_vocabulary->NameOf(code));
+    XmlOutElement* element = m_document->NewElement(&m_names.at(code));
     if (!text.empty())
-        new wxXmlNode(element, wxXML_TEXT_NODE, wxString(), text);
+        element->SetText(text);
     parent.Append(element);
     return element;
 }
 
-wxXmlNode* MusicXMLExporter::AddNumber(int code, long long value, XmlTail& parent)
+XmlOutElement* MusicXMLExporter::AddNumber(int code, long long value, XmlTail& parent)
 {
-    return AddElement(code, NumberText(value), parent);
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    XmlOutElement* element = AddElement(code, wxString(), parent);
+    element->SetText(std::string(digits, end));
+    return element;
 }
 
-const wxXmlDocument& MusicXMLExporter::BuildDocument()
+const XmlOutTree& MusicXMLExporter::BuildDocument()
 {
-    m_document.reset(new wxXmlDocument());
+    m_document.reset(new XmlOutTree());
     m_partNumber = 1;
     m_inChord = false;
     m_tupletPosition = 0;
@@ -94,19 +102,27 @@ const wxXmlDocument& MusicXMLExporter::BuildDocument()
     return *m_document;
 }
 
+bool MusicXMLExporter::BuildText(std::string& text)
+{
+    return BuildDocument().Write(text);
+}
+
 bool MusicXMLExporter::Export()
 {
-    BuildDocument();
     m_failureReason.clear();
-    return SaveXmlFile(*m_document, m_fileName, m_failureReason);
+    std::string text;
+    if (!BuildText(text)) {
+        // A text the file's encoding cannot hold: the file is not touched.
+        m_failureReason = wxString::FromUTF8(std::strerror(EIO));
+        return false;
+    }
+    return SaveXmlFile(text, m_fileName, m_failureReason);
 }
 
 void MusicXMLExporter::VisitDocument(DocumentScoreElement* e)
 {
-    auto* root = new wxXmlNode(wxXML_ELEMENT_NODE, m_vocabulary->NameOf(MXL_SCORE_PARTWISE));
+    XmlOutElement* root = m_document->NewElement(&m_names.at(MXL_SCORE_PARTWISE));
     m_document->SetRoot(root);
-    m_document->SetVersion("1.0");
-    m_document->SetFileEncoding("utf-8");
     m_root = XmlTail(root);
     WriteHeader(e);
     m_partList = XmlTail();

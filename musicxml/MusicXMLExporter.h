@@ -1,7 +1,8 @@
 // Writes the whole score as one MusicXML file (score-partwise).
 //
 // A visitor over the score tree: it builds the XML tree in memory while it
-// visits, then writes it in one go to a temporary file beside the target and
+// visits (XmlOutTree: UTF-8 pieces, written into one buffer), then writes it
+// in one go to a temporary file beside the target and
 // renames that over the target, so a failed export never leaves a
 // half-written file in place of a good one.
 //
@@ -11,6 +12,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <wx/string.h>
@@ -23,8 +25,8 @@ class ExportDivisions;
 class MusicXMLCommon;
 class ScoreElement;
 class TimeSpanningScoreElement;
-class wxXmlDocument;
-class wxXmlNode;
+class XmlOutElement;
+class XmlOutTree;
 
 class MusicXMLExporter : public ScoreElementVisitor {
 public:
@@ -38,7 +40,10 @@ public:
     // is then left as it was.
     bool Export();
     // Builds the document from the score root without writing it.
-    const wxXmlDocument& BuildDocument();
+    const XmlOutTree& BuildDocument();
+    // The text Export writes: the document built from the score root. False
+    // when a text cannot be encoded.
+    bool BuildText(std::string& text);
     // The system's reason for the last failed Export.
     const wxString& GetFailureReason() const { return m_failureReason; }
 
@@ -59,8 +64,8 @@ public:
 private:
     // Creates an element named by its code, with one text child when `text`
     // is not empty, appended to `parent`.
-    wxXmlNode* AddElement(int code, const wxString& text, XmlTail& parent);
-    wxXmlNode* AddNumber(int code, long long value, XmlTail& parent);
+    XmlOutElement* AddElement(int code, const wxString& text, XmlTail& parent);
+    XmlOutElement* AddNumber(int code, long long value, XmlTail& parent);
 
     // Header and structure (MusicXMLExporter.cpp).
     void WriteHeader(const DocumentScoreElement* root);
@@ -76,7 +81,8 @@ private:
     void WriteNotations(XmlTail& note, bool isRest);
 
     wxString m_fileName;
-    std::unique_ptr<wxXmlDocument> m_document;
+    std::unique_ptr<XmlOutTree> m_document;
+    std::vector<std::string> m_names; // the vocabulary's names in UTF-8, by code
     DocumentScoreElement* m_score;
     const MusicXMLCommon* m_vocabulary;
     wxString m_failureReason;

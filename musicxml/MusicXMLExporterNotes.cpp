@@ -1,6 +1,4 @@
 // Writing notes, rests, chords and triplets.
-#include <wx/xml/xml.h>
-
 #include "model/ChordScoreElement.h"
 #include "model/NoteAccidentScoreElement.h"
 #include "model/NoteScoreElement.h"
@@ -13,6 +11,7 @@
 #include "musicxml/MusicXMLCommon.h"
 #include "musicxml/MusicXMLExporter.h"
 #include "musicxml/MusicXMLValues.h"
+#include "musicxml/XmlOutTree.h"
 
 namespace {
 
@@ -143,7 +142,7 @@ void MusicXMLExporter::WriteNotations(XmlTail& note, bool isRest)
         return;
     XmlTail notations(AddElement(MXL_NOTATIONS, wxString(), note));
     if (starts) {
-        wxXmlNode* tuplet = AddElement(MXL_TUPLET, wxString(), notations);
+        XmlOutElement* tuplet = AddElement(MXL_TUPLET, wxString(), notations);
         tuplet->AddAttribute(MusicXMLAttr::Type, MusicXMLAttr::Start);
         tuplet->AddAttribute(MusicXMLAttr::Placement, MusicXMLAttr::Above);
         if (isRest)
@@ -152,7 +151,7 @@ void MusicXMLExporter::WriteNotations(XmlTail& note, bool isRest)
     if (stops)
         AddElement(MXL_TUPLET, wxString(), notations)->AddAttribute(MusicXMLAttr::Type, MusicXMLAttr::Stop);
     for (const TieScoreElement* tie : m_ties) {
-        wxXmlNode* tied = AddElement(MXL_TIED, wxString(), notations);
+        XmlOutElement* tied = AddElement(MXL_TIED, wxString(), notations);
         if (tie->IsStart()) {
             tied->AddAttribute(MusicXMLAttr::Type, MusicXMLAttr::Start);
             tied->AddAttribute(MusicXMLAttr::Orientation, tie->IsOver() ? MusicXMLAttr::Over : MusicXMLAttr::Under);

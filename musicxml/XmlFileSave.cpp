@@ -9,8 +9,6 @@
 #include <wx/file.h>
 #include <wx/filename.h>
 #include <wx/log.h>
-#include <wx/stream.h>
-#include <wx/xml/xml.h>
 
 namespace {
 
@@ -26,25 +24,6 @@ mode_t TargetMode(const wxString& fileName)
     return 0666 & ~mask;
 }
 
-// Collects what is written in one growing string. (The toolkit's memory
-// stream reallocates to the exact size on every small write, which copies
-// the whole text again each time.)
-class TextOutputStream : public wxOutputStream {
-public:
-    const std::string& Text() const { return m_text; }
-
-protected:
-    size_t OnSysWrite(const void* buffer, size_t size) override
-    {
-        m_text.append(static_cast<const char*>(buffer), size);
-        return size;
-    }
-    wxFileOffset OnSysTell() const override { return static_cast<wxFileOffset>(m_text.size()); }
-
-private:
-    std::string m_text;
-};
-
 bool Fail(wxString& reason, int error, const wxString& temporary)
 {
     reason = wxString::FromUTF8(std::strerror(error ? error : EIO));
@@ -55,7 +34,7 @@ bool Fail(wxString& reason, int error, const wxString& temporary)
 
 } // namespace
 
-bool SaveXmlFile(const wxXmlDocument& document, const wxString& fileName, wxString& reason)
+bool SaveXmlFile(const std::string& text, const wxString& fileName, wxString& reason)
 {
     wxLogNull quiet; // the caller reports the reason
     const wxFileName target(fileName);
@@ -65,14 +44,9 @@ bool SaveXmlFile(const wxXmlDocument& document, const wxString& fileName, wxStri
     if (temporary.empty() || !file.IsOpened())
         return Fail(reason, errno, temporary);
 
-    // The text is made in memory and written in one call: the toolkit's file
-    // streams write every small piece with its own system call, and
-    // syncing them forces the file to disk.
-    TextOutputStream text;
-    if (!document.Save(text, 2))
-        return Fail(reason, EIO, temporary);
+    // Written in one call.
     errno = 0;
-    if (file.Write(text.Text().data(), text.Text().size()) != text.Text().size())
+    if (file.Write(text.data(), text.size()) != text.size())
         return Fail(reason, errno, temporary);
     if (!file.Close())
         return Fail(reason, errno, temporary);

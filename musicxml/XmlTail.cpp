@@ -1,9 +1,8 @@
 #include "musicxml/XmlTail.h"
 
-#include <wx/xml/xml.h>
+#include "musicxml/XmlOutTree.h"
 
-void XmlTail::Append(wxXmlNode* child)
+void XmlTail::Append(XmlOutElement* child)
 {
-    m_element->InsertChildAfter(child, m_last);
-    m_last = child;
+    m_element->Append(child);
 }

@@ -1,21 +1,17 @@
-// Appends children to one XML element in constant time. (The toolkit's
-// AddChild walks the whole child list first, which makes building a part of
-// thousands of measures quadratic.)
+// The element the exporter appends children to, kept as a value the
+// exporter can hold for a part, a measure or an `attributes` element.
 #pragma once
 
-class wxXmlNode;
+class XmlOutElement;
 
 class XmlTail {
 public:
-    // `element` must have no children yet, or only children added through
-    // this tail.
-    explicit XmlTail(wxXmlNode* element = nullptr) : m_element(element), m_last(nullptr) {}
+    explicit XmlTail(XmlOutElement* element = nullptr) : m_element(element) {}
 
-    wxXmlNode* GetElement() const { return m_element; }
+    XmlOutElement* GetElement() const { return m_element; }
     // Appends `child` (which has no parent yet) as the last child.
-    void Append(wxXmlNode* child);
+    void Append(XmlOutElement* child);
 
 private:
-    wxXmlNode* m_element;
-    wxXmlNode* m_last;
+    XmlOutElement* m_element;
 };

@@ -12,6 +12,7 @@
 #include "model/KeyScoreElement.h"
 #include "model/MeasureScoreElement.h"
 #include "model/MeterScoreElement.h"
+#include "model/StaffGeometry.h"
 #include "model/StaffScoreElement.h"
 #include "model/Traversal.h"
 #include "model/TupletScoreElement.h"
@@ -22,7 +23,6 @@
 
 namespace {
 
-const int kStaffLineGap = 25;
 const int kFinalBarWidth = 10;
 const int kFinalThinLineGap = 20;
 
@@ -62,11 +62,7 @@ private:
 
 } // namespace
 
-ScoreRenderer::ScoreRenderer() : m_root(DocumentScoreElement::GetInstance())
-{
-    m_content.keys.reserve(4);
-    m_content.meters.reserve(4);
-}
+ScoreRenderer::ScoreRenderer() : m_root(DocumentScoreElement::GetInstance()) {}
 
 ScoreRenderer::~ScoreRenderer() = default;
 
@@ -76,22 +72,15 @@ void ScoreRenderer::Draw(wxDC& dc)
     // measure either: nothing is laid out.
     if (!dc.IsOk())
         return;
-    m_screen = IsScreenPaint(dc);
     m_glyphs.Prepare(dc);
     m_painter.Begin(dc, m_glyphs, m_drawEverything);
     Reset();
+    m_pass.screen = IsScreenPaint(dc);
     m_root->Accept(*this);
     m_painter.End();
     // Nothing of the tree is kept between passes: elements may be destroyed
     // before the next one.
-    m_pendingTies.clear();
-    m_measure = nullptr;
-    m_clefInForce = nullptr;
-    m_keyInForce = nullptr;
-    m_meterInForce = nullptr;
-    m_content.firstClef = nullptr;
-    m_content.keys.clear();
-    m_content.meters.clear();
+    m_pass = PassState();
 }
 
 int ScoreRenderer::LineSpace() const
@@ -108,32 +97,12 @@ int ScoreRenderer::MeasuresPerLine() const
 
 void ScoreRenderer::Reset()
 {
-    m_clefInForce = nullptr;
-    m_keyInForce = nullptr;
-    m_meterInForce = nullptr;
-    for (wxPoint& point : m_tupletPoints)
-        point = wxPoint(-1, -1);
-    m_measureIndex = 0;
-    m_page = 1;
+    m_pass = PassState();
     ComputeMeasureWidth();
     // Page 1 as the title block has just left it (the previous pass's page).
     StartLine(1);
-    m_measureX = m_lineLeft;
-    m_staffTop = m_lineTop;
-    m_staffHeight = 100;
-    m_slots = 0;
-    m_slot = 0;
-    m_tupletPointCount = 0;
-    m_lineIndex = 0;
-    m_lineSerial = 0;
-    m_measureCount = 0;
-    m_courtesyClef = false;
-    m_staffStart = false;
-    m_drawingSignatures = false;
-    m_inChord = false;
-    m_inTuplet = false;
-    m_displaced = false;
-    m_pendingTies.clear();
+    m_pass.measureX = m_pass.lineLeft;
+    m_pass.staffTop = m_pass.lineTop;
     ScoreDocument::GetInstance()->ResetPages();
 }
 
@@ -155,25 +124,26 @@ void ScoreRenderer::StartLine(int page)
     while (!document->GetPage(page))
         document->AddPage();
     const wxRect content = document->GetPage(page)->GetContentRect();
-    m_lineLeft = content.x;
-    m_lineTop = content.y + (LineSpace() * 10) / 2;
+    m_pass.lineLeft = content.x;
+    m_pass.lineTop = content.y + (LineSpace() * 10) / 2;
 }
 
 bool ScoreRenderer::LineFits()
 {
     const int lineSpace = LineSpace() * 10;
-    const int need = (lineSpace + 100) * m_lineIndex + lineSpace / 2 + m_lineTop + 200;
-    const ScorePage* page = ScoreDocument::GetInstance()->GetPage(m_page);
+    const int need =
+        (lineSpace + StaffGeometry::kHeight) * m_pass.lineIndex + lineSpace / 2 + m_pass.lineTop + 2 * StaffGeometry::kHeight;
+    const ScorePage* page = ScoreDocument::GetInstance()->GetPage(m_pass.page);
     const wxRect content = page ? page->GetContentRect() : wxRect();
     if (need <= content.y + content.height - 1)
         return true;
-    ++m_page;
+    ++m_pass.page;
     return false;
 }
 
 ScorePainter::Ink ScoreRenderer::InkOf(const ScoreElement* element) const
 {
-    return m_screen && element->GetAppearance()->IsSelected() ? ScorePainter::Ink::Red : ScorePainter::Ink::Black;
+    return m_pass.screen && element->GetAppearance()->IsSelected() ? ScorePainter::Ink::Red : ScorePainter::Ink::Black;
 }
 
 void ScoreRenderer::SelectColourFor(const ScoreElement* element)
@@ -193,7 +163,7 @@ void ScoreRenderer::VisitChildren(ScoreElement* parent)
 
 int ScoreRenderer::StaffY(int position) const
 {
-    return m_staffTop + m_staffHeight - (position * (m_staffHeight / 4)) / 2;
+    return StaffGeometry::PositionY(m_pass.staffTop, position);
 }
 
 wxPoint ScoreRenderer::GlyphAnchor(int x, int y) const
@@ -209,36 +179,36 @@ void ScoreRenderer::VisitDocument(DocumentScoreElement* document)
 
 void ScoreRenderer::VisitStaff(StaffScoreElement* staff)
 {
-    m_measureCount = staff->GetChildCount();
-    m_staffStart = true;
+    m_pass.measureCount = staff->GetChildCount();
+    m_pass.staffStart = true;
     VisitChildren(staff);
 }
 
 void ScoreRenderer::ScanMeasure(MeasureScoreElement* measure)
 {
-    m_content.firstClef = nullptr;
-    m_content.keys.clear();
-    m_content.meters.clear();
-    m_content.tuplets = 0;
-    MeasureScanner scanner(m_content.firstClef, m_content.keys, m_content.meters, m_content.tuplets);
+    m_pass.content.firstClef = nullptr;
+    m_pass.content.keys.clear();
+    m_pass.content.meters.clear();
+    m_pass.content.tuplets = 0;
+    MeasureScanner scanner(m_pass.content.firstClef, m_pass.content.keys, m_pass.content.meters, m_pass.content.tuplets);
     VisitChildrenForward(measure, scanner);
 }
 
 void ScoreRenderer::DrawStaffLines(int right)
 {
     m_painter.SetPenInk(ScorePainter::Ink::Black);
-    for (int line = 0; line < 5; ++line) {
-        const int y = m_staffTop + line * kStaffLineGap;
-        m_painter.DrawLine(m_measureX, y, right, y);
+    for (int line = 0; line < StaffGeometry::kLineCount; ++line) {
+        const int y = StaffGeometry::LineY(m_pass.staffTop, line);
+        m_painter.DrawLine(m_pass.measureX, y, right, y);
     }
-    const int bottom = m_staffTop + m_staffHeight;
-    if (m_measureIndex == m_measureCount - 1) {
+    const int bottom = m_pass.staffTop + StaffGeometry::kHeight;
+    if (m_pass.measureIndex == m_pass.measureCount - 1) {
         // The staff ends with a thick and a thin bar.
         m_painter.SetBrushInk(ScorePainter::Ink::Black);
-        m_painter.DrawRectangle(wxRect(right - kFinalBarWidth, m_staffTop, kFinalBarWidth, m_staffHeight));
-        m_painter.DrawLine(right - kFinalThinLineGap, m_staffTop, right - kFinalThinLineGap, bottom);
+        m_painter.DrawRectangle(wxRect(right - kFinalBarWidth, m_pass.staffTop, kFinalBarWidth, StaffGeometry::kHeight));
+        m_painter.DrawLine(right - kFinalThinLineGap, m_pass.staffTop, right - kFinalThinLineGap, bottom);
     } else {
-        m_painter.DrawLine(right, m_staffTop, right, bottom);
+        m_painter.DrawLine(right, m_pass.staffTop, right, bottom);
     }
 }
 
@@ -246,47 +216,48 @@ void ScoreRenderer::VisitMeasure(MeasureScoreElement* measure)
 {
     const int lineSpace = LineSpace();
     const int perLine = MeasuresPerLine();
-    m_remainingWidth = m_measureWidth;
-    m_measure = measure;
-    if (m_page > 1 && m_lineIndex == 0)
-        StartLine(m_page);
+    m_pass.remainingWidth = m_measureWidth;
+    m_pass.measure = measure;
+    if (m_pass.page > 1 && m_pass.lineIndex == 0)
+        StartLine(m_pass.page);
 
     ScanMeasure(measure);
-    m_slots = measure->GetChildCount() + m_content.tuplets;
-    const int column = m_measureIndex % perLine;
+    m_pass.slots = measure->GetChildCount() + m_pass.content.tuplets;
+    const int column = m_pass.measureIndex % perLine;
     if (column == 0)
-        ++m_lineSerial;
-    m_measureX = m_lineLeft + column * m_measureWidth;
-    m_staffTop = m_lineTop + m_lineIndex * (lineSpace * 10 + 100);
-    DrawStaffLines(m_measureX + m_measureWidth);
+        ++m_pass.lineSerial;
+    m_pass.measureX = m_pass.lineLeft + column * m_measureWidth;
+    m_pass.staffTop = m_pass.lineTop + m_pass.lineIndex * (lineSpace * 10 + StaffGeometry::kHeight);
+    DrawStaffLines(m_pass.measureX + m_measureWidth);
 
     // Every line but the staff's first starts with the clef in force again.
     // It stands before the measure's own slots, like a clef of the measure.
-    m_courtesyClef = !m_staffStart && column == 0;
-    m_cursorX = m_measureX;
+    m_pass.lineStart = !m_pass.staffStart && column == 0;
+    m_pass.courtesyClef = m_pass.lineStart;
+    m_pass.cursorX = m_pass.measureX;
     DrawMeasureClef();
-    const int clefEnd = m_cursorX;
+    const int clefEnd = m_pass.cursorX;
     DrawMeasureKeys();
     DrawMeasureMeters();
-    m_remainingWidth -= m_cursorX - m_measureX;
+    m_pass.remainingWidth -= m_pass.cursorX - m_pass.measureX;
 
     // The writing tool finds the staff from this box: y and height are
     // exactly these.
-    measure->GetAppearance()->SetRect(wxRect(clefEnd, m_staffTop + 100 - lineSpace * 5,
-                                             m_measureWidth - (clefEnd - m_measureX), lineSpace * 10 - 100));
-    m_slot = m_slots > 0 ? m_remainingWidth / m_slots : 0;
-    m_cursorX += m_slot / 2;
+    measure->GetAppearance()->SetRect(StaffGeometry::MeasureBox(clefEnd, m_measureWidth - (clefEnd - m_pass.measureX),
+                                                                m_pass.staffTop, lineSpace));
+    m_pass.slot = m_pass.slots > 0 ? m_pass.remainingWidth / m_pass.slots : 0;
+    m_pass.cursorX += m_pass.slot / 2;
 
-    measure->SetClef(m_clefInForce);
-    measure->SetKey(m_keyInForce);
-    measure->SetMeter(m_meterInForce);
+    measure->SetClef(m_pass.clefInForce);
+    measure->SetKey(m_pass.keyInForce);
+    measure->SetMeter(m_pass.meterInForce);
     VisitChildren(measure);
 
-    ++m_measureIndex;
-    m_staffStart = false;
+    ++m_pass.measureIndex;
+    m_pass.staffStart = false;
     if (column == perLine - 1) {
-        ++m_lineIndex;
+        ++m_pass.lineIndex;
         if (!LineFits())
-            m_lineIndex = 0;
+            m_pass.lineIndex = 0;
     }
 }

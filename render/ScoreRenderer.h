@@ -5,9 +5,8 @@
 // time signature in force. Every pass lays out the whole score; only what
 // meets the device context's clipping box is really drawn.
 //
-// Units are logical units of 0.1 mm; y grows downwards. A staff is 100 units
-// high, its lines 25 apart; a staff position counts diatonic steps up from
-// the bottom line (0 bottom line, 8 top line).
+// Units are logical units of 0.1 mm; y grows downwards. The staff's
+// geometry is StaffGeometry's.
 #pragma once
 
 #include <vector>
@@ -92,13 +91,20 @@ private:
     template <class Signature>
     void DrawSignatures(const std::vector<Signature*>& signatures, Signature*& inForce);
     void DrawMeasureKeys();
+    // Draws the key's signs at the cursor, after the naturals that cancel
+    // `previous` (fifths of the key it follows), and moves the cursor past
+    // them; `recordBox` gives the key that box.
+    void DrawKey(KeyScoreElement* key, int previous, bool recordBox);
+    // The cursor's advance over DrawKey's signs.
+    int KeyWidth(int fifths, int previous) const;
+    // How many signs of the `previous` key a change to `fifths` cancels.
+    static int CancelledSigns(int previous, int fifths);
     void DrawMeasureMeters();
     int KeyPositionShift() const;
 
     // Notes, rests and chords (ScoreRendererNotes.cpp).
     int ClefSign() const;
     int LedgerLimit() const;
-    static int LedgerCount(int position);
     void DrawLedgerLines(int anchorX, int position);
     static wxPoint StemPoint(int stem, const wxPoint& point);
     void DrawFlag(int type, int stem, const wxPoint& point);
@@ -119,48 +125,62 @@ private:
     GlyphCache m_glyphs;
     ScorePainter m_painter;
     bool m_drawEverything = false;
-    bool m_screen = false;
-
-    MeasureScoreElement* m_measure = nullptr;
-    ClefScoreElement* m_clefInForce = nullptr;
-    KeyScoreElement* m_keyInForce = nullptr;
-    MeterScoreElement* m_meterInForce = nullptr;
-    MeasureContent m_content;
-
-    int m_lineLeft = 0;
-    int m_lineTop = 0;
-    int m_measureX = 0;
-    int m_staffTop = 0;
-    int m_noteX = 0;
-    int m_noteY = 0;
-    wxPoint m_tupletPoints[3];
-    std::vector<PendingTie> m_pendingTies;
-    int m_cursorX = 0;
-    int m_page = 1;
-    int m_measureIndex = 0;
-    int m_measureCount = 0;
-    int m_lineIndex = 0;
-    int m_lineSerial = 0;
+    // Kept between passes: a layout file that cannot be read keeps the
+    // previous measure width.
     int m_measureWidth = -1;
-    int m_remainingWidth = 0;
-    int m_staffHeight = 100;
-    int m_slots = 0;
-    // Width of one slot of the current measure.
-    int m_slot = 0;
-    int m_maxY = 0;
-    int m_minY = 0;
-    int m_tupletPointCount = 0;
-    int m_notePosition = 0;
-    bool m_courtesyClef = false;
-    bool m_staffStart = false;
-    bool m_drawingSignatures = false;
-    bool m_inChord = false;
-    bool m_inTuplet = false;
-    bool m_displaced = false;
 
-    // Per chord, reused between chords: each note's staff position and
-    // whether it was moved beside its neighbour.
-    std::vector<int> m_chordPositions;
-    std::vector<bool> m_chordMoved;
-    ScorePainter::Ink m_lastNoteInk = ScorePainter::Ink::Black;
+    // Everything one pass builds up, begun afresh by assignment at the
+    // start of every pass and dropped at its end: no element of the tree is
+    // held between passes.
+    struct PassState {
+        // The device context paints the screen (selection is red there).
+        bool screen = false;
+        MeasureScoreElement* measure = nullptr;
+        ClefScoreElement* clefInForce = nullptr;
+        KeyScoreElement* keyInForce = nullptr;
+        MeterScoreElement* meterInForce = nullptr;
+        MeasureContent content;
+
+        int lineLeft = 0;
+        int lineTop = 0;
+        int measureX = 0;
+        int staffTop = 0;
+        // Reference point of the last note or rest.
+        int noteX = 0;
+        int noteY = 0;
+        wxPoint tupletPoints[3] = {{-1, -1}, {-1, -1}, {-1, -1}};
+        int tupletPointCount = 0;
+        std::vector<PendingTie> pendingTies;
+        int cursorX = 0;
+        int page = 1;
+        int measureIndex = 0;
+        int measureCount = 0;
+        // Index of the current line on its page, and of the line in the
+        // whole pass (from 1).
+        int lineIndex = 0;
+        int lineSerial = 0;
+        int remainingWidth = 0;
+        int slots = 0;
+        // Width of one slot of the current measure.
+        int slot = 0;
+        // Extreme note y values of the chord being drawn.
+        int maxY = 0;
+        int minY = 0;
+        int notePosition = 0;
+        // The measure starts a line other than the staff's first.
+        bool lineStart = false;
+        bool courtesyClef = false;
+        bool staffStart = false;
+        bool drawingSignatures = false;
+        bool inChord = false;
+        bool inTuplet = false;
+        bool displaced = false;
+
+        // Per chord: each note's staff position and whether it was moved
+        // beside its neighbour.
+        std::vector<int> chordPositions;
+        std::vector<bool> chordMoved;
+        ScorePainter::Ink lastNoteInk = ScorePainter::Ink::Black;
+    };
+    PassState m_pass;
 };

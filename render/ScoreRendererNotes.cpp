@@ -12,13 +12,13 @@
 #include "model/PitchRules.h"
 #include "model/RestScoreElement.h"
 #include "model/ScoreCodes.h"
+#include "model/StaffGeometry.h"
 #include "model/Traversal.h"
 #include "render/ScoreLayout.h"
 
 namespace {
 
 const int kStemLength = 100;
-const int kLedgerGap = 25;
 const int kLedgerLeft = 10;
 const int kLedgerRight = 40;
 const int kDisplacement = 26;
@@ -30,40 +30,30 @@ const int kDotGap = 10;
 // neighbour is moved beside them.
 const int kNoPosition = INT_MIN;
 
-bool OutsideStaff(int position)
-{
-    return position < 0 || position > 8;
-}
-
 } // namespace
 
 int ScoreRenderer::ClefSign() const
 {
-    return m_clefInForce ? m_clefInForce->GetSign() : CLEF_G;
+    return m_pass.clefInForce ? m_pass.clefInForce->GetSign() : CLEF_G;
 }
 
 int ScoreRenderer::LedgerLimit() const
 {
-    return (LineSpace() * 10 / 2) / kLedgerGap;
-}
-
-int ScoreRenderer::LedgerCount(int position)
-{
-    return position <= 0 ? -position / 2 : (position - 8) / 2;
+    return (LineSpace() * 10 / 2) / StaffGeometry::kLineGap;
 }
 
 bool ScoreRenderer::BeyondLedgerLimit(int position) const
 {
-    return OutsideStaff(position) && LedgerCount(position) > LedgerLimit();
+    return StaffGeometry::OutsideStaff(position) && StaffGeometry::LedgerCount(position) > LedgerLimit();
 }
 
 void ScoreRenderer::DrawLedgerLines(int anchorX, int position)
 {
     // Ledger lines are black, whatever colour the last tie or bracket took.
     m_painter.SetPenInk(ScorePainter::Ink::Black);
-    const int count = LedgerCount(position);
+    const int count = StaffGeometry::LedgerCount(position);
     for (int k = 1; k <= count; ++k) {
-        const int y = position <= 0 ? m_staffTop + m_staffHeight + kLedgerGap * k : m_staffTop - kLedgerGap * k;
+        const int y = StaffGeometry::LedgerY(m_pass.staffTop, position, k);
         m_painter.DrawLine(anchorX - kLedgerLeft, y, anchorX + kLedgerRight, y);
     }
 }
@@ -88,39 +78,39 @@ void ScoreRenderer::DrawFlag(int type, int stem, const wxPoint& point)
 
 void ScoreRenderer::Advance(const wxPoint& point, int beyondThree)
 {
-    if (!m_inTuplet) {
-        m_cursorX += m_slot;
+    if (!m_pass.inTuplet) {
+        m_pass.cursorX += m_pass.slot;
         return;
     }
     // The first three members of a triplet record where the bracket must
     // reach and share one and a half slots.
-    if (m_tupletPointCount < 3) {
-        m_tupletPoints[m_tupletPointCount++] = point;
-        m_cursorX += m_slot / 2;
+    if (m_pass.tupletPointCount < 3) {
+        m_pass.tupletPoints[m_pass.tupletPointCount++] = point;
+        m_pass.cursorX += m_pass.slot / 2;
         return;
     }
-    m_cursorX += beyondThree;
+    m_pass.cursorX += beyondThree;
 }
 
 void ScoreRenderer::VisitNote(NoteScoreElement* note)
 {
     const int position = StaffPositionOf(note, ClefSign());
-    m_notePosition = position;
-    const int x = m_cursorX;
+    m_pass.notePosition = position;
+    const int x = m_pass.cursorX;
     const int y = StaffY(position);
     const wxPoint anchor = GlyphAnchor(x, y);
-    if (OutsideStaff(position)) {
+    if (StaffGeometry::OutsideStaff(position)) {
         // A note too far from the staff is left out, and takes no room.
         if (BeyondLedgerLimit(position))
             return;
         DrawLedgerLines(anchor.x, position);
     }
-    m_noteX = x;
-    m_noteY = y;
-    if (m_inChord) {
+    m_pass.noteX = x;
+    m_pass.noteY = y;
+    if (m_pass.inChord) {
         // The chord's measuring walk: only the extent of its notes.
-        m_maxY = std::max(m_maxY, y);
-        m_minY = std::min(m_minY, y);
+        m_pass.maxY = std::max(m_pass.maxY, y);
+        m_pass.minY = std::min(m_pass.minY, y);
         return;
     }
 
@@ -139,46 +129,46 @@ void ScoreRenderer::VisitNote(NoteScoreElement* note)
 
 void ScoreRenderer::VisitRest(RestScoreElement* rest)
 {
-    const int x = m_cursorX;
+    const int x = m_pass.cursorX;
     const int y = StaffY(4);
     const wxPoint anchor = GlyphAnchor(x, y);
     const int code = MusicGlyphs::Rest(rest->GetType());
     const wxRect box = GlyphBox(code, anchor);
     rest->GetAppearance()->SetRect(box);
     m_painter.DrawGlyph(code, anchor.x, anchor.y);
-    Advance(wxPoint(x, y), m_slot);
-    m_noteX = box.x;
-    m_noteY = box.y + box.height / 2;
+    Advance(wxPoint(x, y), m_pass.slot);
+    m_pass.noteX = box.x;
+    m_pass.noteY = box.y + box.height / 2;
     VisitChildren(rest);
 }
 
 void ScoreRenderer::VisitChord(ChordScoreElement* chord)
 {
-    m_inChord = true;
-    m_maxY = INT_MIN;
-    m_minY = INT_MAX;
+    m_pass.inChord = true;
+    m_pass.maxY = INT_MIN;
+    m_pass.minY = INT_MAX;
     VisitChildren(chord);
     DrawChordNotes(chord);
     // Nothing was measured when every note lies beyond the ledger limit.
-    const bool measured = m_minY <= m_maxY;
-    Advance(wxPoint(m_cursorX, measured ? m_minY : StaffY(4)), m_slot / 2);
+    const bool measured = m_pass.minY <= m_pass.maxY;
+    Advance(wxPoint(m_pass.cursorX, measured ? m_pass.minY : StaffY(4)), m_pass.slot / 2);
 
     auto* first = dynamic_cast<NoteScoreElement*>(chord->GetChild(0));
     if (first) {
-        const wxPoint point = StemPoint(first->GetStem(), GlyphAnchor(m_noteX, m_noteY));
+        const wxPoint point = StemPoint(first->GetStem(), GlyphAnchor(m_pass.noteX, m_pass.noteY));
         chord->GetAppearance()->SetRect(wxRect(point.x - kChordHalfWidth, -1, 2 * kChordHalfWidth, -1));
         if (first->GetType() != DURATION_WHOLE && measured)
             DrawChordStem(chord, first);
     }
-    m_inChord = false;
+    m_pass.inChord = false;
 }
 
 void ScoreRenderer::DrawChordNotes(ChordScoreElement* chord)
 {
-    const int x0 = m_cursorX;
+    const int x0 = m_pass.cursorX;
     const int count = chord->GetChildCount();
-    m_chordPositions.assign(count, kNoPosition);
-    m_chordMoved.assign(count, false);
+    m_pass.chordPositions.assign(count, kNoPosition);
+    m_pass.chordMoved.assign(count, false);
     int index = 0;
     ForEachChildForward(chord, [&](ScoreElement* child) {
         const int i = index++;
@@ -188,27 +178,27 @@ void ScoreRenderer::DrawChordNotes(ChordScoreElement* chord)
         const int stem = note->GetStem();
         const int code = MusicGlyphs::Notehead(note->GetType());
         SelectColourFor(note);
-        m_lastNoteInk = m_painter.GetTextInk();
+        m_pass.lastNoteInk = m_painter.GetTextInk();
         const int position = StaffPositionOf(note, ClefSign());
-        m_notePosition = position;
+        m_pass.notePosition = position;
         if (BeyondLedgerLimit(position))
             return;
         if (i < count)
-            m_chordPositions[i] = position;
+            m_pass.chordPositions[i] = position;
         const int y = StaffY(position);
         wxPoint anchor = GlyphAnchor(x0, y);
-        m_noteX = x0;
-        m_noteY = y;
+        m_pass.noteX = x0;
+        m_pass.noteY = y;
         // A note a second away from an earlier note that stayed in place
         // moves beside it: right with the stem up, left with the stem down.
-        m_displaced = false;
+        m_pass.displaced = false;
         for (int j = 0; j < i && j < count; ++j) {
-            if (m_chordPositions[j] != position - 1 && m_chordPositions[j] != position + 1)
+            if (m_pass.chordPositions[j] != position - 1 && m_pass.chordPositions[j] != position + 1)
                 continue;
-            if (!m_chordMoved[j]) {
+            if (!m_pass.chordMoved[j]) {
                 anchor.x += stem == STEM_DOWN ? -kDisplacement : kDisplacement;
-                m_chordMoved[i] = true;
-                m_displaced = true;
+                m_pass.chordMoved[i] = true;
+                m_pass.displaced = true;
             }
             break;
         }
@@ -224,14 +214,14 @@ void ScoreRenderer::DrawChordStem(ChordScoreElement* chord, const NoteScoreEleme
     m_painter.SetPenInk(ScorePainter::Ink::Black);
     wxPoint base;
     if (direction == STEM_UP) {
-        base = StemPoint(STEM_UP, GlyphAnchor(m_noteX, m_minY));
-        m_painter.DrawLine(base.x, m_minY - kStemLength, base.x, m_maxY);
+        base = StemPoint(STEM_UP, GlyphAnchor(m_pass.noteX, m_pass.minY));
+        m_painter.DrawLine(base.x, m_pass.minY - kStemLength, base.x, m_pass.maxY);
     } else {
-        base = StemPoint(STEM_DOWN, GlyphAnchor(m_noteX, m_maxY));
-        m_painter.DrawLine(base.x, m_minY, base.x, m_maxY + kStemLength);
+        base = StemPoint(STEM_DOWN, GlyphAnchor(m_pass.noteX, m_pass.maxY));
+        m_painter.DrawLine(base.x, m_pass.minY, base.x, m_pass.maxY + kStemLength);
     }
     // The flag takes the colour of the last note drawn.
-    SetMusicFont(m_lastNoteInk);
+    SetMusicFont(m_pass.lastNoteInk);
     DrawFlag(first->GetType(), direction, base);
     chord->GetAppearance()->SetRect(wxRect(base.x - kChordHalfWidth, -1, 2 * kChordHalfWidth, -1));
 }
@@ -239,7 +229,7 @@ void ScoreRenderer::DrawChordStem(ChordScoreElement* chord, const NoteScoreEleme
 int ScoreRenderer::AccidentalShift(const NoteScoreElement* note) const
 {
     const bool down = note->GetStem() == STEM_DOWN;
-    if (m_displaced)
+    if (m_pass.displaced)
         return down ? -2 * kDisplacement : -kDisplacement;
     return down ? -kDisplacement : 0;
 }
@@ -247,17 +237,17 @@ int ScoreRenderer::AccidentalShift(const NoteScoreElement* note) const
 void ScoreRenderer::VisitNoteAccident(NoteAccidentScoreElement* accident)
 {
     auto* note = dynamic_cast<NoteScoreElement*>(accident->GetParent());
-    if (note && m_measure) {
+    if (note && m_pass.measure) {
         // A sign that only repeats what the key or an earlier sign of the
         // measure already gives is not written.
-        const NoteAccidentScoreElement* earlier = FindPrecedingAccidental(note, m_measure);
-        const int implied = earlier ? earlier->GetAccident() : KeyAccidentalAt(m_keyInForce, note);
+        const NoteAccidentScoreElement* earlier = FindPrecedingAccidental(note, m_pass.measure);
+        const int implied = earlier ? earlier->GetAccident() : KeyAccidentalAt(m_pass.keyInForce, note);
         const int own = accident->GetAccident();
         if (own != implied) {
-            const wxPoint anchor = GlyphAnchor(m_noteX, m_noteY);
+            const wxPoint anchor = GlyphAnchor(m_pass.noteX, m_pass.noteY);
             int x = anchor.x - kAccidentalGap;
             const int y = anchor.y;
-            if (m_inChord)
+            if (m_pass.inChord)
                 x += AccidentalShift(note);
             if (own == ACCIDENTAL_FLAT_FLAT)
                 x -= kFlatFlatExtra;
@@ -279,9 +269,9 @@ void ScoreRenderer::VisitDot(DotScoreElement* dot)
     int position = 0;
     if (auto* note = dynamic_cast<NoteScoreElement*>(parent)) {
         const int stem = note->GetStem();
-        offset = m_inChord && (stem == STEM_NONE || stem == STEM_UP) ? 60 : 40;
+        offset = m_pass.inChord && (stem == STEM_NONE || stem == STEM_UP) ? 60 : 40;
         // A dot on a line moves into the space above.
-        position = m_notePosition % 2 == 0 ? m_notePosition + 1 : m_notePosition;
+        position = m_pass.notePosition % 2 == 0 ? m_pass.notePosition + 1 : m_pass.notePosition;
     } else if (dynamic_cast<RestScoreElement*>(parent)) {
         offset = 45;
         position = 5;
@@ -298,7 +288,7 @@ void ScoreRenderer::VisitDot(DotScoreElement* dot)
             firstDot = dynamic_cast<DotScoreElement*>(child);
     });
     const int y = StaffY(position);
-    const wxPoint first = GlyphAnchor(m_noteX + offset, y);
+    const wxPoint first = GlyphAnchor(m_pass.noteX + offset, y);
     if (dot == firstDot)
         for (int i = 0; i < count; ++i)
             m_painter.DrawGlyph(MusicGlyphs::AugmentationDot, first.x + kDotGap * i, first.y);

@@ -4,6 +4,7 @@
 #include "render/ScoreRenderer.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <limits>
 #include <string>
 
@@ -13,6 +14,7 @@
 #include "model/MeasureScoreElement.h"
 #include "model/MeterScoreElement.h"
 #include "model/ScoreCodes.h"
+#include "model/StaffGeometry.h"
 
 namespace {
 
@@ -46,24 +48,24 @@ ClefGlyph GlyphOfClef(int sign)
 
 void ScoreRenderer::DrawMeasureClef()
 {
-    if (ClefScoreElement* clef = m_content.firstClef) {
+    if (ClefScoreElement* clef = m_pass.content.firstClef) {
         SelectColourFor(clef);
-        m_courtesyClef = false;
+        m_pass.courtesyClef = false;
         DrawClef(clef, true, true);
-        --m_slots;
-        m_clefInForce = clef;
-    } else if (m_staffStart) {
+        --m_pass.slots;
+        m_pass.clefInForce = clef;
+    } else if (m_pass.staffStart) {
         // The first measure of a staff always gets a clef: a G clef, added
         // to the tree ahead of the measure's notes (where a reader of the
         // exported file expects it) and drawn in the measure's colour.
         auto* added = new ClefScoreElement();
         added->SetSign(CLEF_G);
-        m_measure->InsertByPosition(std::numeric_limits<int>::min(), added);
+        m_pass.measure->InsertByPosition(std::numeric_limits<int>::min(), added);
         DrawClef(added, true, true);
-        m_clefInForce = added;
-    } else if (m_courtesyClef && m_clefInForce) {
-        SelectColourFor(m_clefInForce);
-        DrawClef(m_clefInForce, true, false);
+        m_pass.clefInForce = added;
+    } else if (m_pass.courtesyClef && m_pass.clefInForce) {
+        SelectColourFor(m_pass.clefInForce);
+        DrawClef(m_pass.clefInForce, true, false);
     }
 }
 
@@ -72,32 +74,32 @@ void ScoreRenderer::DrawClef(ClefScoreElement* clef, bool atMeasureStart, bool r
     // At the measure start the clef stands a fixed distance into the
     // measure and the cursor moves past it; a change later in the measure
     // stands in its own slot.
-    const int x = atMeasureStart ? m_measureX + kClefOffset : m_cursorX;
+    const int x = atMeasureStart ? m_pass.measureX + kClefOffset : m_pass.cursorX;
     if (atMeasureStart)
-        m_cursorX = x;
+        m_pass.cursorX = x;
     const ClefGlyph glyph = GlyphOfClef(clef->GetSign());
     wxRect box(0, 0, 0, 0);
     if (glyph.code != 0) {
         const wxPoint anchor = GlyphAnchor(x, StaffY(glyph.position));
         box = GlyphBox(glyph.code, anchor);
         if (glyph.code == MusicGlyphs::TabClef)
-            m_painter.DrawGlyph(glyph.code, m_measureX, m_staffTop);
+            m_painter.DrawGlyph(glyph.code, m_pass.measureX, m_pass.staffTop);
         else
             m_painter.DrawGlyph(glyph.code, anchor.x, anchor.y);
     }
     if (recordBox)
         clef->GetAppearance()->SetRect(box);
-    m_cursorX += atMeasureStart ? box.width : m_slot;
+    m_pass.cursorX += atMeasureStart ? box.width : m_pass.slot;
 }
 
 void ScoreRenderer::VisitClef(ClefScoreElement* clef)
 {
     // Reached only from a measure's walk: the clef in force was drawn at
     // the measure start; any other clef changes it where it stands.
-    if (clef == m_clefInForce)
+    if (clef == m_pass.clefInForce)
         return;
     DrawClef(clef, false, true);
-    m_clefInForce = clef;
+    m_pass.clefInForce = clef;
 }
 
 template <class Signature>
@@ -105,78 +107,124 @@ void ScoreRenderer::DrawSignatures(const std::vector<Signature*>& signatures, Si
 {
     // Drawn where the cursor stands, whatever their place in the measure;
     // each gives up its slot and is in force from here on.
-    m_drawingSignatures = true;
+    m_pass.drawingSignatures = true;
     for (Signature* signature : signatures) {
         SelectColourFor(signature);
         signature->Accept(*this);
-        --m_slots;
+        --m_pass.slots;
         inForce = signature;
     }
-    m_drawingSignatures = false;
+    m_pass.drawingSignatures = false;
 }
 
 void ScoreRenderer::DrawMeasureKeys()
 {
-    DrawSignatures(m_content.keys, m_keyInForce);
+    // Every line but the staff's first repeats the key in force after the
+    // clef, unless the measure brings its own; the element keeps the box
+    // of its own place.
+    if (m_pass.lineStart && m_pass.content.keys.empty() && m_pass.keyInForce) {
+        SelectColourFor(m_pass.keyInForce);
+        DrawKey(m_pass.keyInForce, 0, false);
+    }
+    DrawSignatures(m_pass.content.keys, m_pass.keyInForce);
 }
 
 void ScoreRenderer::DrawMeasureMeters()
 {
-    DrawSignatures(m_content.meters, m_meterInForce);
+    DrawSignatures(m_pass.content.meters, m_pass.meterInForce);
 }
 
 int ScoreRenderer::KeyPositionShift() const
 {
     // The signs stand on the same notes under every clef: the F clef puts
     // them two steps lower than the G clef, the C clef (alto) one step.
-    switch (m_clefInForce ? m_clefInForce->GetSign() : CLEF_G) {
+    switch (m_pass.clefInForce ? m_pass.clefInForce->GetSign() : CLEF_G) {
     case CLEF_F: return -2;
     case CLEF_C: return -1;
     default: return 0;
     }
 }
 
+int ScoreRenderer::CancelledSigns(int previous, int fifths)
+{
+    // A player needs the old signs cancelled when the new key has fewer of
+    // them or signs of the other kind; more of the same kind only add.
+    if (previous == 0 || ((previous > 0) == (fifths > 0) && std::abs(fifths) >= std::abs(previous)))
+        return 0;
+    if (fifths != 0 && (previous > 0) == (fifths > 0))
+        return std::abs(previous) - std::abs(fifths);
+    return std::abs(previous);
+}
+
+void ScoreRenderer::DrawKey(KeyScoreElement* key, int previous, bool recordBox)
+{
+    const int fifths = std::clamp(key->GetFifths(), -7, 7);
+    previous = std::clamp(previous, -7, 7);
+    const int cancelled = CancelledSigns(previous, fifths);
+    if (fifths == 0 && cancelled == 0)
+        return;
+    const int step = m_glyphs.GetExtent(MusicGlyphs::KeySharp).x;
+    const int shift = KeyPositionShift();
+    const int kept = previous > 0 ? previous - cancelled : previous + cancelled;
+    // The naturals stand where the cancelled signs stood, the last ones of
+    // the old key, ahead of the new signs.
+    struct Sign {
+        int code;
+        int position;
+    };
+    Sign signs[14];
+    int count = 0;
+    for (int i = std::abs(kept); i < std::abs(kept) + cancelled; ++i)
+        signs[count++] = {MusicGlyphs::Accidental(ACCIDENTAL_NATURAL),
+                          (previous > 0 ? kSharpPositions[i] : kFlatPositions[i]) + shift};
+    for (int i = 0; i < std::abs(fifths); ++i)
+        signs[count++] = fifths > 0 ? Sign{MusicGlyphs::KeySharp, kSharpPositions[i] + shift}
+                                    : Sign{MusicGlyphs::KeyFlat, kFlatPositions[i] + shift};
+    const int x0 = m_pass.cursorX + step;
+    wxRect box;
+    for (int i = 0; i < count; ++i) {
+        const wxPoint anchor = GlyphAnchor(x0 + i * step, StaffY(signs[i].position));
+        m_painter.DrawGlyph(signs[i].code, anchor.x, anchor.y);
+        const wxRect ink = GlyphBox(signs[i].code, anchor);
+        box = i == 0 ? ink : box.Union(ink);
+    }
+    // From the first sign's cell over every sign's step; a single sign is
+    // its ink; flats take one step more, for their bowls.
+    const wxSize extent = m_glyphs.GetExtent(signs[count - 1].code);
+    if (count > 1)
+        box.width = (count - 1) * step + extent.x;
+    box.x = GlyphAnchor(x0, 0).x;
+    if (fifths < 0)
+        box.width += step;
+    if (recordBox)
+        key->GetAppearance()->SetRect(box);
+    m_pass.cursorX += box.width;
+}
+
+int ScoreRenderer::KeyWidth(int fifths, int previous) const
+{
+    fifths = std::clamp(fifths, -7, 7);
+    const int count = std::abs(fifths) + CancelledSigns(std::clamp(previous, -7, 7), fifths);
+    if (count == 0)
+        return 0;
+    // As DrawKey advances.
+    const int step = m_glyphs.GetExtent(MusicGlyphs::KeySharp).x;
+    const BoundingBoxDifference& d = m_glyphs.GetDifference(fifths < 0 ? MusicGlyphs::KeyFlat : MusicGlyphs::KeySharp);
+    const int width = count == 1 ? step - d.left - d.right : count * step;
+    return width + (fifths < 0 ? step : 0);
+}
+
 void ScoreRenderer::VisitKey(KeyScoreElement* key)
 {
-    if (!m_drawingSignatures)
+    if (!m_pass.drawingSignatures)
         return;
-    const int fifths = std::clamp(key->GetFifths(), -7, 7);
-    if (fifths != 0) {
-        const int step = m_glyphs.GetExtent(MusicGlyphs::KeySharp).x;
-        const bool sharps = fifths > 0;
-        const int code = sharps ? MusicGlyphs::KeySharp : MusicGlyphs::KeyFlat;
-        const int* positions = sharps ? kSharpPositions : kFlatPositions;
-        const int count = sharps ? fifths : -fifths;
-        const int shift = KeyPositionShift();
-        const int x0 = m_cursorX + step;
-        int highest = 0;
-        int lowest = 0;
-        int firstX = 0;
-        int lastX = 0;
-        for (int i = 0; i < count; ++i) {
-            const wxPoint anchor = GlyphAnchor(x0 + i * step, StaffY(positions[i] + shift));
-            m_painter.DrawGlyph(code, anchor.x, anchor.y);
-            highest = i == 0 ? anchor.y : std::min(highest, anchor.y);
-            lowest = i == 0 ? anchor.y : std::max(lowest, anchor.y);
-            if (i == 0)
-                firstX = anchor.x;
-            lastX = anchor.x;
-        }
-        const wxSize extent = m_glyphs.GetExtent(code);
-        const BoundingBoxDifference& d = m_glyphs.GetDifference(code);
-        int width = count == 1 ? extent.x - d.left - d.right : lastX - firstX + extent.x;
-        if (!sharps)
-            width += step;
-        const wxRect box(firstX, highest + d.up, width, lowest - highest + extent.y - d.up - d.bottom);
-        key->GetAppearance()->SetRect(box);
-        m_cursorX += box.width;
-    }
+    DrawKey(key, m_pass.keyInForce ? m_pass.keyInForce->GetFifths() : 0, true);
     VisitChildren(key);
 }
 
 void ScoreRenderer::VisitMeter(MeterScoreElement* meter)
 {
-    if (!m_drawingSignatures)
+    if (!m_pass.drawingSignatures)
         return;
     const int zero = MusicGlyphs::DigitZero;
     const wxSize extent = m_glyphs.GetExtent(zero);
@@ -189,17 +237,17 @@ void ScoreRenderer::VisitMeter(MeterScoreElement* meter)
     const std::string numbers[2] = {std::to_string(static_cast<unsigned>(meter->GetBeats())),
                                     std::to_string(static_cast<unsigned>(meter->GetBeatType()))};
     const int digits = static_cast<int>(std::max(numbers[0].size(), numbers[1].size()));
-    m_cursorX += extent.x + std::max(0, digits - 2) * w / 2;
-    const wxPoint anchor = GlyphAnchor(m_cursorX, StaffY(6));
+    m_pass.cursorX += extent.x + std::max(0, digits - 2) * w / 2;
+    const wxPoint anchor = GlyphAnchor(m_pass.cursorX, StaffY(6));
     for (int row = 0; row < 2; ++row) {
         const std::string& number = numbers[row];
         const int count = static_cast<int>(number.size());
-        const int y = anchor.y + row * 2 * (m_staffHeight / 4);
+        const int y = anchor.y + row * 2 * StaffGeometry::kLineGap;
         for (int i = 0; i < count; ++i)
             m_painter.DrawGlyph(MusicGlyphs::Digit(number[i] - '0'), anchor.x + ((2 * i - (count - 1)) * w) / 2, y);
     }
     const wxRect box(anchor.x + d.left - ((digits - 1) * w) / 2, anchor.y + d.up, digits * w, 2 * h);
     meter->GetAppearance()->SetRect(box);
-    m_cursorX += box.width;
+    m_pass.cursorX += box.width;
     VisitChildren(meter);
 }

@@ -56,17 +56,17 @@ void ScoreRenderer::VisitTie(TieScoreElement* tie)
 {
     auto* note = dynamic_cast<NoteScoreElement*>(tie->GetParent());
     if (note && tie->IsStart()) {
-        m_pendingTies.push_back(PendingTie{note, m_lineSerial});
+        m_pass.pendingTies.push_back(PendingTie{note, m_pass.lineSerial});
     } else if (note) {
         // The stop meets the first waiting start on the same pitch.
-        auto match = std::find_if(m_pendingTies.begin(), m_pendingTies.end(), [note](const PendingTie& pending) {
+        auto match = std::find_if(m_pass.pendingTies.begin(), m_pass.pendingTies.end(), [note](const PendingTie& pending) {
             return pending.note != note && pending.note->GetStep() == note->GetStep() &&
                    pending.note->GetOctave() == note->GetOctave();
         });
-        if (match != m_pendingTies.end()) {
+        if (match != m_pass.pendingTies.end()) {
             NoteScoreElement* from = match->note;
-            const bool sameLine = match->line == m_lineSerial;
-            m_pendingTies.erase(match);
+            const bool sameLine = match->line == m_pass.lineSerial;
+            m_pass.pendingTies.erase(match);
             const wxRect fromBox = from->GetAppearance()->GetRect();
             const wxRect toBox = note->GetAppearance()->GetRect();
             const wxPoint p(fromBox.x + fromBox.width - 1, fromBox.y);
@@ -76,7 +76,7 @@ void ScoreRenderer::VisitTie(TieScoreElement* tie)
                 start->SetPartner(tie);
             const bool selected = tie->GetAppearance()->IsSelected() ||
                                   (start && start->GetAppearance()->IsSelected());
-            const ScorePainter::Ink ink = m_screen && selected ? ScorePainter::Ink::Red : ScorePainter::Ink::Black;
+            const ScorePainter::Ink ink = m_pass.screen && selected ? ScorePainter::Ink::Red : ScorePainter::Ink::Black;
             m_painter.SetPenInk(ink);
             m_painter.SetBrushInk(ink);
             // A tie whose ends stand on different lines is drawn in two
@@ -125,16 +125,16 @@ void ScoreRenderer::DrawTieCurve(const wxPoint& p, const wxPoint& q, bool broken
 
 void ScoreRenderer::VisitTuplet(TupletScoreElement* tuplet)
 {
-    m_inTuplet = true;
-    m_tupletPointCount = 0;
+    m_pass.inTuplet = true;
+    m_pass.tupletPointCount = 0;
     VisitChildren(tuplet);
     const ScorePainter::Ink ink = InkOf(tuplet);
     SetMusicFont(ink);
     m_painter.SetPenInk(ink);
     tuplet->GetAppearance()->SetRect(DrawTupletBracket(FirstNoteStemsUp(tuplet)));
-    for (wxPoint& point : m_tupletPoints)
+    for (wxPoint& point : m_pass.tupletPoints)
         point = wxPoint(-1, -1);
-    m_inTuplet = false;
+    m_pass.inTuplet = false;
     SetMusicFont(ScorePainter::Ink::Black);
     m_painter.SetPenInk(ScorePainter::Ink::Black);
 }
@@ -142,20 +142,20 @@ void ScoreRenderer::VisitTuplet(TupletScoreElement* tuplet)
 wxRect ScoreRenderer::DrawTupletBracket(bool up)
 {
     const wxRect none(-1, -1, -1, -1);
-    wxPoint end = m_tupletPoints[2];
+    wxPoint end = m_pass.tupletPoints[2];
     if (end.x < 0 || end.y < 0) {
         // A triplet of two members reaches its second; of one, none.
-        if (m_tupletPoints[1].x <= 0 || m_tupletPoints[1].y <= 0)
+        if (m_pass.tupletPoints[1].x <= 0 || m_pass.tupletPoints[1].y <= 0)
             return none;
-        end = m_tupletPoints[1];
+        end = m_pass.tupletPoints[1];
     }
     const int lift = up ? kBracketLiftStemUp : kBracketLiftStemDown;
-    wxPoint s(m_tupletPoints[0].x - kBracketOverhang, m_tupletPoints[0].y - lift);
+    wxPoint s(m_pass.tupletPoints[0].x - kBracketOverhang, m_pass.tupletPoints[0].y - lift);
     wxPoint e(end.x + kBracketOverhang, end.y - lift);
     wxPoint m(s.x + (e.x - s.x) / 2, s.y + (e.y - s.y) / 2);
-    if (m_tupletPoints[1].y < m.y) {
+    if (m_pass.tupletPoints[1].y < m.y) {
         // The middle member reaches above the bracket: lift it clear.
-        const int shift = m_tupletPoints[1].y - m.y - kBracketClearance;
+        const int shift = m_pass.tupletPoints[1].y - m.y - kBracketClearance;
         s.y += shift;
         e.y += shift;
         m = wxPoint(s.x + (e.x - s.x) / 2, s.y + (e.y - s.y) / 2);

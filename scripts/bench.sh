@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # Builds the benchmarks (build/) and prints one table: the drawing pass,
-# MusicXML import and export next to the bare XML load and save of the same
-# files, memory per note, and start-up to first paint with and without
+# MusicXML import and export next to the floor (expat parsing the same
+# bytes with empty handlers), memory per note, and start-up to first paint with and without
 # FontBoundingBox.xml (the start-up probe timed with hyperfine, 2 warm-up and
 # ORVANE_STARTUP_RUNS (10) runs, in a copy of the run directory).
-# Raw results stay in build/bench/results/.
+# Every figure of orvane-bench is the median of ORVANE_BENCH_REPETITIONS (5)
+# repetitions of the process's CPU time (the machine may be shared, which
+# stretches wall-clock times but not CPU times); every ratio comes from one
+# run. Raw results stay in build/bench/results/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh >/dev/null
@@ -13,10 +16,11 @@ BUILD_DIR=build bash scripts/build.sh -DORVANE_BENCH=ON >/dev/null
 results=$PWD/build/bench/results
 mkdir -p "$results"
 runs=${ORVANE_STARTUP_RUNS:-10}
+repetitions=${ORVANE_BENCH_REPETITIONS:-5}
 
 scripts/with-display.sh build/bench/orvane-bench \
-  --benchmark_filter='BM_DrawPass|BM_Import|BM_XmlLoad|BM_Export|BM_XmlSave|BM_MemoryPerNote' \
-  --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
+  --benchmark_filter='BM_DrawPass|BM_ExpatParse|BM_Import|BM_Export|BM_MemoryPerNote' \
+  --benchmark_repetitions="$repetitions" --benchmark_report_aggregates_only=true \
   --benchmark_out="$results/bench.json" --benchmark_out_format=json >/dev/null
 
 startup() {
@@ -38,14 +42,14 @@ python3 - "$results" <<'PY'
 import json, sys
 results = sys.argv[1]
 bench = json.load(open(f"{results}/bench.json"))["benchmarks"]
-# Median of the repetitions, in milliseconds, by "name/arg".
+# Median of the repetitions' CPU time, in milliseconds, by "name/arg".
 median = {b["run_name"]: b for b in bench if b.get("aggregate_name") == "median"}
 def ms(name):
     b = median.get(name)
     if not b:
         return None
     scale = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}[b["time_unit"]]
-    return b["real_time"] * scale
+    return b["cpu_time"] * scale
 rows = []
 def row(what, size, value, unit, target, ok):
     verdict = "" if ok is None else ("ok" if ok else "OVER")
@@ -56,12 +60,20 @@ for m in (250, 1000, 2000, 4000):
     row("drawing pass", f"{m} measures", t, "ms", "<= 16 ms" if m == 2000 else "",
         (t <= 16) if (m == 2000 and t is not None) else None)
 for n in (1000, 10000, 50000):
-    for op, bare in (("BM_Import", "BM_XmlLoad"), ("BM_Export", "BM_XmlSave")):
-        t, b = ms(f"{op}/{n}"), ms(f"{bare}/{n}")
-        row(f"bare XML {'load' if bare == 'BM_XmlLoad' else 'save'}", f"{n} notes", b, "ms", "", None)
-        ratio = f" ({t / b:.2f}x)" if t is not None and b else ""
-        row(f"{'import' if op == 'BM_Import' else 'export'}{ratio}", f"{n} notes", t, "ms", "<= 1.5x bare",
-            (t <= 1.5 * b) if t is not None and b else None)
+    floor = ms(f"BM_ExpatParse/{n}")
+    parsed = median.get(f"BM_ExpatParse/{n}", {}).get("bytes")
+    size = f" ({parsed / 1e6:.1f} MB)" if parsed else ""
+    row(f"floor: expat parse{size}", f"{n} notes", floor, "ms", "", None)
+    for op, what, limit in (("BM_Import", "import", 3), ("BM_Export", "export", 2)):
+        t = ms(f"{op}/{n}")
+        # The export's floor is that of the bytes it writes: say so when
+        # they are not the bytes parsed.
+        written = median.get(f"{op}/{n}", {}).get("bytes")
+        other = f", wrote {written / 1e6:.1f} MB" if written and parsed and written != parsed else ""
+        ratio = f" ({t / floor:.2f}x floor{other})" if t is not None and floor else ""
+        checked = n in (10000, 50000)
+        row(f"{what}{ratio}", f"{n} notes", t, "ms", f"<= {limit}x floor" if checked else "",
+            (t <= limit * floor) if checked and t is not None and floor else None)
 for m in (250, 2500):
     b = median.get(f"BM_MemoryPerNote/{m}")
     per = b["bytes_per_note"] if b else None

@@ -21,10 +21,10 @@
 
 #include "app/MusicFont.h"
 #include "app/MusicGlyphs.h"
+#include "model/StaffGeometry.h"
 
 namespace {
 
-constexpr int StaffHeight = 100;
 constexpr int PageWidth = 2000;
 constexpr int LineStep = 380;
 
@@ -53,16 +53,18 @@ public:
         m_top = top;
         m_left = 100;
         m_cursorX = m_left;
-        for (int y = 0; y <= StaffHeight; y += 25)
-            m_dc.DrawLine(m_left, m_top + y, PageWidth - 100, m_top + y);
-        m_dc.DrawLine(PageWidth - 100, m_top, PageWidth - 100, m_top + StaffHeight);
+        for (int line = 0; line < StaffGeometry::kLineCount; ++line) {
+            const int y = StaffGeometry::LineY(m_top, line);
+            m_dc.DrawLine(m_left, y, PageWidth - 100, y);
+        }
+        m_dc.DrawLine(PageWidth - 100, m_top, PageWidth - 100, m_top + StaffGeometry::kHeight);
         wxFont music = m_dc.GetFont();
         m_dc.SetFont(wxFont(wxFontInfo(22).FaceName("DejaVu Sans")));
         m_dc.DrawText(caption, m_left, m_top + 190);
         m_dc.SetFont(music);
     }
 
-    int StaffY(int position) const { return m_top + StaffHeight - (position * (StaffHeight / 4)) / 2; }
+    int StaffY(int position) const { return StaffGeometry::PositionY(m_top, position); }
 
     wxPoint Anchor(int x, int y) const
     {
@@ -115,7 +117,7 @@ public:
         m_cursorX += w0;
         const wxPoint anchor = Anchor(m_cursorX, StaffY(6));
         Number(beats, anchor, w0);
-        Number(beatType, wxPoint(anchor.x, anchor.y + 2 * (StaffHeight / 4)), w0);
+        Number(beatType, wxPoint(anchor.x, anchor.y + 2 * StaffGeometry::kLineGap), w0);
         m_cursorX += (beats >= 10 || beatType >= 10) ? 2 * w0 : w0;
     }
 
@@ -258,9 +260,9 @@ private:
 
     void LedgerLines(int anchorX, int position)
     {
-        const int n = position <= 0 ? -position / 2 : (position - 8) / 2;
+        const int n = StaffGeometry::LedgerCount(position);
         for (int k = 1; k <= n; ++k) {
-            const int y = position <= 0 ? m_top + StaffHeight + 25 * k : m_top - 25 * k;
+            const int y = StaffGeometry::LedgerY(m_top, position, k);
             m_dc.DrawLine(anchorX - 10, y, anchorX + 40, y);
         }
     }

@@ -57,6 +57,7 @@ protected:
 };
 
 struct WriteCase {
+    int clef;
     int position;
     int type;
     char step;
@@ -65,17 +66,29 @@ struct WriteCase {
     int duration;
 };
 
+// The one table of clicks to pitches: the click's height, through the
+// measure box of a real pass, gives the pitch under the clef in force and
+// the stem by the place on the staff.
 TEST_F(LaidOutEdit, NotesTakeTheirPitchAndStemFromTheClickHeight)
 {
     const WriteCase cases[] = {
-        {4, DURATION_QUARTER, 'B', 4, STEM_DOWN, 16}, {3, DURATION_QUARTER, 'A', 4, STEM_UP, 16},
-        {0, DURATION_HALF, 'E', 4, STEM_UP, 32},      {8, DURATION_EIGHTH, 'F', 5, STEM_DOWN, 8},
-        {-2, DURATION_QUARTER, 'C', 4, STEM_UP, 16},  {11, DURATION_16TH, 'B', 5, STEM_DOWN, 4},
-        {4, DURATION_WHOLE, 'B', 4, STEM_NONE, 64},   {-3, DURATION_32ND, 'B', 3, STEM_UP, 2},
+        {CLEF_G, 4, DURATION_QUARTER, 'B', 4, STEM_DOWN, 16}, // middle line: stem down
+        {CLEF_G, 3, DURATION_QUARTER, 'A', 4, STEM_UP, 16},
+        {CLEF_G, 0, DURATION_HALF, 'E', 4, STEM_UP, 32},
+        {CLEF_G, 8, DURATION_EIGHTH, 'F', 5, STEM_DOWN, 8},
+        {CLEF_G, -2, DURATION_QUARTER, 'C', 4, STEM_UP, 16},
+        {CLEF_G, 11, DURATION_16TH, 'B', 5, STEM_DOWN, 4},
+        {CLEF_G, 10, DURATION_64TH, 'A', 5, STEM_DOWN, 1},
+        {CLEF_G, 4, DURATION_WHOLE, 'B', 4, STEM_NONE, 64}, // whole notes are stemless
+        {CLEF_G, -3, DURATION_32ND, 'B', 3, STEM_UP, 2},
+        {CLEF_F, 0, DURATION_QUARTER, 'G', 2, STEM_UP, 16},
+        {CLEF_F, 8, DURATION_QUARTER, 'A', 3, STEM_DOWN, 16},
     };
     for (const WriteCase& c : cases) {
-        SCOPED_TRACE(testing::Message() << "position " << c.position);
+        SCOPED_TRACE(testing::Message() << "clef " << c.clef << " position " << c.position);
         NewScore(8);
+        if (c.clef != CLEF_G)
+            Write(At(0, 4, 0.5), Clef(c.clef));
         NoteScoreElement* note = WriteNote(1, c.position, 0.5, c.type);
         ASSERT_NE(note, nullptr);
         EXPECT_EQ(note->GetParent(), Measure(1));
@@ -84,7 +97,7 @@ TEST_F(LaidOutEdit, NotesTakeTheirPitchAndStemFromTheClickHeight)
         EXPECT_EQ(note->GetStem(), c.stem);
         EXPECT_EQ(note->GetDuration(), c.duration);
         // The pass draws it where the click said.
-        EXPECT_EQ(StaffPositionOf(note, CLEF_G), c.position);
+        EXPECT_EQ(StaffPositionOf(note, c.clef), c.position);
     }
 }
 

@@ -33,62 +33,6 @@ protected:
     MeasureScoreElement* m0() { return Measure(0); }
 };
 
-struct PitchCase {
-    int clef;
-    int position;
-    int type;
-    char step;
-    int octave;
-    int stem;
-    int duration;
-};
-
-TEST_F(WriteNotes, ClickHeightGivesPitchAndStemUnderTheClefInForce)
-{
-    const PitchCase cases[] = {
-        {CLEF_G, 4, DURATION_QUARTER, 'B', 4, STEM_DOWN, 16}, // middle line: stem down
-        {CLEF_G, 3, DURATION_QUARTER, 'A', 4, STEM_UP, 16},
-        {CLEF_G, 0, DURATION_EIGHTH, 'E', 4, STEM_UP, 8},
-        {CLEF_G, 8, DURATION_HALF, 'F', 5, STEM_DOWN, 32},
-        {CLEF_G, -2, DURATION_QUARTER, 'C', 4, STEM_UP, 16},
-        {CLEF_G, 10, DURATION_64TH, 'A', 5, STEM_DOWN, 1},
-        {CLEF_G, 4, DURATION_WHOLE, 'B', 4, STEM_NONE, 64}, // whole notes are stemless
-        {CLEF_F, 0, DURATION_QUARTER, 'G', 2, STEM_UP, 16},
-        {CLEF_F, 8, DURATION_QUARTER, 'A', 3, STEM_DOWN, 16},
-    };
-    for (const PitchCase& c : cases) {
-        SCOPED_TRACE(testing::Message() << "clef " << c.clef << " position " << c.position);
-        NewScore(2);
-        // The clef stands left of the measure's box, as after a layout pass.
-        ClefScoreElement* clef = MakeClef(c.clef);
-        SetBox(clef, MeasureLeft(0) - 60, MEASURE_TOP, 50, MEASURE_HEIGHT);
-        m0()->Add(clef);
-        m0()->SetClef(clef);
-        NoteScoreElement* note = WriteNote(MeasureLeft(0) + 200, c.position, c.type);
-        ASSERT_EQ(note->GetParent(), m0());
-        EXPECT_EQ(note->GetStep(), c.step);
-        EXPECT_EQ(note->GetOctave(), c.octave);
-        EXPECT_EQ(note->GetStem(), c.stem);
-        EXPECT_EQ(note->GetDuration(), c.duration);
-    }
-}
-
-TEST_F(WriteNotes, StaffPositionBandsAreHalfOpenAroundEachStep)
-{
-    const wxRect box(100, MEASURE_TOP, 450, MEASURE_HEIGHT);
-    const struct {
-        int y;
-        int position;
-    } cases[] = {
-        {350, 0}, {344, 0}, {343, 1}, {356, 0}, {357, -1}, {300, 4}, {338, 1},
-        {MEASURE_TOP, 12}, {MEASURE_TOP + MEASURE_HEIGHT - 1, -4},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(ScoreWrite::StaffPositionAt(box, c.y), c.position) << "y " << c.y;
-    // Another line space moves the bottom line with the box's height.
-    EXPECT_EQ(ScoreWrite::StaffPositionAt(wxRect(0, 0, 100, 300), 200), 0);
-}
-
 TEST_F(WriteNotes, NotesGoInByTheirHorizontalPlace)
 {
     NoteScoreElement* left = AddNote(m0(), 'E', 4, 200);

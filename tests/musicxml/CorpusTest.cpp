@@ -15,6 +15,10 @@
 #include "model/ScoreDeleter.h"
 #include "musicxml/MusicXMLImporter.h"
 
+#include <wx/mstream.h>
+#include <wx/sstream.h>
+#include <wx/xml/xml.h>
+
 namespace {
 
 struct ManifestRow {
@@ -53,6 +57,20 @@ std::vector<ManifestRow> ReadManifest()
 bool Exists(const std::string& path)
 {
     return std::ifstream(path).good();
+}
+
+// The text the toolkit's XML document writes (two spaces of indentation)
+// for the tree it reads from `text`: the exporter's own writer must give
+// the same bytes.
+std::string ToolkitRewrite(const std::string& text)
+{
+    wxMemoryInputStream in(text.data(), text.size());
+    wxXmlDocument document(in);
+    wxString saved;
+    wxStringOutputStream out(&saved, wxConvISO8859_1);
+    if (!document.IsOk() || !document.Save(out, 2))
+        return "(not written)";
+    return std::string(saved.To8BitData());
 }
 
 // Octaves outside 0..9 are read (some writers use -1) and written back as
@@ -103,6 +121,7 @@ TEST(Corpus, EveryPartImportsCountsAndSurvivesTheRoundTrip)
             ASSERT_TRUE(ExportTo(first));
             const std::string written = ReadWholeFile(first);
             exports.push_back(first);
+            EXPECT_EQ(ToolkitRewrite(written), written);
             if (HasOctaveOutsideSchema(written))
                 expectedInvalid.insert(first);
 

@@ -2,6 +2,7 @@
 // shows, and a file's own numbers kept where they stand.
 #include <gtest/gtest.h>
 
+#include <wx/mstream.h>
 #include <wx/xml/xml.h>
 
 #include "support/EditorScore.h"
@@ -39,7 +40,10 @@ struct DurationCase {
 std::string ExportedDurations()
 {
     MusicXMLExporter exporter("unused.xml");
-    const wxXmlDocument& document = exporter.BuildDocument();
+    std::string text;
+    EXPECT_TRUE(exporter.BuildText(text));
+    wxMemoryInputStream stream(text.data(), text.size());
+    wxXmlDocument document(stream);
     std::string divisions;
     std::string durations;
     std::function<void(const wxXmlNode*)> walk = [&](const wxXmlNode* node) {

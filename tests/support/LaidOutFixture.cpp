@@ -18,6 +18,7 @@
 #include "model/RestScoreElement.h"
 #include "model/ScoreCodes.h"
 #include "model/ScoreDeleter.h"
+#include "model/StaffGeometry.h"
 #include "model/StaffScoreElement.h"
 #include "model/TieScoreElement.h"
 #include "model/Traversal.h"
@@ -69,8 +70,8 @@ wxPoint Centre(const ScoreElement* element)
 wxPoint At(int index, int position, double fraction)
 {
     const wxRect box = Box(Measure(index));
-    const int bottomLine = box.y + (box.height + 100) / 2;
-    return wxPoint(box.x + static_cast<int>(fraction * box.width), bottomLine - (25 * position) / 2);
+    return wxPoint(box.x + static_cast<int>(fraction * box.width),
+                   StaffGeometry::PositionY(StaffGeometry::StaffTopOfBox(box), position));
 }
 
 ScoreElement* MusicAt(int measure, int index)

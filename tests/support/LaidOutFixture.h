@@ -27,8 +27,7 @@ MeasureScoreElement* Measure(int index);
 wxRect Box(const ScoreElement* element);
 wxPoint Centre(const ScoreElement* element);
 // The point at staff position `position` of measure `index`, at `fraction`
-// of the measure box's width: the staff's bottom line lies (height + 100) / 2
-// below the box's top, and a step is 12.5 units.
+// of the measure box's width, where the pass draws that position.
 wxPoint At(int index, int position, double fraction);
 // The `index`th element of music (note, rest, chord or triplet; clefs, keys
 // and time signatures are passed over) of measure `measure`, or nullptr.

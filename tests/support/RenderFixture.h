@@ -12,6 +12,7 @@
 #include <wx/bitmap.h>
 #include <wx/dcmemory.h>
 
+#include "model/StaffGeometry.h"
 #include "render/ScorePainter.h"
 #include "render/ScoreRenderer.h"
 
@@ -33,7 +34,7 @@ protected:
     static constexpr int kHalfCellHeight = 140;
 
     // The y of a staff position on the staff whose top line is at `top`.
-    static int StaffY(int position, int top = kFirstStaffTop) { return top + 100 - (position * 25) / 2; }
+    static int StaffY(int position, int top = kFirstStaffTop) { return StaffGeometry::PositionY(top, position); }
 
     RenderFixture();
     ~RenderFixture() override;
