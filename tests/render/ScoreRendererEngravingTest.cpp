@@ -7,8 +7,8 @@
 #include "model/MeasureScoreElement.h"
 #include "model/NoteScoreElement.h"
 #include "model/ScoreCodes.h"
-#include "tests/support/RenderFixture.h"
-#include "tests/support/ScoreBuilder.h"
+#include "support/RenderFixture.h"
+#include "support/ScoreBuilder.h"
 
 namespace {
 
