@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/CaseName.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
@@ -656,7 +658,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadFile{"DeepNesting", Nested(200000)},
                       BadFile{"DeepNestingClosed", Nested(100) + "</a>"},
                       BadFile{"TooLarge", MetricsXml("Orvane Music", std::string(MusicFont::MaxFileBytes, ' '))}),
-    [](const ::testing::TestParamInfo<BadFile>& info) { return std::string(info.param.name); });
+    CaseName());
 
 // The toolkit's reader does not expand entities: a file built to expand
 // into 10^10 characters reads as an empty font name, so it is rebuilt.
@@ -740,7 +742,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "\n <!-- c --> <character id=\"50\">\n <boundingbox-difference>\n  <up>6</up>\n"
                    "</boundingbox-difference>\n</character>\n",
                    50, {6, 0, 0, 0}}),
-    [](const ::testing::TestParamInfo<ReaderCase>& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST_F(MusicFontFile, FontNameFromCdataOrEmpty)
 {

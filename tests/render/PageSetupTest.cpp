@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/CaseName.h"
+
 #include <wx/cmndata.h>
 #include <wx/log.h>
 #include <wx/xml/xml.h>
@@ -92,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReaderCase{"PaperIdOutsideTheListKeepsSize",
                    File("<standard-size>2147483647</standard-size>" + kPageSize100x200),
                    {2147483647, 100, 200, 10, 10, 10, 10}}),
-    [](const ::testing::TestParamInfo<ReaderCase>& info) { return std::string(info.param.name); });
+    CaseName());
 
 class PageSetupTest : public ::testing::Test
 {

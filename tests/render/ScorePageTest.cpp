@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/CaseName.h"
+
 #include <wx/dcbuffer.h>
 #include <wx/frame.h>
 #include <wx/log.h>
@@ -74,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
                      {1050, 2170, 100, 100}},
         GeometryCase{"OneMarginTooWide", PaperFile("210", "297", "10", "10", "500", "0"), {50, 50, 2100, 2970},
                      {2050, 150, 100, 2770}}),
-    [](const ::testing::TestParamInfo<GeometryCase>& info) { return std::string(info.param.name); });
+    CaseName());
 
 class ScorePageTest : public ::testing::Test
 {
