@@ -1,20 +1,20 @@
 #include "app/MusicFont.h"
 
-#include <expat.h>
-
+#include <cstdint>
 #include <set>
 
 #include <wx/bitmap.h>
 #include <wx/dcmemory.h>
-#include <wx/ffile.h>
 #include <wx/filename.h>
 #include <wx/font.h>
 #include <wx/image.h>
 #include <wx/log.h>
-#include <wx/mstream.h>
 
+#include "app/FileBytes.h"
 #include "app/LanguageManager.h"
 #include "app/MessageBox.h"
+#include "app/XmlFile.h"
+#include "app/XmlText.h"
 
 const wxString MusicFont::FileName = "FontBoundingBox.xml";
 
@@ -24,63 +24,9 @@ const char* const ElementNames[] = {"font-boundingbox-difference", "font-name", 
                                     "boundingbox-difference", "up", "bottom", "left", "right"};
 const int MeasureBitmapSize = 300;
 
-// A whole decimal integer that fits 32 bits: optional sign, digits, nothing else.
-bool ParseDecimal(const wxString& text, int32_t* value)
-{
-    size_t i = 0;
-    const bool negative = !text.empty() && text[0] == '-';
-    if (!text.empty() && (text[0] == '-' || text[0] == '+'))
-        i = 1;
-    if (i == text.length())
-        return false;
-    long long result = 0;
-    for (; i < text.length(); ++i) {
-        const wxUniChar c = text[i];
-        if (c < '0' || c > '9')
-            return false;
-        result = result * 10 + (c.GetValue() - '0');
-        if (result > 2147483648LL)
-            return false;
-    }
-    result = negative ? -result : result;
-    if (result > INT32_MAX)
-        return false;
-    *value = static_cast<int32_t>(result);
-    return true;
-}
-
 bool IsMeasuredCode(int code)
 {
     return code >= MusicGlyphs::FirstCode && code <= MusicGlyphs::LastCode;
-}
-
-// The deepest element nesting of an XML text, found with the parser the
-// toolkit uses; stops counting once the limit is passed. A text the parser
-// rejects counts as deep as it got before the error.
-int NestingDepth(const std::string& bytes, int limit)
-{
-    struct Count {
-        XML_Parser parser;
-        int depth;
-        int deepest;
-        int limit;
-    };
-    XML_Parser parser = XML_ParserCreate(nullptr);
-    Count count{parser, 0, 0, limit};
-    XML_SetUserData(parser, &count);
-    XML_SetElementHandler(
-        parser,
-        [](void* data, const XML_Char*, const XML_Char**) {
-            Count* c = static_cast<Count*>(data);
-            if (++c->depth > c->deepest)
-                c->deepest = c->depth;
-            if (c->deepest > c->limit)
-                XML_StopParser(c->parser, XML_FALSE);
-        },
-        [](void* data, const XML_Char*) { --static_cast<Count*>(data)->depth; });
-    XML_Parse(parser, bytes.data(), static_cast<int>(bytes.size()), XML_TRUE);
-    XML_ParserFree(parser);
-    return count.deepest;
 }
 
 // Row and column scan of Measure: true when row y has a pure black pixel
@@ -164,39 +110,13 @@ bool MusicFont::LoadOrRebuild()
     return true;
 }
 
-bool MusicFont::ReadFileBytes(std::string* bytes) const
-{
-    wxFFile file(FileName, "rb");
-    if (!file.IsOpened())
-        return false;
-    const wxFileOffset length = file.Length();
-    if (length < 0 || static_cast<std::size_t>(length) > MaxFileBytes) {
-        wxLogError("%s is not a font metrics file: it is larger than %zu bytes.", FileName, MaxFileBytes);
-        return false;
-    }
-    bytes->resize(static_cast<std::size_t>(length));
-    if (length > 0 && file.Read(&(*bytes)[0], bytes->size()) != bytes->size()) {
-        wxLogError("Cannot read %s.", FileName);
-        return false;
-    }
-    return true;
-}
-
 bool MusicFont::Load()
 {
-    if (!wxFileName::FileExists(FileName)) {
+    if (NothingAt(FileName)) {
         Measure(StartUpPointSize);
         Save();
     }
-    std::string bytes;
-    if (!ReadFileBytes(&bytes))
-        return false;
-    if (NestingDepth(bytes, MaxNesting) > MaxNesting) {
-        wxLogError("%s is not a font metrics file: its elements are nested too deeply.", FileName);
-        return false;
-    }
-    wxMemoryInputStream stream(bytes.data(), bytes.size());
-    if (!m_readDocument.Load(stream, "UTF-8"))
+    if (!ReadSettingsXml(FileName, m_readDocument))
         return false;
     const wxXmlNode* root = m_readDocument.GetRoot();
     if (root && root->GetName() == m_elementNames[Root])
@@ -214,7 +134,7 @@ void MusicFont::ReadRoot(const wxXmlNode* root)
             continue;
         const int code = GetElementCode(child->GetName());
         if (code == FontName)
-            m_fontName = child->GetNodeContent();
+            m_fontName = ElementText(child);
         else if (code == Character)
             ReadCharacter(child);
     }
@@ -222,9 +142,9 @@ void MusicFont::ReadRoot(const wxXmlNode* root)
 
 void MusicFont::ReadCharacter(const wxXmlNode* character)
 {
-    int32_t id = 0;
-    if (ParseDecimal(character->GetAttribute("id", wxString()), &id))
-        m_character = IsMeasuredCode(id) ? id : NoCharacter;
+    long long id = 0;
+    if (ReadWholeNumber(character->GetAttribute("id", wxString()), INT32_MIN, INT32_MAX, id))
+        m_character = IsMeasuredCode(static_cast<int>(id)) ? static_cast<int>(id) : NoCharacter;
     for (const wxXmlNode* child = character->GetChildren(); child; child = child->GetNext()) {
         if (child->GetType() == wxXML_ELEMENT_NODE && GetElementCode(child->GetName()) == Difference)
             ReadDifference(child);
@@ -237,15 +157,15 @@ void MusicFont::ReadDifference(const wxXmlNode* difference)
         if (child->GetType() != wxXML_ELEMENT_NODE)
             continue;
         const int code = GetElementCode(child->GetName());
-        int32_t value = 0;
-        if (code < Up || code > Right || !ParseDecimal(child->GetNodeContent(), &value))
+        long long value = 0;
+        if (code < Up || code > Right || !ReadWholeNumber(ElementText(child), INT32_MIN, INT32_MAX, value))
             continue;
         // Values with no valid character id before them have nowhere to go.
         if (m_character == NoCharacter)
             continue;
         BoundingBoxDifference& record = Record(m_character);
         int32_t* fields[] = {&record.up, &record.bottom, &record.left, &record.right};
-        *fields[code - Up] = value;
+        *fields[code - Up] = static_cast<int32_t>(value);
     }
 }
 

@@ -9,6 +9,7 @@
 #include <wx/xml/xml.h>
 
 #include "app/BoundingBoxDifference.h"
+#include "app/XmlFile.h"
 #include "app/MusicGlyphs.h"
 
 // The ink boxes of the music font's characters. Measured once by drawing
@@ -20,11 +21,9 @@ class MusicFont
 public:
     static const wxString FileName;
     static constexpr int StartUpPointSize = 71;
-    // A real file is about 35 KB and four elements deep; anything far beyond
-    // that is not read (the toolkit's reader is slow on huge texts and
-    // recursive in the depth of the tree).
-    static constexpr std::size_t MaxFileBytes = 1 << 20;
-    static constexpr int MaxNesting = 64;
+    // A real file is about 35 KB and four elements deep; it is read with
+    // the settings files' limits (app/XmlFile.h).
+    static constexpr std::size_t MaxFileBytes = static_cast<std::size_t>(SETTINGS_XML_LIMITS.maxBytes);
 
     static MusicFont* GetInstance();
     // Loads the font file for this process only (nothing is installed);
@@ -60,7 +59,6 @@ public:
 private:
     enum Element { Root, FontName, Character, Difference, Up, Bottom, Left, Right, ElementCount };
 
-    bool ReadFileBytes(std::string* bytes) const;
     void ReadRoot(const wxXmlNode* root);
     void ReadCharacter(const wxXmlNode* character);
     void ReadDifference(const wxXmlNode* difference);
@@ -72,7 +70,7 @@ private:
     std::map<wxString, int> m_elementCodes;
     std::array<wxString, ElementCount> m_elementNames;
     int m_character = NoCharacter;
-    wxXmlDocument m_readDocument;
+    XmlDocument m_readDocument;
     wxXmlDocument m_writeDocument;
 
     static constexpr int NoCharacter = -1;

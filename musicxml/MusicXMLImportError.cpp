@@ -8,6 +8,7 @@ const char* KeyOf(ImportFailure kind)
 {
     switch (kind) {
     case ImportFailure::NotReadable: return "NotReadable";
+    case ImportFailure::NotRegular: return "NotRegular";
     case ImportFailure::Empty: return "Empty";
     case ImportFailure::TooLarge: return "TooLarge";
     case ImportFailure::NotXml: return "NotXml";

@@ -7,6 +7,7 @@
 enum class ImportFailure {
     None,
     NotReadable, // the file cannot be opened or read
+    NotRegular,  // a folder, FIFO, device or socket, not a file
     Empty,       // the file holds no bytes
     TooLarge,    // larger than the importer reads
     NotXml,      // not well-formed XML (or refused by the XML parser)
@@ -21,7 +22,8 @@ enum class ImportFailure {
 
 struct MusicXMLImportError {
     ImportFailure kind = ImportFailure::None;
-    // What the message names besides the file: the parser's reason
+    // What the message names besides the file: the system's reason
+    // (NotReadable), what the file is (NotRegular), the parser's reason
     // (NotXml), the root element (WrongRoot), the element (BadValue), the
     // size in MB (TooLarge), the number of parts (PartMissing).
     wxString name;

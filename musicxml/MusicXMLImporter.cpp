@@ -13,10 +13,11 @@
 #include "musicxml/MusicXMLCommon.h"
 #include "musicxml/MusicXMLSource.h"
 #include "musicxml/MusicXMLValues.h"
-#include "musicxml/XmlText.h"
+#include "app/XmlText.h"
+#include "app/XmlTree.h"
 
 MusicXMLImporter::MusicXMLImporter(const wxString& fileName)
-    : m_document(new wxXmlDocument()), m_score(DocumentScoreElement::GetInstance()),
+    : m_document(new XmlDocument()), m_score(DocumentScoreElement::GetInstance()),
       m_vocabulary(MusicXMLCommon::GetInstance()), m_partCount(0), m_chosenPart(1)
 {
     if (!LoadXmlFile(fileName, *m_document, m_error))

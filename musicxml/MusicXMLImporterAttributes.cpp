@@ -11,7 +11,7 @@
 #include "musicxml/MusicXMLCommon.h"
 #include "musicxml/MusicXMLImporter.h"
 #include "musicxml/MusicXMLValues.h"
-#include "musicxml/XmlText.h"
+#include "app/XmlText.h"
 
 namespace {
 

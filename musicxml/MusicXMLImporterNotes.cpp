@@ -20,7 +20,7 @@
 #include "musicxml/MusicXMLImporter.h"
 #include "musicxml/MusicXMLValues.h"
 #include "musicxml/WrittenDurations.h"
-#include "musicxml/XmlText.h"
+#include "app/XmlText.h"
 
 namespace {
 

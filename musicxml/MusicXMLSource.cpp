@@ -1,12 +1,6 @@
 #include "musicxml/MusicXMLSource.h"
 
-#include <wx/mstream.h>
-#include <wx/regex.h>
-#include <wx/xml/xml.h>
-
-#include "musicxml/FileBytes.h"
-#include "musicxml/XmlLogCapture.h"
-#include "musicxml/XmlPrescan.h"
+#include "app/XmlFile.h"
 
 namespace {
 
@@ -15,26 +9,19 @@ wxString Megabytes(long long bytes)
     return wxString::Format("%.1f", static_cast<double>(bytes) / (1024.0 * 1024.0));
 }
 
-bool Fail(MusicXMLImportError& error, ImportFailure kind, const wxString& name = wxString(),
-          const wxString& value = wxString(), long line = 0)
+ImportFailure FailureOf(XmlFileFailure kind)
 {
-    error.kind = kind;
-    error.name = name;
-    error.value = value;
-    error.line = line;
-    return false;
-}
-
-// Splits the parser's "XML parsing error: 'REASON' at line N" into its
-// reason and line; any other text is kept whole as the reason.
-void ParseErrorReason(const wxString& message, MusicXMLImportError& error)
-{
-    static const wxRegEx pattern("'(.*)' at line ([0-9]+)", wxRE_ADVANCED);
-    error.name = message;
-    if (pattern.IsValid() && pattern.Matches(message)) {
-        error.name = pattern.GetMatch(message, 1);
-        pattern.GetMatch(message, 2).ToLong(&error.line);
+    switch (kind) {
+    case XmlFileFailure::None: return ImportFailure::None;
+    case XmlFileFailure::NotReadable: return ImportFailure::NotReadable;
+    case XmlFileFailure::NotRegular: return ImportFailure::NotRegular;
+    case XmlFileFailure::Empty: return ImportFailure::Empty;
+    case XmlFileFailure::TooLarge: return ImportFailure::TooLarge;
+    case XmlFileFailure::TooDeep: return ImportFailure::TooDeep;
+    case XmlFileFailure::Entities: return ImportFailure::Entities;
+    case XmlFileFailure::NotXml: break;
     }
+    return ImportFailure::NotXml;
 }
 
 } // namespace
@@ -42,26 +29,18 @@ void ParseErrorReason(const wxString& message, MusicXMLImportError& error)
 bool LoadXmlFile(const wxString& fileName, wxXmlDocument& document, MusicXMLImportError& error)
 {
     error = MusicXMLImportError();
-    FileBytes bytes;
-    switch (bytes.Open(fileName, MUSICXML_MAX_FILE_BYTES)) {
-    case FileBytes::Status::NotReadable: return Fail(error, ImportFailure::NotReadable);
-    case FileBytes::Status::TooLarge:
-        return Fail(error, ImportFailure::TooLarge, Megabytes(bytes.FileSize()), Megabytes(MUSICXML_MAX_FILE_BYTES));
-    case FileBytes::Status::Ok: break;
-    }
-    if (bytes.Size() == 0)
-        return Fail(error, ImportFailure::Empty);
-    const XmlPrescan prescan = PrescanXml(bytes.Data(), bytes.Size(), MUSICXML_MAX_NESTING);
-    if (prescan.deepest > MUSICXML_MAX_NESTING)
-        return Fail(error, ImportFailure::TooDeep, wxString(), wxString::Format("%d", MUSICXML_MAX_NESTING));
-    if (prescan.declaresEntities)
-        return Fail(error, ImportFailure::Entities);
-
-    wxMemoryInputStream stream(bytes.Data(), bytes.Size());
-    XmlLogCapture capture;
-    if (document.Load(stream) && document.GetRoot())
+    XmlFileError read;
+    if (ReadXmlFile(fileName, {MUSICXML_MAX_FILE_BYTES, MUSICXML_MAX_NESTING}, document, read) &&
+        document.GetRoot())
         return true;
-    error.kind = ImportFailure::NotXml;
-    ParseErrorReason(capture.GetFirstMessage(), error);
+    error.kind = FailureOf(read.kind);
+    error.name = read.reason;
+    error.line = read.line;
+    if (read.kind == XmlFileFailure::TooLarge) {
+        error.name = Megabytes(read.size);
+        error.value = Megabytes(MUSICXML_MAX_FILE_BYTES);
+    } else if (read.kind == XmlFileFailure::TooDeep) {
+        error.value = wxString::Format("%d", MUSICXML_MAX_NESTING);
+    }
     return false;
 }

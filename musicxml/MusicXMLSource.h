@@ -1,9 +1,8 @@
-// Reading a MusicXML file into an XML document, with the checks that keep
-// the XML library safe: the file's size is bounded, its nesting depth is
-// looked at before the library builds its tree, files that declare
-// entities are refused (XmlPrescan.h), and the library's parse error comes
-// back as a reason instead of a message box. External DTDs and entities are
-// never fetched: the parser has no handler for them.
+// Reading a MusicXML file into an XML document through the program's one
+// guarded loader (app/XmlFile.h): regular files only, a bounded size and
+// nesting depth, no entity declarations, and the parser's error kept as a
+// reason for the importer's message. External DTDs and entities are never
+// fetched.
 #pragma once
 
 #include <wx/string.h>
@@ -20,7 +19,6 @@ constexpr long long MUSICXML_MAX_FILE_BYTES = 32LL * 1024 * 1024;
 constexpr int MUSICXML_MAX_NESTING = 256;
 
 // Reads `fileName` into `document`. On failure returns false with the
-// reason in `error` (NotReadable, Empty, TooLarge, TooDeep, Entities or
-// NotXml); the
-// document is then empty.
+// reason in `error` (NotReadable, NotRegular, Empty, TooLarge, TooDeep,
+// Entities or NotXml); the document is then empty.
 bool LoadXmlFile(const wxString& fileName, wxXmlDocument& document, MusicXMLImportError& error);

@@ -4,10 +4,12 @@
 #include <climits>
 
 #include <wx/cmndata.h>
-#include <wx/file.h>
 #include <wx/paper.h>
 
+#include "app/FileBytes.h"
 #include "app/MessageBox.h"
+#include "app/XmlFile.h"
+#include "app/XmlText.h"
 
 namespace {
 const char* const kFileName = "PageSetup.xml";
@@ -110,9 +112,9 @@ void PageSetup::WriteElement(wxXmlNode* parent, Name name, int value)
 
 bool PageSetup::Load()
 {
-    if (!wxFile::Exists(kFileName))
+    if (NothingAt(kFileName))
         Save();
-    if (!m_readDocument.Load(kFileName, "UTF-8"))
+    if (!ReadSettingsXml(kFileName, m_readDocument))
         return false;
     const wxXmlNode* root = m_readDocument.GetRoot();
     if (root->GetName() != m_names.NameOf(kPageSettings))
@@ -167,8 +169,9 @@ void PageSetup::ReadMargin(const wxXmlNode* node)
 
 void PageSetup::ReadLeaf(const wxXmlNode* node, int& value)
 {
-    long parsed = 0;
-    // A number too large for the setting keeps the value it had.
-    if (SettingsXml::LeafText(node).ToLong(&parsed, 10) && parsed >= INT_MIN && parsed <= INT_MAX)
+    long long parsed = 0;
+    // A number too large for the setting keeps the value it had; blanks
+    // before it are allowed.
+    if (ReadWholeNumber(ElementText(node), INT_MIN, INT_MAX, parsed, true))
         value = static_cast<int>(parsed);
 }

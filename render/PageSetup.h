@@ -8,6 +8,7 @@
 #include <wx/string.h>
 #include <wx/xml/xml.h>
 
+#include "app/XmlTree.h"
 #include "render/SettingsXml.h"
 
 class wxPageSetupDialogData;
@@ -57,7 +58,7 @@ private:
     void CopyIntoData();
 
     std::unique_ptr<wxPageSetupDialogData> m_pageSetupData;
-    wxXmlDocument m_readDocument;
+    XmlDocument m_readDocument;
     wxXmlDocument m_writeDocument;
     wxXmlNode* m_currentNode = nullptr; // not owned: lives in m_writeDocument
     int m_paperId = 0;

@@ -1,31 +1,33 @@
 #include "render/ScoreLayout.h"
 
-#include <wx/file.h>
 #include <wx/log.h>
 
+#include "app/FileBytes.h"
 #include "app/MessageBox.h"
+#include "app/XmlFile.h"
+#include "app/XmlText.h"
 
 namespace {
 const char* const kFileName = "Layout.xml";
 const int kDefaultLineSpace = 30;
 const int kDefaultMeasuresPerLine = 4;
-const unsigned long kMinLineSpace = 20;
-const unsigned long kMaxLineSpace = 100;
-const unsigned long kMinMeasuresPerLine = 1;
-const unsigned long kMaxMeasuresPerLine = 6;
+const long long kMinLineSpace = 20;
+const long long kMaxLineSpace = 100;
+const long long kMinMeasuresPerLine = 1;
+const long long kMaxMeasuresPerLine = 6;
 
-// A leaf's number as the reader takes it: the digits the conversion got
-// through, even when text follows them (25mm gives 25, abc gives 0), and a
-// minus sign making the number huge.
-unsigned long LeafNumber(const wxXmlNode* node)
+// A leaf's number as the reader takes it: the digits at the start of its
+// text, even when text follows them (25mm gives 25, abc gives 0; a number
+// beyond any range gives 0 too), limited to [low, high]; a negative number
+// counts as huge (as an unsigned conversion makes it) and becomes `high`.
+int LeafNumber(const wxXmlNode* node, long long low, long long high)
 {
-    unsigned long value = 0;
-    SettingsXml::LeafText(node).ToULong(&value, 10);
-    return value;
-}
-
-int Limit(unsigned long value, unsigned long low, unsigned long high)
-{
+    bool inRange = true;
+    long long value = ReadNumber(ElementText(node), &inRange);
+    if (!inRange)
+        value = 0;
+    if (value < 0)
+        return static_cast<int>(high);
     return static_cast<int>(value < low ? low : (value > high ? high : value));
 }
 
@@ -66,7 +68,7 @@ bool ScoreLayout::Save()
 
 bool ScoreLayout::Load(bool reportWrongRoot)
 {
-    if (!wxFile::Exists(kFileName)) {
+    if (NothingAt(kFileName)) {
         // Every pass comes here while the file cannot be created; the
         // attempt stays silent and the read below reports once.
         wxLogNull quiet;
@@ -77,7 +79,7 @@ bool ScoreLayout::Load(bool reportWrongRoot)
         m_haveRead = true;
         m_readStamp = stamp;
         m_wrongRoot.clear();
-        m_readResult = m_readDocument.Load(kFileName, "UTF-8");
+        m_readResult = ReadSettingsXml(kFileName, m_readDocument);
         if (m_readResult) {
             const wxXmlNode* root = m_readDocument.GetRoot();
             if (root->GetName() == m_names.NameOf(kLayout))
@@ -97,10 +99,8 @@ void ScoreLayout::ReadRoot(const wxXmlNode* root)
         if (child->GetType() != wxXML_ELEMENT_NODE)
             continue;
         switch (m_names.IndexOf(child->GetName())) {
-        case kLineSpace: m_lineSpace = Limit(LeafNumber(child), kMinLineSpace, kMaxLineSpace); break;
-        case kMeasuresLine:
-            m_measuresPerLine = Limit(LeafNumber(child), kMinMeasuresPerLine, kMaxMeasuresPerLine);
-            break;
+        case kLineSpace: m_lineSpace = LeafNumber(child, kMinLineSpace, kMaxLineSpace); break;
+        case kMeasuresLine: m_measuresPerLine = LeafNumber(child, kMinMeasuresPerLine, kMaxMeasuresPerLine); break;
         default: break;
         }
     }

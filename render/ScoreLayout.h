@@ -6,6 +6,7 @@
 #include <wx/string.h>
 #include <wx/xml/xml.h>
 
+#include "app/XmlTree.h"
 #include "render/SettingsXml.h"
 
 class ScoreLayout {
@@ -45,7 +46,7 @@ private:
 
     void ReadRoot(const wxXmlNode* root);
 
-    wxXmlDocument m_readDocument;
+    XmlDocument m_readDocument;
     wxXmlDocument m_writeDocument;
     wxXmlNode* m_currentNode = nullptr; // not owned: lives in m_writeDocument
     int m_lineSpace = 0;

@@ -39,15 +39,6 @@ wxXmlNode* SettingsXml::Append(wxXmlNode* parent, int index, const wxString& con
     return element;
 }
 
-wxString SettingsXml::LeafText(const wxXmlNode* node)
-{
-    for (const wxXmlNode* child = node->GetChildren(); child; child = child->GetNext())
-        if ((child->GetType() == wxXML_TEXT_NODE || child->GetType() == wxXML_CDATA_SECTION_NODE) &&
-            !child->GetContent().empty())
-            return child->GetContent();
-    return wxString();
-}
-
 SettingsXml::Stamp SettingsXml::StampOf(const wxString& fileName)
 {
     namespace fs = std::filesystem;

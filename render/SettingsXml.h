@@ -1,5 +1,5 @@
 // What the two settings files (PageSetup.xml and Layout.xml) share: the
-// table of element names, how elements are written and leaves read, and a
+// table of element names, how elements are written, and a
 // stamp that tells whether a file changed on disk.
 #pragma once
 
@@ -26,10 +26,6 @@ public:
     // Appends an element (with one text child when the content is not empty)
     // to the parent and returns it.
     wxXmlNode* Append(wxXmlNode* parent, int index, const wxString& content) const;
-
-    // The content of a leaf's first text child with non-empty content
-    // (comments are not values).
-    static wxString LeafText(const wxXmlNode* node);
 
     // Whether the file exists, its size and modification time.
     struct Stamp {

@@ -657,19 +657,9 @@ INSTANTIATE_TEST_SUITE_P(
                       BadFile{"NotXml", "font-name=Orvane Music\n"},
                       BadFile{"DeepNesting", Nested(200000)},
                       BadFile{"DeepNestingClosed", Nested(100) + "</a>"},
-                      BadFile{"TooLarge", MetricsXml("Orvane Music", std::string(MusicFont::MaxFileBytes, ' '))}),
+                      BadFile{"TooLarge", MetricsXml("Orvane Music", std::string(MusicFont::MaxFileBytes, ' '))},
+                      BadFile{"Entities", Laughs()}),
     CaseName());
-
-// The toolkit's reader does not expand entities: a file built to expand
-// into 10^10 characters reads as an empty font name, so it is rebuilt.
-TEST_F(MusicFontFile, EntitiesAreNotExpanded)
-{
-    CatalogueDirectory dir(OurCatalogue);
-    WriteAll(MusicFont::FileName, Laughs());
-    MusicFont font;
-    ASSERT_TRUE(font.LoadOrRebuild());
-    ExpectWellFormedFile("Orvane Music");
-}
 
 TEST_F(MusicFontFile, AFolderInPlaceOfTheFileFails)
 {

@@ -5,6 +5,7 @@
 
 #include <random>
 #include <string>
+#include <utility>
 #include <unistd.h>
 
 #include "ImportTestSupport.h"
@@ -173,21 +174,27 @@ std::string BadCaseName(const ::testing::TestParamInfo<BadCase>& info)
 
 INSTANTIATE_TEST_SUITE_P(Files, ImportBadInput, ::testing::ValuesIn(BadCases()), BadCaseName);
 
-TEST(ImportBadInputFiles, MissingFileOrFolderCannotBeRead)
+TEST(ImportBadInputFiles, MissingFileCannotBeRead)
 {
-    TempDir dir;
-    for (const std::string& path : {std::string("/nonexistent/folder/score.xml"), dir.Path()}) {
-        MusicXMLImporter importer(path);
-        EXPECT_EQ(importer.GetPartCount(), 0u);
-        EXPECT_FALSE(importer.Import());
-        EXPECT_EQ(importer.GetError().kind, ImportFailure::NotReadable) << path;
-    }
+    MusicXMLImporter importer("/nonexistent/folder/score.xml");
+    EXPECT_EQ(importer.GetPartCount(), 0u);
+    EXPECT_FALSE(importer.Import());
+    EXPECT_EQ(importer.GetError().kind, ImportFailure::NotReadable);
+    EXPECT_EQ(importer.GetError().name, "No such file or directory");
 }
 
-TEST(ImportBadInputFiles, EndlessDeviceIsReadOnlyUpToTheLimit)
+// Only regular files are read: a folder or a device is refused unread (an
+// endless device would otherwise be read up to the size limit).
+TEST(ImportBadInputFiles, FolderOrDeviceIsNotAFile)
 {
-    MusicXMLImporter importer("/dev/zero");
-    EXPECT_EQ(importer.GetError().kind, ImportFailure::TooLarge);
+    TempDir dir;
+    for (const auto& [path, what] : {std::pair<std::string, const char*>{dir.Path(), "a folder"},
+                                     std::pair<std::string, const char*>{"/dev/zero", "a device"}}) {
+        MusicXMLImporter importer(path);
+        EXPECT_FALSE(importer.Import());
+        EXPECT_EQ(importer.GetError().kind, ImportFailure::NotRegular) << path;
+        EXPECT_EQ(importer.GetError().name, what);
+    }
 }
 
 TEST(ImportBadInputFiles, FileOverTheSizeLimitIsRefusedUnread)

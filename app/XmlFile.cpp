@@ -1,0 +1,80 @@
+#include "app/XmlFile.h"
+
+#include <wx/log.h>
+#include <wx/xml/xml.h>
+
+#include "app/FileBytes.h"
+
+namespace {
+
+bool Fail(XmlFileError& error, XmlFileFailure kind, const wxString& reason = wxString())
+{
+    error.kind = kind;
+    error.reason = reason;
+    return false;
+}
+
+XmlFileFailure FailureOf(XmlParseFailure failure)
+{
+    switch (failure) {
+    case XmlParseFailure::TooDeep: return XmlFileFailure::TooDeep;
+    case XmlParseFailure::Entities: return XmlFileFailure::Entities;
+    case XmlParseFailure::NotXml:
+    case XmlParseFailure::None: break;
+    }
+    return XmlFileFailure::NotXml;
+}
+
+} // namespace
+
+bool ReadXmlFile(const wxString& fileName, const XmlLimits& limits, wxXmlDocument& document, XmlFileError& error)
+{
+    error = XmlFileError();
+    error.limits = limits;
+    ClearXmlDocument(document);
+    FileBytes bytes;
+    switch (bytes.Open(fileName, limits.maxBytes)) {
+    case FileBytes::Status::NotReadable: return Fail(error, XmlFileFailure::NotReadable, bytes.GetReason());
+    case FileBytes::Status::NotRegular: return Fail(error, XmlFileFailure::NotRegular, bytes.GetReason());
+    case FileBytes::Status::TooLarge: error.size = bytes.FileSize(); return Fail(error, XmlFileFailure::TooLarge);
+    case FileBytes::Status::Ok: break;
+    }
+    if (bytes.Size() == 0)
+        return Fail(error, XmlFileFailure::Empty);
+    XmlParseError parse;
+    if (ParseXml(bytes.Data(), bytes.Size(), limits.maxDepth, document, parse))
+        return true;
+    error.line = parse.line;
+    return Fail(error, FailureOf(parse.kind), parse.reason);
+}
+
+wxString DescribeXmlFileError(const XmlFileError& error, const wxString& fileName)
+{
+    const wxString& name = fileName;
+    switch (error.kind) {
+    case XmlFileFailure::None: break;
+    case XmlFileFailure::NotReadable: return wxString::Format("Cannot read %s: %s.", name, error.reason);
+    case XmlFileFailure::NotRegular:
+        return wxString::Format("Cannot read %s: it is %s, not a regular file.", name, error.reason);
+    case XmlFileFailure::Empty: return wxString::Format("%s is empty.", name);
+    case XmlFileFailure::TooLarge:
+        return wxString::Format("%s is too large (%lld bytes; at most %lld are read).", name, error.size,
+                                error.limits.maxBytes);
+    case XmlFileFailure::TooDeep:
+        return wxString::Format("%s nests its elements more than %d levels deep.", name, error.limits.maxDepth);
+    case XmlFileFailure::Entities:
+        return wxString::Format("%s declares entities of its own (<!ENTITY ...>); it is not read.", name);
+    case XmlFileFailure::NotXml:
+        return wxString::Format("%s is not well-formed XML: %s (line %ld).", name, error.reason, error.line);
+    }
+    return wxString();
+}
+
+bool ReadSettingsXml(const wxString& fileName, wxXmlDocument& document)
+{
+    XmlFileError error;
+    if (ReadXmlFile(fileName, SETTINGS_XML_LIMITS, document, error))
+        return true;
+    wxLogError("%s", DescribeXmlFileError(error, fileName));
+    return false;
+}

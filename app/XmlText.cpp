@@ -1,0 +1,41 @@
+#include "app/XmlText.h"
+
+#include <cerrno>
+#include <cwchar>
+#include <cwctype>
+
+#include <wx/xml/xml.h>
+
+const wxString& ElementText(const wxXmlNode* element)
+{
+    static const wxString empty;
+    for (const wxXmlNode* child = element->GetChildren(); child; child = child->GetNext()) {
+        const wxXmlNodeType type = child->GetType();
+        if ((type == wxXML_TEXT_NODE || type == wxXML_CDATA_SECTION_NODE) && !child->GetContent().empty())
+            return child->GetContent();
+    }
+    return empty;
+}
+
+long long ReadNumber(const wxString& text, bool* inRange)
+{
+    errno = 0;
+    const long long value = std::wcstoll(text.wc_str(), nullptr, 10);
+    if (inRange)
+        *inRange = errno != ERANGE;
+    return value;
+}
+
+bool ReadWholeNumber(const wxString& text, long long low, long long high, long long& value, bool leadingBlanks)
+{
+    const wchar_t* start = text.wc_str();
+    if (!leadingBlanks && std::iswspace(static_cast<wint_t>(*start)))
+        return false;
+    wchar_t* end = nullptr;
+    errno = 0;
+    const long long parsed = std::wcstoll(start, &end, 10);
+    if (end == start || *end != L'\0' || errno == ERANGE || parsed < low || parsed > high)
+        return false;
+    value = parsed;
+    return true;
+}

@@ -1,0 +1,25 @@
+// Reading texts and numbers out of parsed XML elements: the one way every
+// reader of the program's XML files (MusicXML scores, PageSetup.xml,
+// Layout.xml, FontBoundingBox.xml) takes them.
+#pragma once
+
+#include <wx/string.h>
+
+class wxXmlNode;
+
+// The text of an element: the content of its first text or CDATA child whose
+// content is not empty; an empty string when there is none.
+const wxString& ElementText(const wxXmlNode* element);
+
+// A decimal integer read from the start of `text` as the C library's
+// strtoll reads it: leading blanks and a sign are accepted, reading stops at
+// the first other character, a text without digits gives 0, and values
+// beyond the range of long long saturate (and clear `*inRange` when given).
+long long ReadNumber(const wxString& text, bool* inRange = nullptr);
+
+// A text that is a whole decimal integer and nothing else (an optional
+// sign, then digits; blanks before it only with `leadingBlanks`) within
+// [low, high]: stores it in `value` and returns true; otherwise leaves
+// `value` alone.
+bool ReadWholeNumber(const wxString& text, long long low, long long high, long long& value,
+                     bool leadingBlanks = false);
