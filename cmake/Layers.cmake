@@ -61,8 +61,8 @@ foreach(name ${ORVANE_APP_TOP})
   list(FILTER ORVANE_SHELL_HEADERS EXCLUDE REGEX "/app/${name}\\.h$")
 endforeach()
 orvane_publish(orvane_shell app HEADERS ${ORVANE_SHELL_HEADERS})
-# The font metrics check the nesting of FontBoundingBox.xml with expat
-# before the toolkit builds its tree.
+# The guarded XML loader (app/XmlTree) parses with expat and builds the
+# toolkit's XML tree.
 target_link_libraries(orvane_shell PUBLIC orvane_wx_xml PRIVATE EXPAT::EXPAT)
 
 orvane_layer(orvane_edit edit)
