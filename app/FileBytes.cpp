@@ -1,7 +1,9 @@
 #include "app/FileBytes.h"
 
+#include <cctype>
 #include <cerrno>
 #include <cstring>
+#include <string>
 
 #include <fcntl.h>
 #include <sys/mman.h>
@@ -39,7 +41,13 @@ wxString DescribeFileKind(unsigned mode)
 
 wxString SystemReason(int error)
 {
-    return wxString(std::strerror(error));
+    // "No space left on device" reads "no space left on device" inside a
+    // sentence; an abbreviation ("I/O error") stays as it is.
+    std::string reason = std::strerror(error);
+    if (reason.size() > 1 && std::isupper(static_cast<unsigned char>(reason[0])) &&
+        !std::isupper(static_cast<unsigned char>(reason[1])))
+        reason[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(reason[0])));
+    return wxString(reason);
 }
 
 FileBytes::~FileBytes()

@@ -48,8 +48,8 @@ private:
 // What a file that is not a regular file is, in words ("a folder", "a
 // FIFO", ...); empty for a regular file.
 wxString DescribeFileKind(unsigned mode);
-// The system's description of an error number, as the user reads it
-// ("No space left on device").
+// The system's description of an error number as it reads inside a
+// sentence ("no space left on device").
 wxString SystemReason(int error);
 
 // Whether nothing at all is found under the name: no file, folder, FIFO or

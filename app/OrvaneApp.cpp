@@ -1,8 +1,17 @@
 #include "app/OrvaneApp.h"
 
+#include <algorithm>
+#include <cstdio>
+
 #include <wx/docview.h>
+#include <wx/filefn.h>
+#include <wx/filename.h>
 #include <wx/gdicmn.h>
 
+#include "app/LanguageManager.h"
+#include "app/MessageBox.h"
+#include "musicxml/CatalogueMessage.h"
+#include "ui/OrvaneDocManager.h"
 #include "ui/OrvaneDocument.h"
 #include "ui/OrvaneFrame.h"
 #include "ui/OrvaneView.h"
@@ -17,16 +26,37 @@ OrvaneApp::~OrvaneApp() = default;
 
 bool OrvaneApp::Init()
 {
-    m_docManager = new wxDocManager(0, true); // one open document at most (below)
+    m_docManager = new OrvaneDocManager(); // one open document at most (below)
     m_docManager->SetMaxDocsOpen(1);
     new wxDocTemplate(m_docManager, "Music XML files", "*.xml", wxString(), "xml", "OrvaneDocument",
                       "OrvaneView", CLASSINFO(OrvaneDocument), CLASSINFO(OrvaneView), wxTEMPLATE_VISIBLE);
     m_frame = new OrvaneFrame(m_docManager, nullptr, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize,
                               wxDEFAULT_FRAME_STYLE | wxMAXIMIZE);
-    // Without a window manager (a bare X server) maximising does nothing, so
-    // the frame first takes the display's work area itself.
-    m_frame->SetSize(wxGetClientDisplayRect());
+    // The size the window takes when it is restored from maximised (and
+    // keeps without a window manager, where maximising does nothing).
+    const wxRect area = wxGetClientDisplayRect();
+    m_frame->SetSize(wxSize(std::min(1024, area.width), std::min(768, area.height)));
+    m_frame->Centre(wxBOTH);
     m_frame->Show(true);
     m_frame->Maximize(true);
     return true;
+}
+
+bool OrvaneApp::OpenAtStart(const wxString& path)
+{
+    wxFileName name(path);
+    name.MakeAbsolute();
+    const wxString full = name.GetFullPath();
+    wxString problem;
+    if (wxDirExists(full))
+        problem = CatalogueMessage("Orvane", "ArgumentIsFolder", {full});
+    else if (!wxFileExists(full))
+        problem = CatalogueMessage("Orvane", "ArgumentMissing", {full});
+    if (!problem.empty()) {
+        std::fprintf(stderr, "orvane: %s\n", static_cast<const char*>(problem.utf8_str()));
+        ShowMessageBox(problem, CatalogueText("Orvane", "Title"), wxOK | wxICON_ERROR, m_frame);
+        return false;
+    }
+    // A file the reader cannot import is reported by the import itself.
+    return m_docManager->CreateDocument(full, wxDOC_SILENT) != nullptr;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <wx/string.h>
+
 class wxDocManager;
 class OrvaneFrame;
 
@@ -11,6 +13,10 @@ public:
     virtual ~OrvaneApp();
 
     bool Init();
+    // Imports the file named on the command line. A missing file, a folder
+    // or a file that is no MusicXML score leaves the window as it is and
+    // says why (in a message box and on standard error). True when opened.
+    bool OpenAtStart(const wxString& path);
     OrvaneFrame* GetFrame() const { return m_frame; }
     wxDocManager* GetDocManager() const { return m_docManager; }
     int GetExitCode() const { return 0; }

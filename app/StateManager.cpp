@@ -1,9 +1,12 @@
 #include "app/StateManager.h"
 
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include <wx/image.h>
 
+#include "app/CommandLine.h"
 #include "app/LanguageManager.h"
 #include "app/MusicFont.h"
 #include "app/OrvaneApp.h"
@@ -31,6 +34,16 @@ bool StateManager::OnInit()
     MusicFont::GetInstance()->LoadOrRebuild();
     const bool ok = m_orvaneApp->Init();
     SetTopWindow(m_orvaneApp->GetFrame());
+    // A file named on the command line (as a desktop passes it) is imported
+    // once the window is up.
+    std::vector<std::string> arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.push_back(argv[i].utf8_string());
+    const wxString file = wxString::FromUTF8(CommandLine::FileArgument(arguments));
+    if (!file.empty()) {
+        OrvaneApp* app = m_orvaneApp;
+        CallAfter([app, file] { app->OpenAtStart(file); });
+    }
     return ok;
 }
 

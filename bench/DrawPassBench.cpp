@@ -3,48 +3,21 @@
 // the renderer's pass over a generated single-staff score of N measures.
 #include <benchmark/benchmark.h>
 
-#include <wx/bitmap.h>
-#include <wx/dcmemory.h>
-#include <wx/filefn.h>
-#include <wx/filename.h>
-
-#include "app/LanguageManager.h"
-#include "app/MusicFont.h"
-#include "app/MusicGlyphs.h"
+#include "BenchScore.h"
 #include "render/ScoreDocument.h"
 #include "support/ScoreBuilder.h"
 
 namespace {
 
-// The font, the catalogue and a working directory for the settings files,
-// made ready once.
-void PrepareOnce()
-{
-    static bool ready = false;
-    if (ready)
-        return;
-    ready = true;
-    const wxString dir = wxFileName::CreateTempFileName("orvane-bench");
-    wxRemoveFile(dir);
-    wxMkdir(dir);
-    wxSetWorkingDirectory(dir);
-    LanguageManager::GetInstance()->LoadFile(ORVANE_RUN_DIR "/Language.idm");
-    MusicFont::RegisterPrivateFont(ORVANE_RUN_DIR "/" + MusicGlyphs::FontFileName);
-    MusicFont::GetInstance()->Measure(MusicFont::StartUpPointSize);
-}
-
 void BM_DrawPass(benchmark::State& state)
 {
-    PrepareOnce();
+    BenchScore::PrepareOnce();
     ScoreBuilder::BuildSampleScore(static_cast<int>(state.range(0)));
-    wxBitmap bitmap(1600, 1000, 24);
-    wxMemoryDC dc(bitmap);
-    dc.SetMapMode(wxMM_LOMETRIC);
-    dc.SetUserScale(1.0, 1.0);
+    BenchScore::Window window;
     ScoreDocument* document = ScoreDocument::GetInstance();
-    document->Draw(dc); // the first paint measures the glyphs
+    document->Draw(window.GetDC()); // the first paint measures the glyphs
     for (auto _ : state)
-        document->Draw(dc);
+        document->Draw(window.GetDC());
     state.counters["pages"] = document->GetPageCount();
     ScoreBuilder::Clear();
 }

@@ -6,7 +6,8 @@
 #   orvane_edit       edit/                    model, shell
 #   orvane_render     render/                  model, shell, cairo
 #   orvane_musicxml   musicxml/                model, shell
-#   orvane_ui         ui/, app/OrvaneApp, app/StateManager: everything
+#   orvane_ui         ui/, app/OrvaneApp, app/StateManager: everything, and
+#                     the toolkit's HTML window
 #
 # A layer sees only its own headers and those of the layers it links: no
 # library has the source root on its include path; each publishes its folder
@@ -64,6 +65,7 @@ orvane_publish(orvane_shell app HEADERS ${ORVANE_SHELL_HEADERS})
 # The guarded XML loader (app/XmlTree) parses with expat and builds the
 # toolkit's XML tree.
 target_link_libraries(orvane_shell PUBLIC orvane_wx_xml PRIVATE EXPAT::EXPAT)
+target_compile_definitions(orvane_shell PUBLIC ORVANE_VERSION="${PROJECT_VERSION}")
 
 orvane_layer(orvane_edit edit)
 orvane_publish(orvane_edit edit)
@@ -71,7 +73,8 @@ target_link_libraries(orvane_edit PUBLIC orvane_model orvane_shell)
 
 orvane_layer(orvane_render render)
 orvane_publish(orvane_render render)
-target_link_libraries(orvane_render PUBLIC orvane_model orvane_shell orvane_wx_xml PRIVATE PkgConfig::CAIRO)
+# render/CairoFileOutput.h hands cairo surfaces to its users.
+target_link_libraries(orvane_render PUBLIC orvane_model orvane_shell orvane_wx_xml PkgConfig::CAIRO)
 
 orvane_layer(orvane_musicxml musicxml)
 orvane_publish(orvane_musicxml musicxml)
@@ -85,4 +88,4 @@ orvane_publish(orvane_ui ui)
 set(ORVANE_APP_TOP_HEADERS ${ORVANE_APP_TOP})
 list(TRANSFORM ORVANE_APP_TOP_HEADERS REPLACE "(.+)" "${CMAKE_SOURCE_DIR}/app/\\1.h")
 orvane_publish(orvane_ui app ROOT orvane_app HEADERS ${ORVANE_APP_TOP_HEADERS})
-target_link_libraries(orvane_ui PUBLIC orvane_edit orvane_render orvane_musicxml)
+target_link_libraries(orvane_ui PUBLIC orvane_edit orvane_render orvane_musicxml orvane_wx_html)

@@ -6,6 +6,11 @@
 
 #include "app/LanguageManager.h"
 
+namespace {
+// Room the title bar gives its buttons and edges, in pixels.
+const int kTitleBarButtons = 110;
+} // namespace
+
 wxButton* AddOkCancelRow(wxDialog* dialog, wxSizer* column, const wxString& okName)
 {
     auto* cancel = new wxButton(dialog, wxID_CANCEL, CatalogueText("Common", "Cancel"), wxDefaultPosition,
@@ -18,5 +23,12 @@ wxButton* AddOkCancelRow(wxDialog* dialog, wxSizer* column, const wxString& okNa
     row->Add(cancel, 0);
     column->Add(row, 0, wxEXPAND | wxALL, 12);
     ok->SetDefault();
+    // The window manager cuts a title that is wider than the window: keep
+    // room for it, in the bold face title bars use, beside the close box.
+    wxFont titleFont = dialog->GetFont();
+    titleFont.MakeBold();
+    int titleWidth = 0;
+    dialog->GetTextExtent(dialog->GetTitle(), &titleWidth, nullptr, nullptr, nullptr, &titleFont);
+    column->Add(titleWidth + kTitleBarButtons, 0);
     return ok;
 }

@@ -1,21 +1,25 @@
 // Asks which part of a MusicXML file to import when it holds two or more
-// (the score has a single staff). Parts are offered by number, in file
-// order. OK ends the dialog with wxID_OK; Escape or a cancel command ends it
-// with wxID_CANCEL; a close request is refused.
+// (the score has a single staff). It offers the labels it is given, in file
+// order. OK ends the dialog with wxID_OK; Cancel, Escape and the close box
+// end it with wxID_CANCEL.
 #pragma once
+
+#include <vector>
 
 #include <wx/dialog.h>
 
 class wxComboBox;
+class wxStaticText;
 
 class ChoosePartDlg : public wxDialog {
 public:
     ChoosePartDlg(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos, const wxSize& size,
                   long style);
 
-    // Offers the parts "1" .. "n" and selects the first.
-    void SetPartCount(unsigned count);
-    // The chosen part, 1 for the first item.
+    // Offers one entry per label, selects the first and sizes the dialog so
+    // that every label shows whole.
+    void SetPartLabels(const std::vector<wxString>& labels);
+    // The chosen part, 1 for the first entry.
     int GetSelectedPart() const;
 
     wxComboBox* GetPartCombo() const { return m_pComboPart; }
@@ -23,9 +27,9 @@ public:
     void OnOk(wxCommandEvent& event);
     void OnCancel(wxCommandEvent& event);
     void OnClose(wxCloseEvent& event);
-    void OnCharHook(wxKeyEvent& event);
 
 private:
+    wxStaticText* m_pLblPart;
     wxComboBox* m_pComboPart;
 
     wxDECLARE_EVENT_TABLE();

@@ -47,6 +47,9 @@ public:
     // Chooses the staff of the part to read (1-based, 1 at construction).
     void SetStaff(unsigned staff) { m_chosenStaff = staff; }
     unsigned GetStaff() const { return m_chosenStaff; }
+    // One label per part, in file order, for the part chooser: the part's
+    // name from the part list, or its number when it has none.
+    std::vector<wxString> GetPartLabels() const;
     // Reads the chosen part into the score root. False, with the score root
     // unchanged, when the file cannot be imported (GetError).
     bool Import();

@@ -12,12 +12,12 @@ PartChooserHook& Hook()
 
 } // namespace
 
-unsigned ChoosePart(wxWindow* parent, unsigned partCount)
+unsigned ChoosePart(wxWindow* parent, const std::vector<wxString>& labels)
 {
     if (Hook())
-        return Hook()(parent, partCount);
-    ChoosePartDlg dialog(parent, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, wxCAPTION);
-    dialog.SetPartCount(partCount);
+        return Hook()(parent, labels);
+    ChoosePartDlg dialog(parent, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE);
+    dialog.SetPartLabels(labels);
     if (dialog.ShowModal() != wxID_OK)
         return 0;
     return static_cast<unsigned>(dialog.GetSelectedPart());

@@ -4,14 +4,18 @@
 #pragma once
 
 #include <functional>
+#include <vector>
+
+#include <wx/string.h>
 
 class wxWindow;
 
-// Answers with the 1-based part to import, or 0 when the user cancels.
-using PartChooserHook = std::function<unsigned(wxWindow* parent, unsigned partCount)>;
+// Answers with the 1-based part to import, or 0 when the user cancels;
+// `labels` holds one entry per part, in file order.
+using PartChooserHook = std::function<unsigned(wxWindow* parent, const std::vector<wxString>& labels)>;
 
-// Shows ChoosePartDlg (or asks the installed hook).
-unsigned ChoosePart(wxWindow* parent, unsigned partCount);
+// Shows ChoosePartDlg with the labels (or asks the installed hook).
+unsigned ChoosePart(wxWindow* parent, const std::vector<wxString>& labels);
 // Installs a hook (an empty function brings the dialog back); returns the
 // previous one.
 PartChooserHook SetPartChooserHook(PartChooserHook hook);

@@ -1,5 +1,7 @@
 #include "render/MusicInformationRenderer.h"
 
+#include <algorithm>
+
 #include <wx/dc.h>
 
 #include "model/DocumentScoreElement.h"
@@ -13,6 +15,29 @@ const int kTitlePoints = 75;
 const int kTitleRoom = 200;
 const int kAuthorPoints = 40;
 const int kAuthorRoom = 180;
+// Between the composer and the poet when both share their line.
+const int kAuthorGap = 40;
+
+// The largest point size up to `points` at which the texts, side by side
+// with `gap` between them, fit `width`; at least 1.
+int FittingSize(wxDC& dc, int points, const wxString& first, const wxString& second, int gap, int width)
+{
+    auto widthAt = [&](int size) {
+        const int a = first.empty() ? 0 : TextFont::GetTextExtent(dc, size, first).x;
+        const int b = second.empty() ? 0 : TextFont::GetTextExtent(dc, size, second).x;
+        return a + b + (a > 0 && b > 0 ? gap : 0);
+    };
+    int size = points;
+    const int full = widthAt(size);
+    if (full <= width || full <= 0)
+        return size;
+    // Text width grows about in proportion to the size: start there and
+    // step down until it fits.
+    size = std::max(1, static_cast<int>(static_cast<long long>(points) * width / full));
+    while (size > 1 && widthAt(size) > width)
+        --size;
+    return size;
+}
 } // namespace
 
 void MusicInformationRenderer::Draw(wxDC& dc)
@@ -23,13 +48,18 @@ void MusicInformationRenderer::Draw(wxDC& dc)
     const MusicInformation* information = DocumentScoreElement::GetInstance()->GetMusicInformation();
     wxRect box = page->GetContentRect();
     if (!information->GetTitle().empty()) {
-        TextFont::DrawLabel(dc, kTitlePoints, information->GetTitle(), box, wxALIGN_CENTRE_HORIZONTAL);
+        // A title too long for the line shrinks until it fits; nothing else
+        // of the title block moves.
+        const int size = FittingSize(dc, kTitlePoints, information->GetTitle(), wxString(), 0, box.width);
+        TextFont::DrawLabel(dc, size, information->GetTitle(), box, wxALIGN_CENTRE_HORIZONTAL);
         box.y += kTitleRoom;
         box.height -= kTitleRoom;
     }
     if (!information->GetComposer().empty() || !information->GetPoet().empty()) {
-        TextFont::DrawLabel(dc, kAuthorPoints, information->GetPoet(), box, wxALIGN_RIGHT);
-        TextFont::DrawLabel(dc, kAuthorPoints, information->GetComposer(), box, 0);
+        const int size = FittingSize(dc, kAuthorPoints, information->GetComposer(), information->GetPoet(),
+                                     kAuthorGap, box.width);
+        TextFont::DrawLabel(dc, size, information->GetPoet(), box, wxALIGN_RIGHT);
+        TextFont::DrawLabel(dc, size, information->GetComposer(), box, 0);
         box.y += kAuthorRoom;
         box.height -= kAuthorRoom;
     }

@@ -62,8 +62,33 @@ void PageSetup::SetPageSetupData(const wxPageSetupDialogData& data)
     *m_pageSetupData = data;
 }
 
+wxSize PageSetup::OrientedPaperSize(const wxPageSetupDialogData& data)
+{
+    // The paper size is held upright; landscape lays it on its side.
+    const wxSize size = data.GetPaperSize();
+    const int shorter = std::min(size.GetWidth(), size.GetHeight());
+    const int longer = std::max(size.GetWidth(), size.GetHeight());
+    if (data.GetPrintData().GetOrientation() == wxLANDSCAPE)
+        return wxSize(longer, shorter);
+    return wxSize(shorter, longer);
+}
+
+bool PageSetup::MarginsFit(const wxPageSetupDialogData& data)
+{
+    const wxSize paper = OrientedPaperSize(data);
+    const wxPoint topLeft = data.GetMarginTopLeft();
+    const wxPoint bottomRight = data.GetMarginBottomRight();
+    if (topLeft.x < 0 || topLeft.y < 0 || bottomRight.x < 0 || bottomRight.y < 0)
+        return false;
+    // The margins must leave room for the music.
+    return paper.GetWidth() - topLeft.x - bottomRight.x >= kMinimumRoom &&
+           paper.GetHeight() - topLeft.y - bottomRight.y >= kMinimumRoom;
+}
+
 void PageSetup::CopyIntoData()
 {
+    // A page wider than it is high is printed in landscape.
+    m_pageSetupData->GetPrintData().SetOrientation(m_paperWidth > m_paperHeight ? wxLANDSCAPE : wxPORTRAIT);
     m_pageSetupData->SetMarginTopLeft(wxPoint(m_leftMargin, m_topMargin));
     m_pageSetupData->SetMarginBottomRight(wxPoint(m_rightMargin, m_bottomMargin));
     // A paper the toolkit's database knows sets its own size; any other id
@@ -83,8 +108,9 @@ void PageSetup::CopyIntoData()
 bool PageSetup::Save()
 {
     m_paperId = m_pageSetupData->GetPrintData().GetPaperId();
-    m_paperWidth = m_pageSetupData->GetPaperSize().GetWidth();
-    m_paperHeight = m_pageSetupData->GetPaperSize().GetHeight();
+    const wxSize paper = OrientedPaperSize(*m_pageSetupData);
+    m_paperWidth = paper.GetWidth();
+    m_paperHeight = paper.GetHeight();
     m_topMargin = m_pageSetupData->GetMarginTopLeft().y;
     m_leftMargin = m_pageSetupData->GetMarginTopLeft().x;
     m_bottomMargin = m_pageSetupData->GetMarginBottomRight().y;

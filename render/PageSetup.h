@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include <wx/gdicmn.h>
 #include <wx/string.h>
 #include <wx/xml/xml.h>
 
@@ -29,6 +30,13 @@ public:
     bool Save();
 
     wxPageSetupDialogData* GetPageSetupData() const { return m_pageSetupData.get(); }
+    // The paper size of the data as the page stands: upright for portrait,
+    // on its side for landscape (millimetres).
+    static wxSize OrientedPaperSize(const wxPageSetupDialogData& data);
+    // Whether the data's margins are none negative and leave at least
+    // kMinimumRoom millimetres of the paper across and down.
+    static bool MarginsFit(const wxPageSetupDialogData& data);
+    static const int kMinimumRoom = 30;
     // Installs a copy of the given data (the dialog's result after OK).
     void SetPageSetupData(const wxPageSetupDialogData& data);
 

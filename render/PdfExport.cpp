@@ -8,6 +8,9 @@
 #include <wx/graphics.h>
 #include <wx/print.h>
 
+#include "app/AtomicFile.h"
+#include "render/CairoFileOutput.h"
+
 namespace {
 
 const double kPointsPerInch = 72.0;
@@ -79,7 +82,11 @@ bool PrintToPdf(wxPrintout& printout, const wxString& fileName, const wxSize& pa
         return Fail(error, "the paper has no size");
     const double widthPoints = paperMillimetres.x * kPointsPerInch / kMillimetresPerInch;
     const double heightPoints = paperMillimetres.y * kPointsPerInch / kMillimetresPerInch;
-    Surface surface(cairo_pdf_surface_create(fileName.fn_str(), widthPoints, heightPoints));
+    // The file appears only once complete; a failure keeps the old one.
+    AtomicFile file(fileName);
+    if (!file.Open())
+        return Fail(error, file.GetReason());
+    Surface surface(cairo_pdf_surface_create_for_stream(&WriteToAtomicFile, &file, widthPoints, heightPoints));
     if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS)
         return Fail(error, CairoError(cairo_surface_status(surface.get())));
     Cairo cairo(cairo_create(surface.get()));
@@ -97,9 +104,14 @@ bool PrintToPdf(wxPrintout& printout, const wxString& fileName, const wxSize& pa
     cairo.reset();
     cairo_surface_finish(surface.get());
     const cairo_status_t status = cairo_surface_status(surface.get());
+    surface.reset();
     if (!printed)
         return false;
+    if (file.GetError())
+        return Fail(error, file.GetReason());
     if (status != CAIRO_STATUS_SUCCESS)
         return Fail(error, CairoError(status));
+    if (!file.Commit())
+        return Fail(error, file.GetReason());
     return true;
 }

@@ -27,29 +27,30 @@ const int kFinalBarWidth = 10;
 const int kFinalThinLineGap = 20;
 
 // Sorts a measure's children by what the measure start needs to know, with
-// one virtual call per child.
+// one virtual call per child. A clef opens the measure only when no music
+// stands before it; a later clef changes the clef where it stands.
 class MeasureScanner : public ScoreElementVisitor {
 public:
     MeasureScanner(ClefScoreElement*& firstClef, std::vector<KeyScoreElement*>& keys,
-                   std::vector<MeterScoreElement*>& meters, int& tuplets)
-        : m_firstClef(firstClef), m_keys(keys), m_meters(meters), m_tuplets(tuplets)
+                   std::vector<MeterScoreElement*>& meters)
+        : m_firstClef(firstClef), m_keys(keys), m_meters(meters)
     {
     }
     void VisitClef(ClefScoreElement* e) override
     {
-        if (!m_firstClef)
+        if (!m_firstClef && !m_music)
             m_firstClef = e;
     }
     void VisitKey(KeyScoreElement* e) override { m_keys.push_back(e); }
     void VisitMeter(MeterScoreElement* e) override { m_meters.push_back(e); }
-    void VisitTuplet(TupletScoreElement*) override { ++m_tuplets; }
+    void VisitTuplet(TupletScoreElement*) override { m_music = true; }
     void VisitStaff(StaffScoreElement*) override {}
     void VisitTie(TieScoreElement*) override {}
-    void VisitRest(RestScoreElement*) override {}
-    void VisitNote(NoteScoreElement*) override {}
+    void VisitRest(RestScoreElement*) override { m_music = true; }
+    void VisitNote(NoteScoreElement*) override { m_music = true; }
     void VisitNoteAccident(NoteAccidentScoreElement*) override {}
     void VisitDot(DotScoreElement*) override {}
-    void VisitChord(ChordScoreElement*) override {}
+    void VisitChord(ChordScoreElement*) override { m_music = true; }
     void VisitMeasure(MeasureScoreElement*) override {}
     void VisitDocument(DocumentScoreElement*) override {}
 
@@ -57,7 +58,7 @@ private:
     ClefScoreElement*& m_firstClef;
     std::vector<KeyScoreElement*>& m_keys;
     std::vector<MeterScoreElement*>& m_meters;
-    int& m_tuplets;
+    bool m_music = false;
 };
 
 } // namespace
@@ -184,13 +185,12 @@ void ScoreRenderer::VisitStaff(StaffScoreElement* staff)
     VisitChildren(staff);
 }
 
-void ScoreRenderer::ScanMeasure(MeasureScoreElement* measure)
+void ScoreRenderer::ScanMeasure(MeasureScoreElement* measure, MeasureContent& content)
 {
-    m_pass.content.firstClef = nullptr;
-    m_pass.content.keys.clear();
-    m_pass.content.meters.clear();
-    m_pass.content.tuplets = 0;
-    MeasureScanner scanner(m_pass.content.firstClef, m_pass.content.keys, m_pass.content.meters, m_pass.content.tuplets);
+    content.firstClef = nullptr;
+    content.keys.clear();
+    content.meters.clear();
+    MeasureScanner scanner(content.firstClef, content.keys, content.meters);
     VisitChildrenForward(measure, scanner);
 }
 
@@ -216,37 +216,38 @@ void ScoreRenderer::VisitMeasure(MeasureScoreElement* measure)
 {
     const int lineSpace = LineSpace();
     const int perLine = MeasuresPerLine();
-    m_pass.remainingWidth = m_measureWidth;
     m_pass.measure = measure;
     if (m_pass.page > 1 && m_pass.lineIndex == 0)
         StartLine(m_pass.page);
 
-    ScanMeasure(measure);
-    m_pass.slots = measure->GetChildCount() + m_pass.content.tuplets;
     const int column = m_pass.measureIndex % perLine;
-    if (column == 0)
-        ++m_pass.lineSerial;
-    m_pass.measureX = m_pass.lineLeft + column * m_measureWidth;
     m_pass.staffTop = m_pass.lineTop + m_pass.lineIndex * (lineSpace * 10 + StaffGeometry::kHeight);
-    DrawStaffLines(m_pass.measureX + m_measureWidth);
-
-    // Every line but the staff's first starts with the clef in force again.
-    // It stands before the measure's own slots, like a clef of the measure.
+    // Every line but the staff's first starts with the clef and key in
+    // force again, ahead of the measure's own music.
     m_pass.lineStart = !m_pass.staffStart && column == 0;
+    if (column == 0) {
+        ++m_pass.lineSerial;
+        PlanLine(measure);
+    }
+    const size_t planned = static_cast<size_t>(column) < m_pass.lineX.size() ? static_cast<size_t>(column) : 0;
+    m_pass.measureX = m_pass.lineX.empty() ? m_pass.lineLeft : m_pass.lineX[planned];
+    m_pass.measureWidth = m_pass.lineWidths.empty() ? m_measureWidth : m_pass.lineWidths[planned];
+    DrawStaffLines(m_pass.measureX + m_pass.measureWidth);
+
+    ScanMeasure(measure, m_pass.content);
     m_pass.courtesyClef = m_pass.lineStart;
     m_pass.cursorX = m_pass.measureX;
     DrawMeasureClef();
     const int clefEnd = m_pass.cursorX;
     DrawMeasureKeys();
     DrawMeasureMeters();
-    m_pass.remainingWidth -= m_pass.cursorX - m_pass.measureX;
+    if (column == 0)
+        m_pass.lineMusicStart = m_pass.cursorX;
 
     // The writing tool finds the staff from this box: y and height are
     // exactly these.
-    measure->GetAppearance()->SetRect(StaffGeometry::MeasureBox(clefEnd, m_measureWidth - (clefEnd - m_pass.measureX),
-                                                                m_pass.staffTop, lineSpace));
-    m_pass.slot = m_pass.slots > 0 ? m_pass.remainingWidth / m_pass.slots : 0;
-    m_pass.cursorX += m_pass.slot / 2;
+    measure->GetAppearance()->SetRect(StaffGeometry::MeasureBox(
+        clefEnd, m_pass.measureWidth - (clefEnd - m_pass.measureX), m_pass.staffTop, lineSpace));
 
     measure->SetClef(m_pass.clefInForce);
     measure->SetKey(m_pass.keyInForce);

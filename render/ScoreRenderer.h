@@ -16,6 +16,7 @@
 #include "model/Appearance.h"
 #include "model/ScoreElement.h"
 #include "model/ScoreElementVisitor.h"
+#include "render/ChordLayout.h"
 #include "render/GlyphCache.h"
 #include "render/ScorePainter.h"
 
@@ -58,21 +59,32 @@ private:
     struct PendingTie {
         NoteScoreElement* note;
         int line;
+        // The tie curves up (above the heads).
+        bool up;
     };
-    // What a measure holds besides its music, found in one scan.
+    // What a measure holds besides its music, found in one scan: the clef
+    // that opens it (one that stands before any of its music) and its key
+    // and time signatures, which are drawn at its start.
     struct MeasureContent {
         ClefScoreElement* firstClef = nullptr;
         std::vector<KeyScoreElement*> keys;
         std::vector<MeterScoreElement*> meters;
-        int tuplets = 0;
     };
+    // The room an element of music needs either side of the x it is drawn
+    // at, and its share of the room left over (by duration).
+    struct Need {
+        int left = 0;
+        int right = 0;
+        double weight = 0;
+    };
+    class SpacingWalk;
 
     // The pass (ScoreRenderer.cpp).
     void Reset();
     void ComputeMeasureWidth();
     void StartLine(int page);
     bool LineFits();
-    void ScanMeasure(MeasureScoreElement* measure);
+    static void ScanMeasure(MeasureScoreElement* measure, MeasureContent& content);
     void DrawStaffLines(int right);
     void VisitChildren(ScoreElement* parent);
     void SelectColourFor(const ScoreElement* element);
@@ -85,8 +97,28 @@ private:
     int LineSpace() const;
     int MeasuresPerLine() const;
 
+    // Spacing (ScoreRendererSpacing.cpp): at every line start the measures
+    // of the line are measured, their widths and the x of every element of
+    // their music set; the drawing then takes those places in order.
+    void PlanLine(MeasureScoreElement* first);
+    int HeaderWidth(const MeasureContent& content, bool staffStart, bool lineStart, const ClefScoreElement*& clef,
+                    const KeyScoreElement*& key) const;
+    Need NoteNeed(const NoteScoreElement* note, int clefSign, const KeyScoreElement* key,
+                  const MeasureScoreElement* measure, bool inTuplet) const;
+    Need RestNeed(const RestScoreElement* rest, bool inTuplet) const;
+    Need ChordNeed(ChordScoreElement* chord, int clefSign, const KeyScoreElement* key,
+                   const MeasureScoreElement* measure, bool inTuplet);
+    Need ClefNeed(const ClefScoreElement* clef) const;
+    static double DurationWeight(int type, int dots, bool inTuplet);
+    // The x of the next element of music of the line.
+    int NextColumn();
+
     // Clefs, key and time signatures (ScoreRendererSignatures.cpp).
     void DrawMeasureClef();
+    // The cursor's advance over a clef drawn at a measure start, counted
+    // from the measure's left.
+    int ClefAdvance(int sign) const;
+    int MeterWidth(const MeterScoreElement* meter) const;
     void DrawClef(ClefScoreElement* clef, bool atMeasureStart, bool recordBox);
     template <class Signature>
     void DrawSignatures(const std::vector<Signature*>& signatures, Signature*& inForce);
@@ -105,20 +137,30 @@ private:
     // Notes, rests and chords (ScoreRendererNotes.cpp).
     int ClefSign() const;
     int LedgerLimit() const;
-    void DrawLedgerLines(int anchorX, int position);
+    // Ledger lines under a head of the code centred on x, reaching past it
+    // on both sides whatever its width.
+    void DrawLedgerLines(int x, int position, int headCode);
     static wxPoint StemPoint(int stem, const wxPoint& point);
     void DrawFlag(int type, int stem, const wxPoint& point);
     bool BeyondLedgerLimit(int position) const;
-    // After a note, rest or chord: one slot outside triplets; inside, the
-    // first three members record `point` and advance half a slot, later
-    // ones advance `beyondThree`.
-    void Advance(const wxPoint& point, int beyondThree);
+    // After a note, rest or chord inside a triplet: the first three
+    // members record `point` for the bracket.
+    void RecordTupletPoint(const wxPoint& point);
     void DrawChordNotes(ChordScoreElement* chord);
     void DrawChordStem(ChordScoreElement* chord, const NoteScoreElement* first);
-    int AccidentalShift(const NoteScoreElement* note) const;
+    // The accidental a note shows (its code), or -1 when the key or an
+    // earlier sign of the measure already gives it.
+    static int ShownAccidental(const NoteScoreElement* note, const KeyScoreElement* key,
+                               const MeasureScoreElement* measure);
+    // Arranges the chord's heads and accidentals into m_pass.chord.
+    void ArrangeChord(ChordScoreElement* chord, int clefSign, const KeyScoreElement* key,
+                      const MeasureScoreElement* measure);
 
     // Ties and tuplets (ScoreRendererTies.cpp).
-    void DrawTieCurve(const wxPoint& p, const wxPoint& q, bool broken, wxRect& startBox, wxRect& stopBox);
+    bool TieCurvesUp(const NoteScoreElement* note) const;
+    // Draws a tie from p to q curving up or down; returns the band it
+    // covers.
+    wxRect DrawTieArc(const wxPoint& p, const wxPoint& q, bool up);
     wxRect DrawTupletBracket(bool up);
 
     DocumentScoreElement* m_root;
@@ -159,10 +201,8 @@ private:
         // whole pass (from 1).
         int lineIndex = 0;
         int lineSerial = 0;
-        int remainingWidth = 0;
-        int slots = 0;
-        // Width of one slot of the current measure.
-        int slot = 0;
+        // Width of the current measure.
+        int measureWidth = 0;
         // Extreme note y values of the chord being drawn.
         int maxY = 0;
         int minY = 0;
@@ -176,10 +216,22 @@ private:
         bool inTuplet = false;
         bool displaced = false;
 
-        // Per chord: each note's staff position and whether it was moved
-        // beside its neighbour.
+        // The chord being drawn: each note's staff position and accidental,
+        // where its heads and accidentals stand, and the note being drawn.
         std::vector<int> chordPositions;
-        std::vector<bool> chordMoved;
+        std::vector<bool> chordAccidentals;
+        ChordLayout chord;
+        int chordNote = 0;
+        bool chordStemDown = false;
+
+        // The line being drawn: each measure's left and width, and the x of
+        // every element of music in drawing order, with the next one's index.
+        std::vector<int> lineX;
+        std::vector<int> lineWidths;
+        std::vector<int> columns;
+        size_t nextColumn = 0;
+        // Where the music of the line starts, after its clef and key.
+        int lineMusicStart = 0;
         ScorePainter::Ink lastNoteInk = ScorePainter::Ink::Black;
     };
     PassState m_pass;

@@ -1,7 +1,9 @@
 // Notes, rests, chords, accidentals and dots.
 #include "render/ScoreRenderer.h"
 
+#include <algorithm>
 #include <climits>
+#include <cmath>
 
 #include "app/MusicGlyphs.h"
 #include "model/ChordScoreElement.h"
@@ -19,16 +21,30 @@
 namespace {
 
 const int kStemLength = 100;
-const int kLedgerLeft = 10;
-const int kLedgerRight = 40;
+// Ledger lines reach this far past the head they cross.
+const int kLedgerOverhang = 9;
 const int kDisplacement = 26;
 const int kAccidentalGap = 30;
 const int kFlatFlatExtra = 15;
+// From one column of a chord's accidentals to the next.
+const int kAccidentalColumn = 32;
 const int kChordHalfWidth = 35;
 const int kDotGap = 10;
-// Staff position given to chord notes that are not drawn, so that no
-// neighbour is moved beside them.
-const int kNoPosition = INT_MIN;
+const int kNoteDotOffset = 40;
+// Dots of a chord with its stem up clear heads moved right of the stem.
+const int kChordDotOffset = 60;
+const int kRestDotOffset = 45;
+// Half the width of a dot's ink.
+const int kDotHalf = 4;
+const int kNoPosition = ChordLayout::kNoPosition;
+
+NoteAccidentScoreElement* AccidentalOf(const NoteScoreElement* note)
+{
+    for (int i = 0; ScoreElement* child = note->GetChild(i); ++i)
+        if (auto* accident = dynamic_cast<NoteAccidentScoreElement*>(child))
+            return accident;
+    return nullptr;
+}
 
 } // namespace
 
@@ -47,14 +63,15 @@ bool ScoreRenderer::BeyondLedgerLimit(int position) const
     return StaffGeometry::OutsideStaff(position) && StaffGeometry::LedgerCount(position) > LedgerLimit();
 }
 
-void ScoreRenderer::DrawLedgerLines(int anchorX, int position)
+void ScoreRenderer::DrawLedgerLines(int x, int position, int headCode)
 {
     // Ledger lines are black, whatever colour the last tie or bracket took.
     m_painter.SetPenInk(ScorePainter::Ink::Black);
+    const wxRect head = GlyphBox(headCode, GlyphAnchor(x, 0));
     const int count = StaffGeometry::LedgerCount(position);
     for (int k = 1; k <= count; ++k) {
         const int y = StaffGeometry::LedgerY(m_pass.staffTop, position, k);
-        m_painter.DrawLine(anchorX - kLedgerLeft, y, anchorX + kLedgerRight, y);
+        m_painter.DrawLine(head.x - kLedgerOverhang, y, head.x + head.width + kLedgerOverhang, y);
     }
 }
 
@@ -76,34 +93,152 @@ void ScoreRenderer::DrawFlag(int type, int stem, const wxPoint& point)
     m_painter.DrawGlyph(MusicGlyphs::Flag(type, up), point.x, up ? point.y - kStemLength : point.y);
 }
 
-void ScoreRenderer::Advance(const wxPoint& point, int beyondThree)
+void ScoreRenderer::RecordTupletPoint(const wxPoint& point)
 {
-    if (!m_pass.inTuplet) {
-        m_pass.cursorX += m_pass.slot;
-        return;
-    }
     // The first three members of a triplet record where the bracket must
-    // reach and share one and a half slots.
-    if (m_pass.tupletPointCount < 3) {
+    // reach.
+    if (m_pass.inTuplet && m_pass.tupletPointCount < 3)
         m_pass.tupletPoints[m_pass.tupletPointCount++] = point;
-        m_pass.cursorX += m_pass.slot / 2;
-        return;
+}
+
+int ScoreRenderer::ShownAccidental(const NoteScoreElement* note, const KeyScoreElement* key,
+                                   const MeasureScoreElement* measure)
+{
+    const NoteAccidentScoreElement* own = AccidentalOf(note);
+    if (!own || !measure)
+        return -1;
+    // A sign that only repeats what the key or an earlier sign of the
+    // measure already gives is not written.
+    const NoteAccidentScoreElement* earlier = FindPrecedingAccidental(note, measure);
+    const int implied = earlier ? earlier->GetAccident() : KeyAccidentalAt(key, note);
+    return own->GetAccident() != implied ? own->GetAccident() : -1;
+}
+
+double ScoreRenderer::DurationWeight(int type, int dots, bool inTuplet)
+{
+    // Engravers give a note of twice the length about 1.4 times the room:
+    // the square root of the length.
+    double length = DurationOf(std::clamp(type, static_cast<int>(DURATION_64TH), static_cast<int>(DURATION_WHOLE)), false);
+    double dot = length / 2;
+    for (int i = 0; i < dots && i < 3; ++i, dot /= 2)
+        length += dot;
+    if (inTuplet)
+        length = length * 2 / 3;
+    return std::sqrt(length);
+}
+
+ScoreRenderer::Need ScoreRenderer::NoteNeed(const NoteScoreElement* note, int clefSign, const KeyScoreElement* key,
+                                            const MeasureScoreElement* measure, bool inTuplet) const
+{
+    const int position = StaffPositionOf(note, clefSign);
+    if (BeyondLedgerLimit(position))
+        return Need();
+    const wxPoint anchor = GlyphAnchor(0, 0);
+    const int type = note->GetType();
+    const wxRect head = GlyphBox(MusicGlyphs::Notehead(type), anchor);
+    Need need{-head.x, head.x + head.width, DurationWeight(type, CountDots(note), inTuplet)};
+    if (StaffGeometry::OutsideStaff(position)) {
+        need.left += kLedgerOverhang;
+        need.right += kLedgerOverhang;
     }
-    m_pass.cursorX += beyondThree;
+    const int shown = ShownAccidental(note, key, measure);
+    if (shown >= 0) {
+        const int x = anchor.x - kAccidentalGap - (shown == ACCIDENTAL_FLAT_FLAT ? kFlatFlatExtra : 0);
+        need.left = std::max(need.left, -(x + m_glyphs.GetDifference(MusicGlyphs::Accidental(shown)).left));
+    }
+    const int stem = note->GetStem();
+    if ((stem == STEM_UP || stem == STEM_DOWN) && type <= DURATION_EIGHTH) {
+        const wxPoint point = StemPoint(stem, anchor);
+        const wxRect flag = GlyphBox(MusicGlyphs::Flag(type, stem == STEM_UP), point);
+        need.right = std::max(need.right, flag.x + flag.width);
+    }
+    const int dots = CountDots(note);
+    if (dots > 0)
+        need.right = std::max(need.right, kNoteDotOffset + kDotGap * (dots - 1) + kDotHalf);
+    return need;
+}
+
+ScoreRenderer::Need ScoreRenderer::RestNeed(const RestScoreElement* rest, bool inTuplet) const
+{
+    const wxRect box = GlyphBox(MusicGlyphs::Rest(rest->GetType()), GlyphAnchor(0, 0));
+    Need need{-box.x, box.x + box.width, DurationWeight(rest->GetType(), CountDots(rest), inTuplet)};
+    const int dots = CountDots(rest);
+    if (dots > 0)
+        need.right = std::max(need.right, box.x + kRestDotOffset + kDotGap * (dots - 1) + kDotHalf);
+    return need;
+}
+
+void ScoreRenderer::ArrangeChord(ChordScoreElement* chord, int clefSign, const KeyScoreElement* key,
+                                 const MeasureScoreElement* measure)
+{
+    const int count = chord->GetChildCount();
+    m_pass.chordPositions.assign(count, kNoPosition);
+    m_pass.chordAccidentals.assign(count, false);
+    const NoteScoreElement* first = nullptr;
+    int index = 0;
+    ForEachChildForward(chord, [&](ScoreElement* child) {
+        const int i = index++;
+        auto* note = dynamic_cast<NoteScoreElement*>(child);
+        if (!note)
+            return;
+        if (!first)
+            first = note;
+        const int position = StaffPositionOf(note, clefSign);
+        if (BeyondLedgerLimit(position))
+            return;
+        m_pass.chordPositions[i] = position;
+        m_pass.chordAccidentals[i] = ShownAccidental(note, key, measure) >= 0;
+    });
+    m_pass.chordStemDown = first && first->GetStem() == STEM_DOWN;
+    m_pass.chord.Arrange(m_pass.chordPositions, m_pass.chordAccidentals, m_pass.chordStemDown);
+}
+
+ScoreRenderer::Need ScoreRenderer::ChordNeed(ChordScoreElement* chord, int clefSign, const KeyScoreElement* key,
+                                             const MeasureScoreElement* measure, bool inTuplet)
+{
+    ArrangeChord(chord, clefSign, key, measure);
+    Need need;
+    const ChordLayout& layout = m_pass.chord;
+    const wxPoint anchor = GlyphAnchor(0, 0);
+    int index = 0;
+    ForEachChildForward(chord, [&](ScoreElement* child) {
+        const int i = index++;
+        auto* note = dynamic_cast<NoteScoreElement*>(child);
+        if (!note || m_pass.chordPositions[i] == kNoPosition)
+            return;
+        const Need own = NoteNeed(note, clefSign, key, measure, inTuplet);
+        const int shift = layout.moved[i] ? (m_pass.chordStemDown ? -kDisplacement : kDisplacement) : 0;
+        need.left = std::max(need.left, own.left - shift);
+        need.right = std::max(need.right, own.right + shift);
+        need.weight = std::max(need.weight, own.weight);
+        if (layout.column[i] >= 0) {
+            const int shown = ShownAccidental(note, key, measure);
+            const int x = anchor.x - (layout.movedLeft ? kDisplacement : 0) - kAccidentalGap -
+                          layout.column[i] * kAccidentalColumn - (shown == ACCIDENTAL_FLAT_FLAT ? kFlatFlatExtra : 0);
+            need.left = std::max(need.left, -(x + m_glyphs.GetDifference(MusicGlyphs::Accidental(shown)).left));
+        }
+        const int dots = CountDots(note);
+        if (dots > 0 && !m_pass.chordStemDown)
+            need.right = std::max(need.right, kChordDotOffset + kDotGap * (dots - 1) + kDotHalf);
+    });
+    return need;
 }
 
 void ScoreRenderer::VisitNote(NoteScoreElement* note)
 {
+    if (!m_pass.inChord)
+        m_pass.cursorX = NextColumn();
     const int position = StaffPositionOf(note, ClefSign());
     m_pass.notePosition = position;
     const int x = m_pass.cursorX;
     const int y = StaffY(position);
     const wxPoint anchor = GlyphAnchor(x, y);
+    const int code = MusicGlyphs::Notehead(note->GetType());
     if (StaffGeometry::OutsideStaff(position)) {
         // A note too far from the staff is left out, and takes no room.
         if (BeyondLedgerLimit(position))
             return;
-        DrawLedgerLines(anchor.x, position);
+        DrawLedgerLines(x, position, code);
     }
     m_pass.noteX = x;
     m_pass.noteY = y;
@@ -114,7 +249,6 @@ void ScoreRenderer::VisitNote(NoteScoreElement* note)
         return;
     }
 
-    const int code = MusicGlyphs::Notehead(note->GetType());
     note->GetAppearance()->SetRect(GlyphBox(code, anchor));
     m_painter.DrawGlyph(code, anchor.x, anchor.y);
     const int stem = note->GetStem();
@@ -124,11 +258,12 @@ void ScoreRenderer::VisitNote(NoteScoreElement* note)
         DrawFlag(note->GetType(), stem, point);
     }
     VisitChildren(note);
-    Advance(wxPoint(x, y), 0);
+    RecordTupletPoint(wxPoint(x, y));
 }
 
 void ScoreRenderer::VisitRest(RestScoreElement* rest)
 {
+    m_pass.cursorX = NextColumn();
     const int x = m_pass.cursorX;
     const int y = StaffY(4);
     const wxPoint anchor = GlyphAnchor(x, y);
@@ -136,7 +271,7 @@ void ScoreRenderer::VisitRest(RestScoreElement* rest)
     const wxRect box = GlyphBox(code, anchor);
     rest->GetAppearance()->SetRect(box);
     m_painter.DrawGlyph(code, anchor.x, anchor.y);
-    Advance(wxPoint(x, y), m_pass.slot);
+    RecordTupletPoint(wxPoint(x, y));
     m_pass.noteX = box.x;
     m_pass.noteY = box.y + box.height / 2;
     VisitChildren(rest);
@@ -144,6 +279,7 @@ void ScoreRenderer::VisitRest(RestScoreElement* rest)
 
 void ScoreRenderer::VisitChord(ChordScoreElement* chord)
 {
+    m_pass.cursorX = NextColumn();
     m_pass.inChord = true;
     m_pass.maxY = INT_MIN;
     m_pass.minY = INT_MAX;
@@ -151,7 +287,7 @@ void ScoreRenderer::VisitChord(ChordScoreElement* chord)
     DrawChordNotes(chord);
     // Nothing was measured when every note lies beyond the ledger limit.
     const bool measured = m_pass.minY <= m_pass.maxY;
-    Advance(wxPoint(m_pass.cursorX, measured ? m_pass.minY : StaffY(4)), m_pass.slot / 2);
+    RecordTupletPoint(wxPoint(m_pass.cursorX, measured ? m_pass.minY : StaffY(4)));
 
     auto* first = dynamic_cast<NoteScoreElement*>(chord->GetChild(0));
     if (first) {
@@ -166,42 +302,28 @@ void ScoreRenderer::VisitChord(ChordScoreElement* chord)
 void ScoreRenderer::DrawChordNotes(ChordScoreElement* chord)
 {
     const int x0 = m_pass.cursorX;
-    const int count = chord->GetChildCount();
-    m_pass.chordPositions.assign(count, kNoPosition);
-    m_pass.chordMoved.assign(count, false);
+    ArrangeChord(chord, ClefSign(), m_pass.keyInForce, m_pass.measure);
     int index = 0;
     ForEachChildForward(chord, [&](ScoreElement* child) {
         const int i = index++;
         auto* note = dynamic_cast<NoteScoreElement*>(child);
         if (!note)
             return;
-        const int stem = note->GetStem();
         const int code = MusicGlyphs::Notehead(note->GetType());
         SelectColourFor(note);
         m_pass.lastNoteInk = m_painter.GetTextInk();
-        const int position = StaffPositionOf(note, ClefSign());
-        m_pass.notePosition = position;
-        if (BeyondLedgerLimit(position))
+        const int position = m_pass.chordPositions[i];
+        m_pass.notePosition = StaffPositionOf(note, ClefSign());
+        if (position == kNoPosition)
             return;
-        if (i < count)
-            m_pass.chordPositions[i] = position;
         const int y = StaffY(position);
         wxPoint anchor = GlyphAnchor(x0, y);
         m_pass.noteX = x0;
         m_pass.noteY = y;
-        // A note a second away from an earlier note that stayed in place
-        // moves beside it: right with the stem up, left with the stem down.
-        m_pass.displaced = false;
-        for (int j = 0; j < i && j < count; ++j) {
-            if (m_pass.chordPositions[j] != position - 1 && m_pass.chordPositions[j] != position + 1)
-                continue;
-            if (!m_pass.chordMoved[j]) {
-                anchor.x += stem == STEM_DOWN ? -kDisplacement : kDisplacement;
-                m_pass.chordMoved[i] = true;
-                m_pass.displaced = true;
-            }
-            break;
-        }
+        m_pass.chordNote = i;
+        m_pass.displaced = m_pass.chord.moved[i];
+        if (m_pass.displaced)
+            anchor.x += m_pass.chordStemDown ? -kDisplacement : kDisplacement;
         m_painter.DrawGlyph(code, anchor.x, anchor.y);
         note->GetAppearance()->SetRect(GlyphBox(code, anchor));
         VisitChildren(note);
@@ -211,14 +333,18 @@ void ScoreRenderer::DrawChordNotes(ChordScoreElement* chord)
 void ScoreRenderer::DrawChordStem(ChordScoreElement* chord, const NoteScoreElement* first)
 {
     const int direction = first->GetStem() == STEM_NONE ? STEM_UP : first->GetStem();
+    // The stem has the weight of a single note's stem character: its ink
+    // is a rectangle of that width.
+    const int width = std::max(1, GlyphBox(MusicGlyphs::Stem, wxPoint(0, 0)).width - 1);
     m_painter.SetPenInk(ScorePainter::Ink::Black);
+    m_painter.SetBrushInk(ScorePainter::Ink::Black);
     wxPoint base;
     if (direction == STEM_UP) {
         base = StemPoint(STEM_UP, GlyphAnchor(m_pass.noteX, m_pass.minY));
-        m_painter.DrawLine(base.x, m_pass.minY - kStemLength, base.x, m_pass.maxY);
+        m_painter.DrawRectangle(wxRect(base.x, m_pass.minY - kStemLength, width, m_pass.maxY - m_pass.minY + kStemLength));
     } else {
         base = StemPoint(STEM_DOWN, GlyphAnchor(m_pass.noteX, m_pass.maxY));
-        m_painter.DrawLine(base.x, m_pass.minY, base.x, m_pass.maxY + kStemLength);
+        m_painter.DrawRectangle(wxRect(base.x, m_pass.minY, width, m_pass.maxY - m_pass.minY + kStemLength));
     }
     // The flag takes the colour of the last note drawn.
     SetMusicFont(m_pass.lastNoteInk);
@@ -226,38 +352,30 @@ void ScoreRenderer::DrawChordStem(ChordScoreElement* chord, const NoteScoreEleme
     chord->GetAppearance()->SetRect(wxRect(base.x - kChordHalfWidth, -1, 2 * kChordHalfWidth, -1));
 }
 
-int ScoreRenderer::AccidentalShift(const NoteScoreElement* note) const
-{
-    const bool down = note->GetStem() == STEM_DOWN;
-    if (m_pass.displaced)
-        return down ? -2 * kDisplacement : -kDisplacement;
-    return down ? -kDisplacement : 0;
-}
-
 void ScoreRenderer::VisitNoteAccident(NoteAccidentScoreElement* accident)
 {
     auto* note = dynamic_cast<NoteScoreElement*>(accident->GetParent());
-    if (note && m_pass.measure) {
-        // A sign that only repeats what the key or an earlier sign of the
-        // measure already gives is not written.
-        const NoteAccidentScoreElement* earlier = FindPrecedingAccidental(note, m_pass.measure);
-        const int implied = earlier ? earlier->GetAccident() : KeyAccidentalAt(m_pass.keyInForce, note);
-        const int own = accident->GetAccident();
-        if (own != implied) {
-            const wxPoint anchor = GlyphAnchor(m_pass.noteX, m_pass.noteY);
-            int x = anchor.x - kAccidentalGap;
-            const int y = anchor.y;
-            if (m_pass.inChord)
-                x += AccidentalShift(note);
-            if (own == ACCIDENTAL_FLAT_FLAT)
-                x -= kFlatFlatExtra;
-            const int code = MusicGlyphs::Accidental(own);
-            m_painter.DrawGlyph(code, x, y);
-            const wxSize extent = m_glyphs.GetExtent(code);
-            const BoundingBoxDifference& d = m_glyphs.GetDifference(code);
-            accident->GetAppearance()->SetRect(wxRect(x - kAccidentalGap + d.left, y + d.up,
-                                                      2 * extent.x - d.left - d.right, extent.y - d.up - d.bottom));
+    const int own = note && AccidentalOf(note) == accident ? ShownAccidental(note, m_pass.keyInForce, m_pass.measure) : -1;
+    if (own >= 0) {
+        const wxPoint anchor = GlyphAnchor(m_pass.noteX, m_pass.noteY);
+        int x = anchor.x - kAccidentalGap;
+        const int y = anchor.y;
+        if (m_pass.inChord) {
+            // In its column, left of every head of the chord.
+            const ChordLayout& layout = m_pass.chord;
+            const int column = static_cast<size_t>(m_pass.chordNote) < layout.column.size()
+                                   ? std::max(0, layout.column[m_pass.chordNote])
+                                   : 0;
+            x -= (layout.movedLeft ? kDisplacement : 0) + column * kAccidentalColumn;
         }
+        if (own == ACCIDENTAL_FLAT_FLAT)
+            x -= kFlatFlatExtra;
+        const int code = MusicGlyphs::Accidental(own);
+        m_painter.DrawGlyph(code, x, y);
+        const wxSize extent = m_glyphs.GetExtent(code);
+        const BoundingBoxDifference& d = m_glyphs.GetDifference(code);
+        accident->GetAppearance()->SetRect(wxRect(x - kAccidentalGap + d.left, y + d.up,
+                                                  2 * extent.x - d.left - d.right, extent.y - d.up - d.bottom));
     }
     VisitChildren(accident);
 }
@@ -269,11 +387,11 @@ void ScoreRenderer::VisitDot(DotScoreElement* dot)
     int position = 0;
     if (auto* note = dynamic_cast<NoteScoreElement*>(parent)) {
         const int stem = note->GetStem();
-        offset = m_pass.inChord && (stem == STEM_NONE || stem == STEM_UP) ? 60 : 40;
+        offset = m_pass.inChord && (stem == STEM_NONE || stem == STEM_UP) ? kChordDotOffset : kNoteDotOffset;
         // A dot on a line moves into the space above.
         position = m_pass.notePosition % 2 == 0 ? m_pass.notePosition + 1 : m_pass.notePosition;
     } else if (dynamic_cast<RestScoreElement*>(parent)) {
-        offset = 45;
+        offset = kRestDotOffset;
         position = 5;
     } else {
         VisitChildren(dot);

@@ -52,7 +52,6 @@ void ScoreRenderer::DrawMeasureClef()
         SelectColourFor(clef);
         m_pass.courtesyClef = false;
         DrawClef(clef, true, true);
-        --m_pass.slots;
         m_pass.clefInForce = clef;
     } else if (m_pass.staffStart) {
         // The first measure of a staff always gets a clef: a G clef, added
@@ -73,8 +72,8 @@ void ScoreRenderer::DrawClef(ClefScoreElement* clef, bool atMeasureStart, bool r
 {
     // At the measure start the clef stands a fixed distance into the
     // measure and the cursor moves past it; a change later in the measure
-    // stands in its own slot.
-    const int x = atMeasureStart ? m_pass.measureX + kClefOffset : m_pass.cursorX;
+    // stands in its own place among the music.
+    const int x = atMeasureStart ? m_pass.measureX + kClefOffset : NextColumn();
     if (atMeasureStart)
         m_pass.cursorX = x;
     const ClefGlyph glyph = GlyphOfClef(clef->GetSign());
@@ -89,7 +88,23 @@ void ScoreRenderer::DrawClef(ClefScoreElement* clef, bool atMeasureStart, bool r
     }
     if (recordBox)
         clef->GetAppearance()->SetRect(box);
-    m_pass.cursorX += atMeasureStart ? box.width : m_pass.slot;
+    if (atMeasureStart)
+        m_pass.cursorX += box.width;
+}
+
+int ScoreRenderer::ClefAdvance(int sign) const
+{
+    const ClefGlyph glyph = GlyphOfClef(sign);
+    return kClefOffset + (glyph.code != 0 ? GlyphBox(glyph.code, wxPoint(0, 0)).width : 0);
+}
+
+ScoreRenderer::Need ScoreRenderer::ClefNeed(const ClefScoreElement* clef) const
+{
+    const ClefGlyph glyph = GlyphOfClef(clef->GetSign());
+    if (glyph.code == 0)
+        return Need();
+    const wxRect box = GlyphBox(glyph.code, GlyphAnchor(0, 0));
+    return Need{-box.x, box.x + box.width, 0};
 }
 
 void ScoreRenderer::VisitClef(ClefScoreElement* clef)
@@ -106,12 +121,11 @@ template <class Signature>
 void ScoreRenderer::DrawSignatures(const std::vector<Signature*>& signatures, Signature*& inForce)
 {
     // Drawn where the cursor stands, whatever their place in the measure;
-    // each gives up its slot and is in force from here on.
+    // each is in force from here on.
     m_pass.drawingSignatures = true;
     for (Signature* signature : signatures) {
         SelectColourFor(signature);
         signature->Accept(*this);
-        --m_pass.slots;
         inForce = signature;
     }
     m_pass.drawingSignatures = false;
@@ -220,6 +234,18 @@ void ScoreRenderer::VisitKey(KeyScoreElement* key)
         return;
     DrawKey(key, m_pass.keyInForce ? m_pass.keyInForce->GetFifths() : 0, true);
     VisitChildren(key);
+}
+
+int ScoreRenderer::MeterWidth(const MeterScoreElement* meter) const
+{
+    // As VisitMeter advances.
+    const int zero = MusicGlyphs::DigitZero;
+    const wxSize extent = m_glyphs.GetExtent(zero);
+    const BoundingBoxDifference& d = m_glyphs.GetDifference(zero);
+    const int w = extent.x - d.left - d.right;
+    const int digits = static_cast<int>(std::max(std::to_string(static_cast<unsigned>(meter->GetBeats())).size(),
+                                                 std::to_string(static_cast<unsigned>(meter->GetBeatType())).size()));
+    return extent.x + std::max(0, digits - 2) * w / 2 + digits * w;
 }
 
 void ScoreRenderer::VisitMeter(MeterScoreElement* meter)

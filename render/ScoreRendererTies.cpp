@@ -7,6 +7,7 @@
 #include "app/MusicGlyphs.h"
 #include "model/ChordScoreElement.h"
 #include "model/NoteScoreElement.h"
+#include "model/PitchRules.h"
 #include "model/ScoreCodes.h"
 #include "model/TieScoreElement.h"
 #include "model/Traversal.h"
@@ -14,13 +15,16 @@
 
 namespace {
 
-const int kTieLift = 20;
-const int kTieHeight = 25;
-const int kHalfTieStep = 30;
+// A tie's ends stand this far beside the heads and this far from their
+// centres towards the side it curves to.
+const int kTieGap = 4;
+const int kTieLift = 8;
+const int kTieMinHeight = 8;
+const int kTieMaxHeight = 22;
 const int kHalfTieWidth = 60;
-// The curve is drawn again this many times, one unit lower each time, to
-// give it body.
-const int kTieStrokes = 5;
+// A second half never shorter than this, even right after the clef.
+const int kHalfTieMinimum = 16;
+const int kTieStrokes = 3;
 
 const int kBracketOverhang = 17;
 const int kBracketLiftStemUp = 160;
@@ -52,11 +56,36 @@ bool FirstNoteStemsUp(const TupletScoreElement* tuplet)
 
 } // namespace
 
+bool ScoreRenderer::TieCurvesUp(const NoteScoreElement* note) const
+{
+    // In a chord the upper notes' ties curve up and the lower ones' down
+    // (the middle note of an odd chord away from the stem); a single note's
+    // tie curves away from its stem, a stemless note's by its place.
+    const int position = StaffPositionOf(note, ClefSign());
+    const int stem = note->GetStem();
+    const bool awayFromStem = stem == STEM_DOWN || (stem != STEM_UP && position >= 4);
+    auto* chord = dynamic_cast<const ChordScoreElement*>(note->GetParent());
+    if (!chord)
+        return awayFromStem;
+    int above = 0;
+    int below = 0;
+    for (int i = 0; const ScoreElement* child = chord->GetChild(i); ++i) {
+        if (auto* other = dynamic_cast<const NoteScoreElement*>(child)) {
+            const int p = StaffPositionOf(other, ClefSign());
+            above += p > position;
+            below += p < position;
+        }
+    }
+    if (above == below)
+        return awayFromStem;
+    return above < below;
+}
+
 void ScoreRenderer::VisitTie(TieScoreElement* tie)
 {
     auto* note = dynamic_cast<NoteScoreElement*>(tie->GetParent());
     if (note && tie->IsStart()) {
-        m_pass.pendingTies.push_back(PendingTie{note, m_pass.lineSerial});
+        m_pass.pendingTies.push_back(PendingTie{note, m_pass.lineSerial, TieCurvesUp(note)});
     } else if (note) {
         // The stop meets the first waiting start on the same pitch.
         auto match = std::find_if(m_pass.pendingTies.begin(), m_pass.pendingTies.end(), [note](const PendingTie& pending) {
@@ -66,11 +95,15 @@ void ScoreRenderer::VisitTie(TieScoreElement* tie)
         if (match != m_pass.pendingTies.end()) {
             NoteScoreElement* from = match->note;
             const bool sameLine = match->line == m_pass.lineSerial;
+            const bool up = match->up;
             m_pass.pendingTies.erase(match);
+            // The ends stand beside the heads, a little towards the side
+            // the tie curves to.
             const wxRect fromBox = from->GetAppearance()->GetRect();
             const wxRect toBox = note->GetAppearance()->GetRect();
-            const wxPoint p(fromBox.x + fromBox.width - 1, fromBox.y);
-            const wxPoint q(toBox.x, toBox.y);
+            const int lift = up ? -kTieLift : kTieLift;
+            const wxPoint p(fromBox.x + fromBox.width + kTieGap, fromBox.y + fromBox.height / 2 + lift);
+            const wxPoint q(toBox.x - kTieGap, toBox.y + toBox.height / 2 + lift);
             TieScoreElement* start = FirstTieStart(from);
             if (start)
                 start->SetPartner(tie);
@@ -80,10 +113,18 @@ void ScoreRenderer::VisitTie(TieScoreElement* tie)
             m_painter.SetPenInk(ink);
             m_painter.SetBrushInk(ink);
             // A tie whose ends stand on different lines is drawn in two
-            // halves, one after its start and one before its stop.
+            // halves: one after its start, one from the new line's music
+            // (after its clef and key) to its stop.
             wxRect startBox;
             wxRect stopBox;
-            DrawTieCurve(p, q, !sameLine || p.x >= q.x, startBox, stopBox);
+            if (sameLine && p.x < q.x) {
+                startBox = stopBox = DrawTieArc(p, q, up);
+            } else {
+                startBox = DrawTieArc(p, wxPoint(p.x + kHalfTieWidth, p.y), up);
+                const int stopFrom =
+                    std::min(q.x - kHalfTieMinimum, std::max(q.x - kHalfTieWidth, m_pass.lineMusicStart + 1));
+                stopBox = DrawTieArc(wxPoint(stopFrom, q.y), q, up);
+            }
             if (start)
                 start->GetAppearance()->SetRect(startBox);
             tie->GetAppearance()->SetRect(stopBox);
@@ -92,35 +133,24 @@ void ScoreRenderer::VisitTie(TieScoreElement* tie)
     VisitChildren(tie);
 }
 
-void ScoreRenderer::DrawTieCurve(const wxPoint& p, const wxPoint& q, bool broken, wxRect& startBox, wxRect& stopBox)
+wxRect ScoreRenderer::DrawTieArc(const wxPoint& p, const wxPoint& q, bool up)
 {
-    const int a = p.y - kTieLift;
-    const int b = q.y - kTieLift;
-    if (!broken) {
-        const int e = (q.x - p.x) / 3;
-        wxPoint points[4] = {{p.x, a}, {p.x + e, a - kTieHeight}, {q.x - e, b - kTieHeight}, {q.x, b}};
+    // Its height grows gently with its length and stays low when long: the
+    // middle stays flat, never a caret.
+    const int length = std::max(1, q.x - p.x);
+    const int height = std::clamp(kTieMinHeight + length / 12, kTieMinHeight, kTieMaxHeight);
+    const int direction = up ? -1 : 1;
+    const int e = length / 4;
+    wxPoint points[4] = {p, {p.x + e, p.y + direction * height}, {q.x - e, q.y + direction * height}, q};
+    m_painter.DrawSpline(4, points);
+    // Drawn again a unit further each time towards the middle, to give it
+    // body where it is highest.
+    for (int i = 1; i <= kTieStrokes; ++i) {
+        points[1].y = points[2].y = p.y + direction * (height - i);
         m_painter.DrawSpline(4, points);
-        for (int i = 0; i < kTieStrokes; ++i) {
-            points[1].y = points[2].y = a - kTieHeight + i;
-            m_painter.DrawSpline(4, points);
-        }
-        startBox = stopBox = wxRect(p.x, a - kTieHeight, q.x - p.x, kTieHeight);
-        return;
     }
-    wxPoint first[3] = {{p.x, a}, {p.x + kHalfTieStep, a - kTieHeight}, {p.x + kHalfTieWidth, a - kTieHeight}};
-    m_painter.DrawSpline(3, first);
-    for (int i = 0; i < kTieStrokes; ++i) {
-        first[1].y = first[2].y = a - kTieHeight + i;
-        m_painter.DrawSpline(3, first);
-    }
-    startBox = wxRect(p.x, a - kTieHeight, kHalfTieWidth, kTieHeight);
-    wxPoint second[3] = {{q.x, b}, {q.x - kHalfTieStep, b - kTieHeight}, {q.x - kHalfTieWidth, b - kTieHeight}};
-    m_painter.DrawSpline(3, second);
-    for (int i = 0; i < kTieStrokes; ++i) {
-        second[1].y = second[2].y = b - kTieHeight + i;
-        m_painter.DrawSpline(3, second);
-    }
-    stopBox = wxRect(q.x - kHalfTieWidth, b - kTieHeight, kHalfTieWidth, kTieHeight);
+    const int top = up ? std::min(p.y, q.y) - height : std::min(p.y, q.y);
+    return wxRect(p.x, top, q.x - p.x, height + std::abs(q.y - p.y));
 }
 
 void ScoreRenderer::VisitTuplet(TupletScoreElement* tuplet)

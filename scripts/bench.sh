@@ -19,7 +19,7 @@ runs=${ORVANE_STARTUP_RUNS:-10}
 repetitions=${ORVANE_BENCH_REPETITIONS:-5}
 
 scripts/with-display.sh build/bench/orvane-bench \
-  --benchmark_filter='BM_DrawPass|BM_ExpatParse|BM_Import|BM_Export|BM_MemoryPerNote' \
+  --benchmark_filter='BM_DrawPass|AndDraw|BM_ExpatParse|BM_Import|BM_Export|BM_MemoryPerNote|BM_XmlShape' \
   --benchmark_repetitions="$repetitions" --benchmark_report_aggregates_only=true \
   --benchmark_out="$results/bench.json" --benchmark_out_format=json >/dev/null
 
@@ -37,6 +37,12 @@ startup() {
 }
 export -f startup; export runs results
 scripts/with-display.sh bash -c startup
+
+# The window's repaint after wheel notches and scrollbar line steps on a
+# 2,000-measure score, three runs of the probe (each the median of its 25
+# steps of each kind).
+( cd build/run && for _ in 1 2 3; do ../../scripts/with-display.sh ../bench/orvane-paint-probe 2>/dev/null || true; done ) \
+  > "$results/paint.txt"
 
 python3 - "$results" <<'PY'
 import json, sys
@@ -59,6 +65,15 @@ for m in (250, 1000, 2000, 4000):
     t = ms(f"BM_DrawPass/{m}")
     row("drawing pass", f"{m} measures", t, "ms", "<= 16 ms" if m == 2000 else "",
         (t <= 16) if (m == 2000 and t is not None) else None)
+# One command through the command processor and the repaint after it; the
+# growth from 1,000 to 4,000 measures shows how linear it is (4x at most).
+for name, what in (("BM_EditAndDraw", "write a note + draw"), ("BM_EraseAndDraw", "erase + draw"),
+                   ("BM_SelectAllAndDraw", "select all + draw")):
+    for m in (1000, 2000, 4000):
+        t, first = ms(f"{name}/{m}"), ms(f"{name}/1000")
+        growth = f" ({t / first:.1f}x of 1000)" if m == 4000 and t is not None and first else ""
+        row(what + growth, f"{m} measures", t, "ms", "<= 16 ms" if m == 4000 else "",
+            (t <= 16) if (m == 4000 and t is not None) else None)
 for n in (1000, 10000, 50000):
     floor = ms(f"BM_ExpatParse/{n}")
     parsed = median.get(f"BM_ExpatParse/{n}", {}).get("bytes")
@@ -79,12 +94,36 @@ for m in (250, 2500):
     per = b["bytes_per_note"] if b else None
     size = f"{int(b['notes'])} notes" if b else f"{m} measures"
     row("memory per note", size, per, "bytes", "", None)
+# Hostile shapes for the XML loader: time per doubling of the input.
+for shape, label in enumerate(("one text node", "one attribute value", "many attributes", "one CDATA section")):
+    for mb in (1, 2, 4):
+        t = ms(f"BM_XmlShape/shape:{shape}/MB:{mb}")
+        half = ms(f"BM_XmlShape/shape:{shape}/MB:{mb // 2}") if mb > 1 else None
+        growth = f" (x{t / half:.2f} per doubling)" if t is not None and half else ""
+        row(f"XML loader, {label}{growth}", f"{mb} MB", t, "ms", "<= x2.3 per doubling" if half else "",
+            (t <= 2.3 * half) if t is not None and half else None)
 for label, name, target in (("start-up to first paint, metrics file present", "with", 300),
                             ("start-up to first paint, no metrics file", "without", None)):
     r = json.load(open(f"{results}/startup-{name}.json"))["results"][0]
     t = r["median"] * 1000
     row(label + f" (sd {r['stddev'] * 1000:.0f} ms)", f"{len(r['times'])} runs", t, "ms",
         f"<= {target} ms" if target else "", (t <= target) if target else None)
+# Paint probe: "wheel|line|paint MEDIAN MAX" per run; the median of the
+# runs' medians and the largest maximum.
+probe = {}
+for line in open(f"{results}/paint.txt"):
+    fields = line.split()
+    if len(fields) == 3 and fields[0] in ("wheel", "line", "paint"):
+        probe.setdefault(fields[0], []).append((float(fields[1]), float(fields[2])))
+for key, what, target in (("wheel", "wheel notch, event to end of its paint", 33),
+                          ("line", "scrollbar line step, event to end of its paint", None),
+                          ("paint", "canvas paint handler", None)):
+    runs = probe.get(key, [])
+    medians = sorted(m for m, _ in runs)
+    value = medians[len(medians) // 2] if medians else None
+    worst = f" (max {max(x for _, x in runs):.0f} ms)" if runs else ""
+    row(what + worst, "2000 measures", value, "ms", f"<= {target} ms" if target else "",
+        (value <= target) if target and value is not None else None)
 widths = [max(len(r[i]) for r in rows + [("what", "size", "median", "target", "")]) for i in range(5)]
 def line(cells):
     print("| " + " | ".join(c.ljust(w) for c, w in zip(cells, widths)) + " |")

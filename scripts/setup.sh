@@ -3,7 +3,7 @@
 set -euo pipefail
 PKGS=(cmake g++ make pkg-config libwxgtk3.2-dev libcairo2-dev
       libgtest-dev libgmock-dev libbenchmark-dev
-      xvfb xauth x11-utils imagemagick xdotool poppler-utils libxml2-utils
+      xvfb xauth x11-utils openbox imagemagick xdotool poppler-utils libxml2-utils
       lilypond-fonts python3-fontforge fonts-wine libexpat1-dev
       clang libclang-rt-14-dev hyperfine ccache)
 missing=()

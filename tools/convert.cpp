@@ -3,9 +3,11 @@
 // Reads one part of a MusicXML file with the editor's importer and writes
 // the score with the editor's exporter. Exit code 0 on success; otherwise a
 // one-line message on stderr naming the file and the reason, exit code 1
-// (2 for a wrong command line), and OUT is left as it was.
+// (2 for a wrong command line: --part must be a positive whole number), and
+// OUT is left as it was. OUT is written through a temporary file beside it;
+// through a symbolic link, the link's target is written.
 #include <cstdio>
-#include <cstdlib>
+#include <string>
 
 #include <wx/filename.h>
 #include <wx/init.h>
@@ -16,8 +18,11 @@
 #include "musicxml/CatalogueMessage.h"
 #include "musicxml/MusicXMLExporter.h"
 #include "musicxml/ImportPart.h"
+#include "tools/ToolArguments.h"
 
 namespace {
+
+const char* const kTool = "orvane-convert";
 
 int Usage()
 {
@@ -49,16 +54,17 @@ int main(int argc, char** argv)
 
     unsigned long part = 1;
     int first = 1;
-    if (argc > 1 && wxString(argv[1]) == "--part") {
-        char* end = nullptr;
-        if (argc < 3 || (part = std::strtoul(argv[2], &end, 10)) == 0 || *end != '\0')
+    if (argc > 1 && std::string(argv[1]) == "--part") {
+        if (argc < 3 || !ReadCountOption(kTool, "--part", argv[2], part))
             return Usage();
         first = 3;
     }
     if (argc - first != 2)
         return Usage();
-    const wxString in = wxString::FromUTF8(argv[first]);
-    const wxString out = wxString::FromUTF8(argv[first + 1]);
+    wxString in;
+    wxString out;
+    if (!ReadFileArgument(kTool, argv[first], in) || !ReadFileArgument(kTool, argv[first + 1], out))
+        return Usage();
     LoadCatalogue();
 
     wxString message;

@@ -22,12 +22,20 @@
 // X server at all, but then cannot measure the music font when
 // FontBoundingBox.xml is missing (run the editor once to create it).
 //
-// Exit status: 0 when everything was written, 1 for bad arguments, 2 when a
-// file could not be written, 3 when IN.xml could not be read (or has no part
-// N); the reason is on stderr.
+// Every output file is written to a temporary file beside it and renamed
+// over the target only when complete: a failure (a full disk, a read-only
+// file system, a folder in the way) leaves the old file as it was, and the
+// message gives the system's reason ("cannot write OUT: no space left on
+// device").
+//
+// Exit status: 0 when everything was written, 1 for bad arguments (--part
+// must be a positive whole number), 2 when a file could not be written, 3
+// when IN.xml could not be read (or has no part N); the reason is on stderr.
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <cairo-svg.h>
@@ -40,16 +48,19 @@
 #include <wx/init.h>
 #include <wx/log.h>
 
+#include "app/AtomicFile.h"
 #include "app/LanguageManager.h"
 #include "app/MessageBox.h"
 #include "app/MusicFont.h"
 #include "musicxml/ImportPart.h"
+#include "render/CairoFileOutput.h"
 #include "render/PageSetup.h"
 #include "render/PdfExport.h"
 #include "render/ScoreDocument.h"
 #include "render/ScorePage.h"
 #include "render/ScorePrintout.h"
 #include "render/TextFont.h"
+#include "tools/ToolArguments.h"
 
 namespace {
 
@@ -58,8 +69,10 @@ const double kDotsPerInch = 150.0;
 const double kPointsPerInch = 72.0;
 const double kUnitsPerInch = 254.0; // drawing units are tenths of a millimetre
 
+const char* const kTool = "orvane-render";
+
 struct Options {
-    long part = 1;
+    unsigned long part = 1;
     wxString input;
     wxString output;
 };
@@ -73,13 +86,15 @@ bool ParseArguments(int argc, char** argv, Options& options)
 {
     std::vector<wxString> files;
     for (int i = 1; i < argc; ++i) {
-        const wxString argument = wxString::FromUTF8(argv[i]);
-        if (argument == "--part") {
-            if (i + 1 >= argc || !wxString::FromUTF8(argv[i + 1]).ToLong(&options.part) || options.part < 1)
+        if (std::string(argv[i]) == "--part") {
+            if (i + 1 >= argc || !ReadCountOption(kTool, "--part", argv[i + 1], options.part))
                 return false;
             ++i;
         } else {
-            files.push_back(argument);
+            wxString file;
+            if (!ReadFileArgument(kTool, argv[i], file))
+                return false;
+            files.push_back(file);
         }
     }
     if (files.size() != 2)
@@ -110,15 +125,32 @@ void DrawOnSurface(cairo_surface_t* surface, double scale, const wxPoint& topLef
 }
 
 // Lists a written file on stdout, or says on stderr why it was not written.
-bool Written(const wxString& name, cairo_status_t status)
+bool Written(const wxString& name, const wxString& failure)
 {
-    if (status != CAIRO_STATUS_SUCCESS) {
-        std::fprintf(stderr, "orvane-render: cannot write %s: %s\n", static_cast<const char*>(name.utf8_str()),
-                     cairo_status_to_string(status));
+    if (!failure.empty()) {
+        std::fprintf(stderr, "%s: cannot write %s: %s\n", kTool, static_cast<const char*>(name.utf8_str()),
+                     static_cast<const char*>(failure.utf8_str()));
         return false;
     }
     std::printf("%s\n", static_cast<const char*>(name.utf8_str()));
     return true;
+}
+
+// Writes one output file through a temporary file beside it, renamed over
+// the target only when complete (a failure leaves the old file as it was).
+// `write` streams the file's bytes with WriteToAtomicFile.
+bool WriteOutput(const wxString& name, const std::function<cairo_status_t(AtomicFile&)>& write)
+{
+    AtomicFile file(name);
+    cairo_status_t status = CAIRO_STATUS_SUCCESS;
+    if (file.Open()) {
+        status = write(file);
+        if (status == CAIRO_STATUS_SUCCESS && !file.GetError())
+            file.Commit();
+    }
+    if (file.GetError())
+        return Written(name, file.GetReason());
+    return Written(name, status == CAIRO_STATUS_SUCCESS ? wxString() : wxString(cairo_status_to_string(status)));
 }
 
 wxString PageFileName(const wxString& output, int page, int count)
@@ -140,10 +172,11 @@ bool WritePngPages(const wxString& output)
             CAIRO_FORMAT_ARGB32, static_cast<int>(sheet.width * unitsToPixels + 0.5),
             static_cast<int>(sheet.height * unitsToPixels + 0.5));
         DrawOnSurface(surface, scale, sheet.GetTopLeft());
-        const wxString name = PageFileName(output, number, count);
-        const cairo_status_t status = cairo_surface_write_to_png(surface, name.utf8_str());
+        const bool written = WriteOutput(PageFileName(output, number, count), [surface](AtomicFile& file) {
+            return cairo_surface_write_to_png_stream(surface, &WriteToAtomicFile, &file);
+        });
         cairo_surface_destroy(surface);
-        if (!Written(name, status))
+        if (!written)
             return false;
     }
     return true;
@@ -153,13 +186,15 @@ bool WriteSvg(const wxString& output)
 {
     const wxSize size = ScoreDocument::GetInstance()->GetVirtualSize();
     const double unitsToPoints = kPointsPerInch / kUnitsPerInch;
-    cairo_surface_t* surface =
-        cairo_svg_surface_create(output.utf8_str(), size.GetWidth() * unitsToPoints, size.GetHeight() * unitsToPoints);
-    DrawOnSurface(surface, 1.0, wxPoint(0, 0));
-    cairo_surface_finish(surface);
-    const cairo_status_t status = cairo_surface_status(surface);
-    cairo_surface_destroy(surface);
-    return Written(output, status);
+    return WriteOutput(output, [&size, unitsToPoints](AtomicFile& file) {
+        cairo_surface_t* surface = cairo_svg_surface_create_for_stream(
+            &WriteToAtomicFile, &file, size.GetWidth() * unitsToPoints, size.GetHeight() * unitsToPoints);
+        DrawOnSurface(surface, 1.0, wxPoint(0, 0));
+        cairo_surface_finish(surface);
+        const cairo_status_t status = cairo_surface_status(surface);
+        cairo_surface_destroy(surface);
+        return status;
+    });
 }
 
 bool WritePdf(const wxString& output)
@@ -167,13 +202,10 @@ bool WritePdf(const wxString& output)
     PageSetup* setup = PageSetup::GetInstance();
     ScorePrintout printout(LanguageManager::GetInstance()->GetText("PrintDlg", "Title"));
     wxString error;
-    if (!PrintToPdf(printout, output, wxSize(setup->GetPaperWidth(), setup->GetPaperHeight()), &error)) {
-        std::fprintf(stderr, "orvane-render: cannot write %s: %s\n", static_cast<const char*>(output.utf8_str()),
-                     static_cast<const char*>(error.utf8_str()));
-        return false;
-    }
-    std::printf("%s\n", static_cast<const char*>(output.utf8_str()));
-    return true;
+    // PrintToPdf writes through a temporary file itself.
+    if (!PrintToPdf(printout, output, wxSize(setup->GetPaperWidth(), setup->GetPaperHeight()), &error))
+        return Written(output, error.empty() ? wxString("the printout failed") : error);
+    return Written(output, wxString());
 }
 
 } // namespace
@@ -224,7 +256,7 @@ int main(int argc, char** argv)
 
     wxString message;
     int status = 3;
-    if (ImportPartOf(options.input, static_cast<unsigned long>(options.part), message)) {
+    if (ImportPartOf(options.input, options.part, message)) {
         ScorePrintout::LayOut();
         const wxString kind = options.output.Lower().Right(4);
         const bool written = kind == ".svg"   ? WriteSvg(options.output)

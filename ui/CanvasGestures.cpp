@@ -20,6 +20,7 @@
 #include "ui/OrvaneCanvas.h"
 #include "ui/OrvaneFrame.h"
 #include "ui/OrvaneView.h"
+#include "ui/ScoreFingerprint.h"
 
 namespace {
 
@@ -54,6 +55,7 @@ void OrvaneCanvas::BindGestures()
     Bind(wxEVT_MOTION, &OrvaneCanvas::OnMotion, this);
     Bind(wxEVT_LEFT_UP, &OrvaneCanvas::OnLeftUp, this);
     Bind(wxEVT_KEY_DOWN, &OrvaneCanvas::OnKeyDown, this);
+    Bind(wxEVT_MOUSEWHEEL, &OrvaneCanvas::OnMouseWheel, this);
 }
 
 void OrvaneCanvas::Submit(OrvaneCommand* command)
@@ -151,9 +153,18 @@ void OrvaneCanvas::OnLeftDown(wxMouseEvent& event)
     default:
         break;
     }
+    m_pressChanged = false;
     if (command) {
         command->SetPoint(m_pressPoint.x, m_pressPoint.y);
-        Submit(command);
+        // Only writing and erasing can change the score; a selection never
+        // makes the document modified.
+        if (command->GetType() == OrvaneCommand::Select) {
+            Submit(command);
+        } else {
+            const ScoreFingerprint before;
+            Submit(command);
+            m_pressChanged = ScoreFingerprint() != before;
+        }
     }
     Refresh();
 }
@@ -194,24 +205,31 @@ void OrvaneCanvas::OnLeftUp(wxMouseEvent& event)
     wxDocument* document = DocumentOf(m_view);
     const OrvaneFrame* frame = GetFrame();
     if (document && frame) {
+        bool changed = false;
         switch (frame->GetEditMode()) {
         case CommandId::DeletionMode:
-            document->Modify(true);
+            changed = m_pressChanged;
             break;
         case CommandId::InsertionMode:
+            changed = m_pressChanged;
             if (m_tiePending) {
                 auto* command = new OrvaneCommand(OrvaneCommand::Write);
                 command->SetRect(m_tieRect.x, m_tieRect.y, m_tieRect.width, m_tieRect.height);
                 command->SetElement(new TieScoreElement());
+                const ScoreFingerprint before;
                 Submit(command);
+                changed = changed || ScoreFingerprint() != before;
                 ClearSelection();
                 m_tiePending = false;
             }
-            document->Modify(true);
             break;
         default:
             break;
         }
+        m_pressChanged = false;
+        // A click that changed nothing leaves the document as it was.
+        if (changed)
+            document->Modify(true);
         document->UpdateAllViews();
     }
     if (m_view)
@@ -220,13 +238,30 @@ void OrvaneCanvas::OnLeftUp(wxMouseEvent& event)
 
 void OrvaneCanvas::OnKeyDown(wxKeyEvent& event)
 {
-    // Never passed on, whatever the key.
+    // Delete erases the selection. Every other key goes on: the scrolled
+    // window scrolls with the arrows, PageUp/PageDown and Home/End, and the
+    // menus' shortcuts reach the frame.
     wxDocument* document = DocumentOf(m_view);
-    if (!document || event.GetKeyCode() != WXK_DELETE)
+    if (!document || event.GetKeyCode() != WXK_DELETE || event.HasAnyModifiers()) {
+        event.Skip();
         return;
+    }
     auto* command = new OrvaneCommand(OrvaneCommand::Erase);
     command->SetSelectedOnly(true);
+    const ScoreFingerprint before;
     Submit(command);
-    document->Modify(true);
+    if (ScoreFingerprint() != before)
+        document->Modify(true);
     Refresh();
+}
+
+void OrvaneCanvas::OnMouseWheel(wxMouseEvent& event)
+{
+    // Ctrl+wheel zooms one step per notch; the plain wheel scrolls.
+    OrvaneFrame* frame = GetFrame();
+    if (!event.ControlDown() || !frame || event.GetWheelAxis() != wxMOUSE_WHEEL_VERTICAL) {
+        event.Skip();
+        return;
+    }
+    frame->ZoomStep(event.GetWheelRotation() > 0);
 }

@@ -1,10 +1,14 @@
 // The main window's commands that open dialogs, documents or the printer.
 #include "ui/OrvaneFrame.h"
 
+#include <memory>
+
 #include <wx/filefn.h>
+#include <wx/log.h>
 #include <wx/filename.h>
 #include <wx/mimetype.h>
 #include <wx/print.h>
+#include <wx/generic/prntdlgg.h>
 #include <wx/printdlg.h>
 #include <wx/utils.h>
 
@@ -17,13 +21,18 @@
 #include "edit/RemoveMeasureDlg.h"
 #include "model/DocumentScoreElement.h"
 #include "model/ScoreCodes.h"
+#include "musicxml/CatalogueMessage.h"
 #include "render/LayoutEditDlg.h"
 #include "render/PageSetup.h"
 #include "render/ScoreLayout.h"
 #include "render/ScorePrintout.h"
 #include "ui/AboutDlg.h"
 #include "ui/CommandIds.h"
+#include "ui/DocumentViewer.h"
 #include "ui/MusicInformationDlg.h"
+#include "ui/OrvaneCanvas.h"
+#include "ui/OrvaneView.h"
+#include "ui/ScoreFingerprint.h"
 
 namespace {
 
@@ -36,14 +45,39 @@ void InsertWithTool(OrvaneFrame* frame, int tool)
 
 } // namespace
 
+namespace {
+
+// Whether the desktop names an application for files like `path`.
+bool DesktopOpens(const wxString& path)
+{
+    wxLogNull quiet;
+    const std::unique_ptr<wxFileType> type(
+        wxTheMimeTypesManager->GetFileTypeFromExtension(wxFileName(path).GetExt()));
+    wxString command;
+    return type && type->GetOpenCommand(&command, wxFileType::MessageParameters(path)) && !command.empty();
+}
+
+} // namespace
+
 bool OrvaneFrame::OpenWithShell(const wxString& name)
 {
     const wxString path = wxGetCwd() + "/" + name;
     if (!wxFileName::FileExists(path))
         return false;
-    // The desktop's default application for the file's type; the path is
-    // passed as one argument, never through a shell.
-    return wxLaunchDefaultApplication(path);
+    // The desktop's default application for the file's type (the path is
+    // passed as one argument, never through a shell); when there is none,
+    // the program shows the document itself.
+    if (DesktopOpens(path) && wxLaunchDefaultApplication(path))
+        return true;
+    ShowDocumentInside(path, wxFileName(name).GetName());
+    return true;
+}
+
+DocumentViewer* OrvaneFrame::ShowDocumentInside(const wxString& path, const wxString& title)
+{
+    auto* viewer = new DocumentViewer(this, path, title + " - " + CatalogueText("Orvane", "Title"));
+    viewer->Show();
+    return viewer;
 }
 
 void OrvaneFrame::OpenDocumentOrComplain(const char* fileKey)
@@ -62,18 +96,27 @@ void OrvaneFrame::OnLicense(wxCommandEvent& /*event*/)
     OpenDocumentOrComplain("LicenseFile");
 }
 
+void OrvaneFrame::RunMeasureDialog(wxDialog& dialog)
+{
+    // Measures added or removed are an edit: closing then asks to save.
+    const ScoreFingerprint before;
+    if (dialog.ShowModal() != wxID_OK)
+        return;
+    if (ScoreFingerprint() != before)
+        MarkModified();
+    RefreshDocument();
+}
+
 void OrvaneFrame::OnAddMeasure(wxCommandEvent& /*event*/)
 {
     AddMeasureDlg dialog(this, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE);
-    if (dialog.ShowModal() == wxID_OK)
-        RefreshDocument();
+    RunMeasureDialog(dialog);
 }
 
 void OrvaneFrame::OnRemoveMeasure(wxCommandEvent& /*event*/)
 {
     RemoveMeasureDlg dialog(this, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE);
-    if (dialog.ShowModal() == wxID_OK)
-        RefreshDocument();
+    RunMeasureDialog(dialog);
 }
 
 void OrvaneFrame::OnClef(wxCommandEvent& /*event*/)
@@ -109,8 +152,12 @@ void OrvaneFrame::OnInformation(wxCommandEvent& /*event*/)
 {
     MusicInformationDlg dialog(this, DocumentScoreElement::GetInstance()->GetMusicInformation(), wxID_ANY,
                                wxString(), wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE);
-    if (dialog.ShowModal() == wxID_OK)
-        RefreshDocument();
+    if (dialog.ShowModal() != wxID_OK)
+        return;
+    // A changed title block is an edit like any other: closing asks to save it.
+    if (dialog.HasChanged())
+        MarkModified();
+    RefreshDocument();
 }
 
 void OrvaneFrame::OnAbout(wxCommandEvent& /*event*/)
@@ -120,8 +167,19 @@ void OrvaneFrame::OnAbout(wxCommandEvent& /*event*/)
     dialog.ShowModal();
 }
 
+void OrvaneFrame::ApplyPageSetupToPrinter()
+{
+    // Print and preview use the paper and orientation of the page setup.
+    const wxPrintData& page = PageSetup::GetInstance()->GetPageSetupData()->GetPrintData();
+    wxPrintData& printer = m_printData.GetPrintData();
+    printer.SetPaperId(page.GetPaperId());
+    printer.SetPaperSize(PageSetup::GetInstance()->GetPageSetupData()->GetPaperSize());
+    printer.SetOrientation(page.GetOrientation());
+}
+
 void OrvaneFrame::OnPrint(wxCommandEvent& /*event*/)
 {
+    ApplyPageSetupToPrinter();
     const wxString title = CatalogueText("PrintDlg", "Title");
     wxPrinter printer(&m_printData);
     ScorePrintout printout(title);
@@ -136,6 +194,7 @@ void OrvaneFrame::OnPrint(wxCommandEvent& /*event*/)
 
 void OrvaneFrame::OnPrintPreview(wxCommandEvent& /*event*/)
 {
+    ApplyPageSetupToPrinter();
     const wxString title = CatalogueText("PreviewDlg", "Title");
     // The preview owns both printouts; its frame, once made, owns the preview.
     auto* preview = new wxPrintPreview(new ScorePrintout(title), new ScorePrintout(CatalogueText("PrintDlg", "Title")),
@@ -171,10 +230,23 @@ void OrvaneFrame::OnPageSettings(wxCommandEvent& /*event*/)
     wxPageSetupDialogData* data = setup->GetPageSetupData();
     if (!data)
         return;
-    wxPageSetupDialog dialog(this, data);
-    if (dialog.ShowModal() != wxID_OK)
-        return;
-    setup->SetPageSetupData(dialog.GetPageSetupDialogData());
+    // The toolkit's generic page setup dialog edits paper, orientation and
+    // margins together (the desktop's own dialog has no margins). Margins
+    // that leave no room are refused, and the dialog comes back with them.
+    wxPageSetupDialogData edited(*data);
+    for (;;) {
+        wxGenericPageSetupDialog dialog(this, &edited);
+        dialog.SetTitle(CatalogueText("PageSetup", "Title"));
+        if (dialog.ShowModal() != wxID_OK)
+            return;
+        edited = dialog.GetPageSetupDialogData();
+        if (PageSetup::MarginsFit(edited))
+            break;
+        ShowMessageBox(CatalogueMessage("PageSetup", "MarginsTooLarge", {wxString::Format("%d", PageSetup::kMinimumRoom)}),
+                       CatalogueText("Orvane", "Title"), wxOK | wxICON_WARNING, this);
+    }
+    setup->SetPageSetupData(edited);
     setup->Save();
+    ApplyPageSetupToPrinter();
     RefreshDocument();
 }

@@ -77,6 +77,9 @@ void MenuView::Build()
     AppendSeparator();
     Append(CommandId::PageSettings, text("PageSettings"));
     Append(CommandId::Layout, text("Layout"));
+    AppendSeparator();
+    Append(wxID_ZOOM_IN, text("ZoomIn"));
+    Append(wxID_ZOOM_OUT, text("ZoomOut"));
 }
 
 void MenuHelpAbout::Build()

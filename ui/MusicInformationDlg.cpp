@@ -76,6 +76,11 @@ MusicInformationDlg::MusicInformationDlg(wxWindow* parent, const MusicInformatio
 void MusicInformationDlg::OnOk(wxCommandEvent& /*event*/)
 {
     MusicInformation* information = DocumentScoreElement::GetInstance()->GetMusicInformation();
+    m_changed = information->GetTitle() != m_pTitleEdit->GetValue() ||
+                information->GetComposer() != m_pComposerEdit->GetValue() ||
+                information->GetPoet() != m_pPoetEdit->GetValue() ||
+                information->GetCopyright() != m_pCopyrightEdit->GetValue() ||
+                information->GetOtherInformation() != m_pOtherInformationEdit->GetValue();
     information->SetTitle(m_pTitleEdit->GetValue());
     information->SetComposer(m_pComposerEdit->GetValue());
     information->SetPoet(m_pPoetEdit->GetValue());

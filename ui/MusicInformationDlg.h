@@ -19,6 +19,9 @@ public:
     wxTextCtrl* GetCopyrightEdit() const { return m_pCopyrightEdit; }
     wxTextCtrl* GetOtherInformationEdit() const { return m_pOtherInformationEdit; }
 
+    // Whether OK stored a text that differs from what the record held.
+    bool HasChanged() const { return m_changed; }
+
     void OnOk(wxCommandEvent& event);
     void OnCancel(wxCommandEvent& event);
     void OnClose(wxCloseEvent& event);
@@ -34,6 +37,7 @@ private:
     wxStaticText* m_pComposerLbl;
     wxStaticText* m_pTitleLbl;
     wxTextCtrl* m_pTitleEdit;
+    bool m_changed = false;
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -113,3 +113,14 @@ void OrvaneCanvas::OnSize(wxSizeEvent& event)
     // The scrolled window adjusts its scrollbars itself.
     event.Skip();
 }
+
+void OrvaneCanvas::ClearView()
+{
+    m_view = nullptr;
+    m_pressPoint = wxPoint(-1, -1);
+    m_tiePending = false;
+    m_pressChanged = false;
+    m_scrollUnits = wxSize(-1, -1);
+    SetScrollbars(0, 0, 0, 0, 0, 0, false);
+    Refresh();
+}

@@ -14,6 +14,9 @@ public:
     ~OrvaneCanvas() override;
 
     void SetView(OrvaneView* view) { m_view = view; }
+    // The document is gone: forgets the view, drops the scroll area and
+    // paints the bare background at once, so no stale page stays behind.
+    void ClearView();
     OrvaneView* GetView() const { return m_view; }
 
     // Sizes the scroll area (20 pixels a unit) from the pages at the zoom.
@@ -36,6 +39,7 @@ public:
     void OnMotion(wxMouseEvent& event);
     void OnLeftUp(wxMouseEvent& event);
     void OnKeyDown(wxKeyEvent& event);
+    void OnMouseWheel(wxMouseEvent& event);
 
     // The main window, reached through the view (none without a view).
     OrvaneFrame* GetFrame() const;
@@ -54,6 +58,7 @@ private:
     wxPoint m_pressPoint{-1, -1};
     wxRect m_tieRect{0, 0, 0, 0};
     bool m_tiePending = false;
+    bool m_pressChanged = false; // the last press's write or erase changed the score
     wxSize m_scrollUnits{-1, -1}; // what the scrollbars were last sized to
 
     wxDECLARE_CLASS(OrvaneCanvas);

@@ -1,6 +1,9 @@
 #include "ui/OrvaneDocument.h"
 
+#include "app/LanguageManager.h"
+#include "app/MessageBox.h"
 #include "model/NewScore.h"
+#include "musicxml/CatalogueMessage.h"
 #include "ui/OrvaneFrame.h"
 #include "ui/OrvaneView.h"
 
@@ -16,4 +19,22 @@ bool OrvaneDocument::OnNewDocument()
         if (view->GetMainFrame())
             view->GetMainFrame()->SetZoom(100);
     return wxDocument::OnNewDocument();
+}
+
+bool OrvaneDocument::OnSaveModified()
+{
+    if (!IsModified())
+        return true;
+    const int answer = ShowMessageBox(CatalogueMessage("OrvaneDocument", "SaveChanges", {GetUserReadableName()}),
+                                      CatalogueText("Orvane", "Title"), wxYES_NO | wxCANCEL | wxICON_QUESTION,
+                                      GetDocumentWindow());
+    switch (answer) {
+    case wxNO:
+        Modify(false);
+        return true;
+    case wxYES:
+        return Save();
+    default:
+        return false;
+    }
 }

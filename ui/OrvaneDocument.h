@@ -12,6 +12,9 @@ public:
     bool OnSaveDocument(const wxString& path) override;
     bool OnOpenDocument(const wxString& path) override;
     bool OnNewDocument() override;
+    // Before a modified document closes: asks whether to save it (Yes saves,
+    // No discards, Cancel keeps it open).
+    bool OnSaveModified() override;
 
 private:
     wxDECLARE_DYNAMIC_CLASS(OrvaneDocument);

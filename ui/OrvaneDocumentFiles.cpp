@@ -7,7 +7,7 @@
 #include "musicxml/CatalogueMessage.h"
 #include "musicxml/MusicXMLExporter.h"
 #include "musicxml/MusicXMLImporter.h"
-#include "musicxml/PartChooser.h"
+#include "ui/OrvaneDocManager.h"
 #include "ui/OrvaneFrame.h"
 #include "ui/OrvaneView.h"
 
@@ -22,19 +22,20 @@ void ShowFileError(const wxString& message, wxWindow* parent)
 
 bool OrvaneDocument::OnOpenDocument(const wxString& path)
 {
-    ScoreDeleter().DeleteAll();
-    MusicXMLImporter importer(path);
-    unsigned part = 1;
-    if (importer.GetPartCount() >= 2) {
-        part = ChoosePart(GetDocumentWindow(), importer.GetPartCount());
-        if (part == 0)
+    auto* manager = dynamic_cast<OrvaneDocManager*>(GetDocumentManager());
+    // The document manager has usually read the file and asked for the part
+    // already, before the previous document closed.
+    std::unique_ptr<MusicXMLImporter> importer = manager ? manager->TakePreparedImport(path) : nullptr;
+    if (!importer) {
+        importer = std::make_unique<MusicXMLImporter>(path);
+        if (!OrvaneDocManager::ChoosePartFor(*importer, GetDocumentWindow()))
             return false;
     }
-    importer.SetPart(part);
-    if (!importer.Import()) {
+    ScoreDeleter().DeleteAll();
+    if (!importer->Import()) {
         // Nothing was read: the score stays empty and the document is
         // discarded by the toolkit.
-        ShowFileError(DescribeImportError(importer.GetError(), path), GetDocumentWindow());
+        ShowFileError(DescribeImportError(importer->GetError(), path), GetDocumentWindow());
         return false;
     }
     UpdateAllViews();
@@ -48,6 +49,10 @@ bool OrvaneDocument::OnSaveDocument(const wxString& path)
 {
     MusicXMLExporter exporter(path);
     const bool saved = exporter.Export();
+    if (saved) {
+        if (auto* manager = dynamic_cast<OrvaneDocManager*>(GetDocumentManager()))
+            manager->RememberFolderOf(path);
+    }
     if (!saved)
         ShowFileError(CatalogueMessage("MusicXMLExporter", "WriteFailed", {path, exporter.GetFailureReason()}),
                       GetDocumentWindow());

@@ -1,7 +1,10 @@
 #include "ui/OrvaneFrame.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <iterator>
 
+#include <wx/accel.h>
 #include <wx/combobox.h>
 #include <wx/icon.h>
 #include <wx/log.h>
@@ -48,6 +51,10 @@ wxBEGIN_EVENT_TABLE(OrvaneFrame, wxDocParentFrame)
     EVT_MENU(CommandId::Key, OrvaneFrame::OnKey)
     EVT_UPDATE_UI_RANGE(CommandId::NoteWhole, CommandId::Key, OrvaneFrame::OnUpdateTool)
     EVT_SIZE(OrvaneFrame::OnSize)
+    EVT_MENU(wxID_ZOOM_IN, OrvaneFrame::OnZoomStep)
+    EVT_MENU(wxID_ZOOM_OUT, OrvaneFrame::OnZoomStep)
+    EVT_UPDATE_UI(wxID_ZOOM_IN, OrvaneFrame::OnUpdateNeedsView)
+    EVT_UPDATE_UI(wxID_ZOOM_OUT, OrvaneFrame::OnUpdateNeedsView)
 wxEND_EVENT_TABLE()
 // clang-format on
 
@@ -55,7 +62,7 @@ OrvaneFrame::OrvaneFrame(wxDocManager* manager, wxFrame* parent, wxWindowID id, 
                          const wxPoint& pos, const wxSize& size, long style)
     : wxDocParentFrame(manager, parent, id, title, pos, size, style, "frame"),
       m_editMode(CommandId::SelectionMode),
-      m_tool(CommandId::NoTool)
+      m_tool(CommandId::NoteWhole)
 {
     SetTitle(CatalogueText("Orvane", "Title"));
 
@@ -92,6 +99,16 @@ OrvaneFrame::OrvaneFrame(wxDocManager* manager, wxFrame* parent, wxWindowID id, 
 
     m_statusBar = new wxStatusBar(this, CommandId::StatusBar, wxSTB_SIZEGRIP, "statusBar");
     SetStatusBar(m_statusBar);
+
+    // The zoom keys as keyboards give them besides the menus' Ctrl++ and
+    // Ctrl+-: Ctrl+= (plus without Shift) and the keypad's plus and minus.
+    wxAcceleratorEntry zoomKeys[] = {
+        {wxACCEL_CTRL, '=', wxID_ZOOM_IN},
+        {wxACCEL_CTRL, WXK_NUMPAD_ADD, wxID_ZOOM_IN},
+        {wxACCEL_CTRL, WXK_NUMPAD_SUBTRACT, wxID_ZOOM_OUT},
+    };
+    SetAcceleratorTable(wxAcceleratorTable(WXSIZEOF(zoomKeys), zoomKeys));
+    LayoutEditBar();
 }
 
 ToolBarHorizontal* OrvaneFrame::CreateFileViewBar(bool fileTools, bool viewTools)
@@ -121,6 +138,12 @@ void OrvaneFrame::RefreshDocument()
         m_canvas->GetView()->GetDocument()->UpdateAllViews();
 }
 
+void OrvaneFrame::MarkModified()
+{
+    if (HasView() && m_canvas->GetView()->GetDocument())
+        m_canvas->GetView()->GetDocument()->Modify(true);
+}
+
 void OrvaneFrame::SetZoom(uint16_t zoom)
 {
     m_zoom = zoom;
@@ -141,11 +164,34 @@ int OrvaneFrame::ParseZoom(const wxString& text)
 
 void OrvaneFrame::OnZoom(wxCommandEvent& event)
 {
-    const int zoom = ParseZoom(event.GetString());
-    if (auto* box = wxDynamicCast(FindWindow(CommandId::ZoomCombo), wxComboBox))
-        box->SetValue(wxString::Format("%d%%", zoom));
-    m_zoom = static_cast<uint16_t>(zoom);
-    RefreshDocument();
+    SetZoom(static_cast<uint16_t>(ParseZoom(event.GetString())));
+}
+
+int OrvaneFrame::NextZoom(int zoom, bool in)
+{
+    // The zoom box's choices, widened to its limits.
+    static const int kSteps[] = {40, 50, 75, 100, 150, 200, 300, 400};
+    if (in) {
+        for (int step : kSteps)
+            if (step > zoom)
+                return step;
+        return 400;
+    }
+    for (auto it = std::rbegin(kSteps); it != std::rend(kSteps); ++it)
+        if (*it < zoom)
+            return *it;
+    return 40;
+}
+
+void OrvaneFrame::ZoomStep(bool in)
+{
+    if (HasView())
+        SetZoom(static_cast<uint16_t>(NextZoom(m_zoom, in)));
+}
+
+void OrvaneFrame::OnZoomStep(wxCommandEvent& event)
+{
+    ZoomStep(event.GetId() == wxID_ZOOM_IN);
 }
 
 void OrvaneFrame::SetEditMode(int mode)
@@ -153,9 +199,9 @@ void OrvaneFrame::SetEditMode(int mode)
     if (mode == m_editMode)
         return;
     m_editMode = mode;
-    if (mode == CommandId::SelectionMode) {
-        m_tool = CommandId::NoTool;
-    } else if (HasView()) {
+    // The tool stays chosen in every mode: it is the one shown pressed, and
+    // writing takes it up again.
+    if (mode != CommandId::SelectionMode && HasView()) {
         m_canvas->ClearSelection();
         RefreshDocument();
     }
@@ -174,13 +220,16 @@ void OrvaneFrame::SetEditMode(int mode)
 
 void OrvaneFrame::LayoutEditBar()
 {
-    if (!m_editBar)
-        return;
     int clientWidth = 0, clientHeight = 0;
     GetClientSize(&clientWidth, &clientHeight);
-    m_editBar->SetSize(0, 0, -1, clientHeight, wxSIZE_AUTO);
-    const int barWidth = m_editBar->GetSize().GetWidth();
-    m_canvas->SetSize(barWidth, 0, clientWidth - barWidth, clientHeight, wxSIZE_AUTO);
+    int barWidth = 0;
+    if (m_editBar) {
+        // Its own width, the full height.
+        m_editBar->SetSize(0, 0, m_editBar->GetBestSize().GetWidth(), clientHeight);
+        barWidth = m_editBar->GetSize().GetWidth();
+    }
+    // Without the editing toolbar the canvas takes the whole client area.
+    m_canvas->SetSize(barWidth, 0, std::max(0, clientWidth - barWidth), clientHeight);
 }
 
 void OrvaneFrame::OnUpdateNeedsView(wxUpdateUIEvent& event)
@@ -208,7 +257,39 @@ void OrvaneFrame::OnEditMode(wxCommandEvent& event)
 void OrvaneFrame::OnTool(wxCommandEvent& event)
 {
     m_tool = event.GetId();
+    // A rest chosen from the Edit menu while the toolbar shows notes (or the
+    // other way round) brings its family onto the toolbar, pressed.
+    const bool isRest = m_tool >= CommandId::RestWhole && m_tool <= CommandId::RestSixtyFourth;
+    const bool isNote = m_tool >= CommandId::NoteWhole && m_tool <= CommandId::NoteSixtyFourth;
+    if ((isRest && !m_restsShown) || (isNote && m_restsShown))
+        ShowDurationFamily(isRest);
     SetEditMode(CommandId::InsertionMode);
+}
+
+void OrvaneFrame::ShowDurationFamily(bool rests)
+{
+    m_restsShown = rests;
+    // A duration tool becomes the same duration of the other family, so the
+    // tool shown pressed is still the one in force.
+    m_tool = ToolOfFamily(m_tool, m_restsShown);
+    if (m_editBar) {
+        m_editBar->Destroy();
+        m_editBar = CreateEditBar(m_restsShown);
+        LayoutEditBar();
+        UpdateWindowUI(wxUPDATE_UI_RECURSE);
+    }
+}
+
+int OrvaneFrame::ToolOfFamily(int tool, bool rests)
+{
+    const bool isNote = tool >= CommandId::NoteWhole && tool <= CommandId::NoteSixtyFourth;
+    const bool isRest = tool >= CommandId::RestWhole && tool <= CommandId::RestSixtyFourth;
+    const int offset = CommandId::RestWhole - CommandId::NoteWhole;
+    if (rests && isNote)
+        return tool + offset;
+    if (!rests && isRest)
+        return tool - offset;
+    return tool;
 }
 
 void OrvaneFrame::OnToolBars(wxCommandEvent& /*event*/)
@@ -220,6 +301,7 @@ void OrvaneFrame::OnToolBars(wxCommandEvent& /*event*/)
             SetToolBar(nullptr);
             m_fileViewBar->Destroy();
             m_fileViewBar = nullptr;
+            LayoutEditBar();
         }
         return;
     }
@@ -238,6 +320,7 @@ void OrvaneFrame::OnEditBar(wxCommandEvent& event)
         if (m_editBar) {
             m_editBar->Destroy();
             m_editBar = nullptr;
+            LayoutEditBar();
         }
         return;
     }
@@ -249,15 +332,11 @@ void OrvaneFrame::OnEditBar(wxCommandEvent& event)
 
 void OrvaneFrame::OnNotesRests(wxCommandEvent& /*event*/)
 {
-    m_restsShown = !m_restsShown;
-    if (m_editBar)
-        m_editBar->Destroy();
-    m_editBar = CreateEditBar(m_restsShown);
+    ShowDurationFamily(!m_restsShown);
 }
 
 void OrvaneFrame::OnSize(wxSizeEvent& event)
 {
-    if (m_editBar)
-        LayoutEditBar();
+    LayoutEditBar();
     event.Skip();
 }

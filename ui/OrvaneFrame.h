@@ -5,6 +5,8 @@
 #include <wx/cmndata.h>
 #include <wx/docview.h>
 
+class DocumentViewer;
+class wxDialog;
 class OrvaneCanvas;
 class ToolBarHorizontal;
 class ToolBarVertical;
@@ -42,11 +44,23 @@ public:
     wxPrintDialogData& GetPrintData() { return m_printData; }
 
     void SetEditMode(int mode);
-    // Opens a document of the working directory with the desktop's default application.
+    // Opens a document of the working directory with the desktop's default
+    // application, or shows it inside the program when the desktop has none.
+    // False when there is no such file.
     bool OpenWithShell(const wxString& name);
+    // Shows the file in a window of the program (the guide as HTML, the
+    // licence as text); the window lives until the user closes it.
+    DocumentViewer* ShowDocumentInside(const wxString& path, const wxString& title);
 
     // Reads a zoom text the way strtol does and clamps it to 40..400.
     static int ParseZoom(const wxString& text);
+    // The next zoom step in or out from `zoom`, within 40..400.
+    static int NextZoom(int zoom, bool in);
+    // Zooms one step in or out (View menu, Ctrl+wheel); nothing without a document.
+    void ZoomStep(bool in);
+    // A note duration tool as the rest of that duration (rests true) or back;
+    // any other tool unchanged.
+    static int ToolOfFamily(int tool, bool rests);
 
     // Handlers (public so tests can drive them with synthetic events).
     void OnZoom(wxCommandEvent& event);
@@ -55,11 +69,19 @@ public:
     void OnEditMode(wxCommandEvent& event);
     void OnNotesRests(wxCommandEvent& event);
     void OnTool(wxCommandEvent& event);
+    void OnZoomStep(wxCommandEvent& event);
 
 private:
     void RefreshDocument();
+    // Marks the shown document modified (nothing without one).
+    void MarkModified();
     bool HasView() const;
+    // Places the editing toolbar at the left edge and gives the canvas the
+    // rest of the client area (all of it without the toolbar).
     void LayoutEditBar();
+    // Shows the note or the rest durations on the editing toolbar (rebuilt in
+    // place), keeping the chosen duration.
+    void ShowDurationFamily(bool rests);
     ToolBarHorizontal* CreateFileViewBar(bool fileTools, bool viewTools);
     ToolBarVertical* CreateEditBar(bool showRests);
 
@@ -83,6 +105,11 @@ private:
     void OnMeter(wxCommandEvent& event);
     void OnKey(wxCommandEvent& event);
     void OpenDocumentOrComplain(const char* fileKey);
+    // Shows an add or remove measures dialog; marks the document modified
+    // when the score changed.
+    void RunMeasureDialog(wxDialog& dialog);
+    // Gives the print data the page setup's paper and orientation.
+    void ApplyPageSetupToPrinter();
 
     OrvaneCanvas* m_canvas = nullptr;
     int m_editMode;

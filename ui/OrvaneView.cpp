@@ -17,8 +17,11 @@ OrvaneView::~OrvaneView()
 
 void OrvaneView::Unlink()
 {
-    if (m_frame && m_frame->GetCanvas() && m_frame->GetCanvas()->GetView() == this)
-        m_frame->GetCanvas()->SetView(nullptr);
+    if (!m_frame || !m_frame->GetCanvas() || m_frame->GetCanvas()->GetView() != this)
+        return;
+    m_frame->GetCanvas()->ClearView();
+    // No document's name stays in the title.
+    m_frame->SetTitle(LanguageManager::GetInstance()->GetText("Orvane", "Title"));
 }
 
 bool OrvaneView::OnCreate(wxDocument* /*doc*/, long /*flags*/)

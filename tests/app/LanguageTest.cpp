@@ -151,7 +151,8 @@ TEST(ShippedCatalogue, HasEveryPairTheProgramAsksFor)
     ASSERT_TRUE(language.Load(ORVANE_SOURCE_DIR "/resources/Language.idm"));
     const std::vector<std::pair<std::string, std::vector<std::string>>> pairs = {
         {"Preferences", {"FontName"}},
-        {"Orvane", {"Title", "Icon"}},
+        {"Orvane", {"Title", "Icon", "ArgumentMissing", "ArgumentIsFolder"}},
+        {"OrvaneDocument", {"SaveChanges"}},
         {"Common", {"OK", "Cancel"}},
         {"MenuFile", {"File", "New", "Import", "Export", "Information", "PrintPreview", "Print", "FileExit"}},
         {"MenuEdit", {"Edit", "SelectionMode", "InsertionMode", "DeletionMode", "EditMeasure", "AddMeasure",
@@ -159,8 +160,10 @@ TEST(ShippedCatalogue, HasEveryPairTheProgramAsksFor)
                       "Sixteenth", "ThirtySecond", "SixtyFourth", "Key", "Clef", "Meter", "Apply",
                       "Accidental", "AccidentalFlat", "AccidentalDoubleFlat", "AccidentalNatural",
                       "AccidentalSharp", "AccidentalDoubleSharp", "Triplet", "Dot", "Tie"}},
-        {"MenuView", {"View", "FileBar", "EditBar", "ViewBar", "PageSettings", "Layout"}},
-        {"MenuHelpAbout", {"Help", "Index", "License", "About", "HelpFile", "LicenseFile", "HelpErrorMsg", "Title"}},
+        {"MenuView", {"View", "FileBar", "EditBar", "ViewBar", "PageSettings", "Layout", "ZoomIn", "ZoomOut"}},
+        {"MenuHelpAbout",
+         {"Help", "Index", "License", "About", "HelpFile", "LicenseFile", "HelpErrorMsg", "Title", "Version"}},
+        {"PageSetup", {"Title", "MarginsTooLarge"}},
         {"FileBar", {"New", "Import", "Export", "Information", "Print", "Preview"}},
         {"ViewBar", {"PageSettings", "Layout"}},
         {"EditBar", {"Select", "Write", "Erase", "Notes", "Rests", "Whole", "Half", "Quarter", "Eighth",
@@ -175,7 +178,7 @@ TEST(ShippedCatalogue, HasEveryPairTheProgramAsksFor)
         {"InsertClefDlg", {"Title", "TrebleClef", "BassClef"}},
         {"InsertMeterDlg", {"Title", "Numerator", "Denominator"}},
         {"LayoutEditDlg", {"Title", "lblMeasure", "lblSpace"}},
-        {"ChoosePartDlg", {"Title", "Part"}},
+        {"ChoosePartDlg", {"Title", "Part", "NamedPart", "UnnamedPart"}},
     };
     for (const auto& group : pairs)
         for (const auto& key : group.second)

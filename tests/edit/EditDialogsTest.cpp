@@ -212,9 +212,10 @@ void RunFrameCommand(OrvaneFrame* frame, int id, std::function<void(wxDialog&)> 
 TEST_F(EditDialogs, ConfirmedInsertDialogsChooseTheirToolAndRefusedOnesChangeNothing)
 {
     frame->SetEditMode(CommandId::SelectionMode);
+    frame->SetTool(CommandId::NoteHalf);
     RunFrameCommand(frame, CommandId::Key, [](wxDialog& dialog) { Press(dialog, wxID_OK); });
     EXPECT_EQ(frame->GetEditMode(), CommandId::SelectionMode); // a key of 0 is ignored
-    EXPECT_EQ(frame->GetTool(), CommandId::NoTool);
+    EXPECT_EQ(frame->GetTool(), CommandId::NoteHalf);
 
     RunFrameCommand(frame, CommandId::Key, [](wxDialog& dialog) {
         auto& key = static_cast<InsertKeyDlg&>(dialog);
@@ -256,6 +257,7 @@ TEST_F(EditDialogs, ConfirmedInsertDialogsChooseTheirToolAndRefusedOnesChangeNot
     });
     EXPECT_EQ(staff->GetChildCount(), 0);
     frame->SetEditMode(CommandId::SelectionMode);
+    frame->SetTool(CommandId::NoteWhole);
 }
 
 } // namespace

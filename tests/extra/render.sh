@@ -48,4 +48,62 @@ status=0; "$exe" in.xml out.gif >/dev/null 2>&1 || status=$?
 [ "$status" = 1 ] || fail "unknown picture kind accepted (status $status)"
 status=0; env -u DISPLAY "$exe" in.xml "$tmp/missing/out.png" >/dev/null 2>&1 || status=$?
 [ "$status" = 2 ] || fail "unwritable output not reported (status $status)"
-echo "ok: orvane-render reads MusicXML and writes PNG pages, SVG and PDF without a display"
+
+# A failing write keeps the old output: the picture goes to a temporary file
+# beside the target, renamed over it only when complete; the message gives
+# the system's reason; no temporary file is left behind.
+keeps_old() { # OUT REASON COMMAND...: the command fails with REASON and OUT stays as it was
+  local out=$1 reason=$2; shift 2
+  printf 'old picture' >"$out"
+  status=0; "$@" >/dev/null 2>err.txt || status=$?
+  [ "$status" = 2 ] || fail "failed write of $out not reported (status $status)"
+  grep -q "cannot write .*$(basename "$out"): $reason" err.txt || fail "reason for $out: $(cat err.txt)"
+  [ "$(cat "$out")" = "old picture" ] || fail "the old $out was damaged"
+  ls -a "$(dirname "$out")" | grep -q "^\.$(basename "$out")\." && fail "a temporary file was left beside $out"
+  return 0
+}
+# A file size limit stops the write part-way (as a full disk would).
+for kind in png svg pdf; do
+  keeps_old "$tmp/keep.$kind" "file too large" bash -c "ulimit -f 4; trap '' XFSZ; env -u DISPLAY '$exe' showcase.xml '$tmp/keep.$kind'"
+done
+mkdir in-the-way.png
+status=0; env -u DISPLAY "$exe" in.xml in-the-way.png >/dev/null 2>err.txt || status=$?
+[ "$status" = 2 ] && grep -q "cannot write in-the-way.png: is a directory" err.txt ||
+  fail "a folder in place of the output: status $status, $(cat err.txt)"
+# A full and a read-only file system, where a private mount is allowed.
+if unshare -m true 2>/dev/null; then
+  mkdir tiny
+  unshare -m bash -c "
+    set -e
+    mount -t tmpfs -o size=64k tmpfs tiny
+    $(declare -f fail keeps_old)
+    exe='$exe'
+    keeps_old tiny/full.png 'no space left on device' env -u DISPLAY \"\$exe\" showcase.xml tiny/full.png
+    mount -o remount,ro tiny
+    status=0; env -u DISPLAY \"\$exe\" in.xml tiny/new.png >/dev/null 2>err.txt || status=\$?
+    [ \"\$status\" = 2 ] && grep -q 'cannot write tiny/new.png: read-only file system' err.txt ||
+      fail \"read-only file system: status \$status, \$(cat err.txt)\"
+  " || exit 1
+else
+  echo "note: no private mounts here; full and read-only file systems not tried"
+fi
+
+# Writing through a symbolic link writes its target; the link stays.
+mkdir real && ln -s real/linked.png link.png
+env -u DISPLAY "$exe" in.xml link.png >/dev/null 2>err.txt || fail "PNG through a link failed: $(cat err.txt)"
+[ -L link.png ] && file real/linked.png | grep -q "PNG image data" || fail "the link was replaced"
+
+# Bad counts and odd file names are refused alike by both tools.
+convert=$(dirname "$exe")/orvane-convert
+for value in -1 0 abc 1x 99999999999999999999; do
+  status=0; "$exe" --part "$value" in.xml out.png >/dev/null 2>err.txt || status=$?
+  [ "$status" = 1 ] && grep -q "orvane-render: --part needs a positive whole number, not '$value'" err.txt ||
+    fail "--part $value: status $status, $(cat err.txt)"
+  status=0; "$convert" --part "$value" in.xml out.xml >/dev/null 2>err.txt || status=$?
+  [ "$status" = 2 ] && grep -q "orvane-convert: --part needs a positive whole number, not '$value'" err.txt ||
+    fail "orvane-convert --part $value: status $status, $(cat err.txt)"
+done
+status=0; "$exe" $'sc\xffore.xml' out.png >/dev/null 2>err.txt || status=$?
+[ "$status" = 1 ] && grep -qF 'the file name sc\xFFore.xml is not valid UTF-8' err.txt ||
+  fail "a non-UTF-8 name: status $status, $(cat err.txt)"
+echo "ok: orvane-render reads MusicXML and writes PNG pages, SVG and PDF without a display; failed writes keep the old files"

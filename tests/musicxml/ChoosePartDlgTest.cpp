@@ -38,14 +38,14 @@ protected:
     }
 };
 
-TEST_F(ChoosePart, OffersThePartNumbersWithTheFirstSelected)
+TEST_F(ChoosePart, OffersTheLabelsWithTheFirstSelected)
 {
-    ChoosePartDlg dialog(nullptr, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, wxCAPTION);
-    dialog.SetPartCount(3);
+    ChoosePartDlg dialog(nullptr, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE);
+    dialog.SetPartLabels({"1: Piano", "2: Violoncello and a rather long instrument name", "3: Flute"});
     wxComboBox* combo = dialog.GetPartCombo();
     ASSERT_EQ(combo->GetCount(), 3u);
-    EXPECT_EQ(combo->GetString(0), "1");
-    EXPECT_EQ(combo->GetString(2), "3");
+    EXPECT_EQ(combo->GetString(0), "1: Piano");
+    EXPECT_EQ(combo->GetString(2), "3: Flute");
     EXPECT_EQ(dialog.GetSelectedPart(), 1);
     combo->SetSelection(1);
     EXPECT_EQ(dialog.GetSelectedPart(), 2);
@@ -55,20 +55,26 @@ TEST_F(ChoosePart, OffersThePartNumbersWithTheFirstSelected)
     EXPECT_EQ(combo->GetId(), 6004);
     auto* label = dynamic_cast<wxStaticText*>(dialog.FindWindow(6003));
     ASSERT_NE(label, nullptr);
-    EXPECT_EQ(label->GetLabel(), CatalogueText("ChoosePartDlg", "Part"));
+    wxString question = label->GetLabel(); // wrapped to fit
+    question.Replace("\n", " ");
+    EXPECT_EQ(question, CatalogueText("ChoosePartDlg", "Part"));
     EXPECT_EQ(dialog.GetTitle(), CatalogueText("ChoosePartDlg", "Title"));
     EXPECT_EQ(dialog.GetName(), "dialog");
-    EXPECT_FALSE(dialog.HasFlag(wxCLOSE_BOX));
-    // The list is wide enough to show the chosen number, and the button
-    // stays clear of it, whatever the theme's metrics.
+    EXPECT_TRUE(dialog.HasFlag(wxCLOSE_BOX));
+    ASSERT_NE(dialog.FindWindow(wxID_CANCEL), nullptr);
+    // The list is wide enough for its longest label, the question fits in
+    // the dialog, and the buttons stay clear of the list, whatever the
+    // theme's metrics.
     EXPECT_GE(combo->GetSize().GetWidth(), combo->GetBestSize().GetWidth());
+    EXPECT_LE(label->GetRect().GetRight(), dialog.GetClientSize().GetWidth());
+    EXPECT_LE(combo->GetRect().GetRight(), dialog.GetClientSize().GetWidth());
     EXPECT_GT(dialog.FindWindow(wxID_OK)->GetRect().GetTop(), combo->GetRect().GetBottom());
 }
 
 TEST_F(ChoosePart, OkEndsWithTheChoice)
 {
-    ChoosePartDlg dialog(nullptr, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, wxCAPTION);
-    dialog.SetPartCount(3);
+    ChoosePartDlg dialog(nullptr, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE);
+    dialog.SetPartLabels({"1: A", "2: B", "3: C"});
     const int result = RunModal(dialog, [&] {
         dialog.GetPartCombo()->SetSelection(2);
         ClickOk(dialog);
@@ -77,30 +83,27 @@ TEST_F(ChoosePart, OkEndsWithTheChoice)
     EXPECT_EQ(dialog.GetSelectedPart(), 3);
 }
 
-TEST_F(ChoosePart, EscapeCancels)
+// Escape, the Cancel button and the close box all cancel.
+TEST_F(ChoosePart, EscapeCancelAndCloseBoxCancel)
 {
-    ChoosePartDlg dialog(nullptr, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, wxCAPTION);
-    dialog.SetPartCount(2);
-    const int result = RunModal(dialog, [&] {
-        wxKeyEvent escape(wxEVT_CHAR_HOOK);
-        escape.m_keyCode = WXK_ESCAPE;
-        Send(&dialog, escape);
-    });
-    EXPECT_EQ(result, wxID_CANCEL);
-}
-
-TEST_F(ChoosePart, CloseRequestIsRefused)
-{
-    ChoosePartDlg dialog(nullptr, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, wxCAPTION);
-    dialog.SetPartCount(2);
-    bool stillOpen = false;
-    const int result = RunModal(dialog, [&] {
-        EXPECT_FALSE(dialog.Close());
-        stillOpen = dialog.IsModal() && dialog.IsShown();
-        ClickOk(dialog);
-    });
-    EXPECT_TRUE(stillOpen);
-    EXPECT_EQ(result, wxID_OK);
+    const std::function<void(ChoosePartDlg&)> ways[] = {
+        [](ChoosePartDlg& dialog) {
+            wxKeyEvent escape(wxEVT_CHAR_HOOK);
+            escape.m_keyCode = WXK_ESCAPE;
+            Send(&dialog, escape);
+        },
+        [](ChoosePartDlg& dialog) {
+            wxCommandEvent click(wxEVT_BUTTON, wxID_CANCEL);
+            Send(dialog.FindWindow(wxID_CANCEL), click);
+        },
+        [](ChoosePartDlg& dialog) { dialog.Close(); },
+    };
+    for (const auto& cancel : ways) {
+        ChoosePartDlg dialog(nullptr, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize,
+                             wxDEFAULT_DIALOG_STYLE);
+        dialog.SetPartLabels({"1: A", "2: B"});
+        EXPECT_EQ(RunModal(dialog, [&] { cancel(dialog); }), wxID_CANCEL);
+    }
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "model/DocumentScoreElement.h"
 #include "musicxml/PartChooser.h"
 #include "support/AppFixture.h"
+#include "ui/OrvaneCanvas.h"
 #include "ui/OrvaneFrame.h"
 
 namespace {
@@ -21,8 +22,9 @@ protected:
     {
         TestApp::Frame();
         TestApp::CloseDocuments();
-        m_previousChooser = SetPartChooserHook([this](wxWindow*, unsigned count) {
-            m_offered.push_back(count);
+        m_previousChooser = SetPartChooserHook([this](wxWindow*, const std::vector<wxString>& labels) {
+            m_offered.push_back(static_cast<unsigned>(labels.size()));
+            m_labels = labels;
             return m_answer;
         });
         m_previousBox = SetMessageBoxHook([this](const wxString& message, const wxString&, long) {
@@ -47,6 +49,7 @@ protected:
 
     unsigned m_answer = 1;
     std::vector<unsigned> m_offered;
+    std::vector<wxString> m_labels;
     std::vector<std::string> m_messages;
     PartChooserHook m_previousChooser;
     MessageBoxHook m_previousBox;
@@ -73,14 +76,30 @@ TEST_F(DocumentFiles, SeveralPartsAskWhichOne)
     EXPECT_EQ(dump, "staff/2 | D4:1/8 | E4:1/8");
 }
 
-TEST_F(DocumentFiles, CancelledChoiceLeavesNoDocumentAndAnEmptyScore)
+TEST_F(DocumentFiles, CancelledChoiceKeepsTheOpenScore)
 {
-    ASSERT_NE(Open(FixturePath("chords.xml")), nullptr);
+    wxDocument* open = Open(FixturePath("chords.xml"));
+    ASSERT_NE(open, nullptr);
+    const wxString before = DumpScore(DocumentScoreElement::GetInstance());
     m_answer = 0;
     EXPECT_EQ(Open(FixturePath("parts.xml")), nullptr);
-    EXPECT_EQ(Staves(), 0);
-    EXPECT_TRUE(TestApp::DocManager()->GetDocumentsVector().empty());
+    EXPECT_EQ(m_offered, std::vector<unsigned>{3});
+    // The question came before anything was closed: the score, its document
+    // and the window's title are those of before.
+    EXPECT_EQ(DumpScore(DocumentScoreElement::GetInstance()), before);
+    ASSERT_EQ(TestApp::DocManager()->GetDocumentsVector().size(), 1u);
+    EXPECT_EQ(TestApp::DocManager()->GetDocumentsVector()[0], open);
+    EXPECT_NE(TestApp::Frame()->GetCanvas()->GetView(), nullptr);
+    EXPECT_TRUE(TestApp::Frame()->GetTitle().StartsWith("chords.xml - ")) << TestApp::Frame()->GetTitle();
     EXPECT_TRUE(m_messages.empty());
+}
+
+TEST_F(DocumentFiles, ThePartsAreOfferedByName)
+{
+    m_answer = 0;
+    EXPECT_EQ(Open(FixturePath("parts.xml")), nullptr);
+    // In file order, each part named through its id in the part list.
+    EXPECT_EQ(m_labels, (std::vector<wxString>{"1: Three", "2: One", "3: Two"}));
 }
 
 TEST_F(DocumentFiles, UnreadableFileIsReportedAndLeavesAnEmptyScore)
@@ -91,6 +110,10 @@ TEST_F(DocumentFiles, UnreadableFileIsReportedAndLeavesAnEmptyScore)
     ASSERT_NE(Open(FixturePath("chords.xml")), nullptr);
     EXPECT_EQ(Open(path), nullptr);
     EXPECT_EQ(Staves(), 0);
+    // A clean window: no view for the canvas to paint, no document's name
+    // in the title.
+    EXPECT_EQ(TestApp::Frame()->GetCanvas()->GetView(), nullptr);
+    EXPECT_EQ(TestApp::Frame()->GetTitle(), "Orvane");
     ASSERT_EQ(m_messages.size(), 1u);
     EXPECT_NE(m_messages[0].find(path), std::string::npos) << m_messages[0];
     EXPECT_NE(m_messages[0].find("not a well-formed XML file"), std::string::npos) << m_messages[0];

@@ -6,6 +6,7 @@
 #include <csignal>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <wx/dir.h>
 
@@ -59,7 +60,7 @@ TEST_F(ExportFile, WriteFailureKeepsTheOldFile)
     std::signal(SIGXFSZ, previous);
 
     EXPECT_FALSE(exported);
-    EXPECT_FALSE(exporter.GetFailureReason().empty());
+    EXPECT_EQ(exporter.GetFailureReason(), "file too large"); // the write's own errno, not a generic one
     EXPECT_EQ(ReadWholeFile(path), "the good old score");
     EXPECT_EQ(Entries(m_dir.Path()), std::vector<std::string>{"score.xml"});
 }
@@ -70,12 +71,12 @@ TEST_F(ExportFile, TargetThatCannotBeReplacedStaysAndNoTemporaryRemains)
     ASSERT_EQ(mkdir(folder.c_str(), 0755), 0);
     MusicXMLExporter exporter(folder);
     EXPECT_FALSE(exporter.Export());
-    EXPECT_FALSE(exporter.GetFailureReason().empty());
+    EXPECT_EQ(exporter.GetFailureReason(), "is a directory");
     EXPECT_EQ(Entries(m_dir.Path()), std::vector<std::string>{"score.xml"});
 
     MusicXMLExporter nowhere(m_dir.File("missing/score.xml"));
     EXPECT_FALSE(nowhere.Export());
-    EXPECT_EQ(nowhere.GetFailureReason(), "No such file or directory");
+    EXPECT_EQ(nowhere.GetFailureReason(), "no such file or directory");
 }
 
 TEST_F(ExportFile, ReplacedFileKeepsItsPermissionsAndNewOnesGetTheUsualOnes)
@@ -93,6 +94,21 @@ TEST_F(ExportFile, ReplacedFileKeepsItsPermissionsAndNewOnesGetTheUsualOnes)
     umask(mask);
     EXPECT_EQ(ModeOf(fresh), 0644u);
     EXPECT_EQ(Entries(m_dir.Path()), (std::vector<std::string>{"fresh.xml", "kept.xml"}));
+}
+
+// Through a symbolic link the link's target is written, and the link stays.
+TEST_F(ExportFile, SymbolicLinkKeepsPointingAtTheWrittenFile)
+{
+    ASSERT_EQ(mkdir(m_dir.File("real").c_str(), 0755), 0);
+    WriteWholeFile(m_dir.File("real/score.xml"), "old");
+    ASSERT_EQ(symlink("real/score.xml", m_dir.File("link.xml").c_str()), 0);
+    MusicXMLExporter exporter(m_dir.File("link.xml"));
+    ASSERT_TRUE(exporter.Export()) << exporter.GetFailureReason();
+    struct stat info {};
+    ASSERT_EQ(lstat(m_dir.File("link.xml").c_str(), &info), 0);
+    EXPECT_TRUE(S_ISLNK(info.st_mode));
+    EXPECT_NE(ReadWholeFile(m_dir.File("real/score.xml")).find("<score-partwise"), std::string::npos);
+    EXPECT_EQ(Entries(m_dir.File("real")), std::vector<std::string>{"score.xml"});
 }
 
 } // namespace

@@ -180,7 +180,7 @@ TEST(ImportBadInputFiles, MissingFileCannotBeRead)
     EXPECT_EQ(importer.GetPartCount(), 0u);
     EXPECT_FALSE(importer.Import());
     EXPECT_EQ(importer.GetError().kind, ImportFailure::NotReadable);
-    EXPECT_EQ(importer.GetError().name, "No such file or directory");
+    EXPECT_EQ(importer.GetError().name, "no such file or directory");
 }
 
 // Only regular files are read: a folder or a device is refused unread (an

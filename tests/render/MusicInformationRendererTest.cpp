@@ -88,4 +88,34 @@ TEST(TitleBlockPlacement, TitleCentredComposerLeftPoetRight)
     EXPECT_GT(title.height, composer.height); // 75 points against 40
 }
 
+TEST(TitleBlockPlacement, LongTextsShrinkToTheContentWidthAndMoveNothingElse)
+{
+    ScratchDirectory scratch;
+    PageSetup::GetInstance()->SetDefaults();
+    MusicInformation* information = DocumentScoreElement::GetInstance()->GetMusicInformation();
+    wxString title;
+    for (int i = 0; i < 20; ++i)
+        title += "Variations ";
+    title = title.Left(200);
+    information->SetTitle(title);
+    information->SetComposer(wxString('C', 60) + " composer");
+    information->SetPoet(wxString('P', 60) + " poet");
+    ScoreDocument document;
+    MusicInformationRenderer renderer(document);
+    ImageDC image(700, 950);
+    renderer.Draw(image.DC());
+    DocumentScoreElement::GetInstance()->ResetMusicInformation();
+
+    // Nothing reaches into the side margins, and the block keeps its room.
+    EXPECT_GT(image.InkIn(wxRect(150, 150, 1900, 380)), 0);
+    EXPECT_EQ(image.InkIn(wxRect(0, 0, 149, 600)), 0);
+    EXPECT_EQ(image.InkIn(wxRect(2051, 0, 2100 - 2051, 600)), 0);
+    EXPECT_EQ(document.GetPage(1)->GetContentRect().y, 530);
+    // Composer and poet share their line without meeting.
+    const wxRect composer = image.InkBox(wxRect(150, 350, 950, 180));
+    const wxRect poet = image.InkBox(wxRect(1100, 350, 950, 180));
+    EXPECT_FALSE(composer.IsEmpty());
+    EXPECT_FALSE(poet.IsEmpty());
+}
+
 } // namespace

@@ -182,17 +182,18 @@ TEST_F(ScoreRendererLayoutTest, ClefChangeInsideALineStandsAtItsMeasureStart)
     EXPECT_EQ(clefs[0].from, wxPoint(measureX + 50 - kHalfCellWidth, StaffY(6) - kHalfCellHeight));
     const wxRect clefBox = BoxOf(bass);
     EXPECT_EQ(clefBox.x, measureX + 50 - kHalfCellWidth);
-    // The measure starts after the clef; its one note sits in the middle of
-    // what remains, on the bottom line under the F clef.
+    // The measure starts after the clef; its one note stands after it,
+    // inside the measure, on the bottom line under the F clef.
     const int clefEnd = measureX + 50 + clefBox.width;
     EXPECT_EQ(BoxOf(MeasureAt(2)).x, clefEnd);
-    const int noteX = clefEnd + (measureX + kMeasureWidth - clefEnd) / 2;
-    EXPECT_EQ(BoxOf(note).x, noteX - kHalfCellWidth + MusicFont::GetInstance()->GetBoundingBoxDifference(207).left);
+    EXPECT_GT(BoxOf(note).x, clefEnd);
+    EXPECT_LT(BoxOf(note).GetRight(), measureX + kMeasureWidth);
+    EXPECT_EQ(Glyphs(MusicGlyphs::BlackNotehead).front().from.y, StaffY(0) - kHalfCellHeight);
     EXPECT_EQ(MeasureAt(2)->GetClef(), bass);
     EXPECT_EQ(MeasureAt(3)->GetClef(), bass);
 }
 
-TEST_F(ScoreRendererLayoutTest, SecondClefOfAMeasureStandsInItsOwnSlot)
+TEST_F(ScoreRendererLayoutTest, ClefsAfterMusicStandInTheirOwnPlaceAndRuleTheNotesAfterThem)
 {
     NewScore(3);
     ClefScoreElement* bass = MakeClef(CLEF_F);
@@ -204,18 +205,19 @@ TEST_F(ScoreRendererLayoutTest, SecondClefOfAMeasureStandsInItsOwnSlot)
                                   static_cast<ScoreElement*>(last)})
         measure->Add(element);
     Pass();
-    // The first clef of the measure opens it; the second takes the third of
-    // four slots and rules the notes after it.
-    const int clefEnd = BoxOf(measure).x;
-    const int slot = (kLeft + 2 * kMeasureWidth - clefEnd) / 4;
-    const int first = clefEnd + slot / 2;
-    EXPECT_EQ(BoxOf(bass).x, kLeft + kMeasureWidth + 50 - kHalfCellWidth);
-    EXPECT_EQ(BoxOf(treble).x, first + 2 * slot - kHalfCellWidth);
+    // A clef after a note of the measure does not open the measure: the
+    // note before it is read under the clef in force, the ones after it
+    // under the new clef; each clef stands between its neighbours.
     const std::vector<Stroke> heads = Glyphs(MusicGlyphs::BlackNotehead);
     ASSERT_EQ(heads.size(), 3u);
-    EXPECT_EQ(heads[2].from, wxPoint(first + 3 * slot - kHalfCellWidth, StaffY(4) - kHalfCellHeight));
-    EXPECT_EQ(heads[1].from.y, StaffY(4) - kHalfCellHeight);
-    EXPECT_EQ(measure->GetClef(), bass);
+    for (const Stroke& head : heads)
+        EXPECT_EQ(head.from.y, StaffY(4) - kHalfCellHeight);
+    EXPECT_LT(heads[0].from.x, BoxOf(bass).x);
+    EXPECT_LT(BoxOf(bass).GetRight(), heads[1].from.x);
+    EXPECT_LT(heads[1].from.x, BoxOf(treble).x);
+    EXPECT_LT(BoxOf(treble).GetRight(), heads[2].from.x);
+    EXPECT_LT(BoxOf(last).GetRight(), kLeft + 2 * kMeasureWidth);
+    EXPECT_EQ(measure->GetClef(), MeasureAt(0)->GetClef());
     EXPECT_EQ(MeasureAt(2)->GetClef(), treble);
 }
 

@@ -24,13 +24,14 @@ protected:
     {
         int count = 0;
         for (const Stroke& stroke : strokes)
-            if (stroke.kind == Stroke::Line && stroke.from.y == stroke.to.y && stroke.to.x - stroke.from.x == 50)
+            // Short horizontal lines: staff lines span whole measures.
+            if (stroke.kind == Stroke::Line && stroke.from.y == stroke.to.y && stroke.to.x - stroke.from.x < 100)
                 ++count;
         return count;
     }
 };
 
-TEST_F(ScoreRendererNotesTest, LedgerLinesReachFromTenLeftToFortyRightOfTheAnchor)
+TEST_F(ScoreRendererNotesTest, LedgerLinesReachPastTheHeadOnBothSides)
 {
     struct Case {
         char step;
@@ -50,10 +51,11 @@ TEST_F(ScoreRendererNotesTest, LedgerLinesReachFromTenLeftToFortyRightOfTheAncho
         NoteScoreElement* note = Note(c.step, c.octave);
         MeasureAt(0)->Add(note);
         Pass();
-        const int anchorX = PointX(note) - kHalfCellWidth;
+        const wxRect head = BoxOf(note);
         EXPECT_EQ(Ledgers(), static_cast<int>(c.ys.size())) << c.step << c.octave;
         for (int y : c.ys)
-            EXPECT_TRUE(HasLine(wxPoint(anchorX - 10, y), wxPoint(anchorX + 40, y))) << c.step << c.octave << " " << y;
+            EXPECT_TRUE(HasLine(wxPoint(head.x - 9, y), wxPoint(head.x + head.width + 9, y)))
+                << c.step << c.octave << " " << y;
     }
 }
 
@@ -73,10 +75,12 @@ TEST_F(ScoreRendererNotesTest, NotesBeyondTheLedgerLimitAreLeftOutAndTakeNoRoom)
     Pass();
     EXPECT_EQ(BoxOf(tooLow), wxRect(7, 7, 7, 7));
     EXPECT_EQ(Ledgers(), 6);
-    // The rest stands where the left-out note would have stood.
+    // The rest stands first in its measure, where the left-out note would
+    // have stood.
     const int clefEnd = BoxOf(MeasureAt(0)).x;
-    const int slot = (150 + 475 - clefEnd) / 2;
-    EXPECT_EQ(Glyphs(MusicGlyphs::Rest(DURATION_QUARTER)).front().from.x, clefEnd + slot / 2 - kHalfCellWidth);
+    const int restX = Glyphs(MusicGlyphs::Rest(DURATION_QUARTER)).front().from.x;
+    EXPECT_GT(restX, clefEnd);
+    EXPECT_LT(restX, clefEnd + 60);
     EXPECT_NE(BoxOf(lowest).x, -1);
 
     // A wider line space raises the limit.
@@ -135,9 +139,14 @@ TEST_F(ScoreRendererNotesTest, ChordSecondsMoveBesideTheStem)
         const int anchorX = PointX(e) - kHalfCellWidth;
         const int stemX = c.stem == STEM_DOWN ? anchorX : anchorX + 25;
         EXPECT_EQ(box.x, stemX - 35);
+        // The stem is a bar as wide as a single note's stem character.
         const bool down = c.stem == STEM_DOWN;
-        EXPECT_TRUE(HasLine(wxPoint(stemX, down ? StaffY(2) : StaffY(2) - 100),
-                            wxPoint(stemX, down ? StaffY(0) + 100 : StaffY(0))));
+        const wxPoint top(stemX, down ? StaffY(2) : StaffY(2) - 100);
+        const int bottom = down ? StaffY(0) + 100 : StaffY(0);
+        bool found = false;
+        for (const Stroke& stroke : strokes)
+            found = found || (stroke.kind == Stroke::Rectangle && stroke.from == top && stroke.to.y == bottom - 1);
+        EXPECT_TRUE(found) << c.stem;
     }
 }
 
@@ -151,17 +160,20 @@ TEST_F(ScoreRendererNotesTest, WholeNoteChordHasNoStem)
     EXPECT_EQ(Glyphs(MusicGlyphs::WholeNotehead).size(), 2u);
 }
 
-// Whether the accidental of the note was drawn in front of it.
+// Whether the accidental of the note was drawn in front of it: a drawn
+// accidental gets its box, one left out keeps the one it had.
 class ScoreRendererAccidentalTest : public ScoreRendererNotesTest {
 protected:
     bool Drawn(NoteScoreElement* note)
     {
+        const wxRect untouched(-7, -7, 7, 7);
+        note->GetAccident()->GetAppearance()->SetRect(untouched);
         Pass();
         const int code = MusicGlyphs::Accidental(note->GetAccident()->GetAccident());
+        bool inFront = false;
         for (const Stroke& stroke : Glyphs(code))
-            if (stroke.from.x < PointX(note) && stroke.from.x > PointX(note) - 60)
-                return true;
-        return false;
+            inFront = inFront || (stroke.from.x < PointX(note) && stroke.from.x > PointX(note) - 60);
+        return BoxOf(note->GetAccident()) != untouched && inFront;
     }
 };
 
@@ -226,17 +238,20 @@ TEST_F(ScoreRendererNotesTest, AccidentalBoxReachesThirtyFurtherLeft)
 
 TEST_F(ScoreRendererNotesTest, ChordAccidentalsMoveClearOfTheStemAndMovedHeads)
 {
-    // Stem down: every accidental shifts 26 left, and 52 on a moved head.
+    // Stem down: the lower head of the second moves left of the stem and
+    // every accidental stands left of it; the upper note's sign nearest,
+    // the lower one's a column further.
     NewScore(1);
     NoteScoreElement* low = Note('E', 4, DURATION_QUARTER, STEM_DOWN, ACCIDENTAL_FLAT);
-    NoteScoreElement* moved = Note('F', 4, DURATION_QUARTER, STEM_DOWN, ACCIDENTAL_SHARP);
-    MeasureAt(0)->Add(Holding<ChordScoreElement>({low, moved}));
+    NoteScoreElement* high = Note('F', 4, DURATION_QUARTER, STEM_DOWN, ACCIDENTAL_SHARP);
+    MeasureAt(0)->Add(Holding<ChordScoreElement>({low, high}));
     Pass();
-    const int anchorX = PointX(low) - kHalfCellWidth;
+    const int anchorX = PointX(high) - kHalfCellWidth;
+    EXPECT_EQ(BoxOf(low).x, BoxOf(high).x - 26);
     ASSERT_EQ(Glyphs(MusicGlyphs::Accidental(ACCIDENTAL_FLAT)).size(), 1u);
-    EXPECT_EQ(Glyphs(MusicGlyphs::Accidental(ACCIDENTAL_FLAT))[0].from.x, anchorX - 30 - 26);
+    EXPECT_EQ(Glyphs(MusicGlyphs::Accidental(ACCIDENTAL_FLAT))[0].from.x, anchorX - 26 - 30 - 32);
     ASSERT_EQ(Glyphs(MusicGlyphs::Accidental(ACCIDENTAL_SHARP)).size(), 1u);
-    EXPECT_EQ(Glyphs(MusicGlyphs::Accidental(ACCIDENTAL_SHARP))[0].from.x, anchorX - 30 - 52);
+    EXPECT_EQ(Glyphs(MusicGlyphs::Accidental(ACCIDENTAL_SHARP))[0].from.x, anchorX - 26 - 30);
 }
 
 TEST_F(ScoreRendererNotesTest, DotsStandInTheSpaceAboveALine)

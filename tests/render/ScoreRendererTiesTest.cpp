@@ -48,6 +48,17 @@ protected:
     }
 };
 
+// Where a tie from a stem-up note (curving down) starts and stops: beside
+// the heads, 4 units off, 8 below their centres.
+wxPoint TieStart(const wxRect& head)
+{
+    return wxPoint(head.x + head.width + 4, head.y + head.height / 2 + 8);
+}
+wxPoint TieStop(const wxRect& head)
+{
+    return wxPoint(head.x - 4, head.y + head.height / 2 + 8);
+}
+
 TEST_F(ScoreRendererTiesTest, TieOnOneLineSpansFromStartToStop)
 {
     const auto [from, to] = TiedPair(2, 0, 1);
@@ -55,20 +66,37 @@ TEST_F(ScoreRendererTiesTest, TieOnOneLineSpansFromStartToStop)
     TieScoreElement* stop = TieOf(to);
     start->SetPartner(nullptr);
     Pass();
-    const wxRect p = BoxOf(from);
-    const wxRect q = BoxOf(to);
-    const int a = p.y - 20;
-    const wxRect band(p.x + p.width - 1, a - 25, q.x - (p.x + p.width - 1), 25);
-    EXPECT_EQ(BoxOf(start), band);
+    const wxPoint p = TieStart(BoxOf(from));
+    const wxPoint q = TieStop(BoxOf(to));
+    // The band under the curve, as high as the tie rises.
+    const wxRect band = BoxOf(start);
     EXPECT_EQ(BoxOf(stop), band);
+    EXPECT_EQ(band.GetTopLeft(), p);
+    EXPECT_EQ(band.width, q.x - p.x);
+    EXPECT_GE(band.height, 8);
+    EXPECT_LE(band.height, 22);
     // The pass pairs the ends.
     EXPECT_EQ(start->GetPartner(), stop);
     EXPECT_EQ(stop->GetPartner(), start);
     const std::vector<Stroke> curves = Splines();
-    ASSERT_EQ(curves.size(), 6u);
+    ASSERT_EQ(curves.size(), 4u);
     for (const Stroke& curve : curves) {
-        EXPECT_EQ(curve.from, wxPoint(p.x + p.width - 1, a));
-        EXPECT_EQ(curve.to, wxPoint(q.x, q.y - 20));
+        EXPECT_EQ(curve.from, p);
+        EXPECT_EQ(curve.to, q);
+    }
+}
+
+TEST_F(ScoreRendererTiesTest, TiesRiseGentlyWithTheirLength)
+{
+    // Longer ties are higher, up to a flat limit.
+    int previous = 0;
+    for (int measures : {1, 2, 3}) {
+        const auto [from, to] = TiedPair(4, 0, measures);
+        Pass();
+        const int height = BoxOf(TieOf(to)).height;
+        EXPECT_GE(height, previous) << measures;
+        EXPECT_LE(height, 22);
+        previous = height;
     }
 }
 
@@ -76,18 +104,22 @@ TEST_F(ScoreRendererTiesTest, TieAcrossLinesIsDrawnInTwoHalves)
 {
     const auto [from, to] = TiedPair(6, 3, 4);
     Pass();
-    const wxRect p = BoxOf(from);
-    const wxRect q = BoxOf(to);
+    const wxPoint p = TieStart(BoxOf(from));
+    const wxPoint q = TieStop(BoxOf(to));
     ASSERT_GT(q.y, p.y);
-    const int endX = p.x + p.width - 1;
-    EXPECT_EQ(BoxOf(TieOf(from)), wxRect(endX, p.y - 45, 60, 25));
-    EXPECT_EQ(BoxOf(TieOf(to)), wxRect(q.x - 60, q.y - 45, 60, 25));
+    const wxRect first = BoxOf(TieOf(from));
+    const wxRect second = BoxOf(TieOf(to));
+    EXPECT_EQ(first.GetTopLeft(), p);
+    EXPECT_EQ(first.width, 60);
+    // The second half starts after the new line's clef and ends at the
+    // stop note.
+    EXPECT_EQ(second.x + second.width, q.x);
+    EXPECT_GE(second.x, BoxOf(MeasureAt(4)).x);
     const std::vector<Stroke> curves = Splines();
-    ASSERT_EQ(curves.size(), 12u);
-    EXPECT_EQ(curves[0].from, wxPoint(endX, p.y - 20));
-    EXPECT_EQ(curves[0].to, wxPoint(endX + 60, p.y - 45));
-    EXPECT_EQ(curves[6].from, wxPoint(q.x, q.y - 20));
-    EXPECT_EQ(curves[6].to, wxPoint(q.x - 60, q.y - 45));
+    ASSERT_EQ(curves.size(), 8u);
+    EXPECT_EQ(curves[0].from, p);
+    EXPECT_EQ(curves[0].to, wxPoint(p.x + 60, p.y));
+    EXPECT_EQ(curves[4].to, q);
 }
 
 TEST_F(ScoreRendererTiesTest, TieToALaterLineFurtherRightIsStillBroken)
@@ -95,7 +127,8 @@ TEST_F(ScoreRendererTiesTest, TieToALaterLineFurtherRightIsStillBroken)
     const auto [from, to] = TiedPair(8, 0, 7);
     Pass();
     EXPECT_EQ(BoxOf(TieOf(from)).width, 60);
-    EXPECT_EQ(BoxOf(TieOf(to)).width, 60);
+    EXPECT_LE(BoxOf(TieOf(to)).width, 60);
+    EXPECT_GE(BoxOf(TieOf(to)).width, 16);
 }
 
 TEST_F(ScoreRendererTiesTest, StopMeetsTheFirstPendingStartOfItsPitch)
@@ -117,7 +150,7 @@ TEST_F(ScoreRendererTiesTest, StopMeetsTheFirstPendingStartOfItsPitch)
     MeasureAt(0)->Add(lonely);
     Pass();
     EXPECT_EQ(TieOf(c)->GetPartner(), TieOf(cEnd));
-    EXPECT_EQ(Splines().size(), 6u);
+    EXPECT_EQ(Splines().size(), 4u);
     // Ends without a partner draw nothing and keep their boxes.
     EXPECT_EQ(BoxOf(unmatched), wxRect(-1, -1, -1, -1));
     EXPECT_EQ(BoxOf(open), wxRect(-1, -1, -1, -1));
@@ -146,8 +179,10 @@ TEST_F(ScoreRendererTiesTest, TripletBracketReachesFromFirstToLastMember)
         EXPECT_TRUE(HasLine(wxPoint(left, y - lift), wxPoint(right, y - lift))) << c.members << " " << c.stem;
         EXPECT_TRUE(HasLine(wxPoint(left, y - lift + 40), wxPoint(left, y - lift)));
         EXPECT_TRUE(HasLine(wxPoint(right, y - lift + 40), wxPoint(right, y - lift)));
-        // Members stand half a slot apart.
-        EXPECT_EQ(PointX(notes[1]) - PointX(notes[0]), BoxOf(MeasureAt(0)).width / 2 / 2);
+        // Members of one length stand evenly apart.
+        if (c.members > 2) {
+            EXPECT_NEAR(PointX(notes[2]) - PointX(notes[1]), PointX(notes[1]) - PointX(notes[0]), 1);
+        }
         ASSERT_EQ(Glyphs(MusicGlyphs::TupletThree).size(), 1u);
         const wxRect box = BoxOf(tuplet);
         EXPECT_EQ(box.x, left);
@@ -177,8 +212,9 @@ TEST_F(ScoreRendererTiesTest, BracketClimbsOverAHighMiddleMember)
     // bracket's middle (295) is below C6 (250), so it moves up by
     // 250 - 295 - 80.
     const int x0 = PointX(low);
-    const int x1 = PointX(high);
-    const int x2 = x1 + (x1 - x0);
+    const std::vector<Stroke> rests = Glyphs(MusicGlyphs::Rest(DURATION_EIGHTH));
+    ASSERT_EQ(rests.size(), 1u);
+    const int x2 = rests[0].from.x + kHalfCellWidth;
     EXPECT_TRUE(HasLine(wxPoint(x0 - 17, 400 - 80 - 125), wxPoint(x2 + 17, 350 - 80 - 125)));
 }
 

@@ -50,12 +50,15 @@ inline void Drag(OrvaneCanvas* canvas, const wxPoint& from, const wxPoint& to)
     Mouse(canvas, wxEVT_LEFT_UP, to);
 }
 
-inline void Key(OrvaneCanvas* canvas, int code)
+// Sends a key press to the canvas; true when the canvas kept it (did not
+// pass it on).
+inline bool Key(OrvaneCanvas* canvas, int code, int modifiers = wxMOD_NONE)
 {
     wxKeyEvent event(wxEVT_KEY_DOWN);
     event.m_keyCode = code;
+    event.SetControlDown(modifiers & wxMOD_CONTROL);
     event.SetEventObject(canvas);
-    canvas->ProcessWindowEvent(event);
+    return canvas->ProcessWindowEvent(event);
 }
 
 inline wxDocument* Document(OrvaneCanvas* canvas)

@@ -223,6 +223,32 @@ TEST_F(EndToEnd, WriteSelectDeleteChordTripletTieAndExport)
     EXPECT_NE(xml.Find("<step>D</step>"), wxNOT_FOUND);
 }
 
+// Once the score has been clicked the canvas has the keyboard, and the
+// menus' shortcuts still reach the frame: Ctrl+- zooms out, Ctrl+N starts a
+// new score.
+TEST_F(EndToEnd, ShortcutsReachTheFrameAfterACanvasClick)
+{
+    Menu(wxID_NEW);
+    CanvasEvents::Pump(300);
+    ASSERT_GT(Box(Measure(0)).width, 0);
+    wxDocument* first = CanvasEvents::Document(canvas);
+    first->SetTitle("the first score");
+    ClickAt(At(0, 4, 0.5)); // a selection click changes nothing
+    EXPECT_FALSE(first->IsModified());
+    EXPECT_EQ(wxWindow::FindFocus(), canvas);
+
+    sim.Char('-', wxMOD_CONTROL);
+    CanvasEvents::Pump(250);
+    EXPECT_EQ(frame->GetZoom(), 75);
+
+    sim.Char('n', wxMOD_CONTROL);
+    CanvasEvents::Pump(400);
+    wxDocument* second = CanvasEvents::Document(canvas);
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(second->GetTitle(), "the first score");
+    EXPECT_EQ(frame->GetZoom(), 100);
+}
+
 TEST_F(EndToEnd, AShortMelodyWithASelection)
 {
     Menu(wxID_NEW);

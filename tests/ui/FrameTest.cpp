@@ -59,6 +59,17 @@ protected:
         frame->DoMenuUpdates();
         return frame->GetMenuBar()->IsChecked(id);
     }
+    // The element tool shown pressed on the editing toolbar (none: -1).
+    int PressedTool(OrvaneFrame* of = nullptr)
+    {
+        OrvaneFrame* target = of ? of : frame;
+        target->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+        ToolBarVertical* bar = target->GetVerticalToolBar();
+        for (int id = CommandId::NoteWhole; bar && id <= CommandId::Key; ++id)
+            if (bar->FindById(id) && bar->GetToolState(id))
+                return id;
+        return -1;
+    }
 
     OrvaneFrame* frame = nullptr;
 };
@@ -127,7 +138,7 @@ TEST_F(FrameTest, EnablingFollowsTheDocument)
     EXPECT_FALSE(Enabled(CommandId::Print));
 }
 
-TEST_F(FrameTest, ToolsSwitchModesAndSelectionDropsTheTool)
+TEST_F(FrameTest, ToolsSwitchModesAndTheToolStaysChosen)
 {
     ASSERT_TRUE(TestApp::NewDocument());
     Command(CommandId::SelectionMode, true);
@@ -139,9 +150,38 @@ TEST_F(FrameTest, ToolsSwitchModesAndSelectionDropsTheTool)
 
     Command(CommandId::DeletionMode, true);
     EXPECT_EQ(frame->GetTool(), CommandId::Dot);
+    // Selecting keeps the tool, shown pressed and checked, for the next Write.
     Command(CommandId::SelectionMode, true);
-    EXPECT_EQ(frame->GetTool(), CommandId::NoTool);
-    EXPECT_FALSE(Checked(CommandId::Dot));
+    EXPECT_EQ(frame->GetTool(), CommandId::Dot);
+    EXPECT_TRUE(Checked(CommandId::Dot));
+    EXPECT_EQ(PressedTool(), CommandId::Dot);
+    Command(CommandId::InsertionMode, true);
+    EXPECT_EQ(frame->GetTool(), CommandId::Dot);
+}
+
+// The tool pressed on the editing toolbar, the one checked in the Edit menu
+// and the one a click writes are the same: on a fresh window, after Select
+// and after Write.
+TEST_F(FrameTest, PressedToolIsTheToolInForce)
+{
+    auto* fresh = new OrvaneFrame(TestApp::DocManager(), nullptr, wxID_ANY, wxString(), wxDefaultPosition,
+                                  wxSize(800, 600), wxDEFAULT_FRAME_STYLE);
+    fresh->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+    EXPECT_EQ(fresh->GetTool(), CommandId::NoteWhole);
+    EXPECT_EQ(PressedTool(fresh), CommandId::NoteWhole);
+    EXPECT_TRUE(fresh->GetMenuBar()->IsChecked(CommandId::NoteWhole));
+    fresh->Destroy();
+
+    ASSERT_TRUE(TestApp::NewDocument());
+    Command(CommandId::NoteEighth, true);
+    for (const int mode : {CommandId::SelectionMode, CommandId::InsertionMode, CommandId::DeletionMode}) {
+        Command(mode, true);
+        frame->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+        EXPECT_EQ(PressedTool(), frame->GetTool()) << mode;
+        EXPECT_EQ(frame->GetTool(), CommandId::NoteEighth) << mode;
+        EXPECT_TRUE(Checked(CommandId::NoteEighth)) << mode;
+        EXPECT_FALSE(Checked(CommandId::NoteWhole)) << mode;
+    }
 }
 
 TEST_F(FrameTest, ToolbarSwitchesRemoveAndRebuildGroups)
@@ -160,24 +200,82 @@ TEST_F(FrameTest, ToolbarSwitchesRemoveAndRebuildGroups)
     EXPECT_NE(frame->GetHorizontalToolBar()->FindById(CommandId::New), nullptr);
     EXPECT_EQ(frame->GetHorizontalToolBar()->GetToolsCount(), 10u);
 
+    // Hiding the editing toolbar gives its room to the canvas.
+    const int clientWidth = frame->GetClientSize().GetWidth();
     Command(CommandId::EditBar, false);
     EXPECT_EQ(frame->GetVerticalToolBar(), nullptr);
+    EXPECT_EQ(frame->GetCanvas()->GetPosition().x, 0);
+    EXPECT_EQ(frame->GetCanvas()->GetSize().GetWidth(), clientWidth);
     Command(CommandId::EditBar, true);
-    EXPECT_NE(frame->GetVerticalToolBar(), nullptr);
+    ASSERT_NE(frame->GetVerticalToolBar(), nullptr);
+    EXPECT_EQ(frame->GetCanvas()->GetPosition().x, frame->GetVerticalToolBar()->GetSize().GetWidth());
 }
 
-TEST_F(FrameTest, NotesRestsToggleSwapsTheDurationTools)
+// The switch rebuilds the editing toolbar in place: shown at once at the
+// left edge, with all its tools, and the chosen duration becomes the same
+// duration of the other family.
+TEST_F(FrameTest, NotesRestsToggleSwapsTheDurationToolsInPlace)
 {
+    ASSERT_TRUE(TestApp::NewDocument());
     ASSERT_FALSE(frame->AreRestsShown());
+    Command(CommandId::NoteQuarter, true);
     EXPECT_NE(frame->GetVerticalToolBar()->FindById(CommandId::NoteQuarter), nullptr);
     EXPECT_EQ(frame->GetVerticalToolBar()->GetToolShortHelp(CommandId::NotesRests), "Show rests");
     Command(CommandId::NotesRests);
+    ToolBarVertical* bar = frame->GetVerticalToolBar();
+    ASSERT_NE(bar, nullptr);
     EXPECT_TRUE(frame->AreRestsShown());
-    EXPECT_EQ(frame->GetVerticalToolBar()->FindById(CommandId::NoteQuarter), nullptr);
-    EXPECT_NE(frame->GetVerticalToolBar()->FindById(CommandId::RestQuarter), nullptr);
-    EXPECT_EQ(frame->GetVerticalToolBar()->GetToolShortHelp(CommandId::NotesRests), "Show notes");
+    EXPECT_TRUE(bar->IsShown());
+    EXPECT_EQ(bar->GetPosition(), wxPoint(0, 0));
+    EXPECT_GT(bar->GetSize().GetWidth(), 0);
+    EXPECT_EQ(bar->GetSize().GetHeight(), frame->GetClientSize().GetHeight());
+    EXPECT_EQ(bar->GetToolsCount(), 23u); // three modes, a separator, the switch and 18 element tools
+    EXPECT_EQ(bar->FindById(CommandId::NoteQuarter), nullptr);
+    EXPECT_NE(bar->FindById(CommandId::RestQuarter), nullptr);
+    EXPECT_EQ(bar->GetToolShortHelp(CommandId::NotesRests), "Show notes");
+    EXPECT_EQ(frame->GetCanvas()->GetPosition().x, bar->GetSize().GetWidth());
+    EXPECT_EQ(frame->GetTool(), CommandId::RestQuarter);
+    EXPECT_EQ(PressedTool(), CommandId::RestQuarter);
     Command(CommandId::NotesRests);
     EXPECT_FALSE(frame->AreRestsShown());
+    EXPECT_EQ(frame->GetTool(), CommandId::NoteQuarter);
+    EXPECT_EQ(PressedTool(), CommandId::NoteQuarter);
+    // A rest chosen from the Edit menu brings the rests onto the toolbar.
+    Command(CommandId::RestEighth, true);
+    EXPECT_TRUE(frame->AreRestsShown());
+    EXPECT_EQ(PressedTool(), CommandId::RestEighth);
+    Command(CommandId::NoteHalf, true);
+    EXPECT_FALSE(frame->AreRestsShown());
+    EXPECT_EQ(PressedTool(), CommandId::NoteHalf);
+}
+
+TEST_F(FrameTest, ZoomStepsFollowTheZoomBoxLimits)
+{
+    EXPECT_EQ(OrvaneFrame::NextZoom(100, true), 150);
+    EXPECT_EQ(OrvaneFrame::NextZoom(100, false), 75);
+    EXPECT_EQ(OrvaneFrame::NextZoom(120, true), 150);
+    EXPECT_EQ(OrvaneFrame::NextZoom(400, true), 400);
+    EXPECT_EQ(OrvaneFrame::NextZoom(40, false), 40);
+
+    ASSERT_TRUE(TestApp::NewDocument());
+    EXPECT_TRUE(Enabled(wxID_ZOOM_IN));
+    Command(wxID_ZOOM_IN);
+    EXPECT_EQ(frame->GetZoom(), 150);
+    EXPECT_EQ(frame->GetHorizontalToolBar()->GetZoomBox()->GetValue(), "150%");
+    Command(wxID_ZOOM_OUT);
+    Command(wxID_ZOOM_OUT);
+    EXPECT_EQ(frame->GetZoom(), 75);
+    // Ctrl+wheel zooms; the plain wheel is left to scrolling.
+    wxMouseEvent wheel(wxEVT_MOUSEWHEEL);
+    wheel.m_wheelRotation = 120;
+    wheel.m_wheelDelta = 120;
+    wheel.SetControlDown(true);
+    wheel.SetEventObject(frame->GetCanvas());
+    frame->GetCanvas()->ProcessWindowEvent(wheel);
+    EXPECT_EQ(frame->GetZoom(), 100);
+    wheel.SetControlDown(false);
+    frame->GetCanvas()->ProcessWindowEvent(wheel);
+    EXPECT_EQ(frame->GetZoom(), 100);
 }
 
 } // namespace

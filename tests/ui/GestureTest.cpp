@@ -156,18 +156,32 @@ TEST_F(Gestures, PressesSubmitTheCommandOfTheMode)
     EXPECT_EQ(CommandCount(canvas), before + 6);
 }
 
-TEST_F(Gestures, ReleasesMarkTheDocumentModifiedOnlyWhenEditing)
+// Only a click that changes the score makes the document modified: a
+// selection never does, nor a write or an erase that hits nothing.
+TEST_F(Gestures, ReleasesMarkTheDocumentModifiedOnlyWhenTheScoreChanged)
 {
+    LaidOut::PrepareCatalogueAndFont();
+    LaidOut::Pass();
     wxDocument* document = Document(canvas);
     document->Modify(false);
     Click(canvas, somewhere);
     EXPECT_FALSE(document->IsModified());
     frame->SetEditMode(CommandId::DeletionMode);
-    Click(canvas, somewhere); // hits nothing, still counts as an edit
-    EXPECT_TRUE(document->IsModified());
-    document->Modify(false);
+    Click(canvas, wxPoint(20, 20)); // outside the pages
+    EXPECT_FALSE(document->IsModified());
     UseTool(CommandId::NoteQuarter);
-    Click(canvas, somewhere);
+    Click(canvas, wxPoint(20, 20));
+    EXPECT_FALSE(document->IsModified());
+
+    Click(canvas, LaidOut::At(0, 4, 0.5));
+    EXPECT_TRUE(document->IsModified());
+    LaidOut::Pass();
+    document->Modify(false);
+    frame->SetEditMode(CommandId::DeletionMode);
+    ScoreElement* note = LaidOut::MusicAt(0, 0);
+    ASSERT_NE(note, nullptr) << TreeDump::Score();
+    Click(canvas, LaidOut::Centre(note));
+    EXPECT_EQ(LaidOut::MusicAt(0, 0), nullptr);
     EXPECT_TRUE(document->IsModified());
 }
 
@@ -191,7 +205,7 @@ TEST_F(Gestures, TheTieToolSelectsWhileDraggingAndWritesOnRelease)
     EXPECT_EQ(CommandCount(canvas), before + 2);
     Mouse(canvas, wxEVT_LEFT_UP, wxPoint(600, 800));
     EXPECT_FALSE(canvas->IsTiePending());
-    EXPECT_TRUE(document->IsModified());
+    EXPECT_FALSE(document->IsModified()); // no notes under the band: nothing was tied
     ASSERT_EQ(CommandCount(canvas), before + 4);
     OrvaneCommand* tie = LastCommand(canvas, 1);
     EXPECT_EQ(tie->GetType(), OrvaneCommand::Write);
@@ -219,19 +233,23 @@ TEST_F(Gestures, DraggingInSelectionModeSelectsByRectangleButNotWithOtherButtons
     EXPECT_FALSE(canvas->IsTiePending());
 }
 
-TEST_F(Gestures, DeleteErasesTheSelectionAndOtherKeysDoNothing)
+TEST_F(Gestures, DeleteErasesTheSelectionAndOtherKeysGoOn)
 {
     wxDocument* document = Document(canvas);
     document->Modify(false);
     const size_t before = CommandCount(canvas);
-    Key(canvas, 'A');
+    // Letters, shortcuts and scrolling keys are passed on to the scrolled
+    // window and the menus.
+    for (const int code : {int('A'), int('N'), int(WXK_PAGEDOWN), int(WXK_DOWN), int(WXK_HOME), int(WXK_F1)})
+        EXPECT_FALSE(Key(canvas, code)) << code;
+    EXPECT_FALSE(Key(canvas, WXK_DELETE, wxMOD_CONTROL));
     EXPECT_EQ(CommandCount(canvas), before);
-    Key(canvas, WXK_DELETE);
+    EXPECT_TRUE(Key(canvas, WXK_DELETE));
     ASSERT_EQ(CommandCount(canvas), before + 1);
     EXPECT_EQ(LastCommand(canvas)->GetType(), OrvaneCommand::Erase);
     EXPECT_TRUE(LastCommand(canvas)->IsSelectedOnly());
     EXPECT_EQ(LastCommand(canvas)->GetPoint(), wxDefaultPosition);
-    EXPECT_TRUE(document->IsModified());
+    EXPECT_FALSE(document->IsModified()); // nothing was selected
 }
 
 TEST_F(Gestures, ClicksOnNothingChangeNothingInAnyModeWithAnyTool)

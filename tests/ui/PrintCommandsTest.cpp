@@ -1,17 +1,25 @@
 // The main window's print, preview, page setup and layout commands. The
 // toolkit's printing system is replaced by a scripted one (through its own
-// print factory), so no native print or page setup dialog ever opens: a
-// "printer" that prints onto a PDF file, cancels or fails, and a page setup
-// dialog that answers at once.
+// print factory), so no native print dialog ever opens: a "printer" that
+// prints onto a PDF file, cancels or fails. The page setup dialog is the
+// toolkit's generic one, filled in and answered while it is shown.
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include <wx/app.h>
 #include <wx/file.h>
+#include <wx/combobox.h>
 #include <wx/generic/printps.h>
+#include <wx/generic/prntdlgg.h>
+#include <wx/paper.h>
+#include <wx/radiobox.h>
+#include <wx/stopwatch.h>
+#include <wx/textctrl.h>
+#include <wx/timer.h>
 #include <wx/print.h>
 #include <wx/printdlg.h>
 #include <wx/spinctrl.h>
@@ -21,13 +29,18 @@
 #include "render/PageSetup.h"
 #include "render/PdfExport.h"
 #include "render/ScoreDocument.h"
+#include "render/ScorePage.h"
 #include "render/ScoreLayout.h"
 #include "support/AppFixture.h"
+#include "support/DialogDriver.h"
+#include "support/LaidOutFixture.h"
 #include "support/RenderFixture.h"
 #include "ui/CommandIds.h"
 #include "ui/OrvaneFrame.h"
 
 namespace {
+
+using DialogDriver::Press;
 
 // What the scripted printing system does when asked next.
 struct PrintScript {
@@ -35,8 +48,6 @@ struct PrintScript {
     Outcome outcome = Outcome::Print;
     int copiesChosen = 1;           // what the "user" picks in the printer dialog
     bool previewWorks = true;
-    int pageSetupAnswer = wxID_CANCEL;
-    std::function<void(wxPageSetupDialogData&)> pageSetupChoice;
 
     // What the printer was given.
     int prints = 0;
@@ -88,25 +99,6 @@ public:
     }
 };
 
-class ScriptedPageSetupDialog : public wxPageSetupDialogBase
-{
-public:
-    ScriptedPageSetupDialog(wxWindow* parent, wxPageSetupDialogData* data)
-        : wxPageSetupDialogBase(parent), m_data(data ? *data : wxPageSetupDialogData())
-    {
-    }
-    int ShowModal() override
-    {
-        if (Script().pageSetupChoice)
-            Script().pageSetupChoice(m_data);
-        return Script().pageSetupAnswer;
-    }
-    wxPageSetupDialogData& GetPageSetupDialogData() override { return m_data; }
-
-private:
-    wxPageSetupDialogData m_data;
-};
-
 class ScriptedPrintFactory : public wxNativePrintFactory
 {
 public:
@@ -123,10 +115,6 @@ public:
         auto* made = new wxPostScriptPrintPreview(preview, printout, data);
         made->SetOk(Script().previewWorks);
         return made;
-    }
-    wxPageSetupDialogBase* CreatePageSetupDialog(wxWindow* parent, wxPageSetupDialogData* data) override
-    {
-        return new ScriptedPageSetupDialog(parent, data);
     }
 };
 
@@ -161,6 +149,50 @@ template <typename T> T* FindTopLevel()
         if (T* found = dynamic_cast<T*>(window))
             return found;
     return nullptr;
+}
+
+// Answers the page setup dialog each time it is shown modally, with the
+// next of the given actions; a dialog left waiting is cancelled after a few
+// seconds, so a test fails instead of hanging.
+class PageSetupAnswers : public wxEvtHandler
+{
+public:
+    using Act = std::function<void(wxGenericPageSetupDialog&)>;
+    explicit PageSetupAnswers(std::vector<Act> acts) : m_acts(std::move(acts)), m_timer(this)
+    {
+        Bind(wxEVT_TIMER, &PageSetupAnswers::OnTick, this);
+        m_timer.Start(20);
+    }
+    ~PageSetupAnswers() override { m_timer.Stop(); }
+    size_t Used() const { return m_next; }
+
+private:
+    void OnTick(wxTimerEvent&)
+    {
+        auto* dialog = FindTopLevel<wxGenericPageSetupDialog>();
+        if (!dialog || !dialog->IsModal())
+            return;
+        if (m_next < m_acts.size()) {
+            m_waited.Start();
+            m_acts[m_next++](*dialog);
+        } else if (m_waited.Time() > 5000) {
+            ADD_FAILURE() << "the page setup dialog came back once too often";
+            dialog->EndModal(wxID_CANCEL);
+        }
+    }
+
+    std::vector<Act> m_acts;
+    size_t m_next = 0;
+    wxTimer m_timer;
+    wxStopWatch m_waited;
+};
+
+void SetMargins(wxGenericPageSetupDialog& dialog, int left, int top, int right, int bottom)
+{
+    dialog.m_marginLeftText->SetValue(wxString::Format("%d", left));
+    dialog.m_marginTopText->SetValue(wxString::Format("%d", top));
+    dialog.m_marginRightText->SetValue(wxString::Format("%d", right));
+    dialog.m_marginBottomText->SetValue(wxString::Format("%d", bottom));
 }
 
 class PrintCommandsTest : public RenderFixture
@@ -275,13 +307,13 @@ TEST_F(PrintCommandsTest, PreviewThatCannotBeMadeIsReported)
 
 TEST_F(PrintCommandsTest, PageSetupOkSavesTheDialogsPaperAndMargins)
 {
-    Script().pageSetupAnswer = wxID_OK;
-    Script().pageSetupChoice = [](wxPageSetupDialogData& data) {
-        data.SetPaperSize(wxPAPER_A5);
-        data.SetMarginTopLeft(wxPoint(12, 14));
-        data.SetMarginBottomRight(wxPoint(16, 18));
-    };
+    PageSetupAnswers answers({[](wxGenericPageSetupDialog& dialog) {
+        dialog.m_paperTypeChoice->SetStringSelection(wxThePrintPaperDatabase->FindPaperType(wxPAPER_A5)->GetName());
+        SetMargins(dialog, 12, 14, 16, 18);
+        Press(dialog, wxID_OK);
+    }});
     Command(CommandId::PageSettings);
+    EXPECT_EQ(answers.Used(), 1u);
     PageSetup* setup = PageSetup::GetInstance();
     EXPECT_EQ(setup->GetPaperId(), wxPAPER_A5);
     EXPECT_EQ(setup->GetPaperWidth(), 148);
@@ -298,10 +330,66 @@ TEST_F(PrintCommandsTest, PageSetupOkSavesTheDialogsPaperAndMargins)
     EXPECT_EQ(reread.GetBottomMargin(), 18);
 }
 
+// Landscape and margins reach the page boxes the score is laid out in, and
+// the printer's data, so that preview and print follow.
+TEST_F(PrintCommandsTest, PageSetupOrientationAndMarginsChangeThePages)
+{
+    LaidOut::Pass();
+    const wxRect portrait = ScoreDocument::GetInstance()->GetPage(1)->GetPageRect();
+    EXPECT_EQ(portrait.GetSize(), wxSize(2100, 2970));
+    PageSetupAnswers answers({[](wxGenericPageSetupDialog& dialog) {
+        dialog.m_orientationRadioBox->SetSelection(1);
+        SetMargins(dialog, 20, 25, 30, 35);
+        Press(dialog, wxID_OK);
+    }});
+    Command(CommandId::PageSettings);
+    LaidOut::Pass();
+    const ScorePage* page = ScoreDocument::GetInstance()->GetPage(1);
+    ASSERT_NE(page, nullptr);
+    const wxRect sheet = page->GetPageRect();
+    EXPECT_EQ(sheet.GetSize(), wxSize(2970, 2100));
+    const wxRect content = page->GetContentRect();
+    EXPECT_EQ(content.x - sheet.x, 200);
+    EXPECT_EQ(content.y - sheet.y, 250);
+    EXPECT_EQ(sheet.GetRight() - content.GetRight(), 300);
+    EXPECT_EQ(frame->GetPrintData().GetPrintData().GetOrientation(), wxLANDSCAPE);
+
+    // Read back from the file, the page is still on its side.
+    PageSetup reread;
+    ASSERT_TRUE(reread.Load());
+    EXPECT_EQ(reread.GetPaperWidth(), 297);
+    EXPECT_EQ(reread.GetPageSetupData()->GetPrintData().GetOrientation(), wxLANDSCAPE);
+}
+
+// Margins that leave no room are refused with a message, and the dialog
+// comes back with them for a correction; cancelling it then keeps the old
+// settings.
+TEST_F(PrintCommandsTest, PageSetupRefusesMarginsLargerThanThePaper)
+{
+    PageSetupAnswers answers({
+        [](wxGenericPageSetupDialog& dialog) {
+            SetMargins(dialog, 150, 10, 150, 10);
+            Press(dialog, wxID_OK);
+        },
+        [](wxGenericPageSetupDialog& again) {
+            EXPECT_EQ(again.m_marginLeftText->GetValue(), "150");
+            Press(again, wxID_CANCEL);
+        },
+    });
+    Command(CommandId::PageSettings);
+    EXPECT_EQ(answers.Used(), 2u);
+    ASSERT_EQ(messages.GetShown().size(), 1u);
+    EXPECT_NE(messages.GetShown()[0].message.Find("no room"), wxNOT_FOUND) << messages.GetShown()[0].message;
+    EXPECT_EQ(PageSetup::GetInstance()->GetLeftMargin(), 10);
+    EXPECT_FALSE(wxFileExists("PageSetup.xml"));
+}
+
 TEST_F(PrintCommandsTest, PageSetupCancelChangesNothing)
 {
-    Script().pageSetupAnswer = wxID_CANCEL;
-    Script().pageSetupChoice = [](wxPageSetupDialogData& data) { data.SetMarginTopLeft(wxPoint(40, 40)); };
+    PageSetupAnswers answers({[](wxGenericPageSetupDialog& dialog) {
+        SetMargins(dialog, 40, 40, 10, 10);
+        Press(dialog, wxID_CANCEL);
+    }});
     Command(CommandId::PageSettings);
     EXPECT_EQ(PageSetup::GetInstance()->GetLeftMargin(), 10);
     EXPECT_EQ(PageSetup::GetInstance()->GetPageSetupData()->GetMarginTopLeft(), wxPoint(10, 10));

@@ -1,0 +1,106 @@
+// One edit on a long score as the editor runs it: the command goes through
+// a command processor (which runs it and keeps it), then the drawing pass
+// the canvas's repaint runs, on a window scrolled to the edit. On a
+// generated single staff of N measures:
+// - BM_EditAndDraw: a quarter note written into the middle measure;
+// - BM_EraseAndDraw: the element under a point of the middle measure erased
+//   (a note is written back there between the timed runs);
+// - BM_SelectAllAndDraw: a rubber band around the whole score.
+#include <benchmark/benchmark.h>
+
+#include <wx/cmdproc.h>
+
+#include "BenchScore.h"
+#include "edit/OrvaneCommand.h"
+#include "model/Appearance.h"
+#include "model/MeasureScoreElement.h"
+#include "render/ScoreDocument.h"
+#include "support/ScoreBuilder.h"
+
+namespace {
+
+// The score laid out in the window, which shows its middle measure.
+class EditedScore {
+public:
+    explicit EditedScore(int measures) : m_index(measures / 2)
+    {
+        BenchScore::PrepareOnce();
+        ScoreBuilder::BuildSampleScore(measures);
+        Draw(); // lays out and measures the glyphs
+        const wxRect box = ScoreBuilder::MeasureAt(m_index)->GetAppearance()->GetRect();
+        // The third space from the bottom, a quarter into the measure.
+        m_point = wxPoint(box.x + box.width / 4, box.y + (box.height + 100) / 2 - 63);
+        m_window.ScrollTo(box.GetTopLeft());
+        Draw();
+    }
+    ~EditedScore() { ScoreBuilder::Clear(); }
+
+    void Draw() { ScoreDocument::GetInstance()->Draw(m_window.GetDC()); }
+    // Elements in the edited measure (a check that the edits hit it).
+    int EditedCount() const { return static_cast<int>(ScoreBuilder::MeasureAt(m_index)->GetChildCount()); }
+    void Write()
+    {
+        auto* command = new OrvaneCommand(OrvaneCommand::Write);
+        command->SetPoint(m_point.x, m_point.y);
+        command->SetElement(ScoreBuilder::Note('C', 5));
+        m_processor.Submit(command);
+    }
+    void Erase()
+    {
+        auto* command = new OrvaneCommand(OrvaneCommand::Erase);
+        command->SetPoint(m_point.x, m_point.y);
+        m_processor.Submit(command);
+    }
+    void SelectAll()
+    {
+        auto* command = new OrvaneCommand(OrvaneCommand::Select);
+        const wxSize size = ScoreDocument::GetInstance()->GetVirtualSize();
+        command->SetRect(0, 0, size.GetWidth(), size.GetHeight());
+        m_processor.Submit(command);
+    }
+
+private:
+    BenchScore::Window m_window;
+    wxCommandProcessor m_processor;
+    int m_index;
+    wxPoint m_point;
+};
+
+void BM_EditAndDraw(benchmark::State& state)
+{
+    EditedScore score(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        score.Write();
+        score.Draw();
+    }
+    state.counters["measure_elements"] = score.EditedCount();
+}
+
+void BM_EraseAndDraw(benchmark::State& state)
+{
+    EditedScore score(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        score.Write();
+        score.Draw();
+        state.ResumeTiming();
+        score.Erase();
+        score.Draw();
+    }
+    state.counters["measure_elements"] = score.EditedCount();
+}
+
+void BM_SelectAllAndDraw(benchmark::State& state)
+{
+    EditedScore score(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        score.SelectAll();
+        score.Draw();
+    }
+}
+
+} // namespace
+
+BENCHMARK(BM_EditAndDraw)->Arg(1000)->Arg(2000)->Arg(4000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EraseAndDraw)->Arg(1000)->Arg(2000)->Arg(4000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SelectAllAndDraw)->Arg(1000)->Arg(2000)->Arg(4000)->Unit(benchmark::kMillisecond);

@@ -1,0 +1,130 @@
+// Screenshots of the desktop behaviour for looking at, not for checking:
+// with ORVANE_SHOTS set to a folder (and a window manager running, e.g.
+// WITH_DISPLAY_WM=1 scripts/with-display.sh), each case drives the real
+// window and saves the screen there. Without it the cases are skipped.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+
+#include <wx/app.h>
+#include <wx/generic/prntdlgg.h>
+#include <wx/print.h>
+#include <wx/radiobox.h>
+#include <wx/textctrl.h>
+
+#include "CanvasEvents.h"
+#include "musicxml/ChoosePartDlg.h"
+#include "render/PageSetup.h"
+#include "render/ScratchDirectory.h"
+#include "support/AppFixture.h"
+#include "support/DialogDriver.h"
+#include "support/LaidOutFixture.h"
+#include "ui/CommandIds.h"
+#include "ui/DocumentViewer.h"
+#include "ui/OrvaneFrame.h"
+
+namespace {
+
+class Screenshots : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const char* folder = std::getenv("ORVANE_SHOTS");
+        if (!folder)
+            GTEST_SKIP() << "ORVANE_SHOTS not set";
+        m_folder = folder;
+        LaidOut::PrepareCatalogueAndFont();
+        frame = TestApp::Frame();
+        frame->Show();
+        frame->Raise();
+        ASSERT_TRUE(TestApp::NewDocument());
+        CanvasEvents::Pump(400);
+    }
+    void TearDown() override
+    {
+        if (frame)
+            TestApp::CloseDocuments();
+    }
+    void Shot(const char* name)
+    {
+        CanvasEvents::Pump(600);
+        const wxString command = "import -window root " + m_folder + "/" + name + ".png";
+        EXPECT_EQ(std::system(command.utf8_str()), 0);
+    }
+    void Command(int id)
+    {
+        wxCommandEvent event(wxEVT_MENU, id);
+        event.SetEventObject(frame);
+        frame->ProcessWindowEvent(event);
+        CanvasEvents::Pump(300);
+    }
+    // Runs `act` once a modal dialog of type T is up.
+    template <class T> void WhenShown(std::function<void(T&)> act, int tries = 400)
+    {
+        wxTheApp->CallAfter([this, act, tries] {
+            for (wxWindow* window : wxTopLevelWindows)
+                if (auto* dialog = dynamic_cast<T*>(window))
+                    if (dialog->IsModal() && dialog->IsShown()) {
+                        act(*dialog);
+                        return;
+                    }
+            if (tries > 0)
+                WhenShown<T>(act, tries - 1);
+        });
+    }
+
+    ScratchDirectory scratch;
+    wxString m_folder;
+    OrvaneFrame* frame = nullptr;
+};
+
+TEST_F(Screenshots, ToolbarAfterTheNotesRestsSwitch)
+{
+    Command(CommandId::NoteQuarter);
+    Command(CommandId::NotesRests);
+    Shot("toolbar-rests");
+    Command(CommandId::NotesRests);
+    Command(CommandId::SelectionMode);
+}
+
+TEST_F(Screenshots, PageSetupWithMargins)
+{
+    WhenShown<wxGenericPageSetupDialog>([this](wxGenericPageSetupDialog& dialog) {
+        dialog.m_marginLeftText->SetValue("20");
+        dialog.m_orientationRadioBox->SetSelection(1);
+        Shot("page-setup");
+        DialogDriver::Press(dialog, wxID_OK);
+    });
+    Command(CommandId::PageSettings);
+    // The landscape page in the preview.
+    Command(CommandId::PrintPreview);
+    Shot("preview-landscape");
+    for (wxWindow* window : wxTopLevelWindows)
+        if (auto* preview = dynamic_cast<wxPreviewFrame*>(window))
+            preview->Close(true);
+    CanvasEvents::Pump(200);
+    PageSetup::GetInstance()->SetDefaults();
+}
+
+TEST_F(Screenshots, PartChooserWithNames)
+{
+    ChoosePartDlg dialog(frame, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE);
+    dialog.SetPartLabels({"1: Soprano", "2: Alto", "3: Tenor", "4: Bass"});
+    DialogDriver::RunModal(dialog, [&] {
+        wxTheApp->CallAfter([&] {
+            Shot("part-chooser");
+            DialogDriver::Press(dialog, wxID_CANCEL);
+        });
+    });
+}
+
+TEST_F(Screenshots, HelpShownInsideTheProgram)
+{
+    DocumentViewer* viewer = frame->ShowDocumentInside(ORVANE_SOURCE_DIR "/resources/help.html", "help");
+    viewer->Raise();
+    Shot("help-inside");
+    viewer->Destroy();
+}
+
+} // namespace

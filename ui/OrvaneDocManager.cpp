@@ -1,0 +1,83 @@
+#include "ui/OrvaneDocManager.h"
+
+#include <wx/app.h>
+#include <wx/filename.h>
+
+#include "musicxml/MusicXMLImporter.h"
+#include "musicxml/PartChooser.h"
+
+OrvaneDocManager::OrvaneDocManager()
+    : wxDocManager(0, true)
+{
+}
+
+OrvaneDocManager::~OrvaneDocManager() = default;
+
+wxDocTemplate* OrvaneDocManager::FindTemplateForPath(const wxString& /*path*/)
+{
+    wxList& templates = GetTemplates();
+    return templates.empty() ? nullptr : static_cast<wxDocTemplate*>(templates.GetFirst()->GetData());
+}
+
+bool OrvaneDocManager::ChoosePartFor(MusicXMLImporter& importer, wxWindow* parent)
+{
+    if (importer.GetPartCount() < 2)
+        return true;
+    const unsigned part = ChoosePart(parent, importer.GetPartLabels());
+    if (part == 0)
+        return false;
+    importer.SetPart(part);
+    return true;
+}
+
+wxDocument* OrvaneDocManager::CreateDocument(const wxString& path, long flags)
+{
+    if (flags & wxDOC_NEW)
+        return wxDocManager::CreateDocument(path, flags);
+
+    wxString chosen = path;
+    if (chosen.empty()) {
+        // The file dialog, as the toolkit shows it (it remembers the folder).
+        wxVector<wxDocTemplate*> templates;
+        for (wxList::compatibility_iterator node = GetTemplates().GetFirst(); node; node = node->GetNext()) {
+            auto* candidate = static_cast<wxDocTemplate*>(node->GetData());
+            if (candidate->IsVisible())
+                templates.push_back(candidate);
+        }
+        if (templates.empty() ||
+            !SelectDocumentPath(&templates[0], static_cast<int>(templates.size()), chosen, flags) ||
+            chosen.empty())
+            return nullptr;
+    } else {
+        RememberFolderOf(chosen);
+    }
+
+    // The part is chosen while the current document is still open: a
+    // cancelled question leaves it as it was.
+    m_prepared = std::make_unique<MusicXMLImporter>(chosen);
+    if (!ChoosePartFor(*m_prepared, wxTheApp->GetTopWindow())) {
+        m_prepared.reset();
+        return nullptr;
+    }
+    wxDocument* document = wxDocManager::CreateDocument(chosen, flags);
+    m_prepared.reset(); // unused when the current document refused to close
+    return document;
+}
+
+std::unique_ptr<MusicXMLImporter> OrvaneDocManager::TakePreparedImport(const wxString& path)
+{
+    if (!m_prepared || m_prepared->GetFileName() != path)
+        return nullptr;
+    return std::move(m_prepared);
+}
+
+void OrvaneDocManager::RememberFolderOf(const wxString& file)
+{
+    const wxString folder = wxFileName(file).GetPath();
+    if (folder.empty() || !wxFileName::DirExists(folder))
+        return;
+    SetLastDirectory(folder);
+    // Export's dialog starts in the template's folder when it has one.
+    for (wxList::compatibility_iterator node = GetTemplates().GetFirst(); node; node = node->GetNext())
+        static_cast<wxDocTemplate*>(node->GetData())->SetDirectory(folder);
+}

@@ -1,0 +1,34 @@
+// The document manager of the editor: the toolkit's, except that importing
+// a file of several parts asks which part before the current document is
+// closed, so that cancelling the question changes nothing; that any file
+// name is offered to the MusicXML reader (which says why a file is not a
+// score); and that the file dialogs start in the folder used last.
+#pragma once
+
+#include <memory>
+
+#include <wx/docview.h>
+
+class MusicXMLImporter;
+
+class OrvaneDocManager : public wxDocManager {
+public:
+    OrvaneDocManager();
+    ~OrvaneDocManager() override;
+
+    wxDocument* CreateDocument(const wxString& path, long flags = 0) override;
+    // The one template, whatever the file's extension.
+    wxDocTemplate* FindTemplateForPath(const wxString& path) override;
+
+    // The importer prepared for `path` by CreateDocument, its part already
+    // chosen; none when there is none for that path. Handed over once.
+    std::unique_ptr<MusicXMLImporter> TakePreparedImport(const wxString& path);
+    // Asks which part to import when the file holds several; false when the
+    // question was cancelled.
+    static bool ChoosePartFor(MusicXMLImporter& importer, wxWindow* parent);
+    // The next Import or Export dialog starts in the folder of `file`.
+    void RememberFolderOf(const wxString& file);
+
+private:
+    std::unique_ptr<MusicXMLImporter> m_prepared;
+};
