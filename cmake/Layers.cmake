@@ -65,7 +65,10 @@ orvane_publish(orvane_shell app HEADERS ${ORVANE_SHELL_HEADERS})
 # The guarded XML loader (app/XmlTree) parses with expat and builds the
 # toolkit's XML tree.
 target_link_libraries(orvane_shell PUBLIC orvane_wx_xml PRIVATE EXPAT::EXPAT)
-target_compile_definitions(orvane_shell PUBLIC ORVANE_VERSION="${PROJECT_VERSION}")
+# The version string is compiled into the files that show it.
+set_property(SOURCE app/CommandLine.cpp ui/AboutDlg.cpp tests/ui/DialogsTest.cpp
+  DIRECTORY ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests
+  APPEND PROPERTY COMPILE_DEFINITIONS ORVANE_VERSION="${PROJECT_VERSION}")
 
 orvane_layer(orvane_edit edit)
 orvane_publish(orvane_edit edit)
