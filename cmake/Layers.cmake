@@ -66,9 +66,9 @@ orvane_publish(orvane_shell app HEADERS ${ORVANE_SHELL_HEADERS})
 # toolkit's XML tree.
 target_link_libraries(orvane_shell PUBLIC orvane_wx_xml PRIVATE EXPAT::EXPAT)
 # The version string is compiled into the files that show it.
-set_property(SOURCE app/CommandLine.cpp ui/AboutDlg.cpp tests/ui/DialogsTest.cpp
-  DIRECTORY ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests
-  APPEND PROPERTY COMPILE_DEFINITIONS ORVANE_VERSION="${PROJECT_VERSION}")
+set(ORVANE_VERSION_DEFINITION ORVANE_VERSION="${PROJECT_VERSION}")
+set_property(SOURCE app/CommandLine.cpp ui/AboutDlg.cpp
+  APPEND PROPERTY COMPILE_DEFINITIONS ${ORVANE_VERSION_DEFINITION})
 
 orvane_layer(orvane_edit edit)
 orvane_publish(orvane_edit edit)
