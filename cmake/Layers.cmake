@@ -76,8 +76,7 @@ target_link_libraries(orvane_edit PUBLIC orvane_model orvane_shell)
 
 orvane_layer(orvane_render render)
 orvane_publish(orvane_render render)
-# render/CairoFileOutput.h hands cairo surfaces to its users.
-target_link_libraries(orvane_render PUBLIC orvane_model orvane_shell orvane_wx_xml PkgConfig::CAIRO)
+target_link_libraries(orvane_render PUBLIC orvane_model orvane_shell orvane_wx_xml PRIVATE PkgConfig::CAIRO)
 
 orvane_layer(orvane_musicxml musicxml)
 orvane_publish(orvane_musicxml musicxml)
