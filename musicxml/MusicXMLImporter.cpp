@@ -17,7 +17,7 @@
 #include "app/XmlTree.h"
 
 MusicXMLImporter::MusicXMLImporter(const wxString& fileName)
-    : m_document(new XmlDocument()), m_score(DocumentScoreElement::GetInstance()),
+    : m_fileName(fileName), m_document(new XmlDocument()), m_score(DocumentScoreElement::GetInstance()),
       m_vocabulary(MusicXMLCommon::GetInstance()), m_partCount(0), m_chosenPart(1)
 {
     if (!LoadXmlFile(fileName, *m_document, m_error))

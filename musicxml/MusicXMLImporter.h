@@ -55,6 +55,7 @@ public:
     bool Import();
     // Why the file cannot be imported (kind None while all is well).
     const MusicXMLImportError& GetError() const { return m_error; }
+    const wxString& GetFileName() const { return m_fileName; }
 
 private:
     // Header and structure (MusicXMLImporter.cpp).
@@ -113,6 +114,7 @@ private:
     };
     std::vector<CodedNode> m_noteChildren;
 
+    wxString m_fileName;
     std::unique_ptr<wxXmlDocument> m_document;
     DocumentScoreElement* m_score;
     const MusicXMLCommon* m_vocabulary;
