@@ -229,7 +229,7 @@ TEST_F(EndToEnd, WriteSelectDeleteChordTripletTieAndExport)
 TEST_F(EndToEnd, ShortcutsReachTheFrameAfterACanvasClick)
 {
     Menu(wxID_NEW);
-    CanvasEvents::Pump(300);
+    TestApp::Pump(300);
     ASSERT_GT(Box(Measure(0)).width, 0);
     wxDocument* first = CanvasEvents::Document(canvas);
     first->SetTitle("the first score");
@@ -238,11 +238,11 @@ TEST_F(EndToEnd, ShortcutsReachTheFrameAfterACanvasClick)
     EXPECT_EQ(wxWindow::FindFocus(), canvas);
 
     sim.Char('-', wxMOD_CONTROL);
-    CanvasEvents::Pump(250);
+    TestApp::Pump(250);
     EXPECT_EQ(frame->GetZoom(), 75);
 
     sim.Char('n', wxMOD_CONTROL);
-    CanvasEvents::Pump(400);
+    TestApp::Pump(400);
     wxDocument* second = CanvasEvents::Document(canvas);
     ASSERT_NE(second, nullptr);
     EXPECT_NE(second->GetTitle(), "the first score");

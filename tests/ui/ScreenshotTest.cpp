@@ -39,7 +39,7 @@ protected:
         frame->Show();
         frame->Raise();
         ASSERT_TRUE(TestApp::NewDocument());
-        CanvasEvents::Pump(400);
+        TestApp::Pump(400);
     }
     void TearDown() override
     {
@@ -48,7 +48,7 @@ protected:
     }
     void Shot(const char* name)
     {
-        CanvasEvents::Pump(600);
+        TestApp::Pump(600);
         const wxString command = "import -window root " + m_folder + "/" + name + ".png";
         EXPECT_EQ(std::system(command.utf8_str()), 0);
     }
@@ -57,7 +57,7 @@ protected:
         wxCommandEvent event(wxEVT_MENU, id);
         event.SetEventObject(frame);
         frame->ProcessWindowEvent(event);
-        CanvasEvents::Pump(300);
+        TestApp::Pump(300);
     }
     // Runs `act` once a modal dialog of type T is up.
     template <class T> void WhenShown(std::function<void(T&)> act, int tries = 400)
@@ -103,7 +103,7 @@ TEST_F(Screenshots, PageSetupWithMargins)
     for (wxWindow* window : wxTopLevelWindows)
         if (auto* preview = dynamic_cast<wxPreviewFrame*>(window))
             preview->Close(true);
-    CanvasEvents::Pump(200);
+    TestApp::Pump(200);
     PageSetup::GetInstance()->SetDefaults();
 }
 
