@@ -16,7 +16,7 @@
 #include "CanvasEvents.h"
 #include "musicxml/ChoosePartDlg.h"
 #include "render/PageSetup.h"
-#include "render/ScratchDirectory.h"
+#include "support/ScratchDirectory.h"
 #include "support/AppFixture.h"
 #include "support/DialogDriver.h"
 #include "support/LaidOutFixture.h"
