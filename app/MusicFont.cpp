@@ -255,5 +255,5 @@ bool MusicFont::Save()
             field = NewElement(difference, field, element, wxString::Format("%d", value));
         last = character;
     }
-    return m_writeDocument.Save(FileName, 1);
+    return SaveSettingsXml(m_writeDocument, FileName, 1);
 }

@@ -30,12 +30,13 @@ bool OrvaneApp::Init()
     m_docManager->SetMaxDocsOpen(1);
     new wxDocTemplate(m_docManager, "Music XML files", "*.xml", wxString(), "xml", "OrvaneDocument",
                       "OrvaneView", CLASSINFO(OrvaneDocument), CLASSINFO(OrvaneView), wxTEMPLATE_VISIBLE);
-    m_frame = new OrvaneFrame(m_docManager, nullptr, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize,
-                              wxDEFAULT_FRAME_STYLE | wxMAXIMIZE);
-    // The size the window takes when it is restored from maximised (and
-    // keeps without a window manager, where maximising does nothing).
+    // The window starts at the size it takes when restored from maximised
+    // (and keeps without a window manager, where maximising does nothing), so
+    // its toolbars are never laid out in a window too small for them.
     const wxRect area = wxGetClientDisplayRect();
-    m_frame->SetSize(wxSize(std::min(1024, area.width), std::min(768, area.height)));
+    const wxSize restored(std::min(1024, area.width), std::min(768, area.height));
+    m_frame = new OrvaneFrame(m_docManager, nullptr, wxID_ANY, wxString(), wxDefaultPosition, restored,
+                              wxDEFAULT_FRAME_STYLE | wxMAXIMIZE);
     m_frame->Centre(wxBOTH);
     m_frame->Show(true);
     m_frame->Maximize(true);

@@ -1,8 +1,10 @@
 #include "app/XmlFile.h"
 
 #include <wx/log.h>
+#include <wx/mstream.h>
 #include <wx/xml/xml.h>
 
+#include "app/AtomicFile.h"
 #include "app/FileBytes.h"
 
 namespace {
@@ -77,4 +79,14 @@ bool ReadSettingsXml(const wxString& fileName, wxXmlDocument& document)
         return true;
     wxLogError("%s", DescribeXmlFileError(error, fileName));
     return false;
+}
+
+bool SaveSettingsXml(const wxXmlDocument& document, const wxString& fileName, int indent)
+{
+    wxMemoryOutputStream text;
+    if (!document.Save(text, indent))
+        return false;
+    const wxStreamBuffer* buffer = text.GetOutputStreamBuffer();
+    AtomicFile file(fileName);
+    return file.Open() && file.Write(buffer->GetBufferStart(), buffer->GetIntPosition()) && file.Commit();
 }

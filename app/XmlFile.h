@@ -54,3 +54,9 @@ wxString DescribeXmlFileError(const XmlFileError& error, const wxString& fileNam
 // Reads one of the program's settings files (SETTINGS_XML_LIMITS) into
 // `document`; a failure is logged with the toolkit's log, naming the file.
 bool ReadSettingsXml(const wxString& fileName, wxXmlDocument& document);
+
+// Writes one of the program's settings files from `document` (indentation
+// step `indent`) through a temporary file renamed over it when complete
+// (app/AtomicFile.h): a failure keeps the old file, and a FIFO put in its
+// place is replaced instead of waited on. False when it cannot be written.
+bool SaveSettingsXml(const wxXmlDocument& document, const wxString& fileName, int indent);

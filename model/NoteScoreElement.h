@@ -26,6 +26,11 @@ public:
     int GetStem() const { return m_stem; }
     void SetStem(int stem) { m_stem = stem; }
 
+    // A percussion note (MusicXML `unpitched`): step and octave give only
+    // its place on the staff.
+    bool IsUnpitched() const { return m_unpitched; }
+    void SetUnpitched(bool unpitched) { m_unpitched = unpitched; }
+
     // The note's own accidental: its first NoteAccidentScoreElement child,
     // or nullptr when it has none.
     NoteAccidentScoreElement* GetAccident() const;
@@ -35,4 +40,5 @@ private:
     int m_octave;
     int m_alter;
     int m_stem;
+    bool m_unpitched = false;
 };

@@ -1,8 +1,12 @@
 #include "musicxml/ImportPart.h"
 
+#include <algorithm>
+#include <climits>
+
 #include "musicxml/MusicXMLImporter.h"
 
-bool ImportPartOf(const wxString& fileName, unsigned long part, wxString& message)
+bool ImportPartOf(const wxString& fileName, unsigned long part, unsigned long staff, wxString& message,
+                  wxString& leftOut)
 {
     MusicXMLImporter importer(fileName);
     if (importer.GetError().Failed()) {
@@ -18,9 +22,11 @@ bool ImportPartOf(const wxString& fileName, unsigned long part, wxString& messag
         return false;
     }
     importer.SetPart(static_cast<unsigned>(part));
+    importer.SetStaff(static_cast<unsigned>(std::min<unsigned long>(staff, UINT_MAX)));
     if (!importer.Import()) {
         message = DescribeImportError(importer.GetError(), fileName);
         return false;
     }
+    leftOut = DescribeImportReport(importer.GetReport());
     return true;
 }

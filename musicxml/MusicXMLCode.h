@@ -137,5 +137,8 @@ enum MusicXMLCode : int {
     MXL_CODA = 129,
     MXL_OFFSET = 130,
     MXL_NUMBER = 131,
-    MXL_CODE_COUNT = 132
+    // Beyond the first list: percussion notes.
+    MXL_UNPITCHED = 132,
+    MXL_DISPLAY_STEP = 133,
+    MXL_CODE_COUNT = 134
 };

@@ -23,6 +23,8 @@ const wchar_t* const kNames[MXL_CODE_COUNT] = {
     L"syllabic", L"text", L"barline", L"bar-style", L"repeat", L"ending", L"direction",
     L"direction-type", L"words", L"sound", L"wedge", L"octave-shift", L"segno", L"coda", L"offset",
     L"number",
+    // Beyond the first list: percussion notes.
+    L"unpitched", L"display-step",
 };
 
 } // namespace

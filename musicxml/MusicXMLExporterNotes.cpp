@@ -90,14 +90,21 @@ void MusicXMLExporter::VisitNote(NoteScoreElement* e)
     if (m_inChord)
         AddElement(MXL_CHORD, wxString(), note);
 
-    XmlTail pitch(AddElement(MXL_PITCH, wxString(), note));
-    AddElement(MXL_STEP, wxString(wxUniChar(static_cast<unsigned char>(e->GetStep()))), pitch);
-    // The alteration the note sounds with: its own accidental's, when it
-    // has one (the editor then sets the inherited one to 0).
-    const int alter = m_accident ? AlterationOfAccidental(m_accident->GetAccident()) : e->GetAlter();
-    if (alter != 0)
-        AddNumber(MXL_ALTER, alter, pitch);
-    AddNumber(MXL_OCTAVE, e->GetOctave(), pitch);
+    const wxString step(wxUniChar(static_cast<unsigned char>(e->GetStep())));
+    if (e->IsUnpitched()) {
+        XmlTail unpitched(AddElement(MXL_UNPITCHED, wxString(), note));
+        AddElement(MXL_DISPLAY_STEP, step, unpitched);
+        AddNumber(MXL_DISPLAY_OCTAVE, e->GetOctave(), unpitched);
+    } else {
+        XmlTail pitch(AddElement(MXL_PITCH, wxString(), note));
+        AddElement(MXL_STEP, step, pitch);
+        // The alteration the note sounds with: its own accidental's, when it
+        // has one (the editor then sets the inherited one to 0).
+        const int alter = m_accident ? AlterationOfAccidental(m_accident->GetAccident()) : e->GetAlter();
+        if (alter != 0)
+            AddNumber(MXL_ALTER, alter, pitch);
+        AddNumber(MXL_OCTAVE, e->GetOctave(), pitch);
+    }
 
     WriteTimeAndAccidental(e, note);
     if (const wxString* stem = StemText(e->GetStem(), e->GetType()))

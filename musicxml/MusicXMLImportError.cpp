@@ -19,6 +19,8 @@ const char* KeyOf(ImportFailure kind)
     case ImportFailure::NoPart: return "NoPart";
     case ImportFailure::BadValue: return "BadValue";
     case ImportFailure::PartMissing: return "PartMissing";
+    case ImportFailure::StaffMissing: return "StaffMissing";
+    case ImportFailure::Unusable: return "Unusable";
     case ImportFailure::None: break;
     }
     return nullptr;

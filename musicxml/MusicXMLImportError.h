@@ -17,7 +17,9 @@ enum class ImportFailure {
     Timewise,    // a score in timewise form
     NoPart,      // a partwise score without any part
     BadValue,    // a value no score can hold (octave 99999, divisions 0, ...)
-    PartMissing  // the part asked for does not exist
+    PartMissing, // the part asked for does not exist
+    StaffMissing, // the staff asked for does not exist in the part
+    Unusable     // the chosen part and staff hold nothing the score can show
 };
 
 struct MusicXMLImportError {
@@ -25,7 +27,8 @@ struct MusicXMLImportError {
     // What the message names besides the file: the system's reason
     // (NotReadable), what the file is (NotRegular), the parser's reason
     // (NotXml), the root element (WrongRoot), the element (BadValue), the
-    // size in MB (TooLarge), the number of parts (PartMissing).
+    // size in MB (TooLarge), the number of parts (PartMissing) or staves
+    // (StaffMissing), the part and staff (Unusable).
     wxString name;
     // The offending text (BadValue), the limit (TooLarge, TooDeep), the part
     // asked for (PartMissing).

@@ -32,9 +32,8 @@ MusicXMLImporter::MusicXMLImporter(const wxString& fileName)
         m_error.line = root->GetLineNumber();
         return;
     }
-    for (const wxXmlNode* child = root->GetChildren(); child; child = child->GetNext())
-        if (CodeOf(child) == MXL_PART)
-            ++m_partCount;
+    ListParts(root);
+    m_partCount = static_cast<unsigned>(m_parts.size());
     if (m_partCount == 0)
         m_error.kind = ImportFailure::NoPart;
 }
@@ -59,17 +58,16 @@ bool MusicXMLImporter::Import()
 {
     if (m_error.Failed())
         return false;
-    m_information = *m_score->GetMusicInformation();
-    m_durations.reset(new ImportDurations());
-    m_partCounter = 0;
-    m_staff = nullptr;
-    m_measure = nullptr;
-    m_container = nullptr;
-    m_lastElement = nullptr;
-    m_held = nullptr;
-    m_heldContainer = nullptr;
-    m_heldTuplet = nullptr;
-    m_chordFlag = m_inTuplet = m_tupletStopPending = false;
+    const unsigned staves = GetStaffCount(m_chosenPart);
+    if (m_chosenStaff < 1 || m_chosenStaff > staves) {
+        m_error.kind = ImportFailure::StaffMissing;
+        m_error.name = wxString::Format("%u", staves);
+        m_error.value = wxString::Format("%u", m_chosenStaff);
+        return false;
+    }
+    m_walk = WalkState();
+    m_walk.information = *m_score->GetMusicInformation();
+    m_walk.durations.reset(new ImportDurations());
     if (!ReadRoot(m_document->GetRoot())) {
         Discard();
         return false;
@@ -85,7 +83,7 @@ bool MusicXMLImporter::ReadRoot(const wxXmlNode* root)
         case MXL_WORK: ReadWork(child); break;
         case MXL_IDENTIFICATION: ReadIdentification(child); break;
         case MXL_PART:
-            if (++m_partCounter == m_chosenPart && !ReadPart(child))
+            if (++m_walk.partCounter == m_chosenPart && !ReadPart(child))
                 return false;
             break;
         default: break;
@@ -98,7 +96,7 @@ void MusicXMLImporter::ReadWork(const wxXmlNode* work)
 {
     for (const wxXmlNode* child = work->GetChildren(); child; child = child->GetNext())
         if (CodeOf(child) == MXL_WORK_TITLE)
-            m_information.SetTitle(ElementText(child));
+            m_walk.information.SetTitle(ElementText(child));
 }
 
 void MusicXMLImporter::ReadIdentification(const wxXmlNode* identification)
@@ -108,12 +106,12 @@ void MusicXMLImporter::ReadIdentification(const wxXmlNode* identification)
         case MXL_CREATOR: {
             const wxString type = child->GetAttribute(MusicXMLAttr::Type, wxString());
             if (type == MusicXMLAttr::Composer)
-                m_information.SetComposer(ElementText(child));
+                m_walk.information.SetComposer(ElementText(child));
             else if (type == MusicXMLAttr::Poet)
-                m_information.SetPoet(ElementText(child));
+                m_walk.information.SetPoet(ElementText(child));
             break;
         }
-        case MXL_RIGHTS: m_information.SetCopyright(ElementText(child)); break;
+        case MXL_RIGHTS: m_walk.information.SetCopyright(ElementText(child)); break;
         default: break;
         }
     }
@@ -121,7 +119,8 @@ void MusicXMLImporter::ReadIdentification(const wxXmlNode* identification)
 
 bool MusicXMLImporter::ReadPart(const wxXmlNode* part)
 {
-    m_staff = new StaffScoreElement();
+    m_walk.voice = FirstVoiceOf(part);
+    m_walk.staff = new StaffScoreElement();
     for (const wxXmlNode* child = part->GetChildren(); child; child = child->GetNext())
         if (CodeOf(child) == MXL_MEASURE && !ReadMeasure(child))
             return false;
@@ -132,12 +131,13 @@ bool MusicXMLImporter::ReadPart(const wxXmlNode* part)
 bool MusicXMLImporter::ReadMeasure(const wxXmlNode* measure)
 {
     FinishMeasure();
-    m_measure = new MeasureScoreElement();
-    m_staff->Add(m_measure);
-    m_container = m_measure;
-    m_inTuplet = false;
+    m_walk.measure = new MeasureScoreElement();
+    m_walk.staff->Add(m_walk.measure);
+    m_walk.container = m_walk.measure;
+    m_walk.inTuplet = false;
     // A chord mark never reaches back into an earlier measure.
-    m_lastElement = nullptr;
+    m_walk.lastElement = nullptr;
+    m_walk.time = m_walk.lastStart = m_walk.voiceEnd = 0;
     for (const wxXmlNode* child = measure->GetChildren(); child; child = child->GetNext()) {
         switch (CodeOf(child)) {
         case MXL_ATTRIBUTES:
@@ -145,9 +145,12 @@ bool MusicXMLImporter::ReadMeasure(const wxXmlNode* measure)
                 return false;
             break;
         case MXL_NOTE:
-            if (!ReadNote(child))
+            if (TakeInTime(child) && !ReadNote(child))
                 return false;
             break;
+        case MXL_BACKUP: MoveTime(child, false); break;
+        case MXL_FORWARD: MoveTime(child, true); break;
+        case MXL_DIRECTION: CountDirection(child); break;
         default: break;
         }
     }
@@ -158,38 +161,38 @@ void MusicXMLImporter::FinishMeasure()
 {
     Flush();
     DropHeldTuplet();
-    m_measure = nullptr;
+    m_walk.measure = nullptr;
 }
 
 void MusicXMLImporter::Finish()
 {
     Flush();
     MusicInformation* information = m_score->GetMusicInformation();
-    information->SetTitle(m_information.GetTitle());
-    information->SetComposer(m_information.GetComposer());
-    information->SetPoet(m_information.GetPoet());
-    information->SetCopyright(m_information.GetCopyright());
-    if (m_staff) {
-        const long long divisions = m_durations->Finish();
+    information->SetTitle(m_walk.information.GetTitle());
+    information->SetComposer(m_walk.information.GetComposer());
+    information->SetPoet(m_walk.information.GetPoet());
+    information->SetCopyright(m_walk.information.GetCopyright());
+    if (m_walk.staff) {
+        const long long divisions = m_walk.durations->Finish();
         if (divisions > 0)
-            m_staff->SetDivisions(static_cast<int>(divisions));
-        ChooseMissingStems(m_staff, m_unstemmed);
-        m_score->Add(m_staff);
-        m_staff = nullptr;
+            m_walk.staff->SetDivisions(static_cast<int>(divisions));
+        ChooseMissingStems(m_walk.staff, m_walk.unstemmed);
+        m_score->Add(m_walk.staff);
+        m_walk.staff = nullptr;
     }
-    m_durations.reset();
-    m_unstemmed.clear();
+    m_walk.durations.reset();
+    m_walk.unstemmed.clear();
 }
 
 void MusicXMLImporter::Discard()
 {
-    m_unstemmed.clear();
-    if (m_held && !m_held->GetParent())
-        DestroyDetached(m_held);
-    m_held = nullptr;
+    m_walk.unstemmed.clear();
+    if (m_walk.held && !m_walk.held->GetParent())
+        DestroyDetached(m_walk.held);
+    m_walk.held = nullptr;
     DropHeldTuplet();
-    if (m_staff && !m_staff->GetParent())
-        DestroyDetached(m_staff);
-    m_staff = nullptr;
-    m_durations.reset();
+    if (m_walk.staff && !m_walk.staff->GetParent())
+        DestroyDetached(m_walk.staff);
+    m_walk.staff = nullptr;
+    m_walk.durations.reset();
 }

@@ -18,6 +18,7 @@
 #include <wx/string.h>
 
 #include "model/MusicInformation.h"
+#include "musicxml/ImportReport.h"
 #include "musicxml/MusicXMLImportError.h"
 
 class DocumentScoreElement;
@@ -44,12 +45,23 @@ public:
     // Chooses the part to read (1-based, 1 at construction); a number that is
     // 0 or larger than the part count changes nothing.
     void SetPart(unsigned part);
-    // Chooses the staff of the part to read (1-based, 1 at construction).
+    // Chooses the staff of the part to read (1-based, 1 at construction);
+    // Import refuses a staff the part does not have.
     void SetStaff(unsigned staff) { m_chosenStaff = staff; }
     unsigned GetStaff() const { return m_chosenStaff; }
-    // One label per part, in file order, for the part chooser: the part's
-    // name from the part list, or its number when it has none.
-    std::vector<wxString> GetPartLabels() const;
+    // Staves of part `part` (1-based): the largest `staves` the part gives,
+    // 1 when it gives none; 0 for a part that does not exist.
+    unsigned GetStaffCount(unsigned part) const;
+    // What the part chooser offers: every staff of every part, in file
+    // order: "2: Flute" for a part on one staff, "Piano – staff 1 of 2" for
+    // each staff of a part with several ("Part 3" when unnamed). A file
+    // with one part on one staff offers one choice and asks nothing.
+    std::vector<wxString> GetChoiceLabels() const;
+    // Chooses part and staff by the 1-based index of a choice; an index
+    // outside the choices changes nothing.
+    void SetChoice(unsigned choice);
+    // What the last Import left out of the file.
+    const ImportReport& GetReport() const { return m_walk.report; }
     // Reads the chosen part into the score root. False, with the score root
     // unchanged, when the file cannot be imported (GetError).
     bool Import();
@@ -59,11 +71,30 @@ public:
 
 private:
     // Header and structure (MusicXMLImporter.cpp).
+    // Fills m_parts from the root's `part` elements and the part list.
+    void ListParts(const wxXmlNode* root);
     bool ReadRoot(const wxXmlNode* root);
     void ReadWork(const wxXmlNode* work);
     void ReadIdentification(const wxXmlNode* identification);
     bool ReadPart(const wxXmlNode* part);
     bool ReadMeasure(const wxXmlNode* measure);
+    // The voice read on the chosen staff: that of the staff's first note.
+    wxString FirstVoiceOf(const wxXmlNode* part) const;
+    // Follows the note in time; false (nothing read) for a note of another
+    // staff or voice, or a grace note, each counted in the report.
+    bool TakeInTime(const wxXmlNode* note);
+    // Moves the time by a `backup` or `forward`.
+    void MoveTime(const wxXmlNode* element, bool forward);
+    // A rest filling the time the chosen voice leaves before its next note.
+    void FillGap(long long length);
+    // Counts what the note carries that the score does not hold.
+    void CountLeftOut(const wxXmlNode* note);
+    // Whether an `attributes` child (clef, key, time) is for the chosen
+    // staff: it has no `number`, or that number is the staff's.
+    bool ForChosenStaff(const wxXmlNode* element) const;
+    // Counts a `direction` of the chosen staff in the report.
+    void CountDirection(const wxXmlNode* direction);
+    const wxXmlNode* ChildWithCode(const wxXmlNode* element, int code) const;
     // Puts the waiting element in place and drops a triplet that got no
     // member.
     void FinishMeasure();
@@ -92,6 +123,8 @@ private:
     void JoinChord();
     void LeaveFinishedGroup();
     bool ReadPitch(const wxXmlNode* pitch, TimeSpanningScoreElement* element);
+    // A percussion note: placed at its display step and octave.
+    bool ReadUnpitched(const wxXmlNode* unpitched, TimeSpanningScoreElement* element);
     bool ReadProperties(const wxXmlNode* note, TimeSpanningScoreElement* element);
     void ReadTies(const wxXmlNode* notations, TimeSpanningScoreElement* element);
     // The element most recently read waits outside the tree until the next
@@ -123,20 +156,39 @@ private:
     unsigned m_chosenStaff = 1;
     MusicXMLImportError m_error;
 
-    // Walk state, used only during Import.
-    MusicInformation m_information;
-    std::unique_ptr<ImportDurations> m_durations;
-    // Notes read without a `stem` element (ChooseMissingStems).
-    std::unordered_set<const NoteScoreElement*> m_unstemmed;
-    unsigned m_partCounter = 0;
-    StaffScoreElement* m_staff = nullptr; // detached until the import succeeds
-    MeasureScoreElement* m_measure = nullptr;
-    ScoreElement* m_container = nullptr;
-    TimeSpanningScoreElement* m_lastElement = nullptr;
-    TimeSpanningScoreElement* m_held = nullptr;
-    ScoreElement* m_heldContainer = nullptr;
-    ScoreElement* m_heldTuplet = nullptr;
-    bool m_chordFlag = false;
-    bool m_inTuplet = false;
-    bool m_tupletStopPending = false;
+    // One part of the file as the chooser offers it.
+    struct PartEntry {
+        wxString name;       // its part-name in the part list (may be empty)
+        unsigned staves = 1; // the largest `staves` value the part gives
+    };
+    std::vector<PartEntry> m_parts;
+
+    // Walk state, used only during Import; Import starts it afresh.
+    struct WalkState {
+        MusicInformation information;
+        std::unique_ptr<ImportDurations> durations;
+        // Notes read without a `stem` element (ChooseMissingStems).
+        std::unordered_set<const NoteScoreElement*> unstemmed;
+        unsigned partCounter = 0;
+        StaffScoreElement* staff = nullptr; // detached until the import succeeds
+        MeasureScoreElement* measure = nullptr;
+        ScoreElement* container = nullptr;
+        TimeSpanningScoreElement* lastElement = nullptr;
+        TimeSpanningScoreElement* held = nullptr;
+        ScoreElement* heldContainer = nullptr;
+        ScoreElement* heldTuplet = nullptr;
+        bool chordFlag = false;
+        bool inTuplet = false;
+        bool tupletStopPending = false;
+        // The voice read on the chosen staff: that of its first note.
+        wxString voice;
+        // Time within the measure, in the file's divisions: where the next
+        // note starts, where the last note not in a chord started, and where
+        // the chosen voice's music ends so far.
+        long long time = 0;
+        long long lastStart = 0;
+        long long voiceEnd = 0;
+        ImportReport report;
+    };
+    WalkState m_walk;
 };

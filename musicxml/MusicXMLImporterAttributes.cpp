@@ -41,7 +41,7 @@ bool MusicXMLImporter::ReadInRange(const wxXmlNode* element, long long low, long
 void MusicXMLImporter::AddToMeasure(ScoreElement* element)
 {
     Flush();
-    m_measure->Add(element);
+    m_walk.measure->Add(element);
 }
 
 bool MusicXMLImporter::ReadAttributes(const wxXmlNode* attributes)
@@ -52,17 +52,21 @@ bool MusicXMLImporter::ReadAttributes(const wxXmlNode* attributes)
             long long divisions = 0;
             if (!ReadInRange(child, 1, MAX_IMPORT_DIVISIONS, divisions))
                 return false;
-            if (!m_durations->SetFileDivisions(divisions))
+            if (!m_walk.durations->SetFileDivisions(divisions))
                 return BadValue(child, ElementText(child));
             break;
         }
-        case MXL_KEY: ReadKey(child); break;
+        // A key, time or clef numbered for another staff is not this one's.
+        case MXL_KEY:
+            if (ForChosenStaff(child))
+                ReadKey(child);
+            break;
         case MXL_TIME:
-            if (!ReadTime(child))
+            if (ForChosenStaff(child) && !ReadTime(child))
                 return false;
             break;
         case MXL_CLEF:
-            if (!ReadClef(child))
+            if (ForChosenStaff(child) && !ReadClef(child))
                 return false;
             break;
         default: break;

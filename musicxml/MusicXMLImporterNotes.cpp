@@ -39,38 +39,38 @@ bool IsStepLetter(const wxString& text)
 void MusicXMLImporter::Hold(TimeSpanningScoreElement* element)
 {
     Flush();
-    m_held = element;
-    m_heldContainer = m_container;
+    m_walk.held = element;
+    m_walk.heldContainer = m_walk.container;
 }
 
 void MusicXMLImporter::Flush()
 {
-    if (!m_held)
+    if (!m_walk.held)
         return;
-    if (m_heldContainer == m_heldTuplet)
+    if (m_walk.heldContainer == m_walk.heldTuplet)
         PlaceHeldTuplet();
-    m_heldContainer->Add(m_held);
-    m_held = nullptr;
+    m_walk.heldContainer->Add(m_walk.held);
+    m_walk.held = nullptr;
 }
 
 void MusicXMLImporter::PlaceHeldTuplet()
 {
-    if (!m_heldTuplet)
+    if (!m_walk.heldTuplet)
         return;
-    m_measure->Add(m_heldTuplet);
-    m_heldTuplet = nullptr;
+    m_walk.measure->Add(m_walk.heldTuplet);
+    m_walk.heldTuplet = nullptr;
 }
 
 void MusicXMLImporter::DropHeldTuplet()
 {
-    if (m_heldTuplet && !m_heldTuplet->GetParent())
-        DestroyDetached(m_heldTuplet);
-    m_heldTuplet = nullptr;
+    if (m_walk.heldTuplet && !m_walk.heldTuplet->GetParent())
+        DestroyDetached(m_walk.heldTuplet);
+    m_walk.heldTuplet = nullptr;
 }
 
 ScoreElement* MusicXMLImporter::ContainerOfLast() const
 {
-    return m_lastElement == m_held ? m_heldContainer : m_lastElement->GetParent();
+    return m_walk.lastElement == m_walk.held ? m_walk.heldContainer : m_walk.lastElement->GetParent();
 }
 
 bool MusicXMLImporter::ReadNote(const wxXmlNode* note)
@@ -84,7 +84,7 @@ bool MusicXMLImporter::ReadNote(const wxXmlNode* note)
         const int code = CodeOf(child);
         if (code == MXL_GRACE)
             return true;
-        pitched = pitched || code == MXL_PITCH;
+        pitched = pitched || code == MXL_PITCH || code == MXL_UNPITCHED;
         chordMark = chordMark || code == MXL_CHORD;
         if (code != MXL_NO_CODE)
             m_noteChildren.push_back({child, code});
@@ -94,25 +94,27 @@ bool MusicXMLImporter::ReadNote(const wxXmlNode* note)
 
     // A chord holds notes: the chord mark of a rest, or of a note that
     // follows a rest or opens a measure, is passed over.
-    m_chordFlag = chordMark && pitched && dynamic_cast<NoteScoreElement*>(m_lastElement);
-    if (m_chordFlag)
+    m_walk.chordFlag = chordMark && pitched && dynamic_cast<NoteScoreElement*>(m_walk.lastElement);
+    if (m_walk.chordFlag)
         JoinChord();
 
     TimeSpanningScoreElement* element = nullptr;
     for (const CodedNode& child : m_noteChildren) {
-        if (child.code != MXL_PITCH && child.code != MXL_REST)
+        if (child.code != MXL_PITCH && child.code != MXL_UNPITCHED && child.code != MXL_REST)
             continue;
         LeaveFinishedGroup();
-        if (child.code == MXL_PITCH)
+        if (child.code != MXL_REST)
             element = new NoteScoreElement();
         else
             element = new RestScoreElement();
         Hold(element);
-        m_lastElement = element;
+        m_walk.lastElement = element;
         if (child.code == MXL_PITCH && !ReadPitch(child.node, element))
             return false;
-        if (m_tupletStopPending)
-            m_inTuplet = m_tupletStopPending = false;
+        if (child.code == MXL_UNPITCHED && !ReadUnpitched(child.node, element))
+            return false;
+        if (m_walk.tupletStopPending)
+            m_walk.inTuplet = m_walk.tupletStopPending = false;
     }
     return !element || ReadProperties(note, element);
 }
@@ -130,11 +132,11 @@ void MusicXMLImporter::ReadTupletMarks()
                 // start that gets none leaves nothing behind.
                 Flush();
                 DropHeldTuplet();
-                m_heldTuplet = new TupletScoreElement();
-                m_container = m_heldTuplet;
-                m_inTuplet = true;
+                m_walk.heldTuplet = new TupletScoreElement();
+                m_walk.container = m_walk.heldTuplet;
+                m_walk.inTuplet = true;
             } else {
-                m_tupletStopPending = true;
+                m_walk.tupletStopPending = true;
             }
         }
     }
@@ -144,32 +146,32 @@ void MusicXMLImporter::JoinChord()
 {
     ScoreElement* holder = ContainerOfLast();
     if (dynamic_cast<ChordScoreElement*>(holder)) {
-        m_container = holder;
+        m_walk.container = holder;
         return;
     }
     auto* chord = new ChordScoreElement();
-    if (m_container == m_heldTuplet)
+    if (m_walk.container == m_walk.heldTuplet)
         PlaceHeldTuplet();
-    if (m_lastElement == m_held) {
+    if (m_walk.lastElement == m_walk.held) {
         // The usual case: the element waits outside the tree and goes
         // straight into the chord.
-        m_container->Add(chord);
-        chord->Add(m_held);
-        m_held = nullptr;
+        m_walk.container->Add(chord);
+        chord->Add(m_walk.held);
+        m_walk.held = nullptr;
     } else {
-        m_container->Add(chord);
-        chord->Add(m_lastElement); // takes it out of its container first
+        m_walk.container->Add(chord);
+        chord->Add(m_walk.lastElement); // takes it out of its container first
     }
-    m_container = chord;
+    m_walk.container = chord;
 }
 
 void MusicXMLImporter::LeaveFinishedGroup()
 {
     // A chord that ends a triplet ends both.
-    if (!m_chordFlag && dynamic_cast<ChordScoreElement*>(m_container))
-        m_container = m_container->GetParent();
-    if (!m_inTuplet && dynamic_cast<TupletScoreElement*>(m_container))
-        m_container = m_measure;
+    if (!m_walk.chordFlag && dynamic_cast<ChordScoreElement*>(m_walk.container))
+        m_walk.container = m_walk.container->GetParent();
+    if (!m_walk.inTuplet && dynamic_cast<TupletScoreElement*>(m_walk.container))
+        m_walk.container = m_walk.measure;
 }
 
 bool MusicXMLImporter::ReadPitch(const wxXmlNode* pitch, TimeSpanningScoreElement* element)
@@ -187,6 +189,32 @@ bool MusicXMLImporter::ReadPitch(const wxXmlNode* pitch, TimeSpanningScoreElemen
             note->SetAlter(static_cast<int>(std::clamp(ReadNumber(ElementText(child)), -2LL, 2LL)));
             break;
         case MXL_OCTAVE:
+            if (!ReadInRange(child, MIN_OCTAVE, MAX_OCTAVE, octave))
+                return false;
+            note->SetOctave(static_cast<int>(octave));
+            break;
+        default: break;
+        }
+    }
+    return true;
+}
+
+bool MusicXMLImporter::ReadUnpitched(const wxXmlNode* unpitched, TimeSpanningScoreElement* element)
+{
+    auto* note = static_cast<NoteScoreElement*>(element);
+    note->SetUnpitched(true);
+    // Without a display position the note sits on the middle line.
+    note->SetStep('B');
+    note->SetOctave(4);
+    long long octave = 0;
+    for (const wxXmlNode* child = unpitched->GetChildren(); child; child = child->GetNext()) {
+        switch (CodeOf(child)) {
+        case MXL_DISPLAY_STEP:
+            if (!IsStepLetter(ElementText(child)))
+                return BadValue(child, ElementText(child));
+            note->SetStep(static_cast<char>(ElementText(child)[0].GetValue()));
+            break;
+        case MXL_DISPLAY_OCTAVE:
             if (!ReadInRange(child, MIN_OCTAVE, MAX_OCTAVE, octave))
                 return false;
             note->SetOctave(static_cast<int>(octave));
@@ -229,7 +257,15 @@ bool MusicXMLImporter::ReadProperties(const wxXmlNode* note, TimeSpanningScoreEl
             // A note carries one accidental; a second one in a file is passed over.
             if (pitched && !pitched->GetAccident()) {
                 auto* accident = new NoteAccidentScoreElement();
-                accident->SetAccident(AccidentalCodeFromText(ElementText(child)));
+                const wxString& text = ElementText(child);
+                int code = AccidentalCodeFromText(text);
+                // A text outside the table (an empty one, "flat-down",
+                // quarter tones...) never changes the pitch: the sign shown
+                // is the one the file's alteration implies.
+                const wxString* known = AccidentalText(code);
+                if (code == ACCIDENTAL_NATURAL && !(known && *known == text))
+                    code = AccidentalOfAlteration(pitched->GetAlter());
+                accident->SetAccident(code);
                 element->Add(accident);
             }
             break;
@@ -239,23 +275,23 @@ bool MusicXMLImporter::ReadProperties(const wxXmlNode* note, TimeSpanningScoreEl
     }
     // Notes the file gives no stem get one when the part is complete.
     if (pitched && stemmed)
-        m_unstemmed.erase(pitched);
+        m_walk.unstemmed.erase(pitched);
     else if (pitched)
-        m_unstemmed.insert(pitched);
+        m_walk.unstemmed.insert(pitched);
     // A note's own accidental decides its alteration, as in the editor.
     if (pitched && pitched->GetAccident())
         pitched->SetAlter(AlterationOfAccidental(pitched->GetAccident()->GetAccident()));
 
-    const bool inTuplet = dynamic_cast<TupletScoreElement*>(m_heldContainer)
-        || (dynamic_cast<ChordScoreElement*>(m_heldContainer)
-            && dynamic_cast<TupletScoreElement*>(m_heldContainer->GetParent()));
+    const bool inTuplet = dynamic_cast<TupletScoreElement*>(m_walk.heldContainer)
+        || (dynamic_cast<ChordScoreElement*>(m_walk.heldContainer)
+            && dynamic_cast<TupletScoreElement*>(m_walk.heldContainer->GetParent()));
     bool stored = true;
     if (duration > 0) {
-        stored = m_durations->Store(element, duration);
+        stored = m_walk.durations->Store(element, duration);
         if (stored && !typed)
-            m_durations->InferType(element, inTuplet);
+            m_walk.durations->InferType(element, inTuplet);
     } else {
-        stored = m_durations->StoreWrittenLength(element, inTuplet);
+        stored = m_walk.durations->StoreWrittenLength(element, inTuplet);
     }
     if (!stored) {
         for (const CodedNode& coded : m_noteChildren)

@@ -1,6 +1,7 @@
 #include "musicxml/PartChooser.h"
 
 #include "musicxml/ChoosePartDlg.h"
+#include "musicxml/MusicXMLImporter.h"
 
 namespace {
 
@@ -28,4 +29,16 @@ PartChooserHook SetPartChooserHook(PartChooserHook hook)
     PartChooserHook previous = Hook();
     Hook() = std::move(hook);
     return previous;
+}
+
+bool ChooseWhatToImport(MusicXMLImporter& importer, wxWindow* parent)
+{
+    const std::vector<wxString> labels = importer.GetChoiceLabels();
+    if (labels.size() < 2)
+        return true;
+    const unsigned choice = ChoosePart(parent, labels);
+    if (choice == 0)
+        return false;
+    importer.SetChoice(choice);
+    return true;
 }

@@ -8,6 +8,7 @@
 
 #include <wx/string.h>
 
+class MusicXMLImporter;
 class wxWindow;
 
 // Answers with the 1-based part to import, or 0 when the user cancels;
@@ -19,3 +20,9 @@ unsigned ChoosePart(wxWindow* parent, const std::vector<wxString>& labels);
 // Installs a hook (an empty function brings the dialog back); returns the
 // previous one.
 PartChooserHook SetPartChooserHook(PartChooserHook hook);
+
+// Offers every staff of every part of the importer's file (one choice per
+// staff, "Piano – staff 1 of 2") when there are two or more, and sets the
+// chosen part and staff on the importer. A file of one part on one staff
+// asks nothing. False when the user cancels.
+bool ChooseWhatToImport(MusicXMLImporter& importer, wxWindow* parent);

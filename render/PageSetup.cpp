@@ -128,7 +128,7 @@ bool PageSetup::Save()
     WriteElement(margin, kRight, m_rightMargin);
     WriteElement(margin, kLeft, m_leftMargin);
     m_currentNode = margin->GetChildren() ? margin->GetChildren() : margin;
-    return m_writeDocument.Save(kFileName, 1);
+    return SaveSettingsXml(m_writeDocument, kFileName, 1);
 }
 
 void PageSetup::WriteElement(wxXmlNode* parent, Name name, int value)

@@ -60,7 +60,7 @@ bool ScoreLayout::Save()
     m_writeDocument.SetRoot(root);
     m_currentNode = m_names.Append(root, kLineSpace, wxString::Format("%d", m_lineSpace));
     m_currentNode = m_names.Append(root, kMeasuresLine, wxString::Format("%d", m_measuresPerLine));
-    if (!m_writeDocument.Save(kFileName, 1))
+    if (!SaveSettingsXml(m_writeDocument, kFileName, 1))
         return false;
     m_haveRead = false; // read what was written, whatever the file system's clock says
     return true;

@@ -226,20 +226,20 @@ void ScoreRenderer::PlanLine(MeasureScoreElement* first)
         const int room = widths[i] - planned.header - kMeasureStart - kMeasureEnd;
         const int base = planned.need - planned.header - kMeasureStart - kMeasureEnd;
         const double scale = base > room && base > 0 ? std::max(0.0, static_cast<double>(room) / base) : 1.0;
-        double weights = 0;
+        double weightSum = 0;
         for (const Need& need : planned.needs)
-            weights += need.weight;
-        const double extra = room > base && weights > 0 ? (room - base) / weights : 0;
+            weightSum += need.weight;
+        const double extra = room > base && weightSum > 0 ? (room - base) / weightSum : 0;
         double cursor = x + planned.header + kMeasureStart;
-        bool first = true;
+        bool leading = true;
         for (const Need& need : planned.needs) {
             const bool empty = need.left + need.right == 0;
-            if (!empty && !first)
+            if (!empty && !leading)
                 cursor += kAir * scale;
             cursor += need.left * scale;
             m_pass.columns.push_back(static_cast<int>(cursor + 0.5));
             cursor += need.right * scale + need.weight * extra;
-            first = first && empty;
+            leading = leading && empty;
         }
         x += widths[i];
     }

@@ -40,7 +40,7 @@ scripts/with-display.sh bash -c startup
 
 # The window's repaint after wheel notches and scrollbar line steps on a
 # 2,000-measure score, three runs of the probe (each the median of its 25
-# steps of each kind).
+# steps of each kind); wall-clock times, and the paint handler's CPU time.
 ( cd build/run && for _ in 1 2 3; do ../../scripts/with-display.sh ../bench/orvane-paint-probe 2>/dev/null || true; done ) \
   > "$results/paint.txt"
 
@@ -113,11 +113,12 @@ for label, name, target in (("start-up to first paint, metrics file present", "w
 probe = {}
 for line in open(f"{results}/paint.txt"):
     fields = line.split()
-    if len(fields) == 3 and fields[0] in ("wheel", "line", "paint"):
+    if len(fields) == 3 and fields[0] in ("wheel", "line", "paint", "paint-cpu"):
         probe.setdefault(fields[0], []).append((float(fields[1]), float(fields[2])))
 for key, what, target in (("wheel", "wheel notch, event to end of its paint", 33),
                           ("line", "scrollbar line step, event to end of its paint", None),
-                          ("paint", "canvas paint handler", None)):
+                          ("paint", "canvas paint handler", None),
+                          ("paint-cpu", "canvas paint handler, CPU time", None)):
     runs = probe.get(key, [])
     medians = sorted(m for m, _ in runs)
     value = medians[len(medians) // 2] if medians else None

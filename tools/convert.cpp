@@ -1,9 +1,11 @@
-// orvane-convert [--part N] IN.xml OUT.xml
+// orvane-convert [--part N] [--staff S] IN.xml OUT.xml
 //
-// Reads one part of a MusicXML file with the editor's importer and writes
-// the score with the editor's exporter. Exit code 0 on success; otherwise a
+// Reads one staff of one part of a MusicXML file with the editor's importer
+// and writes the score with the editor's exporter. Exit code 0 on success,
+// with a line on stderr saying what the import left out, if anything; otherwise a
 // one-line message on stderr naming the file and the reason, exit code 1
-// (2 for a wrong command line: --part must be a positive whole number), and
+// (2 for a wrong command line: --part and --staff must be positive whole
+// numbers), and
 // OUT is left as it was. OUT is written through a temporary file beside it;
 // through a symbolic link, the link's target is written.
 #include <cstdio>
@@ -26,7 +28,7 @@ const char* const kTool = "orvane-convert";
 
 int Usage()
 {
-    std::fprintf(stderr, "usage: orvane-convert [--part N] IN.xml OUT.xml\n");
+    std::fprintf(stderr, "usage: orvane-convert [--part N] [--staff S] IN.xml OUT.xml\n");
     return 2;
 }
 
@@ -53,11 +55,13 @@ int main(int argc, char** argv)
     delete wxLog::SetActiveTarget(new wxLogStderr);
 
     unsigned long part = 1;
+    unsigned long staff = 1;
     int first = 1;
-    if (argc > 1 && std::string(argv[1]) == "--part") {
-        if (argc < 3 || !ReadCountOption(kTool, "--part", argv[2], part))
+    while (argc > first + 1 && (std::string(argv[first]) == "--part" || std::string(argv[first]) == "--staff")) {
+        const std::string option = argv[first];
+        if (!ReadCountOption(kTool, option.c_str(), argv[first + 1], option == "--part" ? part : staff))
             return Usage();
-        first = 3;
+        first += 2;
     }
     if (argc - first != 2)
         return Usage();
@@ -68,8 +72,11 @@ int main(int argc, char** argv)
     LoadCatalogue();
 
     wxString message;
-    if (!ImportPartOf(in, part, message))
+    wxString leftOut;
+    if (!ImportPartOf(in, part, staff, message, leftOut))
         return Fail(message);
+    if (!leftOut.empty())
+        std::fprintf(stderr, "orvane-convert: %s\n", static_cast<const char*>(leftOut.utf8_str()));
 
     MusicXMLExporter exporter(out);
     if (!exporter.Export())

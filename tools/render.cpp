@@ -1,7 +1,7 @@
 // orvane-render: lays out a score with the editor's own drawing code and
 // writes it as pictures, without a window or a display.
 //
-//   orvane-render [--part N] IN.xml OUT.png|OUT.svg|OUT.pdf
+//   orvane-render [--part N] [--staff S] IN.xml OUT.png|OUT.svg|OUT.pdf
 //
 // PNG: one picture per page, at 150 dots per inch on white paper, as the
 // page is printed (no sheet outline or shadow, no selection colour). A score
@@ -13,7 +13,8 @@
 // through the editor's printout as the Print command prints (fonts embedded).
 //
 // IN.xml is read with the editor's importer; --part N chooses the part of a
-// file with several parts (the first by default).
+// file with several parts and --staff S the staff of a part with several (the
+// first by default).
 //
 // The music font (OrvaneMusic.ttf), its glyph boxes (FontBoundingBox.xml),
 // the catalogue (Language.idm, which names the music font) and the settings
@@ -73,21 +74,24 @@ const char* const kTool = "orvane-render";
 
 struct Options {
     unsigned long part = 1;
+    unsigned long staff = 1;
     wxString input;
     wxString output;
 };
 
 void Usage()
 {
-    std::fprintf(stderr, "usage: orvane-render [--part N] IN.xml OUT.png|OUT.svg|OUT.pdf\n");
+    std::fprintf(stderr, "usage: orvane-render [--part N] [--staff S] IN.xml OUT.png|OUT.svg|OUT.pdf\n");
 }
 
 bool ParseArguments(int argc, char** argv, Options& options)
 {
     std::vector<wxString> files;
     for (int i = 1; i < argc; ++i) {
-        if (std::string(argv[i]) == "--part") {
-            if (i + 1 >= argc || !ReadCountOption(kTool, "--part", argv[i + 1], options.part))
+        const std::string argument = argv[i];
+        if (argument == "--part" || argument == "--staff") {
+            if (i + 1 >= argc
+                || !ReadCountOption(kTool, argument.c_str(), argv[i + 1], argument == "--part" ? options.part : options.staff))
                 return false;
             ++i;
         } else {
@@ -256,7 +260,10 @@ int main(int argc, char** argv)
 
     wxString message;
     int status = 3;
-    if (ImportPartOf(options.input, options.part, message)) {
+    wxString leftOut;
+    if (ImportPartOf(options.input, options.part, options.staff, message, leftOut)) {
+        if (!leftOut.empty())
+            std::fprintf(stderr, "orvane-render: %s\n", static_cast<const char*>(leftOut.utf8_str()));
         ScorePrintout::LayOut();
         const wxString kind = options.output.Lower().Right(4);
         const bool written = kind == ".svg"   ? WriteSvg(options.output)

@@ -6,6 +6,7 @@
 #include <wx/filefn.h>
 #include <wx/log.h>
 #include <wx/filename.h>
+#include <wx/menuitem.h>
 #include <wx/mimetype.h>
 #include <wx/print.h>
 #include <wx/generic/prntdlgg.h>
@@ -59,7 +60,7 @@ bool DesktopOpens(const wxString& path)
 
 } // namespace
 
-bool OrvaneFrame::OpenWithShell(const wxString& name)
+bool OrvaneFrame::OpenWithShell(const wxString& name, const wxString& title)
 {
     const wxString path = wxGetCwd() + "/" + name;
     if (!wxFileName::FileExists(path))
@@ -69,7 +70,7 @@ bool OrvaneFrame::OpenWithShell(const wxString& name)
     // the program shows the document itself.
     if (DesktopOpens(path) && wxLaunchDefaultApplication(path))
         return true;
-    ShowDocumentInside(path, wxFileName(name).GetName());
+    ShowDocumentInside(path, title.empty() ? wxFileName(name).GetName() : title);
     return true;
 }
 
@@ -80,20 +81,22 @@ DocumentViewer* OrvaneFrame::ShowDocumentInside(const wxString& path, const wxSt
     return viewer;
 }
 
-void OrvaneFrame::OpenDocumentOrComplain(const char* fileKey)
+void OrvaneFrame::OpenDocumentOrComplain(const char* fileKey, const char* menuKey)
 {
-    if (!OpenWithShell(CatalogueText("MenuHelpAbout", fileKey)))
+    // The window is named as the menu item that opened it.
+    const wxString title = wxStripMenuCodes(CatalogueText("MenuHelpAbout", menuKey), wxStrip_All);
+    if (!OpenWithShell(CatalogueText("MenuHelpAbout", fileKey), title))
         ShowMessageBox(CatalogueText("MenuHelpAbout", "HelpErrorMsg"), CatalogueText("Orvane", "Title"), wxOK);
 }
 
 void OrvaneFrame::OnHelpIndex(wxCommandEvent& /*event*/)
 {
-    OpenDocumentOrComplain("HelpFile");
+    OpenDocumentOrComplain("HelpFile", "Index");
 }
 
 void OrvaneFrame::OnLicense(wxCommandEvent& /*event*/)
 {
-    OpenDocumentOrComplain("LicenseFile");
+    OpenDocumentOrComplain("LicenseFile", "License");
 }
 
 void OrvaneFrame::RunMeasureDialog(wxDialog& dialog)

@@ -21,13 +21,7 @@ wxDocTemplate* OrvaneDocManager::FindTemplateForPath(const wxString& /*path*/)
 
 bool OrvaneDocManager::ChoosePartFor(MusicXMLImporter& importer, wxWindow* parent)
 {
-    if (importer.GetPartCount() < 2)
-        return true;
-    const unsigned part = ChoosePart(parent, importer.GetPartLabels());
-    if (part == 0)
-        return false;
-    importer.SetPart(part);
-    return true;
+    return ChooseWhatToImport(importer, parent);
 }
 
 wxDocument* OrvaneDocManager::CreateDocument(const wxString& path, long flags)

@@ -46,8 +46,9 @@ public:
     void SetEditMode(int mode);
     // Opens a document of the working directory with the desktop's default
     // application, or shows it inside the program when the desktop has none.
-    // False when there is no such file.
-    bool OpenWithShell(const wxString& name);
+    // False when there is no such file. `title` names the program's own
+    // window (the file's name when empty).
+    bool OpenWithShell(const wxString& name, const wxString& title = wxString());
     // Shows the file in a window of the program (the guide as HTML, the
     // licence as text); the window lives until the user closes it.
     DocumentViewer* ShowDocumentInside(const wxString& path, const wxString& title);
@@ -104,7 +105,7 @@ private:
     void OnClef(wxCommandEvent& event);
     void OnMeter(wxCommandEvent& event);
     void OnKey(wxCommandEvent& event);
-    void OpenDocumentOrComplain(const char* fileKey);
+    void OpenDocumentOrComplain(const char* fileKey, const char* menuKey);
     // Shows an add or remove measures dialog; marks the document modified
     // when the score changed.
     void RunMeasureDialog(wxDialog& dialog);

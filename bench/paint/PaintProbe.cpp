@@ -2,10 +2,11 @@
 // ORVANE_PROBE_MEASURES (2,000) measures at 100 %, scrolled by real
 // mouse-wheel notches (X button 5 through the XTest extension, which the
 // toolkit already loads: GTK scrolls the window itself on a wheel) and by
-// scrollbar line steps. For each step it times the way from the event
-// reaching the program to the end of the canvas's paint that shows it, and
-// prints, in milliseconds, "wheel MEDIAN MAX", "line MEDIAN MAX" and
-// "paint MEDIAN MAX" (the paint handler alone), one per line.
+// scrollbar line steps. For each step it times the way from sending the
+// event to the end of the first paint of the canvas at the new scroll
+// position, and prints, in milliseconds, "wheel MEDIAN MAX", "line MEDIAN MAX" and
+// "paint MEDIAN MAX" (the paint handler alone) and "paint-cpu MEDIAN MAX"
+// (the process's CPU time in it), one per line.
 // scripts/bench.sh runs it under Xvfb.
 #include <dlfcn.h>
 
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
@@ -83,29 +85,27 @@ public:
         return true;
     }
 
-    // Every event passes here first: a wheel event on the canvas is the
-    // moment the step reaches the program.
-    int FilterEvent(wxEvent& event) override
-    {
-        if (event.GetEventType() == wxEVT_MOUSEWHEEL && m_waiting && m_step <= kSteps && !m_wheelSeen) {
-            m_wheelSeen = true;
-            m_sent = Clock::now();
-        }
-        return StateManager::FilterEvent(event);
-    }
-
     void CallEventHandler(wxEvtHandler* handler, wxEventFunctor& functor, wxEvent& event) const override
     {
         const bool paint =
             event.GetEventType() == wxEVT_PAINT && wxDynamicCast(event.GetEventObject(), OrvaneCanvas);
         const Clock::time_point start = Clock::now();
+        const std::clock_t cpu = std::clock();
         StateManager::CallEventHandler(handler, functor, event);
         if (paint)
-            const_cast<PaintProbe*>(this)->Painted(start, Clock::now());
+            const_cast<PaintProbe*>(this)->Painted(start, Clock::now(), std::clock() - cpu);
     }
 
 private:
     static constexpr int kSteps = 25;
+
+    int ViewStart() const
+    {
+        int x = 0, y = 0;
+        if (OrvaneCanvas* canvas = Canvas())
+            canvas->GetViewStart(&x, &y);
+        return y;
+    }
 
     OrvaneCanvas* Canvas() const
     {
@@ -113,14 +113,15 @@ private:
         return frame ? frame->GetCanvas() : nullptr;
     }
 
-    void Painted(Clock::time_point start, Clock::time_point end)
+    void Painted(Clock::time_point start, Clock::time_point end, std::clock_t cpu)
     {
         ++m_paints;
-        if (m_waiting && (m_step > kSteps || m_wheelSeen)) {
+        if (m_waiting && ViewStart() != m_startBefore) {
             m_waiting = false;
             m_timeout.Stop();
             (m_step <= kSteps ? m_wheel : m_line).push_back(Milliseconds(end - m_sent));
             m_paint.push_back(Milliseconds(end - start));
+            m_paintCpu.push_back(1000.0 * static_cast<double>(cpu) / CLOCKS_PER_SEC);
             if (std::getenv("ORVANE_PROBE_VERBOSE")) {
                 int x = 0, y = 0;
                 Canvas()->GetViewStart(&x, &y);
@@ -144,9 +145,9 @@ private:
             return Finish(nullptr);
         m_waiting = true;
         m_timeout.StartOnce(2000);
+        m_startBefore = ViewStart();
         m_sent = Clock::now();
         if (m_step <= kSteps) {
-            m_wheelSeen = false;
             const wxPoint centre(canvas->GetClientSize().x / 2, canvas->GetClientSize().y / 2);
             if (!FakeWheelNotch(canvas->ClientToScreen(centre)))
                 return Finish("no XTest");
@@ -164,6 +165,7 @@ private:
         Print("wheel", m_wheel);
         Print("line", m_line);
         Print("paint", m_paint);
+        Print("paint-cpu", m_paintCpu);
         std::fflush(nullptr);
         std::_Exit(problem ? 1 : 0);
     }
@@ -173,11 +175,12 @@ private:
     int m_paints = 0;
     int m_step = 0;
     bool m_waiting = false;
-    bool m_wheelSeen = false;
+    int m_startBefore = 0;
     Clock::time_point m_sent;
     std::vector<double> m_wheel;
     std::vector<double> m_line;
     std::vector<double> m_paint;
+    std::vector<double> m_paintCpu;
 };
 
 wxIMPLEMENT_APP(PaintProbe);

@@ -4,6 +4,8 @@
 
 #include <fstream>
 
+#include <sys/stat.h>
+
 #include <wx/filename.h>
 
 #include "app/Language.h"
@@ -107,6 +109,11 @@ TEST_F(CatalogueFile, MissingFileFailsAndKeepsThePreviousCatalogue)
     ASSERT_TRUE(manager->LoadFile(m_path));
     EXPECT_FALSE(manager->LoadFile(m_path + ".missing"));
     EXPECT_FALSE(manager->LoadFile(wxFileName::GetTempDir()));
+    // A FIFO is no file either: refused at once, never waited on.
+    const wxString fifo = m_path + ".fifo";
+    ASSERT_EQ(mkfifo(fifo.fn_str(), 0600), 0);
+    EXPECT_FALSE(manager->LoadFile(fifo));
+    wxRemoveFile(fifo);
     EXPECT_EQ(manager->GetText("Orvane", "Title"), "Orvane");
 }
 

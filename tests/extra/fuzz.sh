@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets with clang (build-san/, the sanitizer tree
-# of scripts/test.sh), replays the saved crash inputs of
-# fuzz/regressions/<target>/ and runs every target at once for a bounded
-# time (ORVANE_FUZZ_SECONDS, default 60) from seeds made here: the
-# program's own default files, the project's test fixtures and the MusicXML
-# files of ../shared/musicxml. Any crash, leak, sanitizer report, toolkit
+# Builds the libFuzzer targets with clang (build-san/, the sanitizer tree of
+# scripts/test.sh), replays the saved crash inputs of
+# fuzz/regressions/<target>/ and runs every target at once for a
+# bounded time (ORVANE_FUZZ_SECONDS, default 60) from seeds made here: the
+# program's own default files, the project's test fixtures, the MusicXML
+# files of ../shared/musicxml and the hostile shapes of fuzz/seeds/<target>/.
+# The settings targets take inputs of up to 64 KB, deep enough to nest far
+# past the readers' depth limit. Any crash, leak, sanitizer report, toolkit
 # assertion or input slower than 25 s fails the run; the input is left in
 # build-san/artifacts/<target>/.
 # ORVANE_FUZZ_TARGETS limits the run to some targets ("layout pagesetup").
@@ -35,6 +37,8 @@ seed_files() {
         \( -iname '*.xml' -o -iname '*.musicxml' \) -size -64k -print
       fixtures '*.xml' ;;
   esac
+  [ -d "$root/fuzz/seeds/$1" ] && find "$root/fuzz/seeds/$1" -type f
+  return 0
 }
 
 run_target() {
@@ -46,12 +50,16 @@ run_target() {
   seed_files "$name" | while read -r f; do [ -n "$f" ] && cp "$f" "$corpus/"; done
   local dict=()
   [ -e "$root/fuzz/$name.dict" ] && dict=(-dict="$root/fuzz/$name.dict")
-  [ "$name" != catalogue ] && [ "$name" != musicxml ] && dict=(-dict="$root/fuzz/settings.dict")
+  local size=()
+  if [ "$name" != catalogue ] && [ "$name" != musicxml ]; then
+    dict=(-dict="$root/fuzz/settings.dict")
+    size=(-max_len=65536)
+  fi
   if [ -d "$root/fuzz/regressions/$name" ] && [ -n "$(ls -A "$root/fuzz/regressions/$name")" ]; then
     nice "$exe" "$root/fuzz/regressions/$name"/* >"$artifacts/regressions.log" 2>&1 ||
       { tail -40 "$artifacts/regressions.log"; echo "FAIL: a saved $name crash input fails again"; return 1; }
   fi
-  if ! nice "$exe" "$corpus" "${dict[@]}" -max_total_time="$seconds" -timeout=25 -rss_limit_mb=2048 \
+  if ! nice "$exe" "$corpus" "${dict[@]}" "${size[@]}" -max_total_time="$seconds" -timeout=25 -rss_limit_mb=2048 \
       -artifact_prefix="$artifacts/" -print_final_stats=1 >"$artifacts/fuzz.log" 2>&1; then
     tail -60 "$artifacts/fuzz.log"
     echo "FAIL: fuzz target $name crashed; input in $artifacts/"

@@ -1,5 +1,9 @@
 #include "CorpusCount.h"
 
+#include <sstream>
+
+#include "MusicReader.h"
+
 #include <wx/log.h>
 #include <wx/xml/xml.h>
 
@@ -96,5 +100,34 @@ PartCounts CountTree()
 {
     PartCounts counts;
     CountNode(DocumentScoreElement::GetInstance(), counts);
+    return counts;
+}
+
+PartCounts CountStaff(const std::string& path, unsigned part, unsigned staff)
+{
+    PartCounts counts;
+    const ReadMusic music = ReadStaffMusic(path, part, staff);
+    counts.measures = static_cast<int>(music.measures.size());
+    for (const std::string& measure : music.measures) {
+        std::istringstream tokens(measure);
+        bool lastNote = false;
+        bool inChord = false;
+        for (std::string token; tokens >> token;) {
+            const bool chordMark = token[0] == '+';
+            const char kind = token[chordMark ? 1 : 0];
+            const bool rest = kind == 'r' || kind == 'R';
+            if (rest)
+                ++counts.rests;
+            else
+                ++counts.notes;
+            // A chord holds notes: the mark of a rest, or of a note after a
+            // rest, joins nothing.
+            const bool joins = chordMark && !rest && lastNote;
+            if (joins && !inChord)
+                ++counts.chords;
+            inChord = joins;
+            lastNote = !rest;
+        }
+    }
     return counts;
 }

@@ -23,5 +23,10 @@ struct FileCounts {
 
 FileCounts CountFile(const std::string& path);
 
+// The counts of one staff of one part, in the voice the importer reads
+// there, taken from the test's own reader (MusicReader): what a musician
+// reads on that staff, gaps in the voice counted as rests.
+PartCounts CountStaff(const std::string& path, unsigned part, unsigned staff);
+
 // The same counts of the score root's tree (one staff expected).
 PartCounts CountTree();

@@ -1,5 +1,6 @@
-// Every file of the shared collection of real MusicXML files: each part
-// imports with the counts the file's elements give, import-export-import
+// Every file of the shared collection of real MusicXML files: the first
+// staff of each part imports with the counts the test's own reader gives
+// for that staff and its voice, import-export-import
 // gives the same tree, two exports are byte-identical, and every export is
 // valid against the MusicXML schema.
 #include <gtest/gtest.h>
@@ -110,7 +111,7 @@ TEST(Corpus, EveryPartImportsCountsAndSurvivesTheRoundTrip)
             importer.SetPart(part);
             ASSERT_TRUE(importer.Import());
             const PartCounts tree = CountTree();
-            const PartCounts& file = counts.parts[part - 1];
+            const PartCounts file = CountStaff(row.path, part, 1);
             EXPECT_EQ(tree.measures, file.measures);
             EXPECT_EQ(tree.notes, file.notes);
             EXPECT_EQ(tree.rests, file.rests);

@@ -76,6 +76,16 @@ TEST_F(DocumentFiles, SeveralPartsAskWhichOne)
     EXPECT_EQ(dump, "staff/2 | D4:1/8 | E4:1/8");
 }
 
+TEST_F(DocumentFiles, EveryStaffOfAPianoIsItsOwnChoice)
+{
+    m_answer = 2;
+    ASSERT_NE(Open(FixturePath("roundtrip/two-staves.xml")), nullptr);
+    EXPECT_EQ(m_labels, (std::vector<wxString>{wxString::FromUTF8("Piano \xE2\x80\x93 staff 1 of 2"),
+                                               wxString::FromUTF8("Piano \xE2\x80\x93 staff 2 of 2")}));
+    wxString dump = DumpScore(DocumentScoreElement::GetInstance());
+    EXPECT_TRUE(dump.StartsWith("staff/2 | key:-1 time:4/4 clef:F4 (F3:1/8 C3:1/8) | B2-1:2/4^ clef:G2")) << dump;
+}
+
 TEST_F(DocumentFiles, CancelledChoiceKeepsTheOpenScore)
 {
     wxDocument* open = Open(FixturePath("chords.xml"));

@@ -127,8 +127,12 @@ std::string PitchToken(const wxXmlNode* note)
     if (const wxXmlNode* pitch = Child(note, "pitch"))
         return TextOf(Child(pitch, "step")) + TextOf(Child(pitch, "octave"))
             + AlterText(TextOf(Child(pitch, "alter")));
-    if (const wxXmlNode* unpitched = Child(note, "unpitched"))
-        return "u" + TextOf(Child(unpitched, "display-step")) + TextOf(Child(unpitched, "display-octave"));
+    if (const wxXmlNode* unpitched = Child(note, "unpitched")) {
+        // Without a display position: the middle line, as under a G clef.
+        const std::string step = TextOf(Child(unpitched, "display-step"));
+        const std::string octave = TextOf(Child(unpitched, "display-octave"));
+        return "u" + (step.empty() ? "B" : step) + (octave.empty() ? "4" : octave);
+    }
     const wxXmlNode* rest = Child(note, "rest");
     return rest && rest->GetAttribute("measure") == "yes" ? "R" : "r";
 }
@@ -175,7 +179,8 @@ std::string ReadMeasure(const wxXmlNode* measure, const std::string& staff, cons
         } else if (name == "backup" || name == "forward") {
             const Quarters length = Make(NumberOf(Child(child, "duration"), 0), divisions);
             time = name == "backup" ? Sub(time, length) : Add(time, length);
-        } else if (name == "note" && !Child(child, "grace")) {
+        } else if (name == "note" && !Child(child, "grace")
+                   && (Child(child, "pitch") || Child(child, "unpitched") || Child(child, "rest"))) {
             const bool chord = Child(child, "chord") != nullptr;
             const wxXmlNode* duration = Child(child, "duration");
             const Quarters length = duration ? Make(NumberOf(duration, 0), divisions) : WrittenLength(child);

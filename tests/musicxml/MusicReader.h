@@ -13,7 +13,8 @@
 //   After a colon the length in quarters: "1", "3/2", "1/5".
 // A gap in the voice (time passed by `forward` or by other voices before the
 // voice's next note) is read as a rest of that length, as a player would.
-// Grace notes take no time and are left out.
+// Grace notes take no time and are left out, as are notes with neither
+// pitch, unpitched nor rest.
 #pragma once
 
 #include <string>

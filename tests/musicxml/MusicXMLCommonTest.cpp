@@ -25,7 +25,7 @@ TEST(MusicXMLCommon, CodesAreThePlacesInTheList)
         EXPECT_EQ(common->CodeOf(common->NameOf(code)), code);
         names.insert(common->NameOf(code));
     }
-    EXPECT_EQ(names.size(), 132u);
+    EXPECT_EQ(names.size(), static_cast<size_t>(MXL_CODE_COUNT));
 }
 
 TEST(MusicXMLCommon, NamesOutsideTheListHaveNoCode)
@@ -34,7 +34,7 @@ TEST(MusicXMLCommon, NamesOutsideTheListHaveNoCode)
     for (const char* name : {"Score-Partwise", "NOTE", "movement-title", "", "note ", "notations2"})
         EXPECT_EQ(common->CodeOf(name), MXL_NO_CODE) << name;
     EXPECT_TRUE(common->NameOf(-1).empty());
-    EXPECT_TRUE(common->NameOf(132).empty());
+    EXPECT_TRUE(common->NameOf(MXL_CODE_COUNT).empty());
 }
 
 struct TextCase {

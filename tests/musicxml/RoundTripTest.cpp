@@ -20,6 +20,11 @@ const RoundTripCase kRoundTrips[] = {
     {"tuplet-7-3.xml", 1, 1},
     {"tuplet-time-modification.xml", 1, 1},
     {"note-types.xml", 1, 1},
+    {"two-staves.xml", 1, 1},
+    {"two-staves.xml", 1, 2},
+    {"two-voices.xml", 1, 1},
+    {"percussion.xml", 1, 1},
+    {"accidental-outside.xml", 1, 1},
 };
 
 class RoundTrip : public ::testing::TestWithParam<RoundTripCase> {

@@ -50,7 +50,8 @@ public:
     }
     void VisitNote(NoteScoreElement* e) override
     {
-        std::string word(1, e->GetStep());
+        std::string word = e->IsUnpitched() ? "u" : "";
+        word += e->GetStep();
         word += std::to_string(e->GetOctave());
         if (e->GetAlter() > 0)
             word += "+";

@@ -14,12 +14,14 @@
 #include <wx/textctrl.h>
 
 #include "CanvasEvents.h"
+#include "edit/InsertMeterDlg.h"
 #include "musicxml/ChoosePartDlg.h"
 #include "render/PageSetup.h"
 #include "support/ScratchDirectory.h"
 #include "support/AppFixture.h"
 #include "support/DialogDriver.h"
 #include "support/LaidOutFixture.h"
+#include "ui/AboutDlg.h"
 #include "ui/CommandIds.h"
 #include "ui/DocumentViewer.h"
 #include "ui/OrvaneFrame.h"
@@ -125,6 +127,24 @@ TEST_F(Screenshots, HelpShownInsideTheProgram)
     viewer->Raise();
     Shot("help-inside");
     viewer->Destroy();
+}
+
+TEST_F(Screenshots, TimeSignatureAndAboutDialogs)
+{
+    InsertMeterDlg meter(frame, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE);
+    DialogDriver::RunModal(meter, [&] {
+        wxTheApp->CallAfter([&] {
+            Shot("time-signature");
+            DialogDriver::Press(meter, wxID_CANCEL);
+        });
+    });
+    AboutDlg about(frame, 1, wxString(), wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE | wxDIALOG_NO_PARENT);
+    DialogDriver::RunModal(about, [&] {
+        wxTheApp->CallAfter([&] {
+            Shot("about");
+            DialogDriver::Press(about, wxID_OK);
+        });
+    });
 }
 
 } // namespace

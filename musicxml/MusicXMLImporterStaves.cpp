@@ -1,0 +1,238 @@
+// Parts, staves and voices: what the chooser offers, which notes of the
+// chosen part are read, and where in time they fall.
+//
+// A part may hold several staves (a piano's two hands) and a staff several
+// voices; `backup` and `forward` move the time back and forth between them.
+// The score holds one staff of one voice: the importer reads the chosen
+// staff, and on it the voice of the staff's first note. Other notes are left
+// out and counted in the report; a gap the voice leaves before its next
+// note becomes a rest, so every note keeps its time in the measure.
+#include <algorithm>
+
+#include <wx/xml/xml.h>
+
+#include "model/RestScoreElement.h"
+#include "musicxml/CatalogueMessage.h"
+#include "musicxml/ImportDurations.h"
+#include "musicxml/MusicXMLCommon.h"
+#include "musicxml/MusicXMLImporter.h"
+#include "musicxml/MusicXMLValues.h"
+#include "app/XmlText.h"
+
+namespace {
+
+// More staves than this in one part are taken for a broken file's number.
+constexpr long long MAX_STAVES = 64;
+
+// The voice a note without `voice` belongs to.
+const wxString kFirstVoice = "1";
+
+} // namespace
+
+void MusicXMLImporter::ListParts(const wxXmlNode* root)
+{
+    std::vector<std::pair<wxString, wxString>> names; // id, part-name
+    for (const wxXmlNode* child = root->GetChildren(); child; child = child->GetNext()) {
+        if (CodeOf(child) == MXL_PART_LIST) {
+            for (const wxXmlNode* entry = child->GetChildren(); entry; entry = entry->GetNext())
+                if (CodeOf(entry) == MXL_SCORE_PART)
+                    for (const wxXmlNode* name = entry->GetChildren(); name; name = name->GetNext())
+                        if (CodeOf(name) == MXL_PART_NAME)
+                            names.emplace_back(entry->GetAttribute(MusicXMLAttr::Id, wxString()),
+                                               ElementText(name));
+            continue;
+        }
+        if (CodeOf(child) != MXL_PART)
+            continue;
+        PartEntry part;
+        const wxString id = child->GetAttribute(MusicXMLAttr::Id, wxString());
+        for (const auto& entry : names)
+            if (entry.first == id)
+                part.name = entry.second;
+        for (const wxXmlNode* measure = child->GetChildren(); measure; measure = measure->GetNext())
+            for (const wxXmlNode* attributes = measure->GetChildren(); attributes; attributes = attributes->GetNext())
+                if (CodeOf(attributes) == MXL_ATTRIBUTES)
+                    for (const wxXmlNode* staves = attributes->GetChildren(); staves; staves = staves->GetNext())
+                        if (CodeOf(staves) == MXL_STAVES) {
+                            const long long count = ReadNumber(ElementText(staves));
+                            if (count >= 1 && count <= MAX_STAVES)
+                                part.staves = std::max(part.staves, static_cast<unsigned>(count));
+                        }
+        m_parts.push_back(part);
+    }
+}
+
+unsigned MusicXMLImporter::GetStaffCount(unsigned part) const
+{
+    return part >= 1 && part <= m_parts.size() ? m_parts[part - 1].staves : 0;
+}
+
+std::vector<wxString> MusicXMLImporter::GetChoiceLabels() const
+{
+    std::vector<wxString> labels;
+    for (size_t i = 0; i < m_parts.size(); ++i) {
+        const PartEntry& part = m_parts[i];
+        const wxString number = wxString::Format("%zu", i + 1);
+        const wxString name = part.name.Strip(wxString::both);
+        if (part.staves == 1) {
+            labels.push_back(name.empty() ? CatalogueMessage("ChoosePartDlg", "UnnamedPart", {number})
+                                          : CatalogueMessage("ChoosePartDlg", "NamedPart", {number, name}));
+            continue;
+        }
+        for (unsigned staff = 1; staff <= part.staves; ++staff)
+            labels.push_back(CatalogueMessage("ChoosePartDlg", "StaffLabel",
+                                              {name.empty() ? CatalogueMessage("ChoosePartDlg", "UnnamedPart", {number}) : name,
+                                               wxString::Format("%u", staff),
+                                               wxString::Format("%u", part.staves)}));
+    }
+    return labels;
+}
+
+void MusicXMLImporter::SetChoice(unsigned choice)
+{
+    unsigned index = 0;
+    for (unsigned part = 1; part <= m_parts.size(); ++part)
+        for (unsigned staff = 1; staff <= m_parts[part - 1].staves; ++staff)
+            if (++index == choice) {
+                m_chosenPart = part;
+                m_chosenStaff = staff;
+                return;
+            }
+}
+
+const wxXmlNode* MusicXMLImporter::ChildWithCode(const wxXmlNode* element, int code) const
+{
+    for (const wxXmlNode* child = element->GetChildren(); child; child = child->GetNext())
+        if (CodeOf(child) == code)
+            return child;
+    return nullptr;
+}
+
+wxString MusicXMLImporter::FirstVoiceOf(const wxXmlNode* part) const
+{
+    for (const wxXmlNode* measure = part->GetChildren(); measure; measure = measure->GetNext()) {
+        if (CodeOf(measure) != MXL_MEASURE)
+            continue;
+        for (const wxXmlNode* note = measure->GetChildren(); note; note = note->GetNext()) {
+            if (CodeOf(note) != MXL_NOTE || ChildWithCode(note, MXL_GRACE))
+                continue;
+            const wxXmlNode* staff = ChildWithCode(note, MXL_STAFF);
+            if (staff ? ReadNumber(ElementText(staff)) != m_chosenStaff : m_chosenStaff != 1)
+                continue;
+            const wxXmlNode* voice = ChildWithCode(note, MXL_VOICE);
+            return voice ? ElementText(voice) : kFirstVoice;
+        }
+    }
+    return kFirstVoice;
+}
+
+bool MusicXMLImporter::ForChosenStaff(const wxXmlNode* element) const
+{
+    wxString number;
+    return !element->GetAttribute(MusicXMLAttr::Number, &number) || ReadNumber(number) == m_chosenStaff;
+}
+
+void MusicXMLImporter::MoveTime(const wxXmlNode* element, bool forward)
+{
+    long long length = 0;
+    for (const wxXmlNode* child = element->GetChildren(); child; child = child->GetNext())
+        if (CodeOf(child) == MXL_DURATION)
+            length = std::clamp(ReadNumber(ElementText(child)), 0LL, MAX_IMPORT_QUARTERS * MAX_IMPORT_DIVISIONS);
+    m_walk.time = forward ? m_walk.time + length : std::max(0LL, m_walk.time - length);
+}
+
+bool MusicXMLImporter::TakeInTime(const wxXmlNode* note)
+{
+    bool grace = false;
+    bool chord = false;
+    long long length = 0;
+    long long staff = 1;
+    wxString voice = kFirstVoice;
+    for (const wxXmlNode* child = note->GetChildren(); child; child = child->GetNext()) {
+        switch (CodeOf(child)) {
+        case MXL_GRACE: grace = true; break;
+        case MXL_CHORD: chord = true; break;
+        case MXL_DURATION:
+            length = std::clamp(ReadNumber(ElementText(child)), 0LL, MAX_IMPORT_QUARTERS * MAX_IMPORT_DIVISIONS);
+            break;
+        case MXL_STAFF: staff = ReadNumber(ElementText(child)); break;
+        case MXL_VOICE: voice = ElementText(child); break;
+        default: break;
+        }
+    }
+    if (grace) {
+        if (staff == m_chosenStaff && voice == m_walk.voice)
+            ++m_walk.report.graceNotes;
+        return false;
+    }
+    const long long start = chord ? m_walk.lastStart : m_walk.time;
+    if (!chord) {
+        m_walk.lastStart = m_walk.time;
+        m_walk.time += length;
+    }
+    if (staff != m_chosenStaff) {
+        ++m_walk.report.otherStaves;
+        return false;
+    }
+    if (voice != m_walk.voice) {
+        ++m_walk.report.otherVoices;
+        return false;
+    }
+    if (!chord && start > m_walk.voiceEnd)
+        FillGap(start - m_walk.voiceEnd);
+    if (!chord)
+        m_walk.voiceEnd = std::max(m_walk.voiceEnd, start + length);
+    CountLeftOut(note);
+    return true;
+}
+
+void MusicXMLImporter::FillGap(long long length)
+{
+    m_walk.chordFlag = false;
+    LeaveFinishedGroup();
+    auto* rest = new RestScoreElement();
+    Hold(rest);
+    m_walk.lastElement = rest;
+    if (m_walk.durations->Store(rest, length))
+        m_walk.durations->InferType(rest, false);
+}
+
+void MusicXMLImporter::CountLeftOut(const wxXmlNode* note)
+{
+    for (const wxXmlNode* child = note->GetChildren(); child; child = child->GetNext()) {
+        switch (CodeOf(child)) {
+        case MXL_LYRIC: ++m_walk.report.lyrics; break;
+        case MXL_NOTATIONS:
+            for (const wxXmlNode* mark = child->GetChildren(); mark; mark = mark->GetNext()) {
+                switch (CodeOf(mark)) {
+                case MXL_SLUR:
+                    if (mark->GetAttribute(MusicXMLAttr::Type, wxString()) != MusicXMLAttr::Stop)
+                        ++m_walk.report.slurs;
+                    break;
+                case MXL_DYNAMICS: ++m_walk.report.dynamics; break;
+                case MXL_ARTICULATIONS:
+                case MXL_ORNAMENTS:
+                case MXL_TECHNICAL:
+                case MXL_FERMATA: ++m_walk.report.marks; break;
+                default: break;
+                }
+            }
+            break;
+        default: break;
+        }
+    }
+}
+
+void MusicXMLImporter::CountDirection(const wxXmlNode* direction)
+{
+    if (const wxXmlNode* staff = ChildWithCode(direction, MXL_STAFF))
+        if (ReadNumber(ElementText(staff)) != m_chosenStaff)
+            return;
+    for (const wxXmlNode* type = direction->GetChildren(); type; type = type->GetNext())
+        if (CodeOf(type) == MXL_DIRECTION_TYPE) {
+            if (ChildWithCode(type, MXL_DYNAMICS))
+                ++m_walk.report.dynamics;
+            else
+                ++m_walk.report.directions;
+        }
+}
