@@ -60,6 +60,18 @@ constexpr int AlterationOfAccidental(int code)
     }
 }
 
+// Accidental code for an alteration in semitones; natural outside -2..+2.
+constexpr int AccidentalOfAlteration(int alter)
+{
+    switch (alter) {
+    case -1: return ACCIDENTAL_FLAT;
+    case -2: return ACCIDENTAL_FLAT_FLAT;
+    case 1: return ACCIDENTAL_SHARP;
+    case 2: return ACCIDENTAL_SHARP_SHARP;
+    default: return ACCIDENTAL_NATURAL;
+    }
+}
+
 // The staff line (counted from the bottom, as in MusicXML) a clef of this
 // sign usually sits on; used for clefs created without a line.
 constexpr int StandardClefLine(int sign)
