@@ -13,15 +13,18 @@ int Pick(const std::array<int, N>& codes, int index)
     return index >= 0 && index < static_cast<int>(N) ? codes[index] : 0;
 }
 
-std::array<int, 40> CollectRendererCodes()
+std::array<int, MusicGlyphs::RendererCodeCount> CollectRendererCodes()
 {
-    std::array<int, 40> codes{
+    std::array<int, MusicGlyphs::RendererCodeCount> codes{
         MusicGlyphs::GClef, MusicGlyphs::FClef, MusicGlyphs::CClef, MusicGlyphs::TabClef,
         MusicGlyphs::WholeNotehead, MusicGlyphs::HalfNotehead, MusicGlyphs::BlackNotehead,
-        MusicGlyphs::Stem, MusicGlyphs::AugmentationDot, MusicGlyphs::TupletThree};
-    auto next = codes.begin() + 10;
-    for (int digit = 0; digit < 10; ++digit)
+        MusicGlyphs::Stem, MusicGlyphs::AugmentationDot, MusicGlyphs::TupletThree,
+        MusicGlyphs::CommonTime, MusicGlyphs::CutTime, MusicGlyphs::RepeatDot};
+    auto next = codes.begin() + 13;
+    for (int digit = 0; digit < 10; ++digit) {
         *next++ = MusicGlyphs::DigitZero + digit;
+        *next++ = MusicGlyphs::SmallDigitZero + digit;
+    }
     next = std::copy(MusicGlyphs::FlagsDown.begin(), MusicGlyphs::FlagsDown.end(), next);
     next = std::copy(MusicGlyphs::FlagsUp.begin(), MusicGlyphs::FlagsUp.end(), next);
     next = std::copy(MusicGlyphs::Rests.begin(), MusicGlyphs::Rests.end(), next);
@@ -33,9 +36,9 @@ std::array<int, 40> CollectRendererCodes()
 
 } // namespace
 
-const std::array<int, 40>& MusicGlyphs::RendererCodes()
+const std::array<int, MusicGlyphs::RendererCodeCount>& MusicGlyphs::RendererCodes()
 {
-    static const std::array<int, 40> codes = CollectRendererCodes();
+    static const std::array<int, RendererCodeCount> codes = CollectRendererCodes();
     return codes;
 }
 
@@ -74,4 +77,9 @@ int MusicGlyphs::Accidental(int accidentalCode)
 int MusicGlyphs::Digit(int digit)
 {
     return digit >= 0 && digit <= 9 ? DigitZero + digit : 0;
+}
+
+int MusicGlyphs::SmallDigit(int digit)
+{
+    return digit >= 0 && digit <= 9 ? SmallDigitZero + digit : 0;
 }

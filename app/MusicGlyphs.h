@@ -74,6 +74,13 @@
 //   (68) is drawn with its box's top left at (measure left, staff top); its
 //   ink starts 37 LU right of that and centres on the middle line, so it
 //   stands where the other clefs do when the measure starts the line.
+// - Common (99) and cut (67) time, centred on the baseline in a digit's
+//   40 LU advance: drawn at GlyphAnchor(x, StaffY(4)) they fill the middle
+//   of the staff.
+// - Small digits 17..26 (0..9), 27 LU high, centred on the point at
+//   GlyphAnchor(point), 18 LU apart: the 8 of an octave clef and the
+//   numbers of endings.
+// - Repeat dot 46: 12 LU across, centred on the point at GlyphAnchor.
 #include <array>
 
 #include <wx/string.h>
@@ -103,6 +110,10 @@ public:
     static constexpr int Stem = 92;
     static constexpr int AugmentationDot = 107;
     static constexpr int TupletThree = 163;
+    static constexpr int CommonTime = 99;
+    static constexpr int CutTime = 67;
+    static constexpr int SmallDigitZero = 17;
+    static constexpr int RepeatDot = 46;
     // Indexed by duration code (0 = 64th .. 3 = eighth).
     static constexpr std::array<int, 4> FlagsDown{138, 137, 136, 74};
     static constexpr std::array<int, 4> FlagsUp{158, 157, 156, 106};
@@ -112,7 +123,8 @@ public:
     static constexpr std::array<int, 5> Accidentals{110, 98, 186, 35, 220};
 
     // Every code the renderer draws, in increasing order.
-    static const std::array<int, 40>& RendererCodes();
+    static constexpr std::size_t RendererCodeCount = 53;
+    static const std::array<int, RendererCodeCount>& RendererCodes();
 
     // The character that draws a code, and the one-character string of it.
     static wxUniChar ToChar(int code);
@@ -126,4 +138,5 @@ public:
     static int Rest(int durationCode);
     static int Accidental(int accidentalCode);
     static int Digit(int digit);
+    static int SmallDigit(int digit);
 };

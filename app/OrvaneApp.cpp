@@ -28,8 +28,13 @@ bool OrvaneApp::Init()
 {
     m_docManager = new OrvaneDocManager(); // one open document at most (below)
     m_docManager->SetMaxDocsOpen(1);
-    new wxDocTemplate(m_docManager, "Music XML files", "*.xml", wxString(), "xml", "OrvaneDocument",
-                      "OrvaneView", CLASSINFO(OrvaneDocument), CLASSINFO(OrvaneView), wxTEMPLATE_VISIBLE);
+    // The file dialogs offer MusicXML, plain or compressed, and all files;
+    // both templates make the same document, so New asks nothing.
+    new wxDocTemplate(m_docManager, "MusicXML files", "*.xml;*.musicxml;*.mxl", wxString(), "xml",
+                      "OrvaneDocument", "OrvaneView", CLASSINFO(OrvaneDocument), CLASSINFO(OrvaneView),
+                      wxTEMPLATE_VISIBLE);
+    new wxDocTemplate(m_docManager, "All files", "*.*", wxString(), "xml", "OrvaneDocument", "OrvaneView",
+                      CLASSINFO(OrvaneDocument), CLASSINFO(OrvaneView), wxTEMPLATE_VISIBLE);
     // The window starts at the size it takes when restored from maximised
     // (and keeps without a window manager, where maximising does nothing), so
     // its toolbars are never laid out in a window too small for them.

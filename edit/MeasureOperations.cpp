@@ -45,8 +45,19 @@ bool AddMeasures(int count)
     StaffScoreElement* staff = FirstStaff();
     if (!staff)
         return false;
+    auto* last = dynamic_cast<MeasureScoreElement*>(staff->GetChild(staff->GetChildCount() - 1));
     for (int i = 0; i < count; ++i)
         staff->Add(new MeasureScoreElement());
+    // A final bar that only ends the piece moves to the new end; repeats
+    // and endings stay where they are.
+    if (!last || count <= 0)
+        return true;
+    MeasureSide& end = last->GetRight();
+    if (end.style == BAR_LIGHT_HEAVY && end.repeat == REPEAT_NONE && end.ending == ENDING_NONE) {
+        auto* newLast = dynamic_cast<MeasureScoreElement*>(staff->GetChild(staff->GetChildCount() - 1));
+        newLast->GetRight() = end;
+        end = MeasureSide();
+    }
     return true;
 }
 

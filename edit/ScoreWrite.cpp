@@ -58,12 +58,6 @@ wxPoint ScoreWrite::ReferencePoint() const
     return m_point == wxDefaultPosition ? m_rect.GetTopLeft() : m_point;
 }
 
-int ScoreWrite::ClefSignInForce() const
-{
-    const ClefScoreElement* clef = m_measure ? m_measure->GetClef() : nullptr;
-    return clef ? clef->GetSign() : CLEF_G;
-}
-
 void ScoreWrite::VisitDocument(DocumentScoreElement* e)
 {
     ForEachChildForward(e, [this](ScoreElement* staff) {

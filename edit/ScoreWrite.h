@@ -53,7 +53,6 @@ private:
     // top-left corner for a rectangle write.
     wxPoint ReferencePoint() const;
     // Sign of the measure's clef in force (G when it has none).
-    int ClefSignInForce() const;
     // Whether `element` is the element being written (and so not a part of
     // the score the walk reached).
     bool IsWritten(const ScoreElement* element) const { return element == m_element; }

@@ -92,14 +92,18 @@ void ScoreWrite::VisitClef(ClefScoreElement* e)
     ClefScoreElement* differing = nullptr;
     ForEachChildForward(m_measure, [&differing, e](ScoreElement* child) {
         auto* clef = dynamic_cast<ClefScoreElement*>(child);
-        if (!differing && clef && clef->GetSign() != e->GetSign())
+        if (!differing && clef && !clef->ReadsLike(*e))
             differing = clef;
     });
     if (differing) {
         DestroyDetached(differing);
         m_measure->Add(e);
-    } else if (ClefSignInForce() != e->GetSign()) {
-        m_measure->Add(e);
+    } else {
+        // With no clef laid out yet, the staff's default G clef is in force.
+        const ClefScoreElement standard;
+        const ClefScoreElement* inForce = m_measure->GetClef();
+        if (!(inForce ? inForce : &standard)->ReadsLike(*e))
+            m_measure->Add(e);
     }
 }
 

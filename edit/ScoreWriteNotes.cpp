@@ -163,7 +163,7 @@ void ScoreWrite::VisitNote(NoteScoreElement* e)
 {
     if (!IsWritten(e) || !m_measure)
         return;
-    const StaffPitch pitch = PitchFromStaffPosition(m_staffPosition, ClefSignInForce());
+    const StaffPitch pitch = PitchFromStaffPosition(m_staffPosition, m_measure->GetClef());
     e->SetStep(pitch.step);
     e->SetOctave(pitch.octave);
     const int type = e->GetType();

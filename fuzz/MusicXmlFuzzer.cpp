@@ -1,5 +1,7 @@
-// Fuzzes the MusicXML importer as File > Import uses it, then draws the
-// imported score once, as the canvas would, and exports it again.
+// Fuzzes the MusicXML importer as File > Import uses it (plain or
+// compressed: a zip archive is unpacked first), then draws the imported
+// score once, as the canvas would, and exports it again, plain and
+// compressed.
 #include <cstdint>
 
 #include <wx/bitmap.h>
@@ -38,6 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         dc.SetMapMode(wxMM_LOMETRIC);
         ScoreDocument::GetInstance()->Draw(dc);
         MusicXMLExporter("output.xml").Export();
+        MusicXMLExporter("output.mxl").Export();
     }
     ScoreDeleter().DeleteAll();
     return 0;

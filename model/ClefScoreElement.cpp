@@ -10,6 +10,11 @@ void ClefScoreElement::Accept(ScoreElementVisitor& visitor)
     visitor.VisitClef(this);
 }
 
+bool ClefScoreElement::ReadsLike(const ClefScoreElement& other) const
+{
+    return m_sign == other.m_sign && GetLine() == other.GetLine() && m_octaveChange == other.m_octaveChange;
+}
+
 int ClefScoreElement::GetLine() const
 {
     return HasLine() ? m_line : StandardClefLine(m_sign);

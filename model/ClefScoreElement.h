@@ -22,6 +22,13 @@ public:
     void SetLine(int line) { m_line = line; }
     // Whether a line was given with SetLine (a positive one).
     bool HasLine() const { return m_line > 0; }
+    // Octaves between the written and the sounding pitch (MusicXML's
+    // clef-octave-change): -1 for the tenor's treble clef with an 8 below,
+    // whose notes sound an octave lower than written; 0 for plain clefs.
+    int GetOctaveChange() const { return m_octaveChange; }
+    void SetOctaveChange(int octaveChange) { m_octaveChange = octaveChange; }
+    // Same sign, line and octave change: the two clefs read notes alike.
+    bool ReadsLike(const ClefScoreElement& other) const;
 
 private:
     friend class MeasureScoreElement;
@@ -29,5 +36,6 @@ private:
 
     int m_sign;
     int m_line;
+    int m_octaveChange = 0;
     InForceLinks m_inForceLinks;
 };

@@ -4,7 +4,10 @@
 // they are cleared automatically when the element they name is destroyed.
 #pragma once
 
+#include <wx/string.h>
+
 #include "model/CompositeScoreElement.h"
+#include "model/MeasureSide.h"
 
 class ClefScoreElement;
 class KeyScoreElement;
@@ -20,6 +23,21 @@ public:
     // 1: the export writes a left barline.
     int GetBarline() const { return m_barline; }
     void SetBarline(int barline) { m_barline = barline; }
+
+    // The barlines, repeats and endings at the measure's two sides.
+    const MeasureSide& GetLeft() const { return m_left; }
+    MeasureSide& GetLeft() { return m_left; }
+    const MeasureSide& GetRight() const { return m_right; }
+    MeasureSide& GetRight() { return m_right; }
+
+    // A measure that does not count in the numbering (a pickup, the second
+    // half of a measure split by a repeat): MusicXML's implicit="yes".
+    bool IsImplicit() const { return m_implicit; }
+    void SetImplicit(bool implicit) { m_implicit = implicit; }
+    // The number the file gave the measure; empty for a measure the editor
+    // made, which takes the number after the one before it.
+    const wxString& GetNumber() const { return m_number; }
+    void SetNumber(const wxString& number) { m_number = number; }
 
     ClefScoreElement* GetClef() const { return m_clef; }
     void SetClef(ClefScoreElement* clef);
@@ -37,6 +55,10 @@ private:
     void Relink(T*& slot, T* target);
 
     int m_barline;
+    MeasureSide m_left;
+    MeasureSide m_right;
+    bool m_implicit = false;
+    wxString m_number;
     ClefScoreElement* m_clef;
     KeyScoreElement* m_key;
     MeterScoreElement* m_meter;

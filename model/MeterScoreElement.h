@@ -4,6 +4,19 @@
 #include "model/CompositeScoreElement.h"
 #include "model/InForceLinks.h"
 
+// How a time signature is shown: as its numbers (TIME_SYMBOL_UNSET, or
+// "normal" said explicitly) or as one of MusicXML's other symbols.
+enum TimeSymbol : int {
+    TIME_SYMBOL_UNSET = 0,
+    TIME_SYMBOL_NORMAL,
+    TIME_SYMBOL_COMMON,
+    TIME_SYMBOL_CUT,
+    TIME_SYMBOL_SINGLE_NUMBER,
+    TIME_SYMBOL_NOTE,
+    TIME_SYMBOL_DOTTED_NOTE
+};
+constexpr int TIME_SYMBOL_COUNT = 7;
+
 class MeterScoreElement : public CompositeScoreElement {
 public:
     MeterScoreElement();
@@ -16,6 +29,9 @@ public:
     // Denominator (4 at creation).
     int GetBeatType() const { return m_beatType; }
     void SetBeatType(int beatType) { m_beatType = beatType; }
+    // TimeSymbol code (TIME_SYMBOL_UNSET at creation).
+    int GetSymbol() const { return m_symbol; }
+    void SetSymbol(int symbol) { m_symbol = symbol; }
 
 private:
     friend class MeasureScoreElement;
@@ -23,5 +39,6 @@ private:
 
     int m_beats;
     int m_beatType;
+    int m_symbol = TIME_SYMBOL_UNSET;
     InForceLinks m_inForceLinks;
 };

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "model/ChordScoreElement.h"
+#include "model/ClefScoreElement.h"
 #include "model/DotScoreElement.h"
 #include "model/ElementRelease.h"
 #include "model/KeyScoreElement.h"
@@ -126,20 +127,17 @@ KeyScoreElement* LastKeyChild(const ScoreElement* measure)
     return last;
 }
 
-} // namespace
-
-int StaffPositionOf(const NoteScoreElement* note, int clefSign)
+int PositionWithMiddleC(const NoteScoreElement* note, int middleC)
 {
-    const int offset = MiddleCPosition(clefSign, false);
     const int step = StepIndex(note->GetStep());
     if (step < 0)
-        return offset;
-    return 7 * (note->GetOctave() - 4) + step + offset;
+        return middleC;
+    return 7 * (note->GetOctave() - 4) + step + middleC;
 }
 
-StaffPitch PitchFromStaffPosition(int position, int clefSign)
+StaffPitch PitchWithMiddleC(int position, int middleC)
 {
-    const int d = position - MiddleCPosition(clefSign, true);
+    const int d = position - middleC;
     const int r = std::abs(d) % 7;
     StaffPitch pitch;
     pitch.step = r == 0 ? 'C' : STEPS[d > 0 ? r : 7 - r];
@@ -150,6 +148,44 @@ StaffPitch PitchFromStaffPosition(int position, int clefSign)
     else
         pitch.octave = 3 - std::abs(d + 1) / 7;
     return pitch;
+}
+
+} // namespace
+
+int StaffPositionOf(const NoteScoreElement* note, int clefSign)
+{
+    return PositionWithMiddleC(note, MiddleCPosition(clefSign, false));
+}
+
+StaffPitch PitchFromStaffPosition(int position, int clefSign)
+{
+    return PitchWithMiddleC(position, MiddleCPosition(clefSign, true));
+}
+
+int MiddleCPositionOf(const ClefScoreElement* clef, bool forPitch)
+{
+    if (!clef)
+        return MiddleCPosition(CLEF_G, forPitch);
+    const int sign = clef->GetSign();
+    const int line = clef->GetLine();
+    int middleC = 0;
+    if ((sign == CLEF_G || sign == CLEF_F || sign == CLEF_C) && line >= 1 && line <= 5) {
+        const int reference = 2 * (line - 1);
+        middleC = sign == CLEF_G ? reference - 4 : sign == CLEF_F ? reference + 4 : reference;
+    } else {
+        middleC = MiddleCPosition(sign, forPitch);
+    }
+    return middleC - 7 * clef->GetOctaveChange();
+}
+
+int StaffPositionOf(const NoteScoreElement* note, const ClefScoreElement* clef)
+{
+    return PositionWithMiddleC(note, MiddleCPositionOf(clef, false));
+}
+
+StaffPitch PitchFromStaffPosition(int position, const ClefScoreElement* clef)
+{
+    return PitchWithMiddleC(position, MiddleCPositionOf(clef, true));
 }
 
 int DurationOf(int code, bool inTuplet)

@@ -8,6 +8,7 @@
 #pragma once
 
 class ChordScoreElement;
+class ClefScoreElement;
 class KeyScoreElement;
 class MeasureScoreElement;
 class NoteAccidentScoreElement;
@@ -30,6 +31,16 @@ int StaffPositionOf(const NoteScoreElement* note, int clefSign);
 // (position - offset) diatonic steps, with offsets G -2, F 10, C 4 and -2
 // for the other signs.
 StaffPitch PitchFromStaffPosition(int position, int clefSign);
+
+// The same under a clef element, which also gives its line and octave
+// change: a G, F or C clef on line L puts its reference note (G4, F3, C4)
+// on position 2 * (L - 1), and an octave change of k moves every note 7 * k
+// positions down (the notes of a treble clef with an 8 below are written an
+// octave above where they sound). nullptr stands for the G clef; the other
+// signs place notes as StaffPositionOf and PitchFromStaffPosition above.
+int MiddleCPositionOf(const ClefScoreElement* clef, bool forPitch);
+int StaffPositionOf(const NoteScoreElement* note, const ClefScoreElement* clef);
+StaffPitch PitchFromStaffPosition(int position, const ClefScoreElement* clef);
 
 // Length in divisions of a duration code: 2^code for codes 0..6, 0 for any
 // other code; two thirds of it, truncated, inside a triplet.

@@ -1,6 +1,8 @@
 // One staff (one part); its children are measures.
 #pragma once
 
+#include <wx/string.h>
+
 #include "model/CompositeScoreElement.h"
 
 class StaffScoreElement : public CompositeScoreElement {
@@ -13,7 +15,11 @@ public:
     // new score); the editing rules count a quarter as 16 regardless.
     int GetDivisions() const { return m_divisions; }
     void SetDivisions(int divisions) { m_divisions = divisions; }
+    // The part's name (MusicXML's part-name); empty for a new score.
+    const wxString& GetPartName() const { return m_partName; }
+    void SetPartName(const wxString& partName) { m_partName = partName; }
 
 private:
     int m_divisions;
+    wxString m_partName;
 };

@@ -24,11 +24,11 @@ public:
     {
         ForEachChildForward(parent, [this](ScoreElement* child) {
             if (auto* clef = dynamic_cast<ClefScoreElement*>(child))
-                m_clefSign = clef->GetSign();
+                m_clef = clef;
             else if (auto* chord = dynamic_cast<ChordScoreElement*>(child))
                 Chord(chord);
             else if (auto* note = dynamic_cast<NoteScoreElement*>(child))
-                Give(note, DirectionFor(StaffPositionOf(note, m_clefSign)));
+                Give(note, DirectionFor(StaffPositionOf(note, m_clef)));
             else if (child->GetChildCount() > 0 && !dynamic_cast<TimeSpanningScoreElement*>(child))
                 Walk(child);
         });
@@ -43,7 +43,7 @@ private:
         ForEachChildForward(chord, [&](ScoreElement* child) {
             if (auto* note = dynamic_cast<NoteScoreElement*>(child)) {
                 // Of two members as far from the middle line, the upper decides.
-                const int position = StaffPositionOf(note, m_clefSign);
+                const int position = StaffPositionOf(note, m_clef);
                 const int distance = std::abs(position - kMiddleLine);
                 const int best = std::abs(farthest - kMiddleLine);
                 if (distance > best || (distance == best && position > farthest))
@@ -65,7 +65,7 @@ private:
     }
 
     const std::unordered_set<const NoteScoreElement*>& m_unstemmed;
-    int m_clefSign = CLEF_G;
+    const ClefScoreElement* m_clef = nullptr;
 };
 
 } // namespace

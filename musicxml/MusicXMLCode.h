@@ -137,8 +137,16 @@ enum MusicXMLCode : int {
     MXL_CODA = 129,
     MXL_OFFSET = 130,
     MXL_NUMBER = 131,
-    // Beyond the first list: percussion notes.
+    // Beyond the first list: percussion notes, title sources, and the
+    // container of a compressed (.mxl) file.
     MXL_UNPITCHED = 132,
     MXL_DISPLAY_STEP = 133,
-    MXL_CODE_COUNT = 134
+    MXL_MOVEMENT_TITLE = 134,
+    MXL_CREDIT = 135,
+    MXL_CREDIT_TYPE = 136,
+    MXL_CREDIT_WORDS = 137,
+    MXL_CONTAINER = 138,
+    MXL_ROOTFILES = 139,
+    MXL_ROOTFILE = 140,
+    MXL_CODE_COUNT = 141
 };

@@ -23,8 +23,10 @@ const wchar_t* const kNames[MXL_CODE_COUNT] = {
     L"syllabic", L"text", L"barline", L"bar-style", L"repeat", L"ending", L"direction",
     L"direction-type", L"words", L"sound", L"wedge", L"octave-shift", L"segno", L"coda", L"offset",
     L"number",
-    // Beyond the first list: percussion notes.
+    // Beyond the first list: percussion notes, title sources, the container.
     L"unpitched", L"display-step",
+    L"movement-title", L"credit", L"credit-type", L"credit-words", L"container", L"rootfiles",
+    L"rootfile",
 };
 
 } // namespace

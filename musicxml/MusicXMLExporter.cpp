@@ -10,12 +10,14 @@
 #include "model/DocumentScoreElement.h"
 #include "model/KeyScoreElement.h"
 #include "model/MeasureScoreElement.h"
+#include "model/MeasureSide.h"
 #include "model/MeterScoreElement.h"
 #include "model/MusicInformation.h"
 #include "model/StaffScoreElement.h"
 #include "model/TimeSpanningScoreElement.h"
 #include "model/Traversal.h"
 #include "model/TupletScoreElement.h"
+#include "musicxml/CompressedMusicXML.h"
 #include "musicxml/ExportDivisions.h"
 #include "musicxml/MusicXMLCommon.h"
 #include "musicxml/MusicXMLValues.h"
@@ -116,6 +118,8 @@ bool MusicXMLExporter::Export()
         m_failureReason = wxString::FromUTF8(std::strerror(EIO));
         return false;
     }
+    if (IsCompressedName(m_fileName))
+        return SaveCompressedMusicXML(text, m_fileName, m_failureReason);
     return SaveXmlFile(text, m_fileName, m_failureReason);
 }
 
@@ -159,12 +163,13 @@ void MusicXMLExporter::VisitStaff(StaffScoreElement* e)
     const wxString id = "P" + NumberText(m_partNumber++);
     XmlTail scorePart(AddElement(MXL_SCORE_PART, wxString(), m_partList));
     scorePart.GetElement()->AddAttribute(MusicXMLAttr::Id, id);
-    AddElement(MXL_PART_NAME, wxString(), scorePart);
+    AddElement(MXL_PART_NAME, XmlText(e->GetPartName()), scorePart);
 
     m_part = XmlTail(AddElement(MXL_PART, wxString(), m_root));
     m_part.GetElement()->AddAttribute(MusicXMLAttr::Id, id);
     m_divisions.reset(new ExportDivisions(e));
     m_measureNumber = 0;
+    m_lastNumber = 0;
     ForEachChildForward(e, [this](ScoreElement* child) {
         if (dynamic_cast<MeasureScoreElement*>(child))
             child->Accept(*this);
@@ -178,9 +183,20 @@ void MusicXMLExporter::VisitStaff(StaffScoreElement* e)
 void MusicXMLExporter::VisitMeasure(MeasureScoreElement* e)
 {
     m_measure = XmlTail(AddElement(MXL_MEASURE, wxString(), m_part));
-    m_measure.GetElement()->AddAttribute(MusicXMLAttr::Number, NumberText(++m_measureNumber));
-    if (e->GetBarline() == 1)
-        AddElement(MXL_BARLINE, wxString(), m_measure)->AddAttribute(MusicXMLAttr::Location, MusicXMLAttr::Left);
+    ++m_measureNumber;
+    // The file's own numbers are kept; a measure without one takes the
+    // number after the last numeric one (measures added at the end).
+    wxString number = e->GetNumber();
+    long value = 0;
+    if (number.empty())
+        number = NumberText(++m_lastNumber);
+    else if (number.ToLong(&value))
+        m_lastNumber = value;
+    m_measure.GetElement()->AddAttribute(MusicXMLAttr::Number, number);
+    if (e->IsImplicit())
+        m_measure.GetElement()->AddAttribute(MusicXMLAttr::Implicit, MusicXMLAttr::Yes);
+    if (e->GetBarline() == 1 || e->GetLeft().given)
+        WriteBarline(e->GetLeft(), MusicXMLAttr::Left);
     // The first `attributes` of a measure states the divisions; the first
     // measure of a part always has one, since readers need the divisions
     // before the first note.
@@ -197,6 +213,28 @@ void MusicXMLExporter::VisitMeasure(MeasureScoreElement* e)
         }
     });
     WriteSignatures();
+    if (e->GetRight().given)
+        WriteBarline(e->GetRight(), MusicXMLAttr::Right);
+}
+
+void MusicXMLExporter::WriteBarline(const MeasureSide& side, const wxString& location)
+{
+    XmlTail barline(AddElement(MXL_BARLINE, wxString(), m_measure));
+    barline.GetElement()->AddAttribute(MusicXMLAttr::Location, location);
+    if (const wxString* style = BarStyleText(side.style))
+        AddElement(MXL_BAR_STYLE, *style, barline);
+    if (const wxString* type = EndingTypeText(side.ending)) {
+        XmlOutElement* ending = AddElement(MXL_ENDING, wxString(), barline);
+        ending->AddAttribute(MusicXMLAttr::Number, side.endingNumber);
+        ending->AddAttribute(MusicXMLAttr::Type, *type);
+    }
+    if (side.repeat != REPEAT_NONE) {
+        XmlOutElement* repeat = AddElement(MXL_REPEAT, wxString(), barline);
+        repeat->AddAttribute(MusicXMLAttr::Direction,
+                             side.repeat == REPEAT_FORWARD ? MusicXMLAttr::Forward : MusicXMLAttr::Backward);
+        if (side.repeatTimes > 0)
+            repeat->AddAttribute(MusicXMLAttr::Times, NumberText(side.repeatTimes));
+    }
 }
 
 void MusicXMLExporter::WriteSignatures()
@@ -222,11 +260,15 @@ void MusicXMLExporter::VisitKey(KeyScoreElement* e)
 {
     XmlTail key(AddElement(MXL_KEY, wxString(), *m_xmlParent));
     AddNumber(MXL_FIFTHS, e->GetFifths(), key);
+    if (!e->GetMode().empty())
+        AddElement(MXL_MODE, XmlText(e->GetMode()), key);
 }
 
 void MusicXMLExporter::VisitMeter(MeterScoreElement* e)
 {
     XmlTail time(AddElement(MXL_TIME, wxString(), *m_xmlParent));
+    if (const wxString* symbol = TimeSymbolText(e->GetSymbol()))
+        time.GetElement()->AddAttribute(MusicXMLAttr::Symbol, *symbol);
     AddNumber(MXL_BEATS, e->GetBeats(), time);
     AddNumber(MXL_BEAT_TYPE, e->GetBeatType(), time);
 }
@@ -236,4 +278,6 @@ void MusicXMLExporter::VisitClef(ClefScoreElement* e)
     XmlTail clef(AddElement(MXL_CLEF, wxString(), *m_xmlParent));
     AddElement(MXL_SIGN, ClefSignText(e->GetSign()), clef);
     AddNumber(MXL_LINE, e->GetLine(), clef);
+    if (e->GetOctaveChange() != 0)
+        AddNumber(MXL_CLEF_OCTAVE_CHANGE, e->GetOctaveChange(), clef);
 }

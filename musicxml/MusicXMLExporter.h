@@ -20,6 +20,7 @@
 #include "model/ScoreElementVisitor.h"
 #include "musicxml/XmlTail.h"
 
+struct MeasureSide;
 class DocumentScoreElement;
 class ExportDivisions;
 class MusicXMLCommon;
@@ -70,6 +71,7 @@ private:
     // Header and structure (MusicXMLExporter.cpp).
     void WriteHeader(const DocumentScoreElement* root);
     void WriteSignatures();
+    void WriteBarline(const MeasureSide& side, const wxString& location);
 
     // Notes and rests (MusicXMLExporterNotes.cpp).
     // Collects the dots, ties and accidental of the element (VisitDot,
@@ -97,6 +99,8 @@ private:
     std::unique_ptr<ExportDivisions> m_divisions;
     int m_partNumber = 1;
     int m_measureNumber = 0;
+    // The last measure number that was a number.
+    long m_lastNumber = 0;
     std::vector<ScoreElement*> m_signatures; // keys, times and clefs not written yet
     bool m_divisionsWritten = false;
     bool m_inChord = false;

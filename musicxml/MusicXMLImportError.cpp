@@ -18,7 +18,13 @@ const char* KeyOf(ImportFailure kind)
     case ImportFailure::Timewise: return "Timewise";
     case ImportFailure::NoPart: return "NoPart";
     case ImportFailure::BadValue: return "BadValue";
+    case ImportFailure::BadAttribute: return "BadAttribute";
     case ImportFailure::PartMissing: return "PartMissing";
+    case ImportFailure::NotScore: return "NotScore";
+    case ImportFailure::NotMxl: return "NotMxl";
+    case ImportFailure::MxlMissingScore: return "MxlMissingScore";
+    case ImportFailure::MxlDamaged: return "MxlDamaged";
+    case ImportFailure::MxlTooLarge: return "MxlTooLarge";
     case ImportFailure::StaffMissing: return "StaffMissing";
     case ImportFailure::Unusable: return "Unusable";
     case ImportFailure::None: break;

@@ -17,9 +17,15 @@ enum class ImportFailure {
     Timewise,    // a score in timewise form
     NoPart,      // a partwise score without any part
     BadValue,    // a value no score can hold (octave 99999, divisions 0, ...)
+    BadAttribute, // an attribute value no score can hold (an ending numbered 1 to 1000)
     PartMissing, // the part asked for does not exist
     StaffMissing, // the staff asked for does not exist in the part
-    Unusable     // the chosen part and staff hold nothing the score can show
+    Unusable,    // the chosen part and staff hold nothing the score can show
+    NotScore,    // neither XML nor compressed MusicXML (name: what it seems to be)
+    NotMxl,      // a zip archive without a MusicXML container naming its score
+    MxlMissingScore, // the container names a score the archive does not hold
+    MxlDamaged,  // a zip archive that cannot be read
+    MxlTooLarge  // the score inside unpacks to more than the importer reads
 };
 
 struct MusicXMLImportError {

@@ -81,7 +81,10 @@ bool MusicXMLImporter::ReadRoot(const wxXmlNode* root)
     for (const wxXmlNode* child = root->GetChildren(); child; child = child->GetNext()) {
         switch (CodeOf(child)) {
         case MXL_WORK: ReadWork(child); break;
+        case MXL_MOVEMENT_TITLE: m_walk.titles.movement = ElementText(child).Strip(wxString::both); break;
         case MXL_IDENTIFICATION: ReadIdentification(child); break;
+        case MXL_CREDIT: ReadCredit(child); break;
+        case MXL_PART_LIST: ReadPartList(child); break;
         case MXL_PART:
             if (++m_walk.partCounter == m_chosenPart && !ReadPart(child))
                 return false;
@@ -92,35 +95,11 @@ bool MusicXMLImporter::ReadRoot(const wxXmlNode* root)
     return true;
 }
 
-void MusicXMLImporter::ReadWork(const wxXmlNode* work)
-{
-    for (const wxXmlNode* child = work->GetChildren(); child; child = child->GetNext())
-        if (CodeOf(child) == MXL_WORK_TITLE)
-            m_walk.information.SetTitle(ElementText(child));
-}
-
-void MusicXMLImporter::ReadIdentification(const wxXmlNode* identification)
-{
-    for (const wxXmlNode* child = identification->GetChildren(); child; child = child->GetNext()) {
-        switch (CodeOf(child)) {
-        case MXL_CREATOR: {
-            const wxString type = child->GetAttribute(MusicXMLAttr::Type, wxString());
-            if (type == MusicXMLAttr::Composer)
-                m_walk.information.SetComposer(ElementText(child));
-            else if (type == MusicXMLAttr::Poet)
-                m_walk.information.SetPoet(ElementText(child));
-            break;
-        }
-        case MXL_RIGHTS: m_walk.information.SetCopyright(ElementText(child)); break;
-        default: break;
-        }
-    }
-}
-
 bool MusicXMLImporter::ReadPart(const wxXmlNode* part)
 {
     m_walk.voice = FirstVoiceOf(part);
     m_walk.staff = new StaffScoreElement();
+    m_walk.staff->SetPartName(PartNameOf(part));
     for (const wxXmlNode* child = part->GetChildren(); child; child = child->GetNext())
         if (CodeOf(child) == MXL_MEASURE && !ReadMeasure(child))
             return false;
@@ -133,6 +112,7 @@ bool MusicXMLImporter::ReadMeasure(const wxXmlNode* measure)
     FinishMeasure();
     m_walk.measure = new MeasureScoreElement();
     m_walk.staff->Add(m_walk.measure);
+    ReadMeasureNumber(measure);
     m_walk.container = m_walk.measure;
     m_walk.inTuplet = false;
     // A chord mark never reaches back into an earlier measure.
@@ -146,6 +126,10 @@ bool MusicXMLImporter::ReadMeasure(const wxXmlNode* measure)
             break;
         case MXL_NOTE:
             if (TakeInTime(child) && !ReadNote(child))
+                return false;
+            break;
+        case MXL_BARLINE:
+            if (!ReadBarline(child))
                 return false;
             break;
         case MXL_BACKUP: MoveTime(child, false); break;
@@ -167,6 +151,7 @@ void MusicXMLImporter::FinishMeasure()
 void MusicXMLImporter::Finish()
 {
     Flush();
+    FinishTitles();
     MusicInformation* information = m_score->GetMusicInformation();
     information->SetTitle(m_walk.information.GetTitle());
     information->SetComposer(m_walk.information.GetComposer());

@@ -13,10 +13,12 @@
 
 #include <memory>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include <wx/string.h>
 
+#include "model/MeasureSide.h"
 #include "model/MusicInformation.h"
 #include "musicxml/ImportReport.h"
 #include "musicxml/MusicXMLImportError.h"
@@ -74,8 +76,6 @@ private:
     // Fills m_parts from the root's `part` elements and the part list.
     void ListParts(const wxXmlNode* root);
     bool ReadRoot(const wxXmlNode* root);
-    void ReadWork(const wxXmlNode* work);
-    void ReadIdentification(const wxXmlNode* identification);
     bool ReadPart(const wxXmlNode* part);
     bool ReadMeasure(const wxXmlNode* measure);
     // The voice read on the chosen staff: that of the staff's first note.
@@ -95,6 +95,20 @@ private:
     // Counts a `direction` of the chosen staff in the report.
     void CountDirection(const wxXmlNode* direction);
     const wxXmlNode* ChildWithCode(const wxXmlNode* element, int code) const;
+
+    // Title block and part names (MusicXMLImporterHeader.cpp).
+    void ReadWork(const wxXmlNode* work);
+    void ReadIdentification(const wxXmlNode* identification);
+    void ReadCredit(const wxXmlNode* credit);
+    void ReadPartList(const wxXmlNode* partList);
+    wxString PartNameOf(const wxXmlNode* part) const;
+    // Chooses the title and the poet among what the file offers.
+    void FinishTitles();
+
+    // Measure numbers and barlines (MusicXMLImporterBarlines.cpp).
+    void ReadMeasureNumber(const wxXmlNode* measure);
+    bool ReadBarline(const wxXmlNode* barline);
+    bool ReadEnding(const wxXmlNode* ending, MeasureSide& side);
     // Puts the waiting element in place and drops a triplet that got no
     // member.
     void FinishMeasure();
@@ -163,6 +177,16 @@ private:
     };
     std::vector<PartEntry> m_parts;
 
+    // Where a title and a poet can come from, best first.
+    struct TitleSources {
+        wxString work;
+        wxString movement;
+        wxString creditTitle;
+        wxString largestCredit;
+        double largestSize = 0;
+        wxString poet;
+        wxString lyricist;
+    };
     // Walk state, used only during Import; Import starts it afresh.
     struct WalkState {
         MusicInformation information;
@@ -189,6 +213,9 @@ private:
         long long lastStart = 0;
         long long voiceEnd = 0;
         ImportReport report;
+        TitleSources titles;
+        // The part list's (id, part-name) pairs, in order.
+        std::vector<std::pair<wxString, wxString>> partNames;
     };
     WalkState m_walk;
 };

@@ -19,6 +19,9 @@ namespace {
 constexpr long long MAX_BEATS = 999;
 constexpr long long MAX_BEAT_TYPE = 1024;
 constexpr long long MAX_CLEF_LINE = 9;
+constexpr long long MAX_CLEF_OCTAVE_CHANGE = 3;
+// Longer mode names are no mode a key has.
+constexpr size_t MAX_MODE_LENGTH = 32;
 
 } // namespace
 
@@ -79,15 +82,27 @@ void MusicXMLImporter::ReadKey(const wxXmlNode* key)
 {
     auto* element = new KeyScoreElement();
     AddToMeasure(element);
-    for (const wxXmlNode* child = key->GetChildren(); child; child = child->GetNext())
-        if (CodeOf(child) == MXL_FIFTHS)
+    for (const wxXmlNode* child = key->GetChildren(); child; child = child->GetNext()) {
+        switch (CodeOf(child)) {
+        case MXL_FIFTHS:
             element->SetFifths(static_cast<int>(std::clamp(ReadNumber(ElementText(child)), -7LL, 7LL)));
+            break;
+        case MXL_MODE: {
+            const wxString mode = ElementText(child).Strip(wxString::both);
+            if (mode.length() <= MAX_MODE_LENGTH && mode.find_first_of(" \t\r\n") == wxString::npos)
+                element->SetMode(mode);
+            break;
+        }
+        default: break;
+        }
+    }
 }
 
 bool MusicXMLImporter::ReadTime(const wxXmlNode* time)
 {
     auto* element = new MeterScoreElement();
     AddToMeasure(element);
+    element->SetSymbol(TimeSymbolFromText(time->GetAttribute(MusicXMLAttr::Symbol, wxString())));
     long long value = 0;
     for (const wxXmlNode* child = time->GetChildren(); child; child = child->GetNext()) {
         switch (CodeOf(child)) {
@@ -111,14 +126,19 @@ bool MusicXMLImporter::ReadClef(const wxXmlNode* clef)
 {
     auto* element = new ClefScoreElement();
     AddToMeasure(element);
-    long long line = 0;
+    long long value = 0;
     for (const wxXmlNode* child = clef->GetChildren(); child; child = child->GetNext()) {
         switch (CodeOf(child)) {
         case MXL_SIGN: element->SetSign(ClefSignFromText(ElementText(child))); break;
         case MXL_LINE:
-            if (!ReadInRange(child, 0, MAX_CLEF_LINE, line))
+            if (!ReadInRange(child, 0, MAX_CLEF_LINE, value))
                 return false;
-            element->SetLine(static_cast<int>(line));
+            element->SetLine(static_cast<int>(value));
+            break;
+        case MXL_CLEF_OCTAVE_CHANGE:
+            if (!ReadInRange(child, -MAX_CLEF_OCTAVE_CHANGE, MAX_CLEF_OCTAVE_CHANGE, value))
+                return false;
+            element->SetOctaveChange(static_cast<int>(value));
             break;
         default: break;
         }

@@ -1,6 +1,12 @@
 #include "musicxml/MusicXMLSource.h"
 
+#include <fstream>
+#include <string>
+#include <sys/stat.h>
+
+#include "app/FileBytes.h"
 #include "app/XmlFile.h"
+#include "musicxml/CompressedMusicXML.h"
 
 namespace {
 
@@ -24,11 +30,65 @@ ImportFailure FailureOf(XmlFileFailure kind)
     return ImportFailure::NotXml;
 }
 
+bool Fail(MusicXMLImportError& error, ImportFailure kind, const wxString& name)
+{
+    error.kind = kind;
+    error.name = name;
+    return false;
+}
+
+// The first bytes of a regular file (nothing for anything else, which the
+// guarded loader refuses with its own reason).
+std::string FileStart(const wxString& fileName)
+{
+    struct stat status;
+    if (::stat(fileName.fn_str(), &status) != 0 || !S_ISREG(status.st_mode))
+        return std::string();
+    std::ifstream in(fileName.fn_str(), std::ios::binary);
+    std::string start(4096, '\0');
+    in.read(&start[0], static_cast<std::streamsize>(start.size()));
+    start.resize(static_cast<std::size_t>(in.gcount()));
+    return start;
+}
+
+bool LoadCompressed(const wxString& fileName, wxXmlDocument& document, MusicXMLImportError& error)
+{
+    FileBytes bytes;
+    switch (bytes.Open(fileName, MUSICXML_MAX_FILE_BYTES)) {
+    case FileBytes::Status::Ok: break;
+    case FileBytes::Status::TooLarge:
+        error.value = Megabytes(MUSICXML_MAX_FILE_BYTES);
+        return Fail(error, ImportFailure::TooLarge, Megabytes(bytes.FileSize()));
+    default: return Fail(error, ImportFailure::NotReadable, bytes.GetReason());
+    }
+    std::string score;
+    if (!UnpackMusicXML(bytes.Data(), bytes.Size(), MUSICXML_MAX_FILE_BYTES, score, error))
+        return false;
+    XmlParseError parse;
+    if (ParseXml(score.data(), score.size(), MUSICXML_MAX_NESTING, document, parse) && document.GetRoot())
+        return true;
+    error.line = parse.line;
+    switch (parse.kind) {
+    case XmlParseFailure::TooDeep:
+        error.value = wxString::Format("%d", MUSICXML_MAX_NESTING);
+        return Fail(error, ImportFailure::TooDeep, wxString());
+    case XmlParseFailure::Entities: return Fail(error, ImportFailure::Entities, wxString());
+    default: return Fail(error, ImportFailure::NotXml, parse.reason);
+    }
+}
+
 } // namespace
 
 bool LoadXmlFile(const wxString& fileName, wxXmlDocument& document, MusicXMLImportError& error)
 {
     error = MusicXMLImportError();
+    // Compressed MusicXML is unpacked first; anything else that is not XML
+    // is named for what it seems to be.
+    const std::string start = FileStart(fileName);
+    if (LooksLikeZip(start.data(), start.size()))
+        return LoadCompressed(fileName, document, error);
+    if (!start.empty() && !LooksLikeXml(start.data(), start.size()))
+        return Fail(error, ImportFailure::NotScore, DescribeFileKind(start.data(), start.size()));
     XmlFileError read;
     if (ReadXmlFile(fileName, {MUSICXML_MAX_FILE_BYTES, MUSICXML_MAX_NESTING}, document, read) &&
         document.GetRoot())

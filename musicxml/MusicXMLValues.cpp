@@ -1,5 +1,7 @@
 #include "musicxml/MusicXMLValues.h"
 
+#include "model/MeasureSide.h"
+#include "model/MeterScoreElement.h"
 #include "model/ScoreCodes.h"
 
 namespace {
@@ -13,6 +15,20 @@ const wxString kClefTexts[CLEF_SIGN_COUNT] = {L"G", L"F", L"C", L"percussion", L
 const wxString kStemDown = L"down";
 const wxString kStemUp = L"up";
 const wxString kStemNone = L"none";
+// Indexed by code; code 0 (unset) has no text.
+const wxString kBarStyleTexts[BAR_STYLE_COUNT] = {
+    L"", L"regular", L"dotted", L"dashed", L"heavy", L"light-light", L"light-heavy", L"heavy-light", L"heavy-heavy",
+    L"tick", L"short", L"none"};
+const wxString kTimeSymbolTexts[TIME_SYMBOL_COUNT] = {L"",     L"normal", L"common",     L"cut",
+                                                      L"single-number", L"note",   L"dotted-note"};
+const wxString kEndingTypeTexts[4] = {L"", L"start", L"stop", L"discontinue"};
+
+// The text of `code` in a table whose entry 0 stands for "not given".
+template <int N>
+const wxString* GivenText(const wxString (&table)[N], int code)
+{
+    return code > 0 && code < N ? &table[code] : nullptr;
+}
 
 // Index of `text` in `table`, or `fallback`.
 template <int N>
@@ -74,6 +90,36 @@ const wxString* StemText(int stem, int type)
     return stem == STEM_DOWN ? &kStemDown : &kStemUp;
 }
 
+int BarStyleFromText(const wxString& text)
+{
+    return text.empty() ? BAR_STYLE_UNSET : IndexIn(kBarStyleTexts, text, BAR_STYLE_UNSET);
+}
+
+const wxString* BarStyleText(int code)
+{
+    return GivenText(kBarStyleTexts, code);
+}
+
+int TimeSymbolFromText(const wxString& text)
+{
+    return text.empty() ? TIME_SYMBOL_UNSET : IndexIn(kTimeSymbolTexts, text, TIME_SYMBOL_UNSET);
+}
+
+const wxString* TimeSymbolText(int code)
+{
+    return GivenText(kTimeSymbolTexts, code);
+}
+
+int EndingTypeFromText(const wxString& text)
+{
+    return text.empty() ? ENDING_NONE : IndexIn(kEndingTypeTexts, text, ENDING_NONE);
+}
+
+const wxString* EndingTypeText(int code)
+{
+    return GivenText(kEndingTypeTexts, code);
+}
+
 namespace MusicXMLAttr {
 const wxString Type = L"type";
 const wxString Start = L"start";
@@ -91,4 +137,17 @@ const wxString Location = L"location";
 const wxString Left = L"left";
 const wxString Composer = L"composer";
 const wxString Poet = L"poet";
+const wxString Lyricist = L"lyricist";
+const wxString Right = L"right";
+const wxString Implicit = L"implicit";
+const wxString No = L"no";
+const wxString Symbol = L"symbol";
+const wxString Direction = L"direction";
+const wxString Forward = L"forward";
+const wxString Backward = L"backward";
+const wxString Times = L"times";
+const wxString Page = L"page";
+const wxString FontSize = L"font-size";
+const wxString Title = L"title";
+const wxString FullPath = L"full-path";
 } // namespace MusicXMLAttr

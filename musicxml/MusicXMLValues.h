@@ -29,6 +29,24 @@ const wxString& ClefSignText(int code);
 int StemFromText(const wxString& text);
 const wxString* StemText(int stem, int type);
 
+// `bar-style`: "regular" .. "none" for the BarStyle codes 1..11
+// (model/MeasureSide.h). Any other text reads as BAR_STYLE_UNSET; that code
+// has no text (nullptr).
+int BarStyleFromText(const wxString& text);
+const wxString* BarStyleText(int code);
+
+// The `symbol` attribute of `time`: "normal", "common", "cut",
+// "single-number", "note", "dotted-note" for the TimeSymbol codes 1..6
+// (model/MeterScoreElement.h). Any other text reads as TIME_SYMBOL_UNSET,
+// which has no text (nullptr).
+int TimeSymbolFromText(const wxString& text);
+const wxString* TimeSymbolText(int code);
+
+// The `type` of an `ending`: "start", "stop", "discontinue" for the
+// EndingType codes 1..3; anything else reads as ENDING_NONE (no text).
+int EndingTypeFromText(const wxString& text);
+const wxString* EndingTypeText(int code);
+
 // Attribute names and values (not element names, so not in the code table).
 namespace MusicXMLAttr {
 extern const wxString Type;
@@ -47,4 +65,17 @@ extern const wxString Location;
 extern const wxString Left;
 extern const wxString Composer;
 extern const wxString Poet;
+extern const wxString Lyricist;
+extern const wxString Right;
+extern const wxString Implicit;
+extern const wxString No;
+extern const wxString Symbol;
+extern const wxString Direction;
+extern const wxString Forward;
+extern const wxString Backward;
+extern const wxString Times;
+extern const wxString Page;
+extern const wxString FontSize;
+extern const wxString Title;
+extern const wxString FullPath;
 } // namespace MusicXMLAttr

@@ -61,6 +61,12 @@ void GlyphCache::Measure(wxDC& dc)
     m_measured = true;
 }
 
+wxPoint GlyphCache::GetAnchor(int x, int y) const
+{
+    const wxSize cell = GetExtent(MusicGlyphs::BlackNotehead);
+    return wxPoint(x - (cell.x + 1) / 2, y - (cell.y + 1) / 2);
+}
+
 wxRect GlyphCache::GetBox(int code, const wxPoint& origin) const
 {
     const Entry& entry = m_entries[Index(code)];

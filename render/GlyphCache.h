@@ -42,6 +42,9 @@ public:
     // The glyph box of a code drawn with its text origin at `origin`: the
     // text extent narrowed by the ink box differences.
     wxRect GetBox(int code, const wxPoint& origin) const;
+    // Where a glyph is drawn so that a notehead-sized cell is centred on
+    // (x, y): the black notehead's extent, halved, up and to the left.
+    wxPoint GetAnchor(int x, int y) const;
 
     // Number of characters measured since construction (tests check that a
     // second pass at the same scale measures nothing).

@@ -23,8 +23,6 @@
 
 namespace {
 
-const int kFinalBarWidth = 10;
-const int kFinalThinLineGap = 20;
 
 // Sorts a measure's children by what the measure start needs to know, with
 // one virtual call per child. A clef opens the measure only when no music
@@ -100,6 +98,7 @@ void ScoreRenderer::Reset()
 {
     m_pass = PassState();
     ComputeMeasureWidth();
+    m_marks.Reset();
     // Page 1 as the title block has just left it (the previous pass's page).
     StartLine(1);
     m_pass.measureX = m_pass.lineLeft;
@@ -169,8 +168,7 @@ int ScoreRenderer::StaffY(int position) const
 
 wxPoint ScoreRenderer::GlyphAnchor(int x, int y) const
 {
-    const wxSize cell = m_glyphs.GetExtent(MusicGlyphs::BlackNotehead);
-    return wxPoint(x - (cell.x + 1) / 2, y - (cell.y + 1) / 2);
+    return m_glyphs.GetAnchor(x, y);
 }
 
 void ScoreRenderer::VisitDocument(DocumentScoreElement* document)
@@ -201,15 +199,11 @@ void ScoreRenderer::DrawStaffLines(int right)
         const int y = StaffGeometry::LineY(m_pass.staffTop, line);
         m_painter.DrawLine(m_pass.measureX, y, right, y);
     }
-    const int bottom = m_pass.staffTop + StaffGeometry::kHeight;
-    if (m_pass.measureIndex == m_pass.measureCount - 1) {
-        // The staff ends with a thick and a thin bar.
-        m_painter.SetBrushInk(ScorePainter::Ink::Black);
-        m_painter.DrawRectangle(wxRect(right - kFinalBarWidth, m_pass.staffTop, kFinalBarWidth, StaffGeometry::kHeight));
-        m_painter.DrawLine(right - kFinalThinLineGap, m_pass.staffTop, right - kFinalThinLineGap, bottom);
-    } else {
-        m_painter.DrawLine(right, m_pass.staffTop, right, bottom);
-    }
+    // The staff ends with a thin and a thick bar unless the measure says
+    // otherwise.
+    m_marks.DrawRightBarline(m_pass.measure->GetRight(), m_pass.measureIndex == m_pass.measureCount - 1, right,
+                             m_pass.staffTop);
+    m_marks.DrawEnding(*m_pass.measure, m_pass.measureX, right, m_pass.staffTop);
 }
 
 void ScoreRenderer::VisitMeasure(MeasureScoreElement* measure)
@@ -241,6 +235,7 @@ void ScoreRenderer::VisitMeasure(MeasureScoreElement* measure)
     const int clefEnd = m_pass.cursorX;
     DrawMeasureKeys();
     DrawMeasureMeters();
+    DrawLeftBarline();
     if (column == 0)
         m_pass.lineMusicStart = m_pass.cursorX;
 

@@ -18,6 +18,7 @@
 #include "model/ScoreElementVisitor.h"
 #include "render/ChordLayout.h"
 #include "render/GlyphCache.h"
+#include "render/MeasureMarks.h"
 #include "render/ScorePainter.h"
 
 class wxDC;
@@ -103,10 +104,10 @@ private:
     void PlanLine(MeasureScoreElement* first);
     int HeaderWidth(const MeasureContent& content, bool staffStart, bool lineStart, const ClefScoreElement*& clef,
                     const KeyScoreElement*& key) const;
-    Need NoteNeed(const NoteScoreElement* note, int clefSign, const KeyScoreElement* key,
+    Need NoteNeed(const NoteScoreElement* note, const ClefScoreElement* clef, const KeyScoreElement* key,
                   const MeasureScoreElement* measure, bool inTuplet) const;
     Need RestNeed(const RestScoreElement* rest, bool inTuplet) const;
-    Need ChordNeed(ChordScoreElement* chord, int clefSign, const KeyScoreElement* key,
+    Need ChordNeed(ChordScoreElement* chord, const ClefScoreElement* clef, const KeyScoreElement* key,
                    const MeasureScoreElement* measure, bool inTuplet);
     Need ClefNeed(const ClefScoreElement* clef) const;
     static double DurationWeight(int type, int dots, bool inTuplet);
@@ -132,10 +133,15 @@ private:
     // How many signs of the `previous` key a change to `fifths` cancels.
     static int CancelledSigns(int previous, int fifths);
     void DrawMeasureMeters();
-    int KeyPositionShift() const;
+    // A left barline or forward repeat, after what stands at the measure
+    // start.
+    void DrawLeftBarline();
+    bool DrawTimeSymbol(MeterScoreElement* meter);
+    // The cursor's advance over DrawLeftBarline's marks after a header of
+    // that width.
+    static int LeftBarlineAdvance(const MeasureSide& side, int header);
 
     // Notes, rests and chords (ScoreRendererNotes.cpp).
-    int ClefSign() const;
     int LedgerLimit() const;
     // Ledger lines under a head of the code centred on x, reaching past it
     // on both sides whatever its width.
@@ -153,7 +159,7 @@ private:
     static int ShownAccidental(const NoteScoreElement* note, const KeyScoreElement* key,
                                const MeasureScoreElement* measure);
     // Arranges the chord's heads and accidentals into m_pass.chord.
-    void ArrangeChord(ChordScoreElement* chord, int clefSign, const KeyScoreElement* key,
+    void ArrangeChord(ChordScoreElement* chord, const ClefScoreElement* clef, const KeyScoreElement* key,
                       const MeasureScoreElement* measure);
 
     // Ties and tuplets (ScoreRendererTies.cpp).
@@ -166,6 +172,7 @@ private:
     DocumentScoreElement* m_root;
     GlyphCache m_glyphs;
     ScorePainter m_painter;
+    MeasureMarks m_marks{m_painter, m_glyphs};
     bool m_drawEverything = false;
     // Kept between passes: a layout file that cannot be read keeps the
     // previous measure width.

@@ -48,11 +48,6 @@ NoteAccidentScoreElement* AccidentalOf(const NoteScoreElement* note)
 
 } // namespace
 
-int ScoreRenderer::ClefSign() const
-{
-    return m_pass.clefInForce ? m_pass.clefInForce->GetSign() : CLEF_G;
-}
-
 int ScoreRenderer::LedgerLimit() const
 {
     return (LineSpace() * 10 / 2) / StaffGeometry::kLineGap;
@@ -127,10 +122,10 @@ double ScoreRenderer::DurationWeight(int type, int dots, bool inTuplet)
     return std::sqrt(length);
 }
 
-ScoreRenderer::Need ScoreRenderer::NoteNeed(const NoteScoreElement* note, int clefSign, const KeyScoreElement* key,
+ScoreRenderer::Need ScoreRenderer::NoteNeed(const NoteScoreElement* note, const ClefScoreElement* clef, const KeyScoreElement* key,
                                             const MeasureScoreElement* measure, bool inTuplet) const
 {
-    const int position = StaffPositionOf(note, clefSign);
+    const int position = StaffPositionOf(note, clef);
     if (BeyondLedgerLimit(position))
         return Need();
     const wxPoint anchor = GlyphAnchor(0, 0);
@@ -168,7 +163,7 @@ ScoreRenderer::Need ScoreRenderer::RestNeed(const RestScoreElement* rest, bool i
     return need;
 }
 
-void ScoreRenderer::ArrangeChord(ChordScoreElement* chord, int clefSign, const KeyScoreElement* key,
+void ScoreRenderer::ArrangeChord(ChordScoreElement* chord, const ClefScoreElement* clef, const KeyScoreElement* key,
                                  const MeasureScoreElement* measure)
 {
     const int count = chord->GetChildCount();
@@ -183,7 +178,7 @@ void ScoreRenderer::ArrangeChord(ChordScoreElement* chord, int clefSign, const K
             return;
         if (!first)
             first = note;
-        const int position = StaffPositionOf(note, clefSign);
+        const int position = StaffPositionOf(note, clef);
         if (BeyondLedgerLimit(position))
             return;
         m_pass.chordPositions[i] = position;
@@ -193,10 +188,10 @@ void ScoreRenderer::ArrangeChord(ChordScoreElement* chord, int clefSign, const K
     m_pass.chord.Arrange(m_pass.chordPositions, m_pass.chordAccidentals, m_pass.chordStemDown);
 }
 
-ScoreRenderer::Need ScoreRenderer::ChordNeed(ChordScoreElement* chord, int clefSign, const KeyScoreElement* key,
+ScoreRenderer::Need ScoreRenderer::ChordNeed(ChordScoreElement* chord, const ClefScoreElement* clef, const KeyScoreElement* key,
                                              const MeasureScoreElement* measure, bool inTuplet)
 {
-    ArrangeChord(chord, clefSign, key, measure);
+    ArrangeChord(chord, clef, key, measure);
     Need need;
     const ChordLayout& layout = m_pass.chord;
     const wxPoint anchor = GlyphAnchor(0, 0);
@@ -206,7 +201,7 @@ ScoreRenderer::Need ScoreRenderer::ChordNeed(ChordScoreElement* chord, int clefS
         auto* note = dynamic_cast<NoteScoreElement*>(child);
         if (!note || m_pass.chordPositions[i] == kNoPosition)
             return;
-        const Need own = NoteNeed(note, clefSign, key, measure, inTuplet);
+        const Need own = NoteNeed(note, clef, key, measure, inTuplet);
         const int shift = layout.moved[i] ? (m_pass.chordStemDown ? -kDisplacement : kDisplacement) : 0;
         need.left = std::max(need.left, own.left - shift);
         need.right = std::max(need.right, own.right + shift);
@@ -228,7 +223,7 @@ void ScoreRenderer::VisitNote(NoteScoreElement* note)
 {
     if (!m_pass.inChord)
         m_pass.cursorX = NextColumn();
-    const int position = StaffPositionOf(note, ClefSign());
+    const int position = StaffPositionOf(note, m_pass.clefInForce);
     m_pass.notePosition = position;
     const int x = m_pass.cursorX;
     const int y = StaffY(position);
@@ -302,7 +297,7 @@ void ScoreRenderer::VisitChord(ChordScoreElement* chord)
 void ScoreRenderer::DrawChordNotes(ChordScoreElement* chord)
 {
     const int x0 = m_pass.cursorX;
-    ArrangeChord(chord, ClefSign(), m_pass.keyInForce, m_pass.measure);
+    ArrangeChord(chord, m_pass.clefInForce, m_pass.keyInForce, m_pass.measure);
     int index = 0;
     ForEachChildForward(chord, [&](ScoreElement* child) {
         const int i = index++;
@@ -313,7 +308,7 @@ void ScoreRenderer::DrawChordNotes(ChordScoreElement* chord)
         SelectColourFor(note);
         m_pass.lastNoteInk = m_painter.GetTextInk();
         const int position = m_pass.chordPositions[i];
-        m_pass.notePosition = StaffPositionOf(note, ClefSign());
+        m_pass.notePosition = StaffPositionOf(note, m_pass.clefInForce);
         if (position == kNoPosition)
             return;
         const int y = StaffY(position);

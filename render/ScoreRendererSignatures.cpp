@@ -21,28 +21,8 @@ namespace {
 // A clef stands this far right of the start of its measure.
 const int kClefOffset = 50;
 
-// Key signature positions under the G clef, in the order the signs are
-// written; other clefs move them as a whole (KeyPositionShift).
-const int kSharpPositions[7] = {8, 5, 9, 6, 3, 7, 4};
-const int kFlatPositions[7] = {4, 7, 3, 6, 2, 5, 1};
-
-struct ClefGlyph {
-    int code;
-    int position;
-};
-
-// The character of a clef sign and the staff position it is centred on;
-// code 0 for signs without a glyph (percussion, none, unknown).
-ClefGlyph GlyphOfClef(int sign)
-{
-    switch (sign) {
-    case CLEF_G: return {MusicGlyphs::GClef, 2};
-    case CLEF_F: return {MusicGlyphs::FClef, 6};
-    case CLEF_C: return {MusicGlyphs::CClef, 4};
-    case CLEF_TAB: return {MusicGlyphs::TabClef, 4};
-    default: return {0, 0};
-    }
-}
+// Between a left barline and what stands before and after it.
+const int kLeftBarlineGap = 10;
 
 } // namespace
 
@@ -76,7 +56,7 @@ void ScoreRenderer::DrawClef(ClefScoreElement* clef, bool atMeasureStart, bool r
     const int x = atMeasureStart ? m_pass.measureX + kClefOffset : NextColumn();
     if (atMeasureStart)
         m_pass.cursorX = x;
-    const ClefGlyph glyph = GlyphOfClef(clef->GetSign());
+    const ClefPlacement glyph = PlaceClef(*clef);
     wxRect box(0, 0, 0, 0);
     if (glyph.code != 0) {
         const wxPoint anchor = GlyphAnchor(x, StaffY(glyph.position));
@@ -85,6 +65,7 @@ void ScoreRenderer::DrawClef(ClefScoreElement* clef, bool atMeasureStart, bool r
             m_painter.DrawGlyph(glyph.code, m_pass.measureX, m_pass.staffTop);
         else
             m_painter.DrawGlyph(glyph.code, anchor.x, anchor.y);
+        m_marks.DrawClefOctave(clef->GetOctaveChange(), box.x + box.width / 2, box.y, box.y + box.height);
     }
     if (recordBox)
         clef->GetAppearance()->SetRect(box);
@@ -94,16 +75,16 @@ void ScoreRenderer::DrawClef(ClefScoreElement* clef, bool atMeasureStart, bool r
 
 int ScoreRenderer::ClefAdvance(int sign) const
 {
-    const ClefGlyph glyph = GlyphOfClef(sign);
-    return kClefOffset + (glyph.code != 0 ? GlyphBox(glyph.code, wxPoint(0, 0)).width : 0);
+    const int code = ClefGlyphCode(sign);
+    return kClefOffset + (code != 0 ? GlyphBox(code, wxPoint(0, 0)).width : 0);
 }
 
 ScoreRenderer::Need ScoreRenderer::ClefNeed(const ClefScoreElement* clef) const
 {
-    const ClefGlyph glyph = GlyphOfClef(clef->GetSign());
-    if (glyph.code == 0)
+    const int code = ClefGlyphCode(clef->GetSign());
+    if (code == 0)
         return Need();
-    const wxRect box = GlyphBox(glyph.code, GlyphAnchor(0, 0));
+    const wxRect box = GlyphBox(code, GlyphAnchor(0, 0));
     return Need{-box.x, box.x + box.width, 0};
 }
 
@@ -148,17 +129,6 @@ void ScoreRenderer::DrawMeasureMeters()
     DrawSignatures(m_pass.content.meters, m_pass.meterInForce);
 }
 
-int ScoreRenderer::KeyPositionShift() const
-{
-    // The signs stand on the same notes under every clef: the F clef puts
-    // them two steps lower than the G clef, the C clef (alto) one step.
-    switch (m_pass.clefInForce ? m_pass.clefInForce->GetSign() : CLEF_G) {
-    case CLEF_F: return -2;
-    case CLEF_C: return -1;
-    default: return 0;
-    }
-}
-
 int ScoreRenderer::CancelledSigns(int previous, int fifths)
 {
     // A player needs the old signs cancelled when the new key has fewer of
@@ -178,7 +148,11 @@ void ScoreRenderer::DrawKey(KeyScoreElement* key, int previous, bool recordBox)
     if (fifths == 0 && cancelled == 0)
         return;
     const int step = m_glyphs.GetExtent(MusicGlyphs::KeySharp).x;
-    const int shift = KeyPositionShift();
+    // The signs' places under the clef in force, for either kind.
+    int sharpPositions[7];
+    int flatPositions[7];
+    KeySignaturePositions(m_pass.clefInForce, true, sharpPositions);
+    KeySignaturePositions(m_pass.clefInForce, false, flatPositions);
     const int kept = previous > 0 ? previous - cancelled : previous + cancelled;
     // The naturals stand where the cancelled signs stood, the last ones of
     // the old key, ahead of the new signs.
@@ -190,10 +164,10 @@ void ScoreRenderer::DrawKey(KeyScoreElement* key, int previous, bool recordBox)
     int count = 0;
     for (int i = std::abs(kept); i < std::abs(kept) + cancelled; ++i)
         signs[count++] = {MusicGlyphs::Accidental(ACCIDENTAL_NATURAL),
-                          (previous > 0 ? kSharpPositions[i] : kFlatPositions[i]) + shift};
+                          previous > 0 ? sharpPositions[i] : flatPositions[i]};
     for (int i = 0; i < std::abs(fifths); ++i)
-        signs[count++] = fifths > 0 ? Sign{MusicGlyphs::KeySharp, kSharpPositions[i] + shift}
-                                    : Sign{MusicGlyphs::KeyFlat, kFlatPositions[i] + shift};
+        signs[count++] = fifths > 0 ? Sign{MusicGlyphs::KeySharp, sharpPositions[i]}
+                                    : Sign{MusicGlyphs::KeyFlat, flatPositions[i]};
     const int x0 = m_pass.cursorX + step;
     wxRect box;
     for (int i = 0; i < count; ++i) {
@@ -236,9 +210,49 @@ void ScoreRenderer::VisitKey(KeyScoreElement* key)
     VisitChildren(key);
 }
 
+void ScoreRenderer::DrawLeftBarline()
+{
+    const MeasureSide& side = m_pass.measure->GetLeft();
+    if (!MeasureMarks::HasLeftBarline(side))
+        return;
+    // On the measure's left edge, or after the clef, key or time that
+    // opens the measure.
+    const int x = m_pass.cursorX == m_pass.measureX ? m_pass.measureX : m_pass.cursorX + kLeftBarlineGap;
+    m_pass.cursorX = x + m_marks.DrawLeftBarline(side, x, m_pass.staffTop) + kLeftBarlineGap;
+}
+
+int ScoreRenderer::LeftBarlineAdvance(const MeasureSide& side, int header)
+{
+    // As DrawLeftBarline advances.
+    if (!MeasureMarks::HasLeftBarline(side))
+        return 0;
+    return (header > 0 ? kLeftBarlineGap : 0) + MeasureMarks::LeftBarlineWidth(side) + kLeftBarlineGap;
+}
+
+bool ScoreRenderer::DrawTimeSymbol(MeterScoreElement* meter)
+{
+    const int symbol = meter->GetSymbol();
+    if (symbol != TIME_SYMBOL_COMMON && symbol != TIME_SYMBOL_CUT)
+        return false;
+    const int code = symbol == TIME_SYMBOL_COMMON ? MusicGlyphs::CommonTime : MusicGlyphs::CutTime;
+    // Centred in a digit's cell, as the numbers would be.
+    m_pass.cursorX += m_glyphs.GetExtent(MusicGlyphs::DigitZero).x;
+    const wxPoint anchor = GlyphAnchor(m_pass.cursorX, StaffY(4));
+    m_painter.DrawGlyph(code, anchor.x, anchor.y);
+    const wxRect box = GlyphBox(code, anchor);
+    meter->GetAppearance()->SetRect(box);
+    m_pass.cursorX += box.width;
+    return true;
+}
+
 int ScoreRenderer::MeterWidth(const MeterScoreElement* meter) const
 {
-    // As VisitMeter advances.
+    // As VisitMeter (or DrawTimeSymbol) advances.
+    const int symbol = meter->GetSymbol();
+    if (symbol == TIME_SYMBOL_COMMON || symbol == TIME_SYMBOL_CUT) {
+        const int code = symbol == TIME_SYMBOL_COMMON ? MusicGlyphs::CommonTime : MusicGlyphs::CutTime;
+        return m_glyphs.GetExtent(MusicGlyphs::DigitZero).x + GlyphBox(code, wxPoint(0, 0)).width;
+    }
     const int zero = MusicGlyphs::DigitZero;
     const wxSize extent = m_glyphs.GetExtent(zero);
     const BoundingBoxDifference& d = m_glyphs.GetDifference(zero);
@@ -252,6 +266,10 @@ void ScoreRenderer::VisitMeter(MeterScoreElement* meter)
 {
     if (!m_pass.drawingSignatures)
         return;
+    if (DrawTimeSymbol(meter)) {
+        VisitChildren(meter);
+        return;
+    }
     const int zero = MusicGlyphs::DigitZero;
     const wxSize extent = m_glyphs.GetExtent(zero);
     const BoundingBoxDifference& d = m_glyphs.GetDifference(zero);

@@ -49,28 +49,27 @@ const int kMeasureEnd = 25;
 class ScoreRenderer::SpacingWalk : public ScoreElementVisitor {
 public:
     SpacingWalk(ScoreRenderer& renderer, const MeasureScoreElement* measure, const ClefScoreElement* leading,
-                int clefSign, const KeyScoreElement* key, std::vector<Need>& needs)
-        : m_renderer(renderer), m_measure(measure), m_leading(leading), m_clefSign(clefSign), m_key(key),
+                const ClefScoreElement* clef, const KeyScoreElement* key, std::vector<Need>& needs)
+        : m_renderer(renderer), m_measure(measure), m_leading(leading), m_clef(clef), m_key(key),
           m_needs(needs)
     {
     }
-    int ClefSign() const { return m_clefSign; }
 
     void VisitClef(ClefScoreElement* e) override
     {
         if (e == m_leading)
             return;
         m_needs.push_back(m_renderer.ClefNeed(e));
-        m_clefSign = e->GetSign();
+        m_clef = e;
     }
     void VisitNote(NoteScoreElement* e) override
     {
-        m_needs.push_back(m_renderer.NoteNeed(e, m_clefSign, m_key, m_measure, m_inTuplet));
+        m_needs.push_back(m_renderer.NoteNeed(e, m_clef, m_key, m_measure, m_inTuplet));
     }
     void VisitRest(RestScoreElement* e) override { m_needs.push_back(m_renderer.RestNeed(e, m_inTuplet)); }
     void VisitChord(ChordScoreElement* e) override
     {
-        m_needs.push_back(m_renderer.ChordNeed(e, m_clefSign, m_key, m_measure, m_inTuplet));
+        m_needs.push_back(m_renderer.ChordNeed(e, m_clef, m_key, m_measure, m_inTuplet));
     }
     void VisitTuplet(TupletScoreElement* e) override
     {
@@ -91,7 +90,7 @@ private:
     ScoreRenderer& m_renderer;
     const MeasureScoreElement* m_measure;
     const ClefScoreElement* m_leading;
-    int m_clefSign;
+    const ClefScoreElement* m_clef;
     const KeyScoreElement* m_key;
     std::vector<Need>& m_needs;
     bool m_inTuplet = false;
@@ -144,7 +143,8 @@ void ScoreRenderer::PlanLine(MeasureScoreElement* first)
         ScanMeasure(measure, content);
         const bool staffStart = column == 0 && m_pass.staffStart;
         planned.header = HeaderWidth(content, staffStart, column == 0 && m_pass.lineStart, clef, key);
-        SpacingWalk walk(*this, measure, content.firstClef, clef ? clef->GetSign() : CLEF_G, key, planned.needs);
+        planned.header += LeftBarlineAdvance(measure->GetLeft(), planned.header);
+        SpacingWalk walk(*this, measure, content.firstClef, clef, key, planned.needs);
         VisitChildrenForward(measure, walk);
         planned.need = planned.header + kMeasureStart + kMeasureEnd;
         int counted = 0;

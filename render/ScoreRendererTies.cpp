@@ -61,7 +61,7 @@ bool ScoreRenderer::TieCurvesUp(const NoteScoreElement* note) const
     // In a chord the upper notes' ties curve up and the lower ones' down
     // (the middle note of an odd chord away from the stem); a single note's
     // tie curves away from its stem, a stemless note's by its place.
-    const int position = StaffPositionOf(note, ClefSign());
+    const int position = StaffPositionOf(note, m_pass.clefInForce);
     const int stem = note->GetStem();
     const bool awayFromStem = stem == STEM_DOWN || (stem != STEM_UP && position >= 4);
     auto* chord = dynamic_cast<const ChordScoreElement*>(note->GetParent());
@@ -71,7 +71,7 @@ bool ScoreRenderer::TieCurvesUp(const NoteScoreElement* note) const
     int below = 0;
     for (int i = 0; const ScoreElement* child = chord->GetChild(i); ++i) {
         if (auto* other = dynamic_cast<const NoteScoreElement*>(child)) {
-            const int p = StaffPositionOf(other, ClefSign());
+            const int p = StaffPositionOf(other, m_pass.clefInForce);
             above += p > position;
             below += p < position;
         }

@@ -30,7 +30,7 @@ else
   icon_name="$root/resources/orvane.bmp"
 fi
 
-# Exec and Path follow the desktop entry specification's quoting.
+# Exec and Path follow the quoting rules of desktop entry files.
 quote() { printf '"%s"' "$(printf '%s' "$1" | sed -e 's/\\/\\\\\\\\/g' -e 's/["`$]/\\\\&/g')"; }
 cat > "$entry" <<DESKTOP
 [Desktop Entry]

@@ -268,6 +268,25 @@ class Builder:
         g = self.copy(163, "tuplet3", "three", 0.6)
         self.place(g, centre=CELL_CENTRE, bottom=3, advance=HEAD_ADVANCE)
 
+    def measure_marks(self):
+        # Common and cut time: centred in a digit's 40 LU advance and on the
+        # baseline, drawn on the middle line.
+        for code, name, source in ((99, "timeSigCommon", "timesig.C44"),
+                                   (67, "timeSigCutCommon", "timesig.C22")):
+            g = self.copy(code, name, source)
+            self.place(g, centre=20, middle=0, advance=40)
+        # Small digits (the 8 of an octave clef, the numbers of endings):
+        # 27 LU high, centred on the cell and on the baseline, 18 LU apart.
+        names = ("zero", "one", "two", "three", "four",
+                 "five", "six", "seven", "eight", "nine")
+        for value, name in enumerate(names):
+            g = self.copy(17 + value, "small" + name.capitalize(), name, 0.55)
+            self.place(g, centre=CELL_CENTRE, middle=0, advance=18)
+        # The dots of a repeat sign: 12 LU across, centred on the point.
+        sx, _ = self.fit("dots.dot", 12)
+        g = self.copy(46, "repeatDot", "dots.dot", sx, sx)
+        self.place(g, centre=CELL_CENTRE, middle=0, advance=HEAD_ADVANCE)
+
     def clefs(self):
         # Emmentaler's clefs stand on their reference line at the origin.
         for code, source in ((38, "G"), (63, "F"), (66, "C")):
@@ -289,6 +308,7 @@ class Builder:
         self.dot()
         self.digits()
         self.clefs()
+        self.measure_marks()
         for g in self.font.glyphs():
             g.removeOverlap()
             g.round()

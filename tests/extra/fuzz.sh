@@ -35,7 +35,7 @@ seed_files() {
     musicxml)
       [ -d "$shared" ] && find "$shared" -path "$shared/xsd" -prune -o -type f \
         \( -iname '*.xml' -o -iname '*.musicxml' \) -size -64k -print
-      fixtures '*.xml' ;;
+      fixtures '*.xml'; fixtures '*.mxl' ;;
   esac
   [ -d "$root/fuzz/seeds/$1" ] && find "$root/fuzz/seeds/$1" -type f
   return 0

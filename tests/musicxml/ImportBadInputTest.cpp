@@ -63,6 +63,15 @@ std::string Laughs(const std::string& use)
     return "<?xml version=\"1.0\"?>\n<!DOCTYPE score-partwise [" + entities + "]>\n" + use;
 }
 
+// An ending number listing passes 1 to `count`.
+std::string Passes(int count)
+{
+    std::string text = "1";
+    for (int i = 2; i <= count; ++i)
+        text += ", " + std::to_string(i);
+    return text;
+}
+
 std::string Utf16(const std::string& ascii)
 {
     std::string bytes = "\xFF\xFE";
@@ -83,7 +92,9 @@ std::vector<BadCase> BadCases()
 {
     const std::string good = ReadWholeFile(FixturePath("chords.xml"));
     return {
-        {"NotXml", "This is a letter, not a score.\n", ImportFailure::NotXml, "syntax error", 1},
+        {"NotXml", "<This is a letter, not a score.\n", ImportFailure::NotXml, "not well-formed (invalid token)", 1},
+        {"PlainText", "This is a letter, not a score.\n", ImportFailure::NotScore, "plain text, not XML", 0},
+        {"Pdf", "%PDF-1.7\n%\xE2\xE3\xCF\xD3\n", ImportFailure::NotScore, "a PDF document", 0},
         {"Truncated", good.substr(0, good.size() * 2 / 3), ImportFailure::NotXml, nullptr, 0},
         {"MismatchedTag", Score("<note><rest></note>"), ImportFailure::NotXml, "mismatched tag", 5},
         {"WrongRoot", "<html><body>score</body></html>", ImportFailure::WrongRoot, "html", 1},
@@ -91,7 +102,7 @@ std::vector<BadCase> BadCases()
          ImportFailure::Timewise, nullptr, 0},
         {"NoPart", "<score-partwise><work><work-title>T</work-title></work></score-partwise>", ImportFailure::NoPart,
          nullptr, 0},
-        {"Binary", Binary(), ImportFailure::NotXml, nullptr, 0},
+        {"Binary", Binary(), ImportFailure::NotScore, nullptr, 0},
         {"Empty", "", ImportFailure::Empty, nullptr, 0},
         {"DeeplyNested", Nested(200000), ImportFailure::TooDeep, nullptr, 0},
         {"DeeplyNestedUtf16", Utf16(Nested(100000)), ImportFailure::TooDeep, nullptr, 0},
@@ -126,6 +137,28 @@ std::vector<BadCase> BadCases()
         {"StepEmpty", Score("<note><pitch><step/><octave>4</octave></pitch></note>"), ImportFailure::BadValue,
          "step", 5},
         {"TooManyDots", Score(Note("<dot/><dot/><dot/><dot/><dot/>")), ImportFailure::BadValue, "dot", 5},
+        {"ClefOctaveChangeHuge",
+         Score("<attributes><clef><sign>G</sign><line>2</line><clef-octave-change>40</clef-octave-change></clef>"
+               "</attributes>"),
+         ImportFailure::BadValue, "clef-octave-change", 5},
+        {"EndingNumbersEndless", Score("<barline><ending number=\"" + Passes(400) + "\" type=\"start\"/></barline>"),
+         ImportFailure::BadAttribute, "ending", 5},
+        {"EndingNumberHuge", Score("<barline><ending number=\"123456789012\" type=\"start\"/></barline>"),
+         ImportFailure::BadAttribute, "ending", 5},
+        // Compressed files: a zip bomb (40 MB of one letter in a small
+        // archive), a container naming a file the archive lacks, no
+        // container, and an archive cut short.
+        {"MxlBomb", MxlOf(std::string(40u << 20, 'a')), ImportFailure::MxlTooLarge, "score.xml", 0},
+        {"MxlMissingScore",
+         ZipOf({{"META-INF/container.xml",
+                 "<container><rootfiles><rootfile full-path=\"gone.xml\"/></rootfiles></container>"}}),
+         ImportFailure::MxlMissingScore, "gone.xml", 0},
+        {"MxlNoContainer", ZipOf({{"score.xml", Score("")}}), ImportFailure::NotMxl, nullptr, 0},
+        {"MxlContainerWithEntities",
+         ZipOf({{"META-INF/container.xml", Laughs("<container/>")}, {"score.xml", Score("")}}),
+         ImportFailure::NotMxl, nullptr, 0},
+        {"MxlTruncated", MxlOf(Score("")).substr(0, 60), ImportFailure::MxlDamaged, nullptr, 0},
+        {"MxlBadScore", MxlOf(Score("<note><rest></note>")), ImportFailure::NotXml, "mismatched tag", 5},
     };
 }
 

@@ -27,11 +27,11 @@ const FixtureCase kCases[] = {
      " | 3{r:8/2 F3:8/2v (G3:8/2v B3:8/2v)} A3:4/6v"},
     {"grace.xml", 1, "staff/2 | C4:4/2^ F4:4/2^"},
     // Fifths 9 and -12 clamp to 7 and -7; "breve" reads as a 64th,
-    // "quarter-flat" as a natural (which then decides the alteration),
+    // "quarter-flat" (outside the table) leaves the file's flat as it is,
     // "double-sharp" as code 4, sign "X" as G; a clef without a line sits on
     // its usual one; a stem on a rest is ignored.
     {"values.xml", 1,
-     "staff/16 | key:7 time:3/8 clef:G2 B4:64/64[0] F4+2:4/16^[4]_ F4+2:4/16v!~"
+     "staff/16 | key:7 time:3/8 clef:G2 B4-1:64/64[1] F4+2:4/16^[4]_ F4+2:4/16v!~"
      " | key:-7 clef:percussion3 clef:C4 r:4/24."},
     // Parts are picked by their place in the file.
     {"parts.xml", 1, "staff/1 | C4:1/4"},
@@ -76,7 +76,7 @@ TEST(ImportHeader, KeepsLastTitleAndOnlyComposerAndPoet)
 {
     ASSERT_FALSE(ImportInto(FixturePath("header.xml")).Failed());
     EXPECT_EQ(DumpRoot(),
-              "title=Second & last composer=Composer B poet=Poet rights=\xC2\xA9 Someone staff/24 |");
+              "title=Second & last composer=Composer B poet=Poet rights=\xC2\xA9 Someone part=Music staff/24 |");
 }
 
 TEST(ImportHeader, FileWithoutHeaderLeavesTheResetTitleBlockEmpty)

@@ -6,6 +6,8 @@
 
 #include <wx/dir.h>
 #include <wx/filename.h>
+#include <wx/mstream.h>
+#include <wx/zipstrm.h>
 
 #include "app/LanguageManager.h"
 #include "model/ScoreDeleter.h"
@@ -59,4 +61,29 @@ std::string ReadWholeFile(const std::string& path)
 void WriteWholeFile(const std::string& path, const std::string& bytes)
 {
     std::ofstream(path, std::ios::binary) << bytes;
+}
+
+std::string ZipOf(const std::vector<std::pair<std::string, std::string>>& entries)
+{
+    wxMemoryOutputStream sink;
+    {
+        wxZipOutputStream zip(sink);
+        for (const auto& entry : entries) {
+            zip.PutNextEntry(wxString::FromUTF8(entry.first));
+            zip.Write(entry.second.data(), entry.second.size());
+        }
+        zip.Close();
+    }
+    std::string bytes(sink.GetSize(), '\0');
+    sink.CopyTo(&bytes[0], bytes.size());
+    return bytes;
+}
+
+std::string MxlOf(const std::string& score)
+{
+    return ZipOf({{"mimetype", "application/vnd.recordare.musicxml"},
+                  {"META-INF/container.xml",
+                   "<?xml version=\"1.0\"?><container><rootfiles><rootfile full-path=\"score.xml\" "
+                   "media-type=\"application/vnd.recordare.musicxml+xml\"/></rootfiles></container>"},
+                  {"score.xml", score}});
 }

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <wx/string.h>
 
@@ -36,4 +38,8 @@ public:
 };
 
 std::string ReadWholeFile(const std::string& path);
+// A zip archive holding the (name, bytes) entries, deflated.
+std::string ZipOf(const std::vector<std::pair<std::string, std::string>>& entries);
+// A compressed MusicXML archive holding `score` as "score.xml".
+std::string MxlOf(const std::string& score);
 void WriteWholeFile(const std::string& path, const std::string& bytes);

@@ -26,12 +26,13 @@ TEST(MusicXMLCommon, CodesAreThePlacesInTheList)
         names.insert(common->NameOf(code));
     }
     EXPECT_EQ(names.size(), static_cast<size_t>(MXL_CODE_COUNT));
+    EXPECT_EQ(common->CodeOf("movement-title"), MXL_MOVEMENT_TITLE);
 }
 
 TEST(MusicXMLCommon, NamesOutsideTheListHaveNoCode)
 {
     const MusicXMLCommon* common = MusicXMLCommon::GetInstance();
-    for (const char* name : {"Score-Partwise", "NOTE", "movement-title", "", "note ", "notations2"})
+    for (const char* name : {"Score-Partwise", "NOTE", "movement-number", "", "note ", "notations2"})
         EXPECT_EQ(common->CodeOf(name), MXL_NO_CODE) << name;
     EXPECT_TRUE(common->NameOf(-1).empty());
     EXPECT_TRUE(common->NameOf(MXL_CODE_COUNT).empty());

@@ -13,6 +13,9 @@ struct RoundTripCase {
     const char* file; // in tests/musicxml/fixtures/roundtrip
     unsigned part;
     unsigned staff;
+    // What the test's reader reads for the expected music when it cannot
+    // read the file itself (a compressed one); the file when none.
+    const char* reference = nullptr;
 };
 
 const RoundTripCase kRoundTrips[] = {
@@ -25,6 +28,11 @@ const RoundTripCase kRoundTrips[] = {
     {"two-voices.xml", 1, 1},
     {"percussion.xml", 1, 1},
     {"accidental-outside.xml", 1, 1},
+    {"../pickup.xml", 1, 1},
+    {"../octave-clef.xml", 1, 1},
+    {"../tenor-clef.xml", 1, 1},
+    {"../repeats.xml", 1, 1},
+    {"../repeats.mxl", 1, 1, "../repeats.xml"},
 };
 
 class RoundTrip : public ::testing::TestWithParam<RoundTripCase> {
@@ -36,7 +44,8 @@ TEST_P(RoundTrip, ExportKeepsTheChosenStaffAndVoice)
 {
     const RoundTripCase& c = GetParam();
     const std::string input = FixturePath(std::string("roundtrip/") + c.file);
-    const ReadMusic expected = ReadStaffMusic(input, c.part, c.staff);
+    const std::string reference = c.reference ? FixturePath(std::string("roundtrip/") + c.reference) : input;
+    const ReadMusic expected = ReadStaffMusic(reference, c.part, c.staff);
     ASSERT_TRUE(expected.loaded) << expected.error;
     ASSERT_GT(expected.notes, 0);
 
@@ -55,7 +64,9 @@ TEST_P(RoundTrip, ExportKeepsTheChosenStaffAndVoice)
 std::string CaseName(const ::testing::TestParamInfo<RoundTripCase>& info)
 {
     std::string name = info.param.file;
-    name = name.substr(0, name.find('.'));
+    name = name.substr(name.rfind('/') + 1);
+    const size_t dot = name.rfind('.');
+    name = name.substr(0, dot) + (name.substr(dot) == ".mxl" ? "_mxl" : "");
     for (char& c : name)
         if (c == '-')
             c = '_';

@@ -6,6 +6,7 @@
 #include "model/DotScoreElement.h"
 #include "model/KeyScoreElement.h"
 #include "model/MeasureScoreElement.h"
+#include "model/MeasureSide.h"
 #include "model/MeterScoreElement.h"
 #include "model/MusicInformation.h"
 #include "model/NoteAccidentScoreElement.h"
@@ -20,6 +21,28 @@
 namespace {
 
 const char* const kSigns[] = {"G", "F", "C", "percussion", "TAB", "none"};
+const char* const kBarStyles[] = {"", "regular", "dotted", "dashed", "heavy", "light-light", "light-heavy",
+                                  "heavy-light", "heavy-heavy", "tick", "short", "none"};
+const char* const kEndings[] = {"", "start", "stop", "discontinue"};
+const char* const kSymbols[] = {"", "normal", "common", "cut", "single-number", "note", "dotted-note"};
+
+// A measure side that was given: <style:repeat:ending> with the parts it
+// has, e.g. <heavy-light:fwd> or <:end1,2stop>.
+std::string Side(const MeasureSide& side)
+{
+    if (!side.given)
+        return std::string();
+    std::string text = "<";
+    if (side.style > 0 && side.style < 12)
+        text += kBarStyles[side.style];
+    if (side.repeat != REPEAT_NONE)
+        text += side.repeat == REPEAT_FORWARD ? ":fwd" : ":bwd";
+    if (side.repeatTimes)
+        text += "x" + std::to_string(side.repeatTimes);
+    if (side.ending > 0 && side.ending < 4)
+        text += ":end" + side.endingNumber.utf8_string() + kEndings[side.ending];
+    return text + ">";
+}
 
 class Dumper : public ScoreElementVisitor {
 public:
@@ -29,24 +52,47 @@ public:
     void VisitStaff(StaffScoreElement* e) override
     {
         Word("staff/" + std::to_string(e->GetDivisions()));
+        m_lastNumber = 0;
         Children(e, "", "");
     }
     void VisitMeasure(MeasureScoreElement* e) override
     {
-        Word(e->GetBarline() == 1 ? "|*" : "|");
+        // The number only when it is not the one after the last number.
+        const std::string number = e->GetNumber().utf8_string();
+        std::string bar = e->GetBarline() == 1 ? "|*" : "|";
+        if (e->IsImplicit())
+            bar += "i";
+        const std::string next = std::to_string(m_lastNumber + 1);
+        if (!number.empty() && number != next)
+            bar += "#" + number;
+        long value = 0;
+        if (number.empty() || number == next)
+            ++m_lastNumber;
+        else if (e->GetNumber().ToLong(&value))
+            m_lastNumber = value;
+        Word(bar + Side(e->GetLeft()));
         Children(e, "", "");
+        if (e->GetRight().given)
+            Word(Side(e->GetRight()));
     }
     void VisitChord(ChordScoreElement* e) override { Children(e, "(", ")"); }
     void VisitTuplet(TupletScoreElement* e) override { Children(e, "3{", "}"); }
-    void VisitKey(KeyScoreElement* e) override { Word("key:" + std::to_string(e->GetFifths())); }
+    void VisitKey(KeyScoreElement* e) override
+    {
+        Word("key:" + std::to_string(e->GetFifths()) + (e->GetMode().empty() ? "" : e->GetMode().utf8_string()));
+    }
     void VisitMeter(MeterScoreElement* e) override
     {
-        Word("time:" + std::to_string(e->GetBeats()) + "/" + std::to_string(e->GetBeatType()));
+        const int symbol = e->GetSymbol();
+        Word("time:" + std::to_string(e->GetBeats()) + "/" + std::to_string(e->GetBeatType())
+             + (symbol > 0 && symbol < 7 ? kSymbols[symbol] : ""));
     }
     void VisitClef(ClefScoreElement* e) override
     {
         const int sign = e->GetSign();
-        Word(std::string("clef:") + (sign >= 0 && sign < 6 ? kSigns[sign] : "?") + std::to_string(e->GetLine()));
+        const int change = e->GetOctaveChange();
+        Word(std::string("clef:") + (sign >= 0 && sign < 6 ? kSigns[sign] : "?") + std::to_string(e->GetLine())
+             + (change > 0 ? "+" : "") + (change != 0 ? std::to_string(change) : ""));
     }
     void VisitNote(NoteScoreElement* e) override
     {
@@ -96,6 +142,7 @@ private:
     }
 
     std::string m_marks;
+    long m_lastNumber = 0;
 };
 
 } // namespace
@@ -107,11 +154,27 @@ std::string DumpScore(ScoreElement* element)
     return dumper.out;
 }
 
+namespace {
+
+// "part=NAME " for every staff with a part name.
+std::string PartNames(DocumentScoreElement* root)
+{
+    std::string names;
+    ForEachChildForward(root, [&names](ScoreElement* child) {
+        if (auto* staff = dynamic_cast<StaffScoreElement*>(child))
+            if (!staff->GetPartName().empty())
+                names += "part=" + staff->GetPartName().utf8_string() + " ";
+    });
+    return names;
+}
+
+} // namespace
+
 std::string DumpRoot()
 {
     DocumentScoreElement* root = DocumentScoreElement::GetInstance();
     const MusicInformation* info = root->GetMusicInformation();
     return "title=" + info->GetTitle().utf8_string() + " composer=" + info->GetComposer().utf8_string() +
         " poet=" + info->GetPoet().utf8_string() + " rights=" + info->GetCopyright().utf8_string() + " " +
-        DumpScore(root);
+        PartNames(root) + DumpScore(root);
 }

@@ -7,7 +7,11 @@
 // '^' or 'v' for an up or down stem, '[code]' for an accidental, and
 // '~' (tie start over), '_' (tie start under), '!' (tie stop) per tie end.
 // Chords are in parentheses, triplets in 3{...}, measures separated by '|'
-// ('|*' for a left barline).
+// ('|*' for a left barline), followed by 'i' for an implicit measure, '#n'
+// for a number other than its place, and the sides it was given as
+// <style:fwd|bwd xN:end<numbers><type>> (the right side after the
+// measure's content). A key shows its
+// mode, a time its symbol, a clef its octave change (clef:G2-1).
 #pragma once
 
 #include <string>
@@ -16,5 +20,5 @@ class ScoreElement;
 
 std::string DumpScore(ScoreElement* element);
 // The score root's staves and its title block (title, composer, poet,
-// copyright).
+// copyright), and the part names of the staves that have one.
 std::string DumpRoot();

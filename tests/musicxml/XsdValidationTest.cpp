@@ -49,7 +49,8 @@ TEST(XsdValidation, FixturesReExportedAreValid)
     TempDir dir;
     std::vector<std::string> exports;
     for (const char* name : {"chords.xml", "tuplets.xml", "grace.xml", "values.xml", "header.xml", "parts.xml",
-                             "durations.xml", "lookalike.xml"}) {
+                             "durations.xml", "lookalike.xml", "pickup.xml", "octave-clef.xml", "tenor-clef.xml",
+                             "repeats.xml"}) {
         ASSERT_FALSE(ImportInto(FixturePath(name)).Failed()) << name;
         exports.push_back(dir.File(name));
         ASSERT_TRUE(ExportTo(exports.back()));

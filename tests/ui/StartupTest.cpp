@@ -93,7 +93,7 @@ TEST_F(StartFile, ANameThatIsNoScoreStartsEmptyAndSaysWhy)
     } cases[] = {
         {dir.File("missing.xml"), "does not exist"},
         {dir.File(""), "is a folder"},
-        {text, "not a well-formed XML file"},
+        {text, "neither MusicXML nor compressed MusicXML"},
     };
     for (const auto& c : cases) {
         m_messages.clear();

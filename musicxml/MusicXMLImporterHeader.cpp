@@ -1,0 +1,143 @@
+// Reading the title block and the part names: `work`, `movement-title`,
+// `identification`, `credit` and `part-list`.
+#include <wx/xml/xml.h>
+
+#include "musicxml/MusicXMLCommon.h"
+#include "musicxml/MusicXMLImporter.h"
+#include "musicxml/MusicXMLValues.h"
+#include "app/XmlText.h"
+
+namespace {
+
+// A title block text as one line: line breaks (a credit often holds the
+// title and the subtitle) become spaces, and blanks at the ends go.
+wxString OneLine(const wxString& text)
+{
+    wxString line = text;
+    line.Replace("\r\n", " ");
+    line.Replace("\n", " ");
+    line.Replace("\r", " ");
+    return line.Trim(true).Trim(false);
+}
+
+// A font size in points: a number, or one of the CSS size names.
+double FontSizeOf(const wxString& text)
+{
+    static const struct {
+        const char* name;
+        double points;
+    } kNames[] = {{"xx-small", 6},  {"x-small", 8}, {"small", 10},   {"medium", 12},
+                  {"large", 14},    {"x-large", 18}, {"xx-large", 24}};
+    double size = 0;
+    if (text.ToCDouble(&size))
+        return size;
+    for (const auto& name : kNames)
+        if (text == name.name)
+            return name.points;
+    return 0;
+}
+
+} // namespace
+
+void MusicXMLImporter::ReadWork(const wxXmlNode* work)
+{
+    for (const wxXmlNode* child = work->GetChildren(); child; child = child->GetNext())
+        if (CodeOf(child) == MXL_WORK_TITLE)
+            m_walk.titles.work = OneLine(ElementText(child));
+}
+
+void MusicXMLImporter::ReadIdentification(const wxXmlNode* identification)
+{
+    for (const wxXmlNode* child = identification->GetChildren(); child; child = child->GetNext()) {
+        switch (CodeOf(child)) {
+        case MXL_CREATOR: {
+            const wxString type = child->GetAttribute(MusicXMLAttr::Type, wxString());
+            if (type == MusicXMLAttr::Composer)
+                m_walk.information.SetComposer(ElementText(child));
+            else if (type == MusicXMLAttr::Poet)
+                m_walk.titles.poet = ElementText(child);
+            else if (type == MusicXMLAttr::Lyricist)
+                m_walk.titles.lyricist = ElementText(child);
+            break;
+        }
+        case MXL_RIGHTS: m_walk.information.SetCopyright(ElementText(child)); break;
+        default: break;
+        }
+    }
+}
+
+void MusicXMLImporter::ReadCredit(const wxXmlNode* credit)
+{
+    long page = 1;
+    if (!credit->GetAttribute(MusicXMLAttr::Page, "1").ToLong(&page) || page != 1)
+        return;
+    wxString type;
+    const wxXmlNode* words = nullptr;
+    for (const wxXmlNode* child = credit->GetChildren(); child; child = child->GetNext()) {
+        switch (CodeOf(child)) {
+        case MXL_CREDIT_TYPE:
+            if (type.empty())
+                type = ElementText(child);
+            break;
+        case MXL_CREDIT_WORDS:
+            if (!words && !OneLine(ElementText(child)).empty())
+                words = child;
+            break;
+        default: break;
+        }
+    }
+    if (!words)
+        return;
+    const wxString text = OneLine(ElementText(words));
+    if (type == MusicXMLAttr::Title) {
+        if (m_walk.titles.creditTitle.empty())
+            m_walk.titles.creditTitle = text;
+    } else if (type.empty()) {
+        // Credits that say what they are not are the title when they are
+        // the largest text of the first page (the first of equals).
+        const double size = FontSizeOf(words->GetAttribute(MusicXMLAttr::FontSize, wxString()));
+        if (m_walk.titles.largestCredit.empty() || size > m_walk.titles.largestSize) {
+            m_walk.titles.largestCredit = text;
+            m_walk.titles.largestSize = size;
+        }
+    }
+}
+
+void MusicXMLImporter::ReadPartList(const wxXmlNode* partList)
+{
+    for (const wxXmlNode* child = partList->GetChildren(); child; child = child->GetNext()) {
+        if (CodeOf(child) != MXL_SCORE_PART)
+            continue;
+        wxString name;
+        for (const wxXmlNode* item = child->GetChildren(); item; item = item->GetNext())
+            if (CodeOf(item) == MXL_PART_NAME)
+                name = OneLine(ElementText(item));
+        m_walk.partNames.emplace_back(child->GetAttribute(MusicXMLAttr::Id, wxString()), name);
+    }
+}
+
+wxString MusicXMLImporter::PartNameOf(const wxXmlNode* part) const
+{
+    // The part list names parts by id; a part without a listed id takes the
+    // name listed in its place.
+    const wxString id = part->GetAttribute(MusicXMLAttr::Id, wxString());
+    for (const auto& entry : m_walk.partNames)
+        if (entry.first == id)
+            return entry.second;
+    const std::size_t index = m_walk.partCounter - 1;
+    return index < m_walk.partNames.size() ? m_walk.partNames[index].second : wxString();
+}
+
+void MusicXMLImporter::FinishTitles()
+{
+    for (const wxString* title :
+         {&m_walk.titles.work, &m_walk.titles.movement, &m_walk.titles.creditTitle, &m_walk.titles.largestCredit}) {
+        if (!title->empty()) {
+            m_walk.information.SetTitle(*title);
+            break;
+        }
+    }
+    const wxString& poet = m_walk.titles.poet.empty() ? m_walk.titles.lyricist : m_walk.titles.poet;
+    if (!poet.empty())
+        m_walk.information.SetPoet(poet);
+}
