@@ -8,6 +8,8 @@ foreach(tool ${ORVANE_TOOLS})
   get_filename_component(name ${tool} NAME_WE)
   string(REPLACE "_" "-" exe ${name})
   add_executable(orvane-${exe} ${tool})
+  # The tools' shared command-line helpers sit beside them.
+  target_include_directories(orvane-${exe} PRIVATE ${CMAKE_SOURCE_DIR}/tools)
   target_link_libraries(orvane-${exe} PRIVATE orvane_render orvane_musicxml PkgConfig::CAIRO orvane_warnings)
   set_target_properties(orvane-${exe} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${ORVANE_RUN_DIR})
   add_dependencies(orvane-${exe} orvane_resources)

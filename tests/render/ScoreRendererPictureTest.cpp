@@ -77,8 +77,9 @@ TEST_F(ScoreRendererPictureTest, SampleScoreFillsThreeLinesOfFourMeasures)
             EXPECT_EQ(box.y, BoxOf(MeasureAt(i - 1)).y);
             EXPECT_GT(box.x, BoxOf(MeasureAt(i - 1)).x);
         }
-        if (i >= 4)
+        if (i >= 4) {
             EXPECT_GT(box.y, BoxOf(MeasureAt(i - 4)).y);
+        }
     }
 }
 
