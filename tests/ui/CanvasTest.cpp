@@ -121,6 +121,18 @@ TEST_F(CanvasTest, PaintingSettles)
 {
     ASSERT_TRUE(TestApp::NewDocument());
     Paint();
+    // Whatever the window still has pending (its first showing, a dialog
+    // closed just before) is drawn and done: no repaint for a while.
+    int seen = -1;
+    ASSERT_TRUE(TestApp::PumpUntil(
+        [&] {
+            const bool quiet = paints == seen;
+            seen = paints;
+            TestApp::Pump(150);
+            return quiet;
+        },
+        5000))
+        << "the canvas keeps repainting by itself";
     paints = 0;
     canvas->Refresh();
     TestApp::Pump(600); // a window of time in which repaints are counted
