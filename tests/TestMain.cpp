@@ -7,6 +7,7 @@
 #include <wx/init.h>
 #include <wx/log.h>
 
+#include "render/PageSetup.h"
 #include "support/LaidOutFixture.h"
 
 namespace {
@@ -36,6 +37,9 @@ int main(int argc, char** argv)
     // first, before anything asks the toolkit which font faces exist (it
     // answers from a list it makes once).
     LaidOut::PrepareCatalogueAndFont();
+    // The page settings are read (and written when missing) where the run
+    // starts, before any test moves into a scratch folder of its own.
+    PageSetup::GetInstance();
     const int result = RUN_ALL_TESTS();
     wxEntryCleanup();
     return result;

@@ -229,8 +229,7 @@ TEST_F(EndToEnd, WriteSelectDeleteChordTripletTieAndExport)
 TEST_F(EndToEnd, ShortcutsReachTheFrameAfterACanvasClick)
 {
     Menu(wxID_NEW);
-    TestApp::Pump(300);
-    ASSERT_GT(Box(Measure(0)).width, 0);
+    ASSERT_TRUE(LaidOutAfterNew());
     wxDocument* first = CanvasEvents::Document(canvas);
     first->SetTitle("the first score");
     ClickAt(At(0, 4, 0.5)); // a selection click changes nothing
@@ -238,11 +237,11 @@ TEST_F(EndToEnd, ShortcutsReachTheFrameAfterACanvasClick)
     EXPECT_EQ(wxWindow::FindFocus(), canvas);
 
     sim.Char('-', wxMOD_CONTROL);
-    TestApp::Pump(250);
+    TestApp::PumpUntil([&] { return frame->GetZoom() != 100; }, 1000);
     EXPECT_EQ(frame->GetZoom(), 75);
 
     sim.Char('n', wxMOD_CONTROL);
-    TestApp::Pump(400);
+    TestApp::PumpUntil([&] { return CanvasEvents::Document(canvas) != first; }, 2000);
     wxDocument* second = CanvasEvents::Document(canvas);
     ASSERT_NE(second, nullptr);
     EXPECT_NE(second->GetTitle(), "the first score");
