@@ -3,6 +3,8 @@
 #include "model/DocumentScoreElement.h"
 #include "model/ElementRelease.h"
 #include "model/MeasureScoreElement.h"
+#include "model/RestScoreElement.h"
+#include "model/ScoreCodes.h"
 #include "model/StaffScoreElement.h"
 #include "model/TimeSpanningScoreElement.h"
 #include "model/TupletScoreElement.h"
@@ -72,8 +74,37 @@ bool MusicXMLImporter::Import()
         Discard();
         return false;
     }
+    if (m_walk.notesInPart > 0 && !HoldsMusic(m_walk.staff)) {
+        // The part has notes, but none the score can show: refused rather
+        // than an empty score reported as read. (A part of empty measures,
+        // as a new score exports, is read as it is.)
+        Discard();
+        m_error.kind = ImportFailure::Unusable;
+        m_error.name = ChoiceLabel();
+        return false;
+    }
     Finish();
     return true;
+}
+
+bool MusicXMLImporter::HoldsMusic(const StaffScoreElement* staff)
+{
+    if (!staff)
+        return false;
+    for (int i = 0; const ScoreElement* measure = staff->GetChild(i); ++i)
+        if (measure->GetChildCount() > 0)
+            return true;
+    return false;
+}
+
+wxString MusicXMLImporter::ChoiceLabel() const
+{
+    const std::vector<wxString> labels = GetChoiceLabels();
+    size_t index = 0;
+    for (unsigned part = 1; part < m_chosenPart && part <= m_parts.size(); ++part)
+        index += m_parts[part - 1].staves;
+    index += m_chosenStaff - 1;
+    return index < labels.size() ? labels[index] : wxString();
 }
 
 bool MusicXMLImporter::ReadRoot(const XmlNode* root)
@@ -98,6 +129,13 @@ bool MusicXMLImporter::ReadRoot(const XmlNode* root)
 bool MusicXMLImporter::ReadPart(const XmlNode* part)
 {
     m_walk.voice = FirstVoiceOf(part);
+    // Notes before the part's first `divisions` are in that value.
+    if (const XmlNode* divisions = FirstDivisionsOf(part)) {
+        long long value = 0;
+        if (!ReadInRange(divisions, 1, MAX_IMPORT_DIVISIONS, value))
+            return false;
+        m_walk.durations->SetFileDivisions(value);
+    }
     m_walk.staff = new StaffScoreElement();
     m_walk.staff->SetPartName(PartNameOf(part));
     for (const XmlNode* child = part->GetChildren(); child; child = child->GetNext())
@@ -125,6 +163,7 @@ bool MusicXMLImporter::ReadMeasure(const XmlNode* measure)
                 return false;
             break;
         case MXL_NOTE:
+            ++m_walk.notesInPart;
             if (TakeInTime(child) && !ReadNote(child))
                 return false;
             break;
@@ -143,6 +182,14 @@ bool MusicXMLImporter::ReadMeasure(const XmlNode* measure)
 
 void MusicXMLImporter::FinishMeasure()
 {
+    // A rest without a type alone in its measure is a measure rest, as a
+    // reader takes it.
+    if (m_walk.measureElements == 1 && m_walk.typelessRest)
+        m_walk.typelessRest->SetMeasureRest(true);
+    if (m_walk.typelessRest && m_walk.typelessRest->IsMeasureRest())
+        m_walk.typelessRest->SetType(DURATION_WHOLE);
+    m_walk.measureElements = 0;
+    m_walk.typelessRest = nullptr;
     Flush();
     DropHeldTuplet();
     m_walk.measure = nullptr;

@@ -23,15 +23,18 @@
 #include "model/MusicInformation.h"
 #include "musicxml/ImportReport.h"
 #include "musicxml/MusicXMLImportError.h"
+#include "musicxml/WrittenDurations.h"
 
 class DocumentScoreElement;
 class ImportDurations;
 class MeasureScoreElement;
 class MusicXMLCommon;
 class NoteScoreElement;
+class RestScoreElement;
 class ScoreElement;
 class StaffScoreElement;
 class TimeSpanningScoreElement;
+class TupletScoreElement;
 class XmlNode;
 
 class MusicXMLImporter {
@@ -77,10 +80,17 @@ private:
     // Fills m_parts from the root's `part` elements and the part list.
     void ListParts(const XmlNode* root);
     bool ReadRoot(const XmlNode* root);
+    // Whether the staff read holds anything the score can show (a note,
+    // rest, clef, key or time signature).
+    static bool HoldsMusic(const StaffScoreElement* staff);
+    // The chooser's label of the chosen part and staff.
+    wxString ChoiceLabel() const;
     bool ReadPart(const XmlNode* part);
     bool ReadMeasure(const XmlNode* measure);
     // The voice read on the chosen staff: that of the staff's first note.
     wxString FirstVoiceOf(const XmlNode* part) const;
+    // The part's first `divisions` element, null when it has none.
+    const XmlNode* FirstDivisionsOf(const XmlNode* part) const;
     // Follows the note in time; false (nothing read) for a note of another
     // staff or voice, or a grace note, each counted in the report.
     bool TakeInTime(const XmlNode* note);
@@ -134,12 +144,22 @@ private:
 
     // Notes (MusicXMLImporterNotes.cpp).
     bool ReadNote(const XmlNode* note);
-    void ReadTupletMarks();
+    // The note's `time-modification` ratio (1:1 without one); false, with a
+    // BadValue error, for a number outside 1..99.
+    bool ReadTupletRatio(long long& actual, long long& normal);
+    // Opens and closes tuplets: at a `tuplet` start or stop mark, and, as a
+    // reader groups them, at a note whose ratio differs from the open one.
+    bool ReadTupletMarks(bool chordMember);
+    // Ends a group given only by ratios once its members fill it.
+    void CountTupletMember(const TimeSpanningScoreElement* element);
     void JoinChord();
     void LeaveFinishedGroup();
     bool ReadPitch(const XmlNode* pitch, TimeSpanningScoreElement* element);
     // A percussion note: placed at its display step and octave.
     bool ReadUnpitched(const XmlNode* unpitched, TimeSpanningScoreElement* element);
+    // Step, octave and alteration of a pitch or a display position, the
+    // step and octave under the given element codes.
+    bool ReadStepAndOctave(const XmlNode* position, int stepCode, int octaveCode, NoteScoreElement* note);
     bool ReadProperties(const XmlNode* note, TimeSpanningScoreElement* element);
     void ReadTies(const XmlNode* notations, TimeSpanningScoreElement* element);
     // The element most recently read waits outside the tree until the next
@@ -148,6 +168,8 @@ private:
     void Hold(TimeSpanningScoreElement* element);
     void Flush();
     ScoreElement* ContainerOfLast() const;
+    // The tuplet the last element read goes into (directly or in a chord).
+    const TupletScoreElement* TupletOfLast() const;
     // A triplet waits outside the tree until its first member comes, so a
     // start that gets none leaves no empty triplet behind.
     void PlaceHeldTuplet();
@@ -191,6 +213,17 @@ private:
         wxString poet;
         wxString lyricist;
     };
+    // The tuplet being read.
+    struct TupletGroup {
+        bool marked = false;     // opened by a `tuplet` start mark
+        bool ratioGiven = false; // its ratio came from a `time-modification`
+        long long actual = 3;
+        long long normal = 2;
+        // Written lengths of its members so far, and the longest type.
+        QuarterFraction filled{0, 1};
+        QuarterFraction longest{0, 1};
+        bool complete = false;
+    };
     // Walk state, used only during Import; Import starts it afresh.
     struct WalkState {
         MusicInformation information;
@@ -204,7 +237,14 @@ private:
         TimeSpanningScoreElement* lastElement = nullptr;
         TimeSpanningScoreElement* held = nullptr;
         ScoreElement* heldContainer = nullptr;
-        ScoreElement* heldTuplet = nullptr;
+        TupletScoreElement* heldTuplet = nullptr;
+        TupletGroup tuplet;
+        // Notes and rests read in the measure (chord members not counted),
+        // and its last rest read without a type: alone, it is a measure rest.
+        int measureElements = 0;
+        // Every `note` of the chosen part, on any staff, in any voice.
+        int notesInPart = 0;
+        RestScoreElement* typelessRest = nullptr;
         bool chordFlag = false;
         bool inTuplet = false;
         bool tupletStopPending = false;

@@ -124,6 +124,17 @@ wxString MusicXMLImporter::FirstVoiceOf(const XmlNode* part) const
     return kFirstVoice;
 }
 
+const XmlNode* MusicXMLImporter::FirstDivisionsOf(const XmlNode* part) const
+{
+    for (const XmlNode* measure = part->GetChildren(); measure; measure = measure->GetNext())
+        if (CodeOf(measure) == MXL_MEASURE)
+            for (const XmlNode* child = measure->GetChildren(); child; child = child->GetNext())
+                if (CodeOf(child) == MXL_ATTRIBUTES)
+                    if (const XmlNode* divisions = ChildWithCode(child, MXL_DIVISIONS))
+                        return divisions;
+    return nullptr;
+}
+
 bool MusicXMLImporter::ForChosenStaff(const XmlNode* element) const
 {
     wxString number;
@@ -186,13 +197,16 @@ bool MusicXMLImporter::TakeInTime(const XmlNode* note)
 
 void MusicXMLImporter::FillGap(long long length)
 {
+    // A gap ends a tuplet: the rest is the file's time, not a member.
     m_walk.chordFlag = false;
+    m_walk.inTuplet = false;
     LeaveFinishedGroup();
+    ++m_walk.measureElements;
     auto* rest = new RestScoreElement();
     Hold(rest);
     m_walk.lastElement = rest;
     if (m_walk.durations->Store(rest, length))
-        m_walk.durations->InferType(rest, false);
+        m_walk.durations->InferType(rest, nullptr);
 }
 
 void MusicXMLImporter::CountLeftOut(const XmlNode* note)
