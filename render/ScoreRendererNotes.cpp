@@ -90,10 +90,19 @@ void ScoreRenderer::DrawFlag(int type, int stem, const wxPoint& point)
 
 void ScoreRenderer::RecordTupletPoint(const wxPoint& point)
 {
-    // The first three members of a triplet record where the bracket must
-    // reach.
-    if (m_pass.inTuplet && m_pass.tupletPointCount < 3)
-        m_pass.tupletPoints[m_pass.tupletPointCount++] = point;
+    // Where the bracket must reach: its first member, the highest of the
+    // members between (the bracket clears it), and its last member.
+    if (!m_pass.inTuplet)
+        return;
+    wxPoint* points = m_pass.tupletPoints;
+    const int count = m_pass.tupletPointCount++;
+    if (count < 2) {
+        points[count] = point;
+        return;
+    }
+    if (count > 2 && points[2].y < points[1].y)
+        points[1] = points[2];
+    points[2] = point;
 }
 
 int ScoreRenderer::ShownAccidental(const NoteScoreElement* note, const KeyScoreElement* key,
