@@ -2,7 +2,10 @@
 
 #include <utility>
 
+#include <cairo.h>
+
 #include <wx/dcmemory.h>
+#include <wx/graphics.h>
 
 #include "render/ScreenPaint.h"
 
@@ -13,6 +16,29 @@ void Fit(wxBitmap& bitmap, const wxSize& size)
 {
     if (!bitmap.IsOk() || bitmap.GetSize() != size)
         bitmap.Create(size);
+}
+
+// The cairo context under a toolkit context (none where the toolkit does
+// not draw with cairo).
+cairo_t* CairoOf(const wxDC& dc)
+{
+    wxGraphicsContext* context = dc.GetGraphicsContext();
+    return context ? static_cast<cairo_t*>(context->GetNativeContext()) : nullptr;
+}
+
+// Text drawn on `dc` gets the hinting and antialiasing of the window's
+// surface, which an off-screen bitmap does not have by itself: the copied
+// picture then matches one painted on the window pixel for pixel.
+void TakeFontOptions(wxDC& dc, const wxDC& window)
+{
+    cairo_t* to = CairoOf(dc);
+    cairo_t* from = CairoOf(window);
+    if (!to || !from)
+        return;
+    cairo_font_options_t* options = cairo_font_options_create();
+    cairo_surface_get_font_options(cairo_get_target(from), options);
+    cairo_set_font_options(to, options);
+    cairo_font_options_destroy(options);
 }
 
 // The parts of `whole` outside `kept` (which lies inside it): whole rows
@@ -33,7 +59,7 @@ std::vector<wxRect> Around(const wxRect& whole, const wxRect& kept)
 
 } // namespace
 
-void CanvasBackBuffer::Draw(const wxRect& area, const Renderer& render)
+void CanvasBackBuffer::Draw(const wxRect& area, const wxDC& window, const Renderer& render)
 {
     m_lastDrawn.push_back(area);
     // The renderer's culling asks the context for its clipping box after it
@@ -41,6 +67,7 @@ void CanvasBackBuffer::Draw(const wxRect& area, const Renderer& render)
     // box right, where a clipping region set here in pixels would not.
     if (area == m_area) {
         ScreenBufferDC dc(m_bitmap);
+        TakeFontOptions(dc, window);
         dc.SetDeviceOrigin(-area.x, -area.y);
         render(dc, area);
         return;
@@ -48,6 +75,7 @@ void CanvasBackBuffer::Draw(const wxRect& area, const Renderer& render)
     wxBitmap part(area.GetSize());
     {
         ScreenBufferDC dc(part);
+        TakeFontOptions(dc, window);
         dc.SetDeviceOrigin(-area.x, -area.y);
         render(dc, area);
     }
@@ -73,7 +101,7 @@ void CanvasBackBuffer::Paint(wxDC& target, const wxRect& view, int zoom, const R
         if (kept.IsEmpty()) {
             Fit(m_bitmap, size);
             m_area = area;
-            Draw(area, render);
+            Draw(area, target, render);
         } else {
             Fit(m_spare, size);
             {
@@ -85,7 +113,7 @@ void CanvasBackBuffer::Paint(wxDC& target, const wxRect& view, int zoom, const R
             std::swap(m_bitmap, m_spare);
             m_area = area;
             for (const wxRect& part : Around(area, kept))
-                Draw(part, render);
+                Draw(part, target, render);
         }
     }
     wxMemoryDC source(m_bitmap);

@@ -42,7 +42,8 @@ public:
     const wxBitmap& GetBitmap() const { return m_bitmap; }
 
 private:
-    void Draw(const wxRect& area, const Renderer& render);
+    // Draws `area` into the bitmap as it would be drawn on `window`.
+    void Draw(const wxRect& area, const wxDC& window, const Renderer& render);
 
     wxSize m_margin;
     wxBitmap m_bitmap;
