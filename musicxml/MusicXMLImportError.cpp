@@ -14,6 +14,7 @@ const char* KeyOf(ImportFailure kind)
     case ImportFailure::NotXml: return "NotXml";
     case ImportFailure::TooDeep: return "TooDeep";
     case ImportFailure::Entities: return "Entities";
+    case ImportFailure::TooManyAttributes: return "TooManyAttributes";
     case ImportFailure::WrongRoot: return "WrongRoot";
     case ImportFailure::Timewise: return "Timewise";
     case ImportFailure::NoPart: return "NoPart";

@@ -90,10 +90,19 @@ void ScoreRenderer::DrawFlag(int type, int stem, const wxPoint& point)
 
 void ScoreRenderer::RecordTupletPoint(const wxPoint& point)
 {
-    // The first three members of a triplet record where the bracket must
-    // reach.
-    if (m_pass.inTuplet && m_pass.tupletPointCount < 3)
-        m_pass.tupletPoints[m_pass.tupletPointCount++] = point;
+    // Where the bracket must reach: its first member, the highest of the
+    // members between (the bracket clears it), and its last member.
+    if (!m_pass.inTuplet)
+        return;
+    wxPoint* points = m_pass.tupletPoints;
+    const int count = m_pass.tupletPointCount++;
+    if (count < 2) {
+        points[count] = point;
+        return;
+    }
+    if (count > 2 && points[2].y < points[1].y)
+        points[1] = points[2];
+    points[2] = point;
 }
 
 int ScoreRenderer::ShownAccidental(const NoteScoreElement* note, const KeyScoreElement* key,
@@ -130,7 +139,7 @@ ScoreRenderer::Need ScoreRenderer::NoteNeed(const NoteScoreElement* note, const 
         return Need();
     const wxPoint anchor = GlyphAnchor(0, 0);
     const int type = note->GetType();
-    const wxRect head = GlyphBox(MusicGlyphs::Notehead(type), anchor);
+    const wxRect head = GlyphBox(MusicGlyphs::Notehead(note->GetWrittenType()), anchor);
     Need need{-head.x, head.x + head.width, DurationWeight(type, CountDots(note), inTuplet)};
     if (StaffGeometry::OutsideStaff(position)) {
         need.left += kLedgerOverhang;
@@ -228,7 +237,7 @@ void ScoreRenderer::VisitNote(NoteScoreElement* note)
     const int x = m_pass.cursorX;
     const int y = StaffY(position);
     const wxPoint anchor = GlyphAnchor(x, y);
-    const int code = MusicGlyphs::Notehead(note->GetType());
+    const int code = MusicGlyphs::Notehead(note->GetWrittenType());
     if (StaffGeometry::OutsideStaff(position)) {
         // A note too far from the staff is left out, and takes no room.
         if (BeyondLedgerLimit(position))
@@ -259,10 +268,14 @@ void ScoreRenderer::VisitNote(NoteScoreElement* note)
 void ScoreRenderer::VisitRest(RestScoreElement* rest)
 {
     m_pass.cursorX = NextColumn();
+    // A measure rest is a whole rest in the middle of its measure's music,
+    // whatever the time signature.
+    if (rest->IsMeasureRest())
+        m_pass.cursorX = (m_pass.measureMusicLeft + m_pass.measureX + m_pass.measureWidth) / 2;
     const int x = m_pass.cursorX;
     const int y = StaffY(4);
     const wxPoint anchor = GlyphAnchor(x, y);
-    const int code = MusicGlyphs::Rest(rest->GetType());
+    const int code = MusicGlyphs::Rest(rest->IsMeasureRest() ? DURATION_WHOLE : rest->GetType());
     const wxRect box = GlyphBox(code, anchor);
     rest->GetAppearance()->SetRect(box);
     m_painter.DrawGlyph(code, anchor.x, anchor.y);
@@ -304,7 +317,7 @@ void ScoreRenderer::DrawChordNotes(ChordScoreElement* chord)
         auto* note = dynamic_cast<NoteScoreElement*>(child);
         if (!note)
             return;
-        const int code = MusicGlyphs::Notehead(note->GetType());
+        const int code = MusicGlyphs::Notehead(note->GetWrittenType());
         SelectColourFor(note);
         m_pass.lastNoteInk = m_painter.GetTextInk();
         const int position = m_pass.chordPositions[i];
