@@ -186,6 +186,9 @@ private:
 
     wxString m_fileName;
     XmlNodeTree m_document;
+    // The vocabulary code of every element name of the document, by its
+    // number (XmlNode::GetNameId).
+    std::vector<int> m_codes;
     DocumentScoreElement* m_score;
     const MusicXMLCommon* m_vocabulary;
     unsigned m_partCount;

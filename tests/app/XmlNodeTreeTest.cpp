@@ -63,6 +63,10 @@ TEST(XmlNodeTree, HoldsWhatTheFileSays)
     EXPECT_EQ(Child(*root, 3).GetName(), "pi");
     EXPECT_EQ(Child(*root, 3).GetContent(), "data");
     EXPECT_EQ(Child(*root, 3).GetNext(), nullptr);
+    ASSERT_EQ(tree.GetNameCount(), 3u);
+    EXPECT_EQ(tree.GetName(root->GetNameId()), "r");
+    EXPECT_EQ(tree.GetName(t.GetNameId()), "t");
+    EXPECT_EQ(Child(*root, 3).GetNameId(), XmlNode::kNoName);
     EXPECT_EQ(tree.GetVersion(), "1.0");
     EXPECT_EQ(tree.GetEncoding(), "UTF-8");
 
@@ -123,7 +127,8 @@ TEST(XmlNodeTree, TakesAsManyAttributesAsTheLimit)
     EXPECT_EQ(b->GetAttribute("a999", ""), "1");
 }
 
-// Half a million levels are built and freed without recursion.
+// Half a million levels are built and freed without recursion, all under
+// one stored name.
 TEST(XmlNodeTree, HoldsAnyDepth)
 {
     constexpr int kDepth = 500000;
@@ -137,8 +142,9 @@ TEST(XmlNodeTree, HoldsAnyDepth)
     ASSERT_TRUE(ParseXmlNodes(text.data(), text.size(), kDepth, tree, error)) << error.reason;
     int depth = 0;
     for (const XmlNode* node = tree.GetRoot(); node; node = node->GetChildren())
-        ++depth;
+        depth += node->GetNameId() == 0 ? 1 : 0;
     EXPECT_EQ(depth, kDepth);
+    EXPECT_EQ(tree.GetNameCount(), 1u);
 }
 
 } // namespace
