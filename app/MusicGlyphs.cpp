@@ -19,8 +19,9 @@ std::array<int, MusicGlyphs::RendererCodeCount> CollectRendererCodes()
         MusicGlyphs::GClef, MusicGlyphs::FClef, MusicGlyphs::CClef, MusicGlyphs::TabClef,
         MusicGlyphs::WholeNotehead, MusicGlyphs::HalfNotehead, MusicGlyphs::BlackNotehead,
         MusicGlyphs::Stem, MusicGlyphs::AugmentationDot, MusicGlyphs::TupletThree,
-        MusicGlyphs::CommonTime, MusicGlyphs::CutTime, MusicGlyphs::RepeatDot};
-    auto next = codes.begin() + 13;
+        MusicGlyphs::CommonTime, MusicGlyphs::CutTime, MusicGlyphs::RepeatDot, MusicGlyphs::BreveNotehead,
+        MusicGlyphs::PercussionClef};
+    auto next = codes.begin() + 15;
     for (int digit = 0; digit < 10; ++digit) {
         *next++ = MusicGlyphs::DigitZero + digit;
         *next++ = MusicGlyphs::SmallDigitZero + digit;
@@ -52,11 +53,13 @@ wxString MusicGlyphs::Text(int code)
     return wxString(ToChar(code));
 }
 
-int MusicGlyphs::Notehead(int durationCode)
+int MusicGlyphs::Notehead(int writtenType)
 {
-    if (durationCode == 6)
+    if (writtenType >= 7)
+        return BreveNotehead;
+    if (writtenType == 6)
         return WholeNotehead;
-    return durationCode == 5 ? HalfNotehead : BlackNotehead;
+    return writtenType == 5 ? HalfNotehead : BlackNotehead;
 }
 
 int MusicGlyphs::Flag(int durationCode, bool stemUp)

@@ -21,8 +21,9 @@
 // - Noteheads (black 207, half 250, whole 119), at GlyphAnchor(note x,
 //   StaffY(p)): centred on the baseline, 25 LU (one space) high. The black
 //   and half heads cover x - 13.5 .. x + 13.5 (27 LU); the whole note is
-//   wider and centred on x. Ledger lines (anchor - 10 .. anchor + 40) stick
-//   out 9.5 LU left and 13.5 LU right of a stemmed head.
+//   wider and centred on x; the breve (200) too, at the whole note's
+//   scale. Ledger lines (anchor - 10 .. anchor + 40) stick out 9.5 LU left
+//   and 13.5 LU right of a stemmed head.
 // - Stem 92: a 2 LU wide rectangle at x -0.5 .. 1.5 from its origin, from
 //   3.5 LU to 96.5 LU above the baseline. At StemPoint(2) = (anchor x + 25,
 //   anchor y) it stands on the head's right edge (x + 11.5 .. x + 13.5) from
@@ -69,7 +70,8 @@
 // - Clefs at GlyphAnchor(line left + 50, StaffY(position)): origin at line
 //   left + 37 on the reference line. The G clef (38) curls round the G line
 //   (position 2), the F clef's (63) dots sit either side of the F line
-//   (position 6), the C clef (66) centres on the middle line. The advance is
+//   (position 6), the C clef (66) and the percussion clef (201) centre on
+//   the middle line. The advance is
 //   the ink's width, so the cursor moves past the clef's ink. The TAB clef
 //   (68) is drawn with its box's top left at (measure left, staff top); its
 //   ink starts 37 LU right of that and centres on the middle line, so it
@@ -105,6 +107,8 @@ public:
     static constexpr int KeyFlat = 98;
     static constexpr int DigitZero = 48;
     static constexpr int WholeNotehead = 119;
+    static constexpr int BreveNotehead = 200;
+    static constexpr int PercussionClef = 201;
     static constexpr int HalfNotehead = 250;
     static constexpr int BlackNotehead = 207;
     static constexpr int Stem = 92;
@@ -123,14 +127,15 @@ public:
     static constexpr std::array<int, 5> Accidentals{110, 98, 186, 35, 220};
 
     // Every code the renderer draws, in increasing order.
-    static constexpr std::size_t RendererCodeCount = 53;
+    static constexpr std::size_t RendererCodeCount = 55;
     static const std::array<int, RendererCodeCount>& RendererCodes();
 
     // The character that draws a code, and the one-character string of it.
     static wxUniChar ToChar(int code);
     static wxString Text(int code);
-    // Notehead for a duration code (6 whole, 5 half, anything else black).
-    static int Notehead(int durationCode);
+    // Notehead for a written type (ScoreCodes.h): breve for 7 and longer
+    // types, 6 whole, 5 half, anything else black.
+    static int Notehead(int writtenType);
     // Flag for a duration code 0..3 and a stem direction; 0 for other durations.
     static int Flag(int durationCode, bool stemUp);
     // Rest for a duration code 0..6, accidental for a code 0..4, the digit

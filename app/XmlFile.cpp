@@ -21,19 +21,20 @@ XmlFileFailure FailureOf(XmlParseFailure failure)
     switch (failure) {
     case XmlParseFailure::TooDeep: return XmlFileFailure::TooDeep;
     case XmlParseFailure::Entities: return XmlFileFailure::Entities;
+    case XmlParseFailure::TooManyAttributes: return XmlFileFailure::TooManyAttributes;
     case XmlParseFailure::NotXml:
     case XmlParseFailure::None: break;
     }
     return XmlFileFailure::NotXml;
 }
 
-} // namespace
-
-bool ReadXmlFile(const wxString& fileName, const XmlLimits& limits, wxXmlDocument& document, XmlFileError& error)
+// Reads the file's bytes under `limits` and hands them to `parse`
+// (data, size, maxDepth, XmlParseError&).
+template <class Parse>
+bool ReadAndParse(const wxString& fileName, const XmlLimits& limits, XmlFileError& error, Parse parse)
 {
     error = XmlFileError();
     error.limits = limits;
-    ClearXmlDocument(document);
     FileBytes bytes;
     switch (bytes.Open(fileName, limits.maxBytes)) {
     case FileBytes::Status::NotReadable: return Fail(error, XmlFileFailure::NotReadable, bytes.GetReason());
@@ -43,11 +44,31 @@ bool ReadXmlFile(const wxString& fileName, const XmlLimits& limits, wxXmlDocumen
     }
     if (bytes.Size() == 0)
         return Fail(error, XmlFileFailure::Empty);
-    XmlParseError parse;
-    if (ParseXml(bytes.Data(), bytes.Size(), limits.maxDepth, document, parse))
+    XmlParseError failure;
+    if (parse(bytes.Data(), bytes.Size(), limits.maxDepth, failure))
         return true;
-    error.line = parse.line;
-    return Fail(error, FailureOf(parse.kind), parse.reason);
+    error.line = failure.line;
+    return Fail(error, FailureOf(failure.kind), failure.reason);
+}
+
+} // namespace
+
+bool ReadXmlFile(const wxString& fileName, const XmlLimits& limits, wxXmlDocument& document, XmlFileError& error)
+{
+    ClearXmlDocument(document);
+    return ReadAndParse(fileName, limits, error,
+                        [&document](const char* data, std::size_t size, int maxDepth, XmlParseError& failure) {
+                            return ParseXml(data, size, maxDepth, document, failure);
+                        });
+}
+
+bool ReadXmlFile(const wxString& fileName, const XmlLimits& limits, XmlNodeTree& tree, XmlFileError& error)
+{
+    tree.Clear();
+    return ReadAndParse(fileName, limits, error,
+                        [&tree](const char* data, std::size_t size, int maxDepth, XmlParseError& failure) {
+                            return ParseXmlNodes(data, size, maxDepth, tree, failure);
+                        });
 }
 
 wxString DescribeXmlFileError(const XmlFileError& error, const wxString& fileName)
@@ -66,6 +87,9 @@ wxString DescribeXmlFileError(const XmlFileError& error, const wxString& fileNam
         return wxString::Format("%s nests its elements more than %d levels deep.", name, error.limits.maxDepth);
     case XmlFileFailure::Entities:
         return wxString::Format("%s declares entities of its own (<!ENTITY ...>); it is not read.", name);
+    case XmlFileFailure::TooManyAttributes:
+        return wxString::Format("%s gives an element more than %d attributes (line %ld); it is not read.", name,
+                                XML_MAX_ATTRIBUTES, error.line);
     case XmlFileFailure::NotXml:
         return wxString::Format("%s is not well-formed XML: %s (line %ld).", name, error.reason, error.line);
     }

@@ -28,13 +28,14 @@ enum class XmlFileFailure {
     TooLarge,    // over the size cap
     TooDeep,     // nested over the depth cap
     Entities,    // declares entities
+    TooManyAttributes, // an element with more than XML_MAX_ATTRIBUTES
     NotXml       // not well-formed (reason: the parser's)
 };
 
 struct XmlFileError {
     XmlFileFailure kind = XmlFileFailure::None;
     wxString reason;
-    long line = 0;          // NotXml: where the parser stopped
+    long line = 0;          // NotXml, TooManyAttributes: where the parser stopped
     long long size = 0;     // TooLarge: the size found
     XmlLimits limits{0, 0}; // the limits applied
 
@@ -44,6 +45,8 @@ struct XmlFileError {
 // Reads `fileName` into `document` (emptied first). On failure returns
 // false with the reason in `error`; the document is then empty.
 bool ReadXmlFile(const wxString& fileName, const XmlLimits& limits, wxXmlDocument& document, XmlFileError& error);
+// The same into the program's own tree.
+bool ReadXmlFile(const wxString& fileName, const XmlLimits& limits, XmlNodeTree& tree, XmlFileError& error);
 
 // The failure in words, naming the file ("PageSetup.xml is not well-formed
 // XML: mismatched tag (line 3)."), for the settings files, whose readers

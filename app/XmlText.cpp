@@ -6,6 +6,17 @@
 
 #include <wx/xml/xml.h>
 
+#include "app/XmlNodeTree.h"
+
+namespace {
+
+wxString FromUtf8(std::string_view text)
+{
+    return wxString::FromUTF8(text.data(), text.size());
+}
+
+} // namespace
+
 const wxString& ElementText(const wxXmlNode* element)
 {
     static const wxString empty;
@@ -15,6 +26,36 @@ const wxString& ElementText(const wxXmlNode* element)
             return child->GetContent();
     }
     return empty;
+}
+
+wxString ElementText(const XmlNode* element)
+{
+    for (const XmlNode* child = element->GetChildren(); child; child = child->GetNext()) {
+        const XmlNodeType type = child->GetType();
+        if ((type == XmlNodeType::Text || type == XmlNodeType::Cdata) && !child->GetContent().empty())
+            return FromUtf8(child->GetContent());
+    }
+    return wxString();
+}
+
+wxString ElementName(const XmlNode* element)
+{
+    return FromUtf8(element->GetName());
+}
+
+bool AttributeText(const XmlNode* element, const wxString& name, wxString* value)
+{
+    std::string_view found;
+    if (!element->GetAttribute(name.utf8_string(), &found))
+        return false;
+    *value = FromUtf8(found);
+    return true;
+}
+
+wxString AttributeText(const XmlNode* element, const wxString& name, const wxString& fallback)
+{
+    wxString value;
+    return AttributeText(element, name, &value) ? value : fallback;
 }
 
 long long ReadNumber(const wxString& text, bool* inRange)

@@ -6,10 +6,21 @@
 #include <wx/string.h>
 
 class wxXmlNode;
+class XmlNode;
 
 // The text of an element: the content of its first text or CDATA child whose
 // content is not empty; an empty string when there is none.
 const wxString& ElementText(const wxXmlNode* element);
+// The same for the program's own tree (app/XmlNodeTree.h).
+wxString ElementText(const XmlNode* element);
+
+// The name of an element of the program's own tree.
+wxString ElementName(const XmlNode* element);
+
+// The value of the attribute `name` of an element of the program's own
+// tree: in `value` (false when there is none), or `fallback`.
+bool AttributeText(const XmlNode* element, const wxString& name, wxString* value);
+wxString AttributeText(const XmlNode* element, const wxString& name, const wxString& fallback);
 
 // A decimal integer read from the start of `text` as the C library's
 // strtoll reads it: leading blanks and a sign are accepted, reading stops at

@@ -1,13 +1,19 @@
-// The guarded XML loader (app/XmlTree.h) on the shapes that made the
+// The guarded XML parser (app/XmlNodeTree.h) on the shapes that made the
 // toolkit's reader quadratic: one huge text node, one huge attribute value,
 // a great many attributes on one element, one long CDATA section. The
 // arguments are the shape and the size in MB (1, 2, 4); linear parsing
-// takes at most about twice as long for each doubling.
+// takes at most about twice as long for each doubling. Many attributes on
+// one element are refused past XML_MAX_ATTRIBUTES, but only once the parser
+// has read the whole start tag, so that row measures the refusal. BM_ExpatShape
+// parses the same bytes with bare expat and empty handlers: the parser's
+// own share of the time and of its growth.
 #include <benchmark/benchmark.h>
+#include <expat.h>
 
 #include <string>
+#include <vector>
 
-#include "app/XmlTree.h"
+#include "app/XmlNodeTree.h"
 
 namespace {
 
@@ -35,18 +41,37 @@ std::string ShapedXml(int shape, std::size_t bytes)
 void BM_XmlShape(benchmark::State& state)
 {
     const std::string text = ShapedXml(static_cast<int>(state.range(0)), static_cast<std::size_t>(state.range(1)) << 20);
+    const bool refused = state.range(0) == kManyAttributes;
     for (auto _ : state) {
-        XmlDocument document;
+        XmlNodeTree tree;
         XmlParseError error;
-        if (!ParseXml(text.data(), text.size(), 256, document, error))
-            state.SkipWithError("not parsed");
+        if (ParseXmlNodes(text.data(), text.size(), 256, tree, error) == refused)
+            state.SkipWithError(refused ? "not refused" : "not parsed");
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.size()));
 }
 
-BENCHMARK(BM_XmlShape)
-    ->ArgNames({"shape", "MB"})
-    ->ArgsProduct({{kText, kAttributeValue, kManyAttributes, kCdata}, {1, 2, 4}})
-    ->Unit(benchmark::kMillisecond);
+void XMLCALL NoStart(void*, const XML_Char*, const XML_Char**) {}
+void XMLCALL NoEnd(void*, const XML_Char*) {}
+void XMLCALL NoText(void*, const XML_Char*, int) {}
+
+void BM_ExpatShape(benchmark::State& state)
+{
+    const std::string text = ShapedXml(static_cast<int>(state.range(0)), static_cast<std::size_t>(state.range(1)) << 20);
+    for (auto _ : state) {
+        XML_Parser parser = XML_ParserCreate(nullptr);
+        XML_SetElementHandler(parser, NoStart, NoEnd);
+        XML_SetCharacterDataHandler(parser, NoText);
+        if (XML_Parse(parser, text.data(), static_cast<int>(text.size()), XML_TRUE) != XML_STATUS_OK)
+            state.SkipWithError("not parsed");
+        XML_ParserFree(parser);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.size()));
+}
+
+const std::vector<std::vector<int64_t>> kShapesAndSizes{{kText, kAttributeValue, kManyAttributes, kCdata}, {1, 2, 4}};
+
+BENCHMARK(BM_XmlShape)->ArgNames({"shape", "MB"})->ArgsProduct(kShapesAndSizes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExpatShape)->ArgNames({"shape", "MB"})->ArgsProduct(kShapesAndSizes)->Unit(benchmark::kMillisecond);
 
 } // namespace

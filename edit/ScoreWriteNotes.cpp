@@ -98,6 +98,28 @@ T* DirectChild(ScoreElement* element, const ScoreElement* container)
     return element && element->GetParent() == container ? dynamic_cast<T*>(element) : nullptr;
 }
 
+// A measure rest fills its measure: whatever is written anywhere in the
+// measure takes its place.
+RestScoreElement* MeasureRestIn(ScoreElement* measure)
+{
+    RestScoreElement* found = nullptr;
+    ForEachChildForward(measure, [&found](ScoreElement* child) {
+        auto* rest = dynamic_cast<RestScoreElement*>(child);
+        if (!found && rest && rest->IsMeasureRest())
+            found = rest;
+    });
+    return found;
+}
+
+// The element a click at `x` writes onto: the measure rest if there is
+// one, else the element whose column holds x.
+ScoreElement* WrittenOnto(ScoreElement* measure, int x)
+{
+    if (RestScoreElement* rest = MeasureRestIn(measure))
+        return rest;
+    return FindColumnHit(measure, x);
+}
+
 } // namespace
 
 void ScoreWrite::ReplaceTimed(ScoreElement* container, ScoreElement* old, TimeSpanningScoreElement* timed)
@@ -168,7 +190,7 @@ void ScoreWrite::VisitNote(NoteScoreElement* e)
     e->SetOctave(pitch.octave);
     const int type = e->GetType();
 
-    ScoreElement* hit = FindColumnHit(m_measure, m_point.x);
+    ScoreElement* hit = WrittenOnto(m_measure, m_point.x);
     if (!hit) {
         e->SetStem(StemRule(type, m_staffPosition));
         e->SetDuration(DurationOf(type, false));
@@ -204,7 +226,7 @@ void ScoreWrite::VisitRest(RestScoreElement* e)
 {
     if (!IsWritten(e) || !m_measure)
         return;
-    ScoreElement* hit = FindColumnHit(m_measure, m_point.x);
+    ScoreElement* hit = WrittenOnto(m_measure, m_point.x);
     if (!hit) {
         e->SetDuration(DurationOf(e->GetType(), false));
         m_measure->InsertByPosition(m_point.x, e);
@@ -222,12 +244,18 @@ void ScoreWrite::VisitRest(RestScoreElement* e)
 
 void ScoreWrite::VisitTuplet(TupletScoreElement* e)
 {
-    if (!IsWritten(e) || !m_measure || FindColumnHit(m_measure, m_point.x))
+    RestScoreElement* measureRest = m_measure ? MeasureRestIn(m_measure) : nullptr;
+    if (!IsWritten(e) || !m_measure || (!measureRest && FindColumnHit(m_measure, m_point.x)))
         return;
     // The members take their length inside the triplet.
     ForEachChildForward(e, [](ScoreElement* child) {
         if (auto* member = dynamic_cast<TimeSpanningScoreElement*>(child))
             member->SetDuration(DurationOf(member->GetType(), true));
     });
+    if (measureRest) {
+        m_measure->Replace(measureRest, e);
+        DestroyDetached(measureRest);
+        return;
+    }
     m_measure->InsertByPosition(m_point.x, e);
 }

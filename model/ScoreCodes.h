@@ -15,6 +15,14 @@ enum DurationCode : int {
 };
 constexpr int DURATION_CODE_COUNT = 7;
 
+// Note types a file may write beyond the duration codes, on the same scale
+// (a type of code c is 2^c 64ths long): 128th down to 1024th below the 64th,
+// breve, long and maxima above the whole. The editor shows the shorter ones
+// as 64ths and the longer ones as breves (model: the element's written type).
+constexpr int WRITTEN_TYPE_1024TH = -4;
+constexpr int WRITTEN_TYPE_BREVE = 7;
+constexpr int WRITTEN_TYPE_MAXIMA = 9;
+
 // Length in divisions of each duration code, outside and inside a triplet
 // (three notes in the time of two: two thirds, truncated).
 constexpr int DURATION_DIVISIONS[DURATION_CODE_COUNT] = {1, 2, 4, 8, 16, 32, 64};

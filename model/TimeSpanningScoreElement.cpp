@@ -1,8 +1,16 @@
 #include "model/TimeSpanningScoreElement.h"
 
+#include <algorithm>
+
 #include "model/ScoreCodes.h"
 
 TimeSpanningScoreElement::TimeSpanningScoreElement()
-    : m_duration(DURATION_DIVISIONS[DURATION_QUARTER]), m_type(DURATION_QUARTER)
+    : m_duration(DURATION_DIVISIONS[DURATION_QUARTER]), m_type(DURATION_QUARTER), m_writtenType(DURATION_QUARTER)
 {
+}
+
+void TimeSpanningScoreElement::SetWrittenType(int writtenType)
+{
+    m_writtenType = std::clamp(writtenType, WRITTEN_TYPE_1024TH, WRITTEN_TYPE_MAXIMA);
+    m_type = std::clamp(m_writtenType, static_cast<int>(DURATION_64TH), static_cast<int>(DURATION_WHOLE));
 }

@@ -9,9 +9,20 @@ public:
     // Length in divisions (a quarter is 16; see model/ScoreCodes.h).
     int GetDuration() const { return m_duration; }
     void SetDuration(int duration) { m_duration = duration; }
-    // Duration code 0 (64th) to 6 (whole).
+    // Duration code 0 (64th) to 6 (whole). Setting it also makes it the
+    // written type.
     int GetType() const { return m_type; }
-    void SetType(int type) { m_type = type; }
+    void SetType(int type)
+    {
+        m_type = type;
+        m_writtenType = type;
+    }
+    // The type as a file wrote it, WRITTEN_TYPE_1024TH to WRITTEN_TYPE_MAXIMA
+    // (ScoreCodes.h): a breve or a 128th keeps its type through an import
+    // and an export, while GetType gives the nearest duration code (whole,
+    // 64th) for everything the editor does with it.
+    int GetWrittenType() const { return m_writtenType; }
+    void SetWrittenType(int writtenType);
 
 protected:
     TimeSpanningScoreElement();
@@ -19,4 +30,5 @@ protected:
 private:
     int m_duration;
     int m_type;
+    int m_writtenType;
 };

@@ -1,4 +1,6 @@
-// A triplet: three notes in the time of two. Its children are notes, rests and chords.
+// A tuplet: `actual` notes in the time of `normal` (3:2 for the editor's
+// triplet, 5:4, 7:3... read from files). Its children are notes, rests and
+// chords.
 #pragma once
 
 #include "model/CompositeScoreElement.h"
@@ -6,4 +8,17 @@
 class TupletScoreElement : public CompositeScoreElement {
 public:
     void Accept(ScoreElementVisitor& visitor) override;
+
+    int GetActual() const { return m_actual; }
+    int GetNormal() const { return m_normal; }
+    // Both positive; the caller checks them.
+    void SetRatio(int actual, int normal)
+    {
+        m_actual = actual;
+        m_normal = normal;
+    }
+
+private:
+    int m_actual = 3;
+    int m_normal = 2;
 };

@@ -36,11 +36,11 @@ bool ImportDurations::Store(TimeSpanningScoreElement* element, long long fileDur
     return true;
 }
 
-bool ImportDurations::StoreWrittenLength(TimeSpanningScoreElement* element, bool inTuplet)
+bool ImportDurations::StoreWrittenLength(TimeSpanningScoreElement* element, const TupletScoreElement* tuplet)
 {
     if (m_fileDivisions == 0 && !SetFileDivisions(1))
         return false;
-    const QuarterFraction length = WrittenLength(element->GetType(), CountDots(element), inTuplet);
+    const QuarterFraction length = WrittenLength(element->GetWrittenType(), CountDots(element), tuplet);
     const long long unit = LeastCommonMultiple(m_unit, length.denominator);
     if (unit > MAX_IMPORT_DIVISIONS)
         return false;
@@ -50,12 +50,12 @@ bool ImportDurations::StoreWrittenLength(TimeSpanningScoreElement* element, bool
     return true;
 }
 
-void ImportDurations::InferType(TimeSpanningScoreElement* element, bool inTuplet) const
+void ImportDurations::InferType(TimeSpanningScoreElement* element, const TupletScoreElement* tuplet) const
 {
     const int dots = CountDots(element);
     int code = DURATION_WHOLE;
     for (; code > DURATION_64TH; --code) {
-        const QuarterFraction length = WrittenLength(code, dots, inTuplet);
+        const QuarterFraction length = WrittenLength(code, dots, tuplet);
         if (length.numerator * m_unit <= element->GetDuration() * length.denominator)
             break;
     }

@@ -15,6 +15,7 @@
 #include <vector>
 
 class TimeSpanningScoreElement;
+class TupletScoreElement;
 
 // The largest divisions value and common unit the importer accepts.
 constexpr long long MAX_IMPORT_DIVISIONS = 100000;
@@ -32,13 +33,13 @@ public:
     // the element. False when it is longer than MAX_IMPORT_QUARTERS.
     bool Store(TimeSpanningScoreElement* element, long long fileDuration);
     // Gives the element its written length (its type and dots are set;
-    // `inTuplet` tells whether it goes into a triplet). False when the unit
-    // would exceed MAX_IMPORT_DIVISIONS.
-    bool StoreWrittenLength(TimeSpanningScoreElement* element, bool inTuplet);
+    // `tuplet` is the one it goes into, or null). False when the unit would
+    // exceed MAX_IMPORT_DIVISIONS.
+    bool StoreWrittenLength(TimeSpanningScoreElement* element, const TupletScoreElement* tuplet);
     // Gives an element read without a type the longest type whose written
     // length (with the element's dots) fits into its stored duration; a 64th
     // when none does.
-    void InferType(TimeSpanningScoreElement* element, bool inTuplet) const;
+    void InferType(TimeSpanningScoreElement* element, const TupletScoreElement* tuplet) const;
 
     // After the last element: removes look-alikes of editor durations and
     // returns the staff's divisions (0 when the file gave no divisions and no

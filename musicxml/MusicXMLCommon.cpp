@@ -41,10 +41,15 @@ MusicXMLCommon::MusicXMLCommon()
 {
     m_names.reserve(MXL_CODE_COUNT);
     m_codes.reserve(2 * MXL_CODE_COUNT);
+    m_utf8Names.reserve(MXL_CODE_COUNT);
+    m_utf8Codes.reserve(2 * MXL_CODE_COUNT);
     for (int code = 0; code < MXL_CODE_COUNT; ++code) {
         m_names.emplace_back(kNames[code]);
         m_codes.emplace(m_names.back(), code);
+        m_utf8Names.push_back(m_names.back().utf8_string());
     }
+    for (int code = 0; code < MXL_CODE_COUNT; ++code)
+        m_utf8Codes.emplace(m_utf8Names[code], code);
 }
 
 std::size_t MusicXMLCommon::NameHash::operator()(const wxString& name) const
@@ -63,6 +68,12 @@ int MusicXMLCommon::CodeOf(const wxString& name) const
 {
     const auto it = m_codes.find(name);
     return it == m_codes.end() ? MXL_NO_CODE : it->second;
+}
+
+int MusicXMLCommon::CodeOfUtf8(std::string_view name) const
+{
+    const auto it = m_utf8Codes.find(name);
+    return it == m_utf8Codes.end() ? MXL_NO_CODE : it->second;
 }
 
 const wxString& MusicXMLCommon::NameOf(int code) const

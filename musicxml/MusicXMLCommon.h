@@ -9,6 +9,8 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -23,6 +25,8 @@ public:
     // The code of an element name (whole name, case-sensitive), or
     // MXL_NO_CODE for a name outside the vocabulary.
     int CodeOf(const wxString& name) const;
+    // The same for a UTF-8 name.
+    int CodeOfUtf8(std::string_view name) const;
     // The name of a code 0..MXL_CODE_COUNT-1; an empty string for any other.
     const wxString& NameOf(int code) const;
 
@@ -35,4 +39,6 @@ private:
 
     std::vector<wxString> m_names;
     std::unordered_map<wxString, int, NameHash> m_codes;
+    std::vector<std::string> m_utf8Names;
+    std::unordered_map<std::string_view, int> m_utf8Codes; // keys point into m_utf8Names
 };

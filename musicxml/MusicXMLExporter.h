@@ -105,8 +105,9 @@ private:
     bool m_divisionsWritten = false;
     bool m_inChord = false;
     bool m_inWrittenChord = false;
-    // Bits: member of a triplet, its first element, its last element.
+    // Bits: member of a tuplet, its first element, its last element.
     int m_tupletPosition = 0;
+    const TupletScoreElement* m_tuplet = nullptr; // the tuplet being written
 
     // The children of the note or rest being written.
     int m_dots = 0;

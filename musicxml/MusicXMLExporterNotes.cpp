@@ -19,9 +19,6 @@ constexpr int TUPLET_MEMBER = 1;
 constexpr int TUPLET_FIRST = 2;
 constexpr int TUPLET_LAST = 4;
 
-const wxString kThree = "3";
-const wxString kTwo = "2";
-
 } // namespace
 
 void MusicXMLExporter::VisitChord(ChordScoreElement* e)
@@ -52,10 +49,12 @@ void MusicXMLExporter::VisitTuplet(TupletScoreElement* e)
         const bool first = index == 0;
         const bool last = ++index == e->GetChildCount();
         m_tupletPosition = TUPLET_MEMBER | (first ? TUPLET_FIRST : 0) | (last ? TUPLET_LAST : 0);
+        m_tuplet = e;
         m_xmlParent = parent;
         child->Accept(*this);
     });
     m_tupletPosition = 0;
+    m_tuplet = nullptr;
 }
 
 void MusicXMLExporter::CollectChildren(ScoreElement* element)
@@ -116,7 +115,9 @@ void MusicXMLExporter::VisitRest(RestScoreElement* e)
 {
     CollectChildren(e);
     XmlTail note(AddElement(MXL_NOTE, wxString(), *m_xmlParent));
-    AddElement(MXL_REST, wxString(), note);
+    XmlOutElement* rest = AddElement(MXL_REST, wxString(), note);
+    if (e->IsMeasureRest())
+        rest->AddAttribute(MusicXMLAttr::Measure, MusicXMLAttr::Yes);
     WriteTimeAndAccidental(e, note);
     WriteNotations(note, true);
 }
@@ -127,17 +128,21 @@ void MusicXMLExporter::WriteTimeAndAccidental(const TimeSpanningScoreElement* el
     for (const TieScoreElement* tie : m_ties)
         AddElement(MXL_TIE, wxString(), note)
             ->AddAttribute(MusicXMLAttr::Type, tie->IsStart() ? MusicXMLAttr::Start : MusicXMLAttr::Stop);
-    if (const wxString* type = DurationText(element->GetType()))
-        AddElement(MXL_TYPE, *type, note);
+    // A measure rest lasts its measure; a type would contradict it in any
+    // time but 4/4.
+    const auto* rest = dynamic_cast<const RestScoreElement*>(element);
+    if (!(rest && rest->IsMeasureRest()))
+        if (const wxString* type = DurationText(element->GetWrittenType()))
+            AddElement(MXL_TYPE, *type, note);
     for (int i = 0; i < m_dots; ++i)
         AddElement(MXL_DOT, wxString(), note);
     if (m_accident)
         if (const wxString* text = AccidentalText(m_accident->GetAccident()))
             AddElement(MXL_ACCIDENTAL, *text, note);
-    if (m_tupletPosition) {
+    if (m_tupletPosition && m_tuplet) {
         XmlTail modification(AddElement(MXL_TIME_MODIFICATION, wxString(), note));
-        AddElement(MXL_ACTUAL_NOTES, kThree, modification);
-        AddElement(MXL_NORMAL_NOTES, kTwo, modification);
+        AddNumber(MXL_ACTUAL_NOTES, m_tuplet->GetActual(), modification);
+        AddNumber(MXL_NORMAL_NOTES, m_tuplet->GetNormal(), modification);
     }
 }
 

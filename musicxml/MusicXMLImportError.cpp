@@ -1,5 +1,6 @@
 #include "musicxml/MusicXMLImportError.h"
 
+#include "app/FileNames.h"
 #include "musicxml/CatalogueMessage.h"
 
 namespace {
@@ -14,6 +15,7 @@ const char* KeyOf(ImportFailure kind)
     case ImportFailure::NotXml: return "NotXml";
     case ImportFailure::TooDeep: return "TooDeep";
     case ImportFailure::Entities: return "Entities";
+    case ImportFailure::TooManyAttributes: return "TooManyAttributes";
     case ImportFailure::WrongRoot: return "WrongRoot";
     case ImportFailure::Timewise: return "Timewise";
     case ImportFailure::NoPart: return "NoPart";
@@ -40,5 +42,5 @@ wxString DescribeImportError(const MusicXMLImportError& error, const wxString& f
     if (!key)
         return wxString();
     return CatalogueMessage("MusicXMLImporter", key,
-                            {fileName, error.name, error.value, wxString::Format("%ld", error.line)});
+                            {ShownFileName(fileName), error.name, error.value, wxString::Format("%ld", error.line)});
 }

@@ -13,6 +13,7 @@ enum class ImportFailure {
     NotXml,      // not well-formed XML (or refused by the XML parser)
     TooDeep,     // elements nested deeper than any score
     Entities,    // declares its own entities
+    TooManyAttributes, // an element with more attributes than any score gives
     WrongRoot,   // XML, but not a MusicXML score
     Timewise,    // a score in timewise form
     NoPart,      // a partwise score without any part
@@ -36,7 +37,8 @@ struct MusicXMLImportError {
     // size in MB (TooLarge), the number of parts (PartMissing) or staves
     // (StaffMissing), the part and staff (Unusable).
     wxString name;
-    // The offending text (BadValue), the limit (TooLarge, TooDeep), the part
+    // The offending text (BadValue), the limit (TooLarge, TooDeep,
+    // TooManyAttributes), the part
     // asked for (PartMissing).
     wxString value;
     // Line in the file, when known (0 otherwise).

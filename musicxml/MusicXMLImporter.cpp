@@ -1,10 +1,10 @@
 #include "musicxml/MusicXMLImporter.h"
 
-#include <wx/xml/xml.h>
-
 #include "model/DocumentScoreElement.h"
 #include "model/ElementRelease.h"
 #include "model/MeasureScoreElement.h"
+#include "model/RestScoreElement.h"
+#include "model/ScoreCodes.h"
 #include "model/StaffScoreElement.h"
 #include "model/TimeSpanningScoreElement.h"
 #include "model/TupletScoreElement.h"
@@ -14,21 +14,23 @@
 #include "musicxml/MusicXMLSource.h"
 #include "musicxml/MusicXMLValues.h"
 #include "app/XmlText.h"
-#include "app/XmlTree.h"
 
 MusicXMLImporter::MusicXMLImporter(const wxString& fileName)
-    : m_fileName(fileName), m_document(new XmlDocument()), m_score(DocumentScoreElement::GetInstance()),
+    : m_fileName(fileName), m_score(DocumentScoreElement::GetInstance()),
       m_vocabulary(MusicXMLCommon::GetInstance()), m_partCount(0), m_chosenPart(1)
 {
-    if (!LoadXmlFile(fileName, *m_document, m_error))
+    if (!LoadXmlFile(fileName, m_document, m_error))
         return;
-    const wxXmlNode* root = m_document->GetRoot();
+    m_codes.reserve(m_document.GetNameCount());
+    for (std::uint32_t id = 0; id < m_document.GetNameCount(); ++id)
+        m_codes.push_back(m_vocabulary->CodeOfUtf8(m_document.GetName(id)));
+    const XmlNode* root = m_document.GetRoot();
     switch (CodeOf(root)) {
     case MXL_SCORE_PARTWISE: break;
     case MXL_SCORE_TIMEWISE: m_error.kind = ImportFailure::Timewise; return;
     default:
         m_error.kind = ImportFailure::WrongRoot;
-        m_error.name = root->GetName();
+        m_error.name = ElementName(root);
         m_error.line = root->GetLineNumber();
         return;
     }
@@ -43,9 +45,9 @@ MusicXMLImporter::~MusicXMLImporter()
     Discard();
 }
 
-int MusicXMLImporter::CodeOf(const wxXmlNode* node) const
+int MusicXMLImporter::CodeOf(const XmlNode* node) const
 {
-    return node->GetType() == wxXML_ELEMENT_NODE ? m_vocabulary->CodeOf(node->GetName()) : MXL_NO_CODE;
+    return node->IsElement() ? m_codes[node->GetNameId()] : MXL_NO_CODE;
 }
 
 void MusicXMLImporter::SetPart(unsigned part)
@@ -68,17 +70,46 @@ bool MusicXMLImporter::Import()
     m_walk = WalkState();
     m_walk.information = *m_score->GetMusicInformation();
     m_walk.durations.reset(new ImportDurations());
-    if (!ReadRoot(m_document->GetRoot())) {
+    if (!ReadRoot(m_document.GetRoot())) {
         Discard();
+        return false;
+    }
+    if (m_walk.notesInPart > 0 && !HoldsMusic(m_walk.staff)) {
+        // The part has notes, but none the score can show: refused rather
+        // than an empty score reported as read. (A part of empty measures,
+        // as a new score exports, is read as it is.)
+        Discard();
+        m_error.kind = ImportFailure::Unusable;
+        m_error.name = ChoiceLabel();
         return false;
     }
     Finish();
     return true;
 }
 
-bool MusicXMLImporter::ReadRoot(const wxXmlNode* root)
+bool MusicXMLImporter::HoldsMusic(const StaffScoreElement* staff)
 {
-    for (const wxXmlNode* child = root->GetChildren(); child; child = child->GetNext()) {
+    if (!staff)
+        return false;
+    for (int i = 0; const ScoreElement* measure = staff->GetChild(i); ++i)
+        if (measure->GetChildCount() > 0)
+            return true;
+    return false;
+}
+
+wxString MusicXMLImporter::ChoiceLabel() const
+{
+    const std::vector<wxString> labels = GetChoiceLabels();
+    size_t index = 0;
+    for (unsigned part = 1; part < m_chosenPart && part <= m_parts.size(); ++part)
+        index += m_parts[part - 1].staves;
+    index += m_chosenStaff - 1;
+    return index < labels.size() ? labels[index] : wxString();
+}
+
+bool MusicXMLImporter::ReadRoot(const XmlNode* root)
+{
+    for (const XmlNode* child = root->GetChildren(); child; child = child->GetNext()) {
         switch (CodeOf(child)) {
         case MXL_WORK: ReadWork(child); break;
         case MXL_MOVEMENT_TITLE: m_walk.titles.movement = ElementText(child).Strip(wxString::both); break;
@@ -95,19 +126,26 @@ bool MusicXMLImporter::ReadRoot(const wxXmlNode* root)
     return true;
 }
 
-bool MusicXMLImporter::ReadPart(const wxXmlNode* part)
+bool MusicXMLImporter::ReadPart(const XmlNode* part)
 {
     m_walk.voice = FirstVoiceOf(part);
+    // Notes before the part's first `divisions` are in that value.
+    if (const XmlNode* divisions = FirstDivisionsOf(part)) {
+        long long value = 0;
+        if (!ReadInRange(divisions, 1, MAX_IMPORT_DIVISIONS, value))
+            return false;
+        m_walk.durations->SetFileDivisions(value);
+    }
     m_walk.staff = new StaffScoreElement();
     m_walk.staff->SetPartName(PartNameOf(part));
-    for (const wxXmlNode* child = part->GetChildren(); child; child = child->GetNext())
+    for (const XmlNode* child = part->GetChildren(); child; child = child->GetNext())
         if (CodeOf(child) == MXL_MEASURE && !ReadMeasure(child))
             return false;
     FinishMeasure();
     return true;
 }
 
-bool MusicXMLImporter::ReadMeasure(const wxXmlNode* measure)
+bool MusicXMLImporter::ReadMeasure(const XmlNode* measure)
 {
     FinishMeasure();
     m_walk.measure = new MeasureScoreElement();
@@ -118,13 +156,14 @@ bool MusicXMLImporter::ReadMeasure(const wxXmlNode* measure)
     // A chord mark never reaches back into an earlier measure.
     m_walk.lastElement = nullptr;
     m_walk.time = m_walk.lastStart = m_walk.voiceEnd = 0;
-    for (const wxXmlNode* child = measure->GetChildren(); child; child = child->GetNext()) {
+    for (const XmlNode* child = measure->GetChildren(); child; child = child->GetNext()) {
         switch (CodeOf(child)) {
         case MXL_ATTRIBUTES:
             if (!ReadAttributes(child))
                 return false;
             break;
         case MXL_NOTE:
+            ++m_walk.notesInPart;
             if (TakeInTime(child) && !ReadNote(child))
                 return false;
             break;
@@ -143,6 +182,14 @@ bool MusicXMLImporter::ReadMeasure(const wxXmlNode* measure)
 
 void MusicXMLImporter::FinishMeasure()
 {
+    // A rest without a type alone in its measure is a measure rest, as a
+    // reader takes it.
+    if (m_walk.measureElements == 1 && m_walk.typelessRest)
+        m_walk.typelessRest->SetMeasureRest(true);
+    if (m_walk.typelessRest && m_walk.typelessRest->IsMeasureRest())
+        m_walk.typelessRest->SetType(DURATION_WHOLE);
+    m_walk.measureElements = 0;
+    m_walk.typelessRest = nullptr;
     Flush();
     DropHeldTuplet();
     m_walk.measure = nullptr;

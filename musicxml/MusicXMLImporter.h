@@ -18,21 +18,24 @@
 
 #include <wx/string.h>
 
+#include "app/XmlNodeTree.h"
 #include "model/MeasureSide.h"
 #include "model/MusicInformation.h"
 #include "musicxml/ImportReport.h"
 #include "musicxml/MusicXMLImportError.h"
+#include "musicxml/WrittenDurations.h"
 
 class DocumentScoreElement;
 class ImportDurations;
 class MeasureScoreElement;
 class MusicXMLCommon;
 class NoteScoreElement;
+class RestScoreElement;
 class ScoreElement;
 class StaffScoreElement;
 class TimeSpanningScoreElement;
-class wxXmlDocument;
-class wxXmlNode;
+class TupletScoreElement;
+class XmlNode;
 
 class MusicXMLImporter {
 public:
@@ -74,41 +77,48 @@ public:
 private:
     // Header and structure (MusicXMLImporter.cpp).
     // Fills m_parts from the root's `part` elements and the part list.
-    void ListParts(const wxXmlNode* root);
-    bool ReadRoot(const wxXmlNode* root);
-    bool ReadPart(const wxXmlNode* part);
-    bool ReadMeasure(const wxXmlNode* measure);
+    void ListParts(const XmlNode* root);
+    bool ReadRoot(const XmlNode* root);
+    // Whether the staff read holds anything the score can show (a note,
+    // rest, clef, key or time signature).
+    static bool HoldsMusic(const StaffScoreElement* staff);
+    // The chooser's label of the chosen part and staff.
+    wxString ChoiceLabel() const;
+    bool ReadPart(const XmlNode* part);
+    bool ReadMeasure(const XmlNode* measure);
     // The voice read on the chosen staff: that of the staff's first note.
-    wxString FirstVoiceOf(const wxXmlNode* part) const;
+    wxString FirstVoiceOf(const XmlNode* part) const;
+    // The part's first `divisions` element, null when it has none.
+    const XmlNode* FirstDivisionsOf(const XmlNode* part) const;
     // Follows the note in time; false (nothing read) for a note of another
     // staff or voice, or a grace note, each counted in the report.
-    bool TakeInTime(const wxXmlNode* note);
+    bool TakeInTime(const XmlNode* note);
     // Moves the time by a `backup` or `forward`.
-    void MoveTime(const wxXmlNode* element, bool forward);
+    void MoveTime(const XmlNode* element, bool forward);
     // A rest filling the time the chosen voice leaves before its next note.
     void FillGap(long long length);
     // Counts what the note carries that the score does not hold.
-    void CountLeftOut(const wxXmlNode* note);
+    void CountLeftOut(const XmlNode* note);
     // Whether an `attributes` child (clef, key, time) is for the chosen
     // staff: it has no `number`, or that number is the staff's.
-    bool ForChosenStaff(const wxXmlNode* element) const;
+    bool ForChosenStaff(const XmlNode* element) const;
     // Counts a `direction` of the chosen staff in the report.
-    void CountDirection(const wxXmlNode* direction);
-    const wxXmlNode* ChildWithCode(const wxXmlNode* element, int code) const;
+    void CountDirection(const XmlNode* direction);
+    const XmlNode* ChildWithCode(const XmlNode* element, int code) const;
 
     // Title block and part names (MusicXMLImporterHeader.cpp).
-    void ReadWork(const wxXmlNode* work);
-    void ReadIdentification(const wxXmlNode* identification);
-    void ReadCredit(const wxXmlNode* credit);
-    void ReadPartList(const wxXmlNode* partList);
-    wxString PartNameOf(const wxXmlNode* part) const;
+    void ReadWork(const XmlNode* work);
+    void ReadIdentification(const XmlNode* identification);
+    void ReadCredit(const XmlNode* credit);
+    void ReadPartList(const XmlNode* partList);
+    wxString PartNameOf(const XmlNode* part) const;
     // Chooses the title and the poet among what the file offers.
     void FinishTitles();
 
     // Measure numbers and barlines (MusicXMLImporterBarlines.cpp).
-    void ReadMeasureNumber(const wxXmlNode* measure);
-    bool ReadBarline(const wxXmlNode* barline);
-    bool ReadEnding(const wxXmlNode* ending, MeasureSide& side);
+    void ReadMeasureNumber(const XmlNode* measure);
+    bool ReadBarline(const XmlNode* barline);
+    bool ReadEnding(const XmlNode* ending, MeasureSide& side);
     // Puts the waiting element in place and drops a triplet that got no
     // member.
     void FinishMeasure();
@@ -120,49 +130,64 @@ private:
     void Discard();
 
     // Attributes and values (MusicXMLImporterAttributes.cpp).
-    bool ReadAttributes(const wxXmlNode* attributes);
-    void ReadKey(const wxXmlNode* key);
-    bool ReadTime(const wxXmlNode* time);
-    bool ReadClef(const wxXmlNode* clef);
+    bool ReadAttributes(const XmlNode* attributes);
+    void ReadKey(const XmlNode* key);
+    bool ReadTime(const XmlNode* time);
+    bool ReadClef(const XmlNode* clef);
     // Reads the element's text as a number and checks it against the range;
     // outside it, records a BadValue error and answers false.
-    bool ReadInRange(const wxXmlNode* element, long long low, long long high, long long& value);
-    bool BadValue(const wxXmlNode* element, const wxString& value);
+    bool ReadInRange(const XmlNode* element, long long low, long long high, long long& value);
+    bool BadValue(const XmlNode* element, const wxString& value);
     // Adds a key, time or clef to the current measure.
     void AddToMeasure(ScoreElement* element);
 
     // Notes (MusicXMLImporterNotes.cpp).
-    bool ReadNote(const wxXmlNode* note);
-    void ReadTupletMarks();
+    bool ReadNote(const XmlNode* note);
+    // The note's `time-modification` ratio (1:1 without one); false, with a
+    // BadValue error, for a number outside 1..99.
+    bool ReadTupletRatio(long long& actual, long long& normal);
+    // Opens and closes tuplets: at a `tuplet` start or stop mark, and, as a
+    // reader groups them, at a note whose ratio differs from the open one.
+    bool ReadTupletMarks(bool chordMember);
+    // Ends a group given only by ratios once its members fill it.
+    void CountTupletMember(const TimeSpanningScoreElement* element);
     void JoinChord();
     void LeaveFinishedGroup();
-    bool ReadPitch(const wxXmlNode* pitch, TimeSpanningScoreElement* element);
+    bool ReadPitch(const XmlNode* pitch, TimeSpanningScoreElement* element);
     // A percussion note: placed at its display step and octave.
-    bool ReadUnpitched(const wxXmlNode* unpitched, TimeSpanningScoreElement* element);
-    bool ReadProperties(const wxXmlNode* note, TimeSpanningScoreElement* element);
-    void ReadTies(const wxXmlNode* notations, TimeSpanningScoreElement* element);
+    bool ReadUnpitched(const XmlNode* unpitched, TimeSpanningScoreElement* element);
+    // Step, octave and alteration of a pitch or a display position, the
+    // step and octave under the given element codes.
+    bool ReadStepAndOctave(const XmlNode* position, int stepCode, int octaveCode, NoteScoreElement* note);
+    bool ReadProperties(const XmlNode* note, TimeSpanningScoreElement* element);
+    void ReadTies(const XmlNode* notations, TimeSpanningScoreElement* element);
     // The element most recently read waits outside the tree until the next
     // one comes, so that a following chord mark can take it into a chord
     // without searching for it among its container's children.
     void Hold(TimeSpanningScoreElement* element);
     void Flush();
     ScoreElement* ContainerOfLast() const;
+    // The tuplet the last element read goes into (directly or in a chord).
+    const TupletScoreElement* TupletOfLast() const;
     // A triplet waits outside the tree until its first member comes, so a
     // start that gets none leaves no empty triplet behind.
     void PlaceHeldTuplet();
     void DropHeldTuplet();
 
-    int CodeOf(const wxXmlNode* node) const;
+    int CodeOf(const XmlNode* node) const;
 
     // The children of the note element being read, with their codes.
     struct CodedNode {
-        const wxXmlNode* node;
+        const XmlNode* node;
         int code;
     };
     std::vector<CodedNode> m_noteChildren;
 
     wxString m_fileName;
-    std::unique_ptr<wxXmlDocument> m_document;
+    XmlNodeTree m_document;
+    // The vocabulary code of every element name of the document, by its
+    // number (XmlNode::GetNameId).
+    std::vector<int> m_codes;
     DocumentScoreElement* m_score;
     const MusicXMLCommon* m_vocabulary;
     unsigned m_partCount;
@@ -187,6 +212,17 @@ private:
         wxString poet;
         wxString lyricist;
     };
+    // The tuplet being read.
+    struct TupletGroup {
+        bool marked = false;     // opened by a `tuplet` start mark
+        bool ratioGiven = false; // its ratio came from a `time-modification`
+        long long actual = 3;
+        long long normal = 2;
+        // Written lengths of its members so far, and the longest type.
+        QuarterFraction filled{0, 1};
+        QuarterFraction longest{0, 1};
+        bool complete = false;
+    };
     // Walk state, used only during Import; Import starts it afresh.
     struct WalkState {
         MusicInformation information;
@@ -200,7 +236,14 @@ private:
         TimeSpanningScoreElement* lastElement = nullptr;
         TimeSpanningScoreElement* held = nullptr;
         ScoreElement* heldContainer = nullptr;
-        ScoreElement* heldTuplet = nullptr;
+        TupletScoreElement* heldTuplet = nullptr;
+        TupletGroup tuplet;
+        // Notes and rests read in the measure (chord members not counted),
+        // and its last rest read without a type: alone, it is a measure rest.
+        int measureElements = 0;
+        // Every `note` of the chosen part, on any staff, in any voice.
+        int notesInPart = 0;
+        RestScoreElement* typelessRest = nullptr;
         bool chordFlag = false;
         bool inTuplet = false;
         bool tupletStopPending = false;

@@ -1,8 +1,6 @@
 // Reading `attributes` (divisions, key, time, clef) and checking values.
 #include <algorithm>
 
-#include <wx/xml/xml.h>
-
 #include "model/ClefScoreElement.h"
 #include "model/KeyScoreElement.h"
 #include "model/MeasureScoreElement.h"
@@ -25,16 +23,16 @@ constexpr size_t MAX_MODE_LENGTH = 32;
 
 } // namespace
 
-bool MusicXMLImporter::BadValue(const wxXmlNode* element, const wxString& value)
+bool MusicXMLImporter::BadValue(const XmlNode* element, const wxString& value)
 {
     m_error.kind = ImportFailure::BadValue;
-    m_error.name = element->GetName();
+    m_error.name = ElementName(element);
     m_error.value = value;
     m_error.line = element->GetLineNumber();
     return false;
 }
 
-bool MusicXMLImporter::ReadInRange(const wxXmlNode* element, long long low, long long high, long long& value)
+bool MusicXMLImporter::ReadInRange(const XmlNode* element, long long low, long long high, long long& value)
 {
     const wxString& text = ElementText(element);
     value = ReadNumber(text);
@@ -47,9 +45,9 @@ void MusicXMLImporter::AddToMeasure(ScoreElement* element)
     m_walk.measure->Add(element);
 }
 
-bool MusicXMLImporter::ReadAttributes(const wxXmlNode* attributes)
+bool MusicXMLImporter::ReadAttributes(const XmlNode* attributes)
 {
-    for (const wxXmlNode* child = attributes->GetChildren(); child; child = child->GetNext()) {
+    for (const XmlNode* child = attributes->GetChildren(); child; child = child->GetNext()) {
         switch (CodeOf(child)) {
         case MXL_DIVISIONS: {
             long long divisions = 0;
@@ -78,11 +76,11 @@ bool MusicXMLImporter::ReadAttributes(const wxXmlNode* attributes)
     return true;
 }
 
-void MusicXMLImporter::ReadKey(const wxXmlNode* key)
+void MusicXMLImporter::ReadKey(const XmlNode* key)
 {
     auto* element = new KeyScoreElement();
     AddToMeasure(element);
-    for (const wxXmlNode* child = key->GetChildren(); child; child = child->GetNext()) {
+    for (const XmlNode* child = key->GetChildren(); child; child = child->GetNext()) {
         switch (CodeOf(child)) {
         case MXL_FIFTHS:
             element->SetFifths(static_cast<int>(std::clamp(ReadNumber(ElementText(child)), -7LL, 7LL)));
@@ -98,13 +96,13 @@ void MusicXMLImporter::ReadKey(const wxXmlNode* key)
     }
 }
 
-bool MusicXMLImporter::ReadTime(const wxXmlNode* time)
+bool MusicXMLImporter::ReadTime(const XmlNode* time)
 {
     auto* element = new MeterScoreElement();
     AddToMeasure(element);
-    element->SetSymbol(TimeSymbolFromText(time->GetAttribute(MusicXMLAttr::Symbol, wxString())));
+    element->SetSymbol(TimeSymbolFromText(AttributeText(time, MusicXMLAttr::Symbol, wxString())));
     long long value = 0;
-    for (const wxXmlNode* child = time->GetChildren(); child; child = child->GetNext()) {
+    for (const XmlNode* child = time->GetChildren(); child; child = child->GetNext()) {
         switch (CodeOf(child)) {
         case MXL_BEATS:
             if (!ReadInRange(child, 1, MAX_BEATS, value))
@@ -122,12 +120,12 @@ bool MusicXMLImporter::ReadTime(const wxXmlNode* time)
     return true;
 }
 
-bool MusicXMLImporter::ReadClef(const wxXmlNode* clef)
+bool MusicXMLImporter::ReadClef(const XmlNode* clef)
 {
     auto* element = new ClefScoreElement();
     AddToMeasure(element);
     long long value = 0;
-    for (const wxXmlNode* child = clef->GetChildren(); child; child = child->GetNext()) {
+    for (const XmlNode* child = clef->GetChildren(); child; child = child->GetNext()) {
         switch (CodeOf(child)) {
         case MXL_SIGN: element->SetSign(ClefSignFromText(ElementText(child))); break;
         case MXL_LINE:

@@ -1,6 +1,5 @@
 // Reading a measure's number and pickup flag, and its barlines: styles,
 // repeat signs and endings.
-#include <wx/xml/xml.h>
 
 #include "model/MeasureScoreElement.h"
 #include "musicxml/MusicXMLCommon.h"
@@ -77,33 +76,33 @@ wxString Quoted(const wxString& name, const wxString& value)
 
 } // namespace
 
-void MusicXMLImporter::ReadMeasureNumber(const wxXmlNode* measure)
+void MusicXMLImporter::ReadMeasureNumber(const XmlNode* measure)
 {
-    const wxString number = Token(measure->GetAttribute(MusicXMLAttr::Number, wxString()));
+    const wxString number = Token(AttributeText(measure, MusicXMLAttr::Number, wxString()));
     if (number.length() <= MAX_NUMBER_LENGTH)
         m_walk.measure->SetNumber(number);
-    m_walk.measure->SetImplicit(measure->GetAttribute(MusicXMLAttr::Implicit, wxString()) == MusicXMLAttr::Yes);
+    m_walk.measure->SetImplicit(AttributeText(measure, MusicXMLAttr::Implicit, wxString()) == MusicXMLAttr::Yes);
 }
 
-bool MusicXMLImporter::ReadBarline(const wxXmlNode* barline)
+bool MusicXMLImporter::ReadBarline(const XmlNode* barline)
 {
     // A barline in the middle of a measure has no place in the model.
-    const wxString location = barline->GetAttribute(MusicXMLAttr::Location, MusicXMLAttr::Right);
+    const wxString location = AttributeText(barline, MusicXMLAttr::Location, MusicXMLAttr::Right);
     if (location != MusicXMLAttr::Left && location != MusicXMLAttr::Right)
         return true;
     MeasureSide& side = location == MusicXMLAttr::Left ? m_walk.measure->GetLeft() : m_walk.measure->GetRight();
     side.given = true;
-    for (const wxXmlNode* child = barline->GetChildren(); child; child = child->GetNext()) {
+    for (const XmlNode* child = barline->GetChildren(); child; child = child->GetNext()) {
         switch (CodeOf(child)) {
         case MXL_BAR_STYLE: side.style = BarStyleFromText(ElementText(child).Strip(wxString::both)); break;
         case MXL_REPEAT: {
-            const wxString direction = child->GetAttribute(MusicXMLAttr::Direction, wxString());
+            const wxString direction = AttributeText(child, MusicXMLAttr::Direction, wxString());
             side.repeat = direction == MusicXMLAttr::Forward    ? REPEAT_FORWARD
                           : direction == MusicXMLAttr::Backward ? REPEAT_BACKWARD
                                                                 : REPEAT_NONE;
             long times = 0;
             side.repeatTimes = 0;
-            if (child->GetAttribute(MusicXMLAttr::Times, wxString()).ToLong(&times) && times > 0
+            if (AttributeText(child, MusicXMLAttr::Times, wxString()).ToLong(&times) && times > 0
                 && times <= MAX_REPEAT_TIMES)
                 side.repeatTimes = static_cast<int>(times);
             break;
@@ -118,18 +117,18 @@ bool MusicXMLImporter::ReadBarline(const wxXmlNode* barline)
     return true;
 }
 
-bool MusicXMLImporter::ReadEnding(const wxXmlNode* ending, MeasureSide& side)
+bool MusicXMLImporter::ReadEnding(const XmlNode* ending, MeasureSide& side)
 {
-    const wxString number = ending->GetAttribute(MusicXMLAttr::Number, wxString());
+    const wxString number = AttributeText(ending, MusicXMLAttr::Number, wxString());
     wxString passes;
     if (!EndingPasses(number, passes)) {
         m_error.kind = ImportFailure::BadAttribute;
-        m_error.name = ending->GetName();
+        m_error.name = ElementName(ending);
         m_error.value = Quoted(MusicXMLAttr::Number, number);
         m_error.line = ending->GetLineNumber();
         return false;
     }
-    const int type = EndingTypeFromText(ending->GetAttribute(MusicXMLAttr::Type, wxString()));
+    const int type = EndingTypeFromText(AttributeText(ending, MusicXMLAttr::Type, wxString()));
     if (type != ENDING_NONE) {
         side.ending = type;
         side.endingNumber = passes;

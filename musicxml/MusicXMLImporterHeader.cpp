@@ -1,6 +1,5 @@
 // Reading the title block and the part names: `work`, `movement-title`,
 // `identification`, `credit` and `part-list`.
-#include <wx/xml/xml.h>
 
 #include "musicxml/MusicXMLCommon.h"
 #include "musicxml/MusicXMLImporter.h"
@@ -39,19 +38,19 @@ double FontSizeOf(const wxString& text)
 
 } // namespace
 
-void MusicXMLImporter::ReadWork(const wxXmlNode* work)
+void MusicXMLImporter::ReadWork(const XmlNode* work)
 {
-    for (const wxXmlNode* child = work->GetChildren(); child; child = child->GetNext())
+    for (const XmlNode* child = work->GetChildren(); child; child = child->GetNext())
         if (CodeOf(child) == MXL_WORK_TITLE)
             m_walk.titles.work = OneLine(ElementText(child));
 }
 
-void MusicXMLImporter::ReadIdentification(const wxXmlNode* identification)
+void MusicXMLImporter::ReadIdentification(const XmlNode* identification)
 {
-    for (const wxXmlNode* child = identification->GetChildren(); child; child = child->GetNext()) {
+    for (const XmlNode* child = identification->GetChildren(); child; child = child->GetNext()) {
         switch (CodeOf(child)) {
         case MXL_CREATOR: {
-            const wxString type = child->GetAttribute(MusicXMLAttr::Type, wxString());
+            const wxString type = AttributeText(child, MusicXMLAttr::Type, wxString());
             if (type == MusicXMLAttr::Composer)
                 m_walk.information.SetComposer(ElementText(child));
             else if (type == MusicXMLAttr::Poet)
@@ -66,14 +65,14 @@ void MusicXMLImporter::ReadIdentification(const wxXmlNode* identification)
     }
 }
 
-void MusicXMLImporter::ReadCredit(const wxXmlNode* credit)
+void MusicXMLImporter::ReadCredit(const XmlNode* credit)
 {
     long page = 1;
-    if (!credit->GetAttribute(MusicXMLAttr::Page, "1").ToLong(&page) || page != 1)
+    if (!AttributeText(credit, MusicXMLAttr::Page, "1").ToLong(&page) || page != 1)
         return;
     wxString type;
-    const wxXmlNode* words = nullptr;
-    for (const wxXmlNode* child = credit->GetChildren(); child; child = child->GetNext()) {
+    const XmlNode* words = nullptr;
+    for (const XmlNode* child = credit->GetChildren(); child; child = child->GetNext()) {
         switch (CodeOf(child)) {
         case MXL_CREDIT_TYPE:
             if (type.empty())
@@ -95,7 +94,7 @@ void MusicXMLImporter::ReadCredit(const wxXmlNode* credit)
     } else if (type.empty()) {
         // Credits that say what they are not are the title when they are
         // the largest text of the first page (the first of equals).
-        const double size = FontSizeOf(words->GetAttribute(MusicXMLAttr::FontSize, wxString()));
+        const double size = FontSizeOf(AttributeText(words, MusicXMLAttr::FontSize, wxString()));
         if (m_walk.titles.largestCredit.empty() || size > m_walk.titles.largestSize) {
             m_walk.titles.largestCredit = text;
             m_walk.titles.largestSize = size;
@@ -103,24 +102,24 @@ void MusicXMLImporter::ReadCredit(const wxXmlNode* credit)
     }
 }
 
-void MusicXMLImporter::ReadPartList(const wxXmlNode* partList)
+void MusicXMLImporter::ReadPartList(const XmlNode* partList)
 {
-    for (const wxXmlNode* child = partList->GetChildren(); child; child = child->GetNext()) {
+    for (const XmlNode* child = partList->GetChildren(); child; child = child->GetNext()) {
         if (CodeOf(child) != MXL_SCORE_PART)
             continue;
         wxString name;
-        for (const wxXmlNode* item = child->GetChildren(); item; item = item->GetNext())
+        for (const XmlNode* item = child->GetChildren(); item; item = item->GetNext())
             if (CodeOf(item) == MXL_PART_NAME)
                 name = OneLine(ElementText(item));
-        m_walk.partNames.emplace_back(child->GetAttribute(MusicXMLAttr::Id, wxString()), name);
+        m_walk.partNames.emplace_back(AttributeText(child, MusicXMLAttr::Id, wxString()), name);
     }
 }
 
-wxString MusicXMLImporter::PartNameOf(const wxXmlNode* part) const
+wxString MusicXMLImporter::PartNameOf(const XmlNode* part) const
 {
     // The part list names parts by id; a part without a listed id takes the
     // name listed in its place.
-    const wxString id = part->GetAttribute(MusicXMLAttr::Id, wxString());
+    const wxString id = AttributeText(part, MusicXMLAttr::Id, wxString());
     for (const auto& entry : m_walk.partNames)
         if (entry.first == id)
             return entry.second;

@@ -1,8 +1,7 @@
 // Reading `note` elements: tuplet marks, chord marks, the note or rest, and
 // its properties.
 #include <algorithm>
-
-#include <wx/xml/xml.h>
+#include <cstdlib>
 
 #include "model/ChordScoreElement.h"
 #include "model/DotScoreElement.h"
@@ -28,6 +27,10 @@ namespace {
 // some writers use -1).
 constexpr long long MIN_OCTAVE = -1;
 constexpr long long MAX_OCTAVE = 10;
+// Alterations beyond three semitones are taken for a broken file.
+constexpr long long MAX_ALTER = 3;
+// More notes than this in a tuplet's ratio are taken for a broken file.
+constexpr long long MAX_TUPLET_NOTES = 99;
 
 bool IsStepLetter(const wxString& text)
 {
@@ -73,14 +76,22 @@ ScoreElement* MusicXMLImporter::ContainerOfLast() const
     return m_walk.lastElement == m_walk.held ? m_walk.heldContainer : m_walk.lastElement->GetParent();
 }
 
-bool MusicXMLImporter::ReadNote(const wxXmlNode* note)
+const TupletScoreElement* MusicXMLImporter::TupletOfLast() const
+{
+    const ScoreElement* container = ContainerOfLast();
+    if (dynamic_cast<const ChordScoreElement*>(container))
+        container = container->GetParent();
+    return dynamic_cast<const TupletScoreElement*>(container);
+}
+
+bool MusicXMLImporter::ReadNote(const XmlNode* note)
 {
     // The passes below look at the children several times: name each one
     // by its code once.
     m_noteChildren.clear();
     bool pitched = false;
     bool chordMark = false;
-    for (const wxXmlNode* child = note->GetChildren(); child; child = child->GetNext()) {
+    for (const XmlNode* child = note->GetChildren(); child; child = child->GetNext()) {
         const int code = CodeOf(child);
         if (code == MXL_GRACE)
             return true;
@@ -90,11 +101,12 @@ bool MusicXMLImporter::ReadNote(const wxXmlNode* note)
             m_noteChildren.push_back({child, code});
     }
 
-    ReadTupletMarks();
-
     // A chord holds notes: the chord mark of a rest, or of a note that
     // follows a rest or opens a measure, is passed over.
-    m_walk.chordFlag = chordMark && pitched && dynamic_cast<NoteScoreElement*>(m_walk.lastElement);
+    const bool chordMember = chordMark && pitched && dynamic_cast<NoteScoreElement*>(m_walk.lastElement);
+    if (!ReadTupletMarks(chordMember))
+        return false;
+    m_walk.chordFlag = chordMember;
     if (m_walk.chordFlag)
         JoinChord();
 
@@ -113,33 +125,121 @@ bool MusicXMLImporter::ReadNote(const wxXmlNode* note)
             return false;
         if (child.code == MXL_UNPITCHED && !ReadUnpitched(child.node, element))
             return false;
+        if (child.code == MXL_REST)
+            static_cast<RestScoreElement*>(element)->SetMeasureRest(
+                AttributeText(child.node, MusicXMLAttr::Measure, wxString()) == MusicXMLAttr::Yes);
         if (m_walk.tupletStopPending)
             m_walk.inTuplet = m_walk.tupletStopPending = false;
     }
-    return !element || ReadProperties(note, element);
+    if (!element)
+        return true;
+    if (!ReadProperties(note, element))
+        return false;
+    if (chordMember)
+        return true;
+    ++m_walk.measureElements;
+    if (auto* rest = dynamic_cast<RestScoreElement*>(element)) {
+        if (!ChildWithCode(note, MXL_TYPE) && !rest->IsMeasureRest())
+            m_walk.typelessRest = rest;
+        if (rest->IsMeasureRest())
+            rest->SetType(DURATION_WHOLE);
+    }
+    CountTupletMember(element);
+    return true;
 }
 
-void MusicXMLImporter::ReadTupletMarks()
+bool MusicXMLImporter::ReadTupletRatio(long long& actual, long long& normal)
 {
+    actual = normal = 1;
+    for (const CodedNode& child : m_noteChildren) {
+        if (child.code != MXL_TIME_MODIFICATION)
+            continue;
+        for (const XmlNode* number = child.node->GetChildren(); number; number = number->GetNext()) {
+            const int code = CodeOf(number);
+            if (code == MXL_ACTUAL_NOTES && !ReadInRange(number, 1, MAX_TUPLET_NOTES, actual))
+                return false;
+            if (code == MXL_NORMAL_NOTES && !ReadInRange(number, 1, MAX_TUPLET_NOTES, normal))
+                return false;
+        }
+    }
+    return true;
+}
+
+bool MusicXMLImporter::ReadTupletMarks(bool chordMember)
+{
+    long long actual = 1;
+    long long normal = 1;
+    if (!ReadTupletRatio(actual, normal))
+        return false;
+    bool start = false;
+    bool stop = false;
     for (const CodedNode& child : m_noteChildren) {
         if (child.code != MXL_NOTATIONS)
             continue;
-        for (const wxXmlNode* mark = child.node->GetChildren(); mark; mark = mark->GetNext()) {
+        for (const XmlNode* mark = child.node->GetChildren(); mark; mark = mark->GetNext()) {
             if (CodeOf(mark) != MXL_TUPLET)
                 continue;
-            if (mark->GetAttribute(MusicXMLAttr::Type, MusicXMLAttr::Start) == MusicXMLAttr::Start) {
-                // The triplet joins the measure with its first member, so a
-                // start that gets none leaves nothing behind.
-                Flush();
-                DropHeldTuplet();
-                m_walk.heldTuplet = new TupletScoreElement();
-                m_walk.container = m_walk.heldTuplet;
-                m_walk.inTuplet = true;
-            } else {
-                m_walk.tupletStopPending = true;
-            }
+            if (AttributeText(mark, MusicXMLAttr::Type, MusicXMLAttr::Start) == MusicXMLAttr::Start)
+                start = true;
+            else
+                stop = true;
         }
     }
+    // A chord's later notes follow its first one.
+    if (chordMember) {
+        m_walk.tupletStopPending = m_walk.tupletStopPending || stop;
+        return true;
+    }
+    const bool ratioGiven = actual != normal;
+    // A note of another ratio ends the open tuplet; so does a note without
+    // a ratio, once the group is complete or when ratios alone make it (a
+    // group opened by a mark without any ratio waits for its stop).
+    const TupletGroup& open = m_walk.tuplet;
+    if (m_walk.inTuplet && open.ratioGiven) {
+        if (ratioGiven && (actual != open.actual || normal != open.normal))
+            m_walk.inTuplet = false;
+        if (!ratioGiven && (!open.marked || open.complete))
+            m_walk.inTuplet = false;
+    }
+    if (start || (ratioGiven && !m_walk.inTuplet)) {
+        // The tuplet joins the measure with its first member, so a start
+        // that gets none leaves nothing behind.
+        Flush();
+        DropHeldTuplet();
+        m_walk.heldTuplet = new TupletScoreElement();
+        if (ratioGiven)
+            m_walk.heldTuplet->SetRatio(static_cast<int>(actual), static_cast<int>(normal));
+        m_walk.container = m_walk.heldTuplet;
+        m_walk.inTuplet = true;
+        m_walk.tuplet = TupletGroup();
+        m_walk.tuplet.marked = start;
+        m_walk.tuplet.ratioGiven = ratioGiven;
+        m_walk.tuplet.actual = actual;
+        m_walk.tuplet.normal = normal;
+    }
+    if (stop)
+        m_walk.tupletStopPending = true;
+    return true;
+}
+
+void MusicXMLImporter::CountTupletMember(const TimeSpanningScoreElement* element)
+{
+    // A group is complete, as a reader counts it, when its members fill
+    // `actual` times its longest type; one given only by time modifications
+    // ends there.
+    if (!m_walk.inTuplet || !TupletOfLast())
+        return;
+    const QuarterFraction written = WrittenLength(element->GetWrittenType(), CountDots(element), nullptr);
+    m_walk.tuplet.filled = AddFractions(m_walk.tuplet.filled, written);
+    const QuarterFraction type = WrittenLength(element->GetWrittenType(), 0, nullptr);
+    if (type.numerator * m_walk.tuplet.longest.denominator > m_walk.tuplet.longest.numerator * type.denominator)
+        m_walk.tuplet.longest = type;
+    const QuarterFraction& filled = m_walk.tuplet.filled;
+    const QuarterFraction& longest = m_walk.tuplet.longest;
+    m_walk.tuplet.complete =
+        filled.numerator * longest.denominator >= m_walk.tuplet.actual * longest.numerator * filled.denominator;
+    if (m_walk.tuplet.complete && !m_walk.tuplet.marked)
+        m_walk.inTuplet = false;
 }
 
 void MusicXMLImporter::JoinChord()
@@ -174,58 +274,47 @@ void MusicXMLImporter::LeaveFinishedGroup()
         m_walk.container = m_walk.measure;
 }
 
-bool MusicXMLImporter::ReadPitch(const wxXmlNode* pitch, TimeSpanningScoreElement* element)
+bool MusicXMLImporter::ReadStepAndOctave(const XmlNode* position, int stepCode, int octaveCode,
+                                         NoteScoreElement* note)
 {
-    auto* note = static_cast<NoteScoreElement*>(element);
     long long octave = 0;
-    for (const wxXmlNode* child = pitch->GetChildren(); child; child = child->GetNext()) {
-        switch (CodeOf(child)) {
-        case MXL_STEP:
+    for (const XmlNode* child = position->GetChildren(); child; child = child->GetNext()) {
+        const int code = CodeOf(child);
+        if (code == stepCode) {
             if (!IsStepLetter(ElementText(child)))
                 return BadValue(child, ElementText(child));
             note->SetStep(static_cast<char>(ElementText(child)[0].GetValue()));
-            break;
-        case MXL_ALTER:
-            note->SetAlter(static_cast<int>(std::clamp(ReadNumber(ElementText(child)), -2LL, 2LL)));
-            break;
-        case MXL_OCTAVE:
+        } else if (code == octaveCode) {
             if (!ReadInRange(child, MIN_OCTAVE, MAX_OCTAVE, octave))
                 return false;
             note->SetOctave(static_cast<int>(octave));
-            break;
-        default: break;
+        } else if (code == MXL_ALTER) {
+            // Kept as the file says it, up to the triple sharp or flat.
+            long long alter = 0;
+            if (!ReadInRange(child, -MAX_ALTER, MAX_ALTER, alter))
+                return false;
+            note->SetAlter(static_cast<int>(alter));
         }
     }
     return true;
 }
 
-bool MusicXMLImporter::ReadUnpitched(const wxXmlNode* unpitched, TimeSpanningScoreElement* element)
+bool MusicXMLImporter::ReadPitch(const XmlNode* pitch, TimeSpanningScoreElement* element)
+{
+    return ReadStepAndOctave(pitch, MXL_STEP, MXL_OCTAVE, static_cast<NoteScoreElement*>(element));
+}
+
+bool MusicXMLImporter::ReadUnpitched(const XmlNode* unpitched, TimeSpanningScoreElement* element)
 {
     auto* note = static_cast<NoteScoreElement*>(element);
     note->SetUnpitched(true);
     // Without a display position the note sits on the middle line.
     note->SetStep('B');
     note->SetOctave(4);
-    long long octave = 0;
-    for (const wxXmlNode* child = unpitched->GetChildren(); child; child = child->GetNext()) {
-        switch (CodeOf(child)) {
-        case MXL_DISPLAY_STEP:
-            if (!IsStepLetter(ElementText(child)))
-                return BadValue(child, ElementText(child));
-            note->SetStep(static_cast<char>(ElementText(child)[0].GetValue()));
-            break;
-        case MXL_DISPLAY_OCTAVE:
-            if (!ReadInRange(child, MIN_OCTAVE, MAX_OCTAVE, octave))
-                return false;
-            note->SetOctave(static_cast<int>(octave));
-            break;
-        default: break;
-        }
-    }
-    return true;
+    return ReadStepAndOctave(unpitched, MXL_DISPLAY_STEP, MXL_DISPLAY_OCTAVE, note);
 }
 
-bool MusicXMLImporter::ReadProperties(const wxXmlNode* note, TimeSpanningScoreElement* element)
+bool MusicXMLImporter::ReadProperties(const XmlNode* note, TimeSpanningScoreElement* element)
 {
     auto* pitched = dynamic_cast<NoteScoreElement*>(element);
     long long duration = 0;
@@ -233,14 +322,14 @@ bool MusicXMLImporter::ReadProperties(const wxXmlNode* note, TimeSpanningScoreEl
     bool stemmed = false;
     int dots = 0;
     for (const CodedNode& coded : m_noteChildren) {
-        const wxXmlNode* child = coded.node;
+        const XmlNode* child = coded.node;
         switch (coded.code) {
         case MXL_DURATION:
             if (!ReadInRange(child, 0, MAX_IMPORT_QUARTERS * MAX_IMPORT_DIVISIONS, duration))
                 return false;
             break;
         case MXL_TYPE:
-            element->SetType(DurationCodeFromText(ElementText(child)));
+            element->SetWrittenType(DurationCodeFromText(ElementText(child)));
             typed = true;
             break;
         case MXL_STEM:
@@ -256,15 +345,19 @@ bool MusicXMLImporter::ReadProperties(const wxXmlNode* note, TimeSpanningScoreEl
         case MXL_ACCIDENTAL:
             // A note carries one accidental; a second one in a file is passed over.
             if (pitched && !pitched->GetAccident()) {
-                auto* accident = new NoteAccidentScoreElement();
                 const wxString& text = ElementText(child);
                 int code = AccidentalCodeFromText(text);
                 // A text outside the table (an empty one, "flat-down",
-                // quarter tones...) never changes the pitch: the sign shown
-                // is the one the file's alteration implies.
+                // quarter tones, "triple-sharp"...) never changes the pitch:
+                // the sign shown is the one the file's alteration implies,
+                // none when the table has no sign for it.
                 const wxString* known = AccidentalText(code);
-                if (code == ACCIDENTAL_NATURAL && !(known && *known == text))
+                if (code == ACCIDENTAL_NATURAL && !(known && *known == text)) {
+                    if (std::abs(pitched->GetAlter()) > 2)
+                        break;
                     code = AccidentalOfAlteration(pitched->GetAlter());
+                }
+                auto* accident = new NoteAccidentScoreElement();
                 accident->SetAccident(code);
                 element->Add(accident);
             }
@@ -282,16 +375,14 @@ bool MusicXMLImporter::ReadProperties(const wxXmlNode* note, TimeSpanningScoreEl
     if (pitched && pitched->GetAccident())
         pitched->SetAlter(AlterationOfAccidental(pitched->GetAccident()->GetAccident()));
 
-    const bool inTuplet = dynamic_cast<TupletScoreElement*>(m_walk.heldContainer)
-        || (dynamic_cast<ChordScoreElement*>(m_walk.heldContainer)
-            && dynamic_cast<TupletScoreElement*>(m_walk.heldContainer->GetParent()));
+    const TupletScoreElement* tuplet = TupletOfLast();
     bool stored = true;
     if (duration > 0) {
         stored = m_walk.durations->Store(element, duration);
         if (stored && !typed)
-            m_walk.durations->InferType(element, inTuplet);
+            m_walk.durations->InferType(element, tuplet);
     } else {
-        stored = m_walk.durations->StoreWrittenLength(element, inTuplet);
+        stored = m_walk.durations->StoreWrittenLength(element, tuplet);
     }
     if (!stored) {
         for (const CodedNode& coded : m_noteChildren)
@@ -302,14 +393,14 @@ bool MusicXMLImporter::ReadProperties(const wxXmlNode* note, TimeSpanningScoreEl
     return true;
 }
 
-void MusicXMLImporter::ReadTies(const wxXmlNode* notations, TimeSpanningScoreElement* element)
+void MusicXMLImporter::ReadTies(const XmlNode* notations, TimeSpanningScoreElement* element)
 {
-    for (const wxXmlNode* child = notations->GetChildren(); child; child = child->GetNext()) {
+    for (const XmlNode* child = notations->GetChildren(); child; child = child->GetNext()) {
         if (CodeOf(child) != MXL_TIED)
             continue;
         auto* tie = new TieScoreElement();
-        tie->SetStart(child->GetAttribute(MusicXMLAttr::Type, MusicXMLAttr::Start) == MusicXMLAttr::Start);
-        tie->SetOver(child->GetAttribute(MusicXMLAttr::Orientation, MusicXMLAttr::Over) == MusicXMLAttr::Over);
+        tie->SetStart(AttributeText(child, MusicXMLAttr::Type, MusicXMLAttr::Start) == MusicXMLAttr::Start);
+        tie->SetOver(AttributeText(child, MusicXMLAttr::Orientation, MusicXMLAttr::Over) == MusicXMLAttr::Over);
         element->Add(tie);
     }
 }

@@ -9,8 +9,6 @@
 // note becomes a rest, so every note keeps its time in the measure.
 #include <algorithm>
 
-#include <wx/xml/xml.h>
-
 #include "model/RestScoreElement.h"
 #include "musicxml/CatalogueMessage.h"
 #include "musicxml/ImportDurations.h"
@@ -29,30 +27,30 @@ const wxString kFirstVoice = "1";
 
 } // namespace
 
-void MusicXMLImporter::ListParts(const wxXmlNode* root)
+void MusicXMLImporter::ListParts(const XmlNode* root)
 {
     std::vector<std::pair<wxString, wxString>> names; // id, part-name
-    for (const wxXmlNode* child = root->GetChildren(); child; child = child->GetNext()) {
+    for (const XmlNode* child = root->GetChildren(); child; child = child->GetNext()) {
         if (CodeOf(child) == MXL_PART_LIST) {
-            for (const wxXmlNode* entry = child->GetChildren(); entry; entry = entry->GetNext())
+            for (const XmlNode* entry = child->GetChildren(); entry; entry = entry->GetNext())
                 if (CodeOf(entry) == MXL_SCORE_PART)
-                    for (const wxXmlNode* name = entry->GetChildren(); name; name = name->GetNext())
+                    for (const XmlNode* name = entry->GetChildren(); name; name = name->GetNext())
                         if (CodeOf(name) == MXL_PART_NAME)
-                            names.emplace_back(entry->GetAttribute(MusicXMLAttr::Id, wxString()),
+                            names.emplace_back(AttributeText(entry, MusicXMLAttr::Id, wxString()),
                                                ElementText(name));
             continue;
         }
         if (CodeOf(child) != MXL_PART)
             continue;
         PartEntry part;
-        const wxString id = child->GetAttribute(MusicXMLAttr::Id, wxString());
+        const wxString id = AttributeText(child, MusicXMLAttr::Id, wxString());
         for (const auto& entry : names)
             if (entry.first == id)
                 part.name = entry.second;
-        for (const wxXmlNode* measure = child->GetChildren(); measure; measure = measure->GetNext())
-            for (const wxXmlNode* attributes = measure->GetChildren(); attributes; attributes = attributes->GetNext())
+        for (const XmlNode* measure = child->GetChildren(); measure; measure = measure->GetNext())
+            for (const XmlNode* attributes = measure->GetChildren(); attributes; attributes = attributes->GetNext())
                 if (CodeOf(attributes) == MXL_ATTRIBUTES)
-                    for (const wxXmlNode* staves = attributes->GetChildren(); staves; staves = staves->GetNext())
+                    for (const XmlNode* staves = attributes->GetChildren(); staves; staves = staves->GetNext())
                         if (CodeOf(staves) == MXL_STAVES) {
                             const long long count = ReadNumber(ElementText(staves));
                             if (count >= 1 && count <= MAX_STAVES)
@@ -100,55 +98,66 @@ void MusicXMLImporter::SetChoice(unsigned choice)
             }
 }
 
-const wxXmlNode* MusicXMLImporter::ChildWithCode(const wxXmlNode* element, int code) const
+const XmlNode* MusicXMLImporter::ChildWithCode(const XmlNode* element, int code) const
 {
-    for (const wxXmlNode* child = element->GetChildren(); child; child = child->GetNext())
+    for (const XmlNode* child = element->GetChildren(); child; child = child->GetNext())
         if (CodeOf(child) == code)
             return child;
     return nullptr;
 }
 
-wxString MusicXMLImporter::FirstVoiceOf(const wxXmlNode* part) const
+wxString MusicXMLImporter::FirstVoiceOf(const XmlNode* part) const
 {
-    for (const wxXmlNode* measure = part->GetChildren(); measure; measure = measure->GetNext()) {
+    for (const XmlNode* measure = part->GetChildren(); measure; measure = measure->GetNext()) {
         if (CodeOf(measure) != MXL_MEASURE)
             continue;
-        for (const wxXmlNode* note = measure->GetChildren(); note; note = note->GetNext()) {
+        for (const XmlNode* note = measure->GetChildren(); note; note = note->GetNext()) {
             if (CodeOf(note) != MXL_NOTE || ChildWithCode(note, MXL_GRACE))
                 continue;
-            const wxXmlNode* staff = ChildWithCode(note, MXL_STAFF);
+            const XmlNode* staff = ChildWithCode(note, MXL_STAFF);
             if (staff ? ReadNumber(ElementText(staff)) != m_chosenStaff : m_chosenStaff != 1)
                 continue;
-            const wxXmlNode* voice = ChildWithCode(note, MXL_VOICE);
+            const XmlNode* voice = ChildWithCode(note, MXL_VOICE);
             return voice ? ElementText(voice) : kFirstVoice;
         }
     }
     return kFirstVoice;
 }
 
-bool MusicXMLImporter::ForChosenStaff(const wxXmlNode* element) const
+const XmlNode* MusicXMLImporter::FirstDivisionsOf(const XmlNode* part) const
 {
-    wxString number;
-    return !element->GetAttribute(MusicXMLAttr::Number, &number) || ReadNumber(number) == m_chosenStaff;
+    for (const XmlNode* measure = part->GetChildren(); measure; measure = measure->GetNext())
+        if (CodeOf(measure) == MXL_MEASURE)
+            for (const XmlNode* child = measure->GetChildren(); child; child = child->GetNext())
+                if (CodeOf(child) == MXL_ATTRIBUTES)
+                    if (const XmlNode* divisions = ChildWithCode(child, MXL_DIVISIONS))
+                        return divisions;
+    return nullptr;
 }
 
-void MusicXMLImporter::MoveTime(const wxXmlNode* element, bool forward)
+bool MusicXMLImporter::ForChosenStaff(const XmlNode* element) const
+{
+    wxString number;
+    return !AttributeText(element, MusicXMLAttr::Number, &number) || ReadNumber(number) == m_chosenStaff;
+}
+
+void MusicXMLImporter::MoveTime(const XmlNode* element, bool forward)
 {
     long long length = 0;
-    for (const wxXmlNode* child = element->GetChildren(); child; child = child->GetNext())
+    for (const XmlNode* child = element->GetChildren(); child; child = child->GetNext())
         if (CodeOf(child) == MXL_DURATION)
             length = std::clamp(ReadNumber(ElementText(child)), 0LL, MAX_IMPORT_QUARTERS * MAX_IMPORT_DIVISIONS);
     m_walk.time = forward ? m_walk.time + length : std::max(0LL, m_walk.time - length);
 }
 
-bool MusicXMLImporter::TakeInTime(const wxXmlNode* note)
+bool MusicXMLImporter::TakeInTime(const XmlNode* note)
 {
     bool grace = false;
     bool chord = false;
     long long length = 0;
     long long staff = 1;
     wxString voice = kFirstVoice;
-    for (const wxXmlNode* child = note->GetChildren(); child; child = child->GetNext()) {
+    for (const XmlNode* child = note->GetChildren(); child; child = child->GetNext()) {
         switch (CodeOf(child)) {
         case MXL_GRACE: grace = true; break;
         case MXL_CHORD: chord = true; break;
@@ -188,25 +197,28 @@ bool MusicXMLImporter::TakeInTime(const wxXmlNode* note)
 
 void MusicXMLImporter::FillGap(long long length)
 {
+    // A gap ends a tuplet: the rest is the file's time, not a member.
     m_walk.chordFlag = false;
+    m_walk.inTuplet = false;
     LeaveFinishedGroup();
+    ++m_walk.measureElements;
     auto* rest = new RestScoreElement();
     Hold(rest);
     m_walk.lastElement = rest;
     if (m_walk.durations->Store(rest, length))
-        m_walk.durations->InferType(rest, false);
+        m_walk.durations->InferType(rest, nullptr);
 }
 
-void MusicXMLImporter::CountLeftOut(const wxXmlNode* note)
+void MusicXMLImporter::CountLeftOut(const XmlNode* note)
 {
-    for (const wxXmlNode* child = note->GetChildren(); child; child = child->GetNext()) {
+    for (const XmlNode* child = note->GetChildren(); child; child = child->GetNext()) {
         switch (CodeOf(child)) {
         case MXL_LYRIC: ++m_walk.report.lyrics; break;
         case MXL_NOTATIONS:
-            for (const wxXmlNode* mark = child->GetChildren(); mark; mark = mark->GetNext()) {
+            for (const XmlNode* mark = child->GetChildren(); mark; mark = mark->GetNext()) {
                 switch (CodeOf(mark)) {
                 case MXL_SLUR:
-                    if (mark->GetAttribute(MusicXMLAttr::Type, wxString()) != MusicXMLAttr::Stop)
+                    if (AttributeText(mark, MusicXMLAttr::Type, wxString()) != MusicXMLAttr::Stop)
                         ++m_walk.report.slurs;
                     break;
                 case MXL_DYNAMICS: ++m_walk.report.dynamics; break;
@@ -223,12 +235,12 @@ void MusicXMLImporter::CountLeftOut(const wxXmlNode* note)
     }
 }
 
-void MusicXMLImporter::CountDirection(const wxXmlNode* direction)
+void MusicXMLImporter::CountDirection(const XmlNode* direction)
 {
-    if (const wxXmlNode* staff = ChildWithCode(direction, MXL_STAFF))
+    if (const XmlNode* staff = ChildWithCode(direction, MXL_STAFF))
         if (ReadNumber(ElementText(staff)) != m_chosenStaff)
             return;
-    for (const wxXmlNode* type = direction->GetChildren(); type; type = type->GetNext())
+    for (const XmlNode* type = direction->GetChildren(); type; type = type->GetNext())
         if (CodeOf(type) == MXL_DIRECTION_TYPE) {
             if (ChildWithCode(type, MXL_DYNAMICS))
                 ++m_walk.report.dynamics;

@@ -25,6 +25,7 @@ ImportFailure FailureOf(XmlFileFailure kind)
     case XmlFileFailure::TooLarge: return ImportFailure::TooLarge;
     case XmlFileFailure::TooDeep: return ImportFailure::TooDeep;
     case XmlFileFailure::Entities: return ImportFailure::Entities;
+    case XmlFileFailure::TooManyAttributes: return ImportFailure::TooManyAttributes;
     case XmlFileFailure::NotXml: break;
     }
     return ImportFailure::NotXml;
@@ -51,7 +52,7 @@ std::string FileStart(const wxString& fileName)
     return start;
 }
 
-bool LoadCompressed(const wxString& fileName, wxXmlDocument& document, MusicXMLImportError& error)
+bool LoadCompressed(const wxString& fileName, XmlNodeTree& document, MusicXMLImportError& error)
 {
     FileBytes bytes;
     switch (bytes.Open(fileName, MUSICXML_MAX_FILE_BYTES)) {
@@ -65,7 +66,7 @@ bool LoadCompressed(const wxString& fileName, wxXmlDocument& document, MusicXMLI
     if (!UnpackMusicXML(bytes.Data(), bytes.Size(), MUSICXML_MAX_FILE_BYTES, score, error))
         return false;
     XmlParseError parse;
-    if (ParseXml(score.data(), score.size(), MUSICXML_MAX_NESTING, document, parse) && document.GetRoot())
+    if (ParseXmlNodes(score.data(), score.size(), MUSICXML_MAX_NESTING, document, parse) && document.GetRoot())
         return true;
     error.line = parse.line;
     switch (parse.kind) {
@@ -73,13 +74,16 @@ bool LoadCompressed(const wxString& fileName, wxXmlDocument& document, MusicXMLI
         error.value = wxString::Format("%d", MUSICXML_MAX_NESTING);
         return Fail(error, ImportFailure::TooDeep, wxString());
     case XmlParseFailure::Entities: return Fail(error, ImportFailure::Entities, wxString());
+    case XmlParseFailure::TooManyAttributes:
+        error.value = wxString::Format("%d", XML_MAX_ATTRIBUTES);
+        return Fail(error, ImportFailure::TooManyAttributes, wxString());
     default: return Fail(error, ImportFailure::NotXml, parse.reason);
     }
 }
 
 } // namespace
 
-bool LoadXmlFile(const wxString& fileName, wxXmlDocument& document, MusicXMLImportError& error)
+bool LoadXmlFile(const wxString& fileName, XmlNodeTree& document, MusicXMLImportError& error)
 {
     error = MusicXMLImportError();
     // Compressed MusicXML is unpacked first; anything else that is not XML
@@ -101,6 +105,8 @@ bool LoadXmlFile(const wxString& fileName, wxXmlDocument& document, MusicXMLImpo
         error.value = Megabytes(MUSICXML_MAX_FILE_BYTES);
     } else if (read.kind == XmlFileFailure::TooDeep) {
         error.value = wxString::Format("%d", MUSICXML_MAX_NESTING);
+    } else if (read.kind == XmlFileFailure::TooManyAttributes) {
+        error.value = wxString::Format("%d", XML_MAX_ATTRIBUTES);
     }
     return false;
 }

@@ -9,7 +9,7 @@
 
 #include "musicxml/MusicXMLImportError.h"
 
-class wxXmlDocument;
+class XmlNodeTree;
 
 // Files larger than this are refused (a score of one hundred thousand notes
 // takes about twenty megabytes).
@@ -18,7 +18,7 @@ constexpr long long MUSICXML_MAX_FILE_BYTES = 32LL * 1024 * 1024;
 // levels).
 constexpr int MUSICXML_MAX_NESTING = 256;
 
-// Reads `fileName` into `document`. On failure returns false with the
+// Reads `fileName` into `document` (the program's own tree). On failure returns false with the
 // reason in `error` (NotReadable, NotRegular, Empty, TooLarge, TooDeep,
 // Entities or NotXml); the document is then empty.
-bool LoadXmlFile(const wxString& fileName, wxXmlDocument& document, MusicXMLImportError& error);
+bool LoadXmlFile(const wxString& fileName, XmlNodeTree& document, MusicXMLImportError& error);

@@ -6,8 +6,10 @@
 
 namespace {
 
-const wxString kDurationTexts[DURATION_CODE_COUNT] = {L"64th", L"32nd", L"16th", L"eighth", L"quarter", L"half",
-                                                      L"whole"};
+// Indexed by written type - WRITTEN_TYPE_1024TH.
+const wxString kDurationTexts[WRITTEN_TYPE_MAXIMA - WRITTEN_TYPE_1024TH + 1] = {
+    L"1024th", L"512th", L"256th", L"128th", L"64th", L"32nd", L"16th",
+    L"eighth", L"quarter", L"half",  L"whole", L"breve", L"long", L"maxima"};
 const wxString kAccidentalTexts[ACCIDENTAL_CODE_COUNT] = {L"natural", L"flat", L"flat-flat", L"sharp",
                                                           L"sharp-sharp"};
 const wxString kDoubleSharp = L"double-sharp";
@@ -44,12 +46,13 @@ int IndexIn(const wxString (&table)[N], const wxString& text, int fallback)
 
 int DurationCodeFromText(const wxString& text)
 {
-    return IndexIn(kDurationTexts, text, DURATION_64TH);
+    return IndexIn(kDurationTexts, text, DURATION_64TH - WRITTEN_TYPE_1024TH) + WRITTEN_TYPE_1024TH;
 }
 
 const wxString* DurationText(int code)
 {
-    return code >= 0 && code < DURATION_CODE_COUNT ? &kDurationTexts[code] : nullptr;
+    return code >= WRITTEN_TYPE_1024TH && code <= WRITTEN_TYPE_MAXIMA ? &kDurationTexts[code - WRITTEN_TYPE_1024TH]
+                                                                      : nullptr;
 }
 
 int AccidentalCodeFromText(const wxString& text)
@@ -131,6 +134,7 @@ const wxString Placement = L"placement";
 const wxString Above = L"above";
 const wxString Bracket = L"bracket";
 const wxString Yes = L"yes";
+const wxString Measure = L"measure";
 const wxString Id = L"id";
 const wxString Number = L"number";
 const wxString Location = L"location";

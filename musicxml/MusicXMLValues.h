@@ -6,8 +6,10 @@
 
 #include <wx/string.h>
 
-// `type`: "64th" .. "whole" for duration codes 0..6. Reading any other text
-// gives 0 (64th); writing a code outside 0..6 has no text (nullptr).
+// `type`: "1024th" .. "64th" .. "whole" .. "maxima" for the written types
+// WRITTEN_TYPE_1024TH..WRITTEN_TYPE_MAXIMA (model/ScoreCodes.h; 0..6 are the
+// duration codes). Reading any other text gives 0 (64th); writing a code
+// outside the range has no text (nullptr).
 int DurationCodeFromText(const wxString& text);
 const wxString* DurationText(int code);
 
@@ -59,6 +61,7 @@ extern const wxString Placement;
 extern const wxString Above;
 extern const wxString Bracket;
 extern const wxString Yes;
+extern const wxString Measure;
 extern const wxString Id;
 extern const wxString Number;
 extern const wxString Location;

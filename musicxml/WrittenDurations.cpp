@@ -1,9 +1,11 @@
 #include "musicxml/WrittenDurations.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "model/ChordScoreElement.h"
 #include "model/PitchRules.h"
+#include "model/RestScoreElement.h"
 #include "model/ScoreCodes.h"
 #include "model/TimeSpanningScoreElement.h"
 #include "model/TupletScoreElement.h"
@@ -27,17 +29,28 @@ long long LeastCommonMultiple(long long a, long long b)
     return std::llabs(a / GreatestCommonDivisor(a, b) * b);
 }
 
-QuarterFraction WrittenLength(int code, int dots, bool inTuplet)
+QuarterFraction AddFractions(const QuarterFraction& a, const QuarterFraction& b)
 {
-    if (code < 0 || code >= DURATION_CODE_COUNT)
-        code = DURATION_QUARTER;
+    const long long numerator = a.numerator * b.denominator + b.numerator * a.denominator;
+    const long long denominator = a.denominator * b.denominator;
+    const long long common = GreatestCommonDivisor(numerator, denominator);
+    return common ? QuarterFraction{numerator / common, denominator / common} : QuarterFraction{0, 1};
+}
+
+QuarterFraction WrittenLength(int writtenType, int dots, const TupletScoreElement* tuplet)
+{
+    if (writtenType < WRITTEN_TYPE_1024TH || writtenType > WRITTEN_TYPE_MAXIMA)
+        writtenType = DURATION_QUARTER;
     if (dots < 0)
         dots = 0;
     if (dots > MAX_WRITTEN_DOTS)
         dots = MAX_WRITTEN_DOTS;
-    // 2^code / 16 quarters, times (2^(dots+1) - 1) / 2^dots, times 2/3.
-    long long numerator = (1LL << code) * ((1LL << (dots + 1)) - 1) * (inTuplet ? 2 : 1);
-    long long denominator = 16LL * (1LL << dots) * (inTuplet ? 3 : 1);
+    // 2^type / 16 quarters, times (2^(dots+1) - 1) / 2^dots, times
+    // normal / actual.
+    const long long actual = tuplet ? tuplet->GetActual() : 1;
+    const long long normal = tuplet ? tuplet->GetNormal() : 1;
+    const long long numerator = (1LL << std::max(writtenType, 0)) * ((1LL << (dots + 1)) - 1) * normal;
+    const long long denominator = (16LL << std::max(-writtenType, 0)) * (1LL << dots) * actual;
     const long long common = GreatestCommonDivisor(numerator, denominator);
     return {numerator / common, denominator / common};
 }
@@ -48,17 +61,22 @@ long long InDivisions(const QuarterFraction& length, long long divisions)
     return scaled % length.denominator == 0 ? scaled / length.denominator : -1;
 }
 
-bool IsInTuplet(const ScoreElement* element)
+const TupletScoreElement* TupletOf(const ScoreElement* element)
 {
     const ScoreElement* parent = element->GetParent();
     if (dynamic_cast<const ChordScoreElement*>(parent))
         parent = parent->GetParent();
-    return dynamic_cast<const TupletScoreElement*>(parent) != nullptr;
+    return dynamic_cast<const TupletScoreElement*>(parent);
+}
+
+bool IsInTuplet(const ScoreElement* element)
+{
+    return TupletOf(element) != nullptr;
 }
 
 QuarterFraction WrittenLengthOf(const TimeSpanningScoreElement* element)
 {
-    return WrittenLength(element->GetType(), CountDots(element), IsInTuplet(element));
+    return WrittenLength(element->GetWrittenType(), CountDots(element), TupletOf(element));
 }
 
 bool HasWrittenDuration(const TimeSpanningScoreElement* element, long long divisions)
@@ -76,6 +94,10 @@ bool HasEditorDuration(const TimeSpanningScoreElement* element, long long divisi
 
 bool TakesWrittenDuration(const TimeSpanningScoreElement* element, long long divisions)
 {
+    // A measure rest lasts its measure, whatever its type says.
+    if (const auto* rest = dynamic_cast<const RestScoreElement*>(element))
+        if (rest->IsMeasureRest() && rest->GetDuration() > 0)
+            return false;
     return HasWrittenDuration(element, divisions) || HasEditorDuration(element, divisions);
 }
 

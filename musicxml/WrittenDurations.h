@@ -17,6 +17,7 @@
 
 class ScoreElement;
 class TimeSpanningScoreElement;
+class TupletScoreElement;
 
 // More dots than this are refused on reading (files use up to four).
 constexpr int MAX_WRITTEN_DOTS = 4;
@@ -27,20 +28,25 @@ struct QuarterFraction {
     long long denominator;
 };
 
+// The sum of two lengths, in lowest terms.
+QuarterFraction AddFractions(const QuarterFraction& a, const QuarterFraction& b);
+
 long long GreatestCommonDivisor(long long a, long long b);
 long long LeastCommonMultiple(long long a, long long b);
 
-// The written length of a duration code (0 64th .. 6 whole; any other code
-// counts as a quarter) with `dots` dots (at most MAX_WRITTEN_DOTS count), two
-// thirds of it inside a triplet.
-QuarterFraction WrittenLength(int code, int dots, bool inTuplet);
+// The written length of a written type (WRITTEN_TYPE_1024TH .. 6 whole ..
+// WRITTEN_TYPE_MAXIMA; any other code counts as a quarter) with `dots` dots
+// (at most MAX_WRITTEN_DOTS count), inside a tuplet of `actual` notes in the
+// time of `normal` (normal/actual of it; no tuplet when null).
+QuarterFraction WrittenLength(int writtenType, int dots, const TupletScoreElement* tuplet);
 
 // `length` in divisions of `divisions` per quarter, or -1 when that is not a
 // whole number.
 long long InDivisions(const QuarterFraction& length, long long divisions);
 
-// Whether the element sits in a triplet: directly, or as a note of a chord
-// that is in one.
+// The tuplet the element sits in: directly, or as a note of a chord that is
+// in one; null when none.
+const TupletScoreElement* TupletOf(const ScoreElement* element);
 bool IsInTuplet(const ScoreElement* element);
 
 // The written length of a note or rest as it sits in the tree.
@@ -52,7 +58,8 @@ bool HasWrittenDuration(const TimeSpanningScoreElement* element, long long divis
 
 // Whether the export writes the element's written length rather than its
 // stored number: the number agrees with the written length, or it is not
-// positive, or it is what the editor gives (DurationOf of the type).
+// positive, or it is what the editor gives (DurationOf of the type). A
+// measure rest always keeps its number, the length of its measure.
 bool TakesWrittenDuration(const TimeSpanningScoreElement* element, long long divisions);
 
 // Whether the stored number is the editor's (not positive, or DurationOf of

@@ -28,7 +28,6 @@ const int kEndingInset = 4;
 // From the bracket's start to the first digit's centre, and between the
 // centres of the digits.
 const int kEndingNumberIndent = 18;
-const int kSmallDigitAdvance = 18;
 // From a clef's ink to the centre of its octave digits.
 const int kClefOctaveGap = 12;
 
@@ -67,6 +66,7 @@ int ClefGlyphCode(int sign)
     case CLEF_F: return MusicGlyphs::FClef;
     case CLEF_C: return MusicGlyphs::CClef;
     case CLEF_TAB: return MusicGlyphs::TabClef;
+    case CLEF_PERCUSSION: return MusicGlyphs::PercussionClef;
     default: return 0;
     }
 }
@@ -80,7 +80,8 @@ ClefPlacement PlaceClef(const ClefScoreElement& clef)
     case CLEF_G: return {code, onLine ? 2 * (line - 1) : 2};
     case CLEF_F: return {code, onLine ? 2 * (line - 1) : 6};
     case CLEF_C: return {code, onLine ? 2 * (line - 1) : 4};
-    case CLEF_TAB: return {code, 4};
+    case CLEF_TAB:
+    case CLEF_PERCUSSION: return {code, 4};
     default: return {0, 0};
     }
 }

@@ -32,6 +32,9 @@ int ClefGlyphCode(int sign);
 // tenor clef writes its first sharp on the second line).
 void KeySignaturePositions(const ClefScoreElement* clef, bool sharps, int positions[7]);
 
+constexpr int kSmallDigitAdvance = 18;
+constexpr int kSmallDigitHeight = 27;
+
 class MeasureMarks {
 public:
     MeasureMarks(ScorePainter& painter, const GlyphCache& glyphs) : m_painter(painter), m_glyphs(glyphs) {}
@@ -61,6 +64,11 @@ public:
     // the clef for notes sounding lower, above it for higher.
     void DrawClefOctave(int octaveChange, int centreX, int clefTop, int clefBottom);
 
+    // A number in the small digits (kSmallDigitAdvance apart, kSmallDigitHeight
+    // high), its first digit centred on `left`, all centred on `centreY`;
+    // a period sits on their baseline.
+    void DrawSmallNumber(const wxString& text, int left, int centreY);
+
 private:
     // Draws the style's lines with their outer edge at `x` (to the left of
     // it when `rightAligned`), and answers their width.
@@ -68,7 +76,6 @@ private:
     static int LeftStyle(const MeasureSide& side);
     static int StyleWidth(int style);
     void DrawRepeatDots(int x, int staffTop);
-    void DrawSmallNumber(const wxString& text, int left, int centreY);
 
     ScorePainter& m_painter;
     const GlyphCache& m_glyphs;

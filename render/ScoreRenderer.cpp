@@ -238,6 +238,7 @@ void ScoreRenderer::VisitMeasure(MeasureScoreElement* measure)
     DrawLeftBarline();
     if (column == 0)
         m_pass.lineMusicStart = m_pass.cursorX;
+    m_pass.measureMusicLeft = m_pass.cursorX;
 
     // The writing tool finds the staff from this box: y and height are
     // exactly these.

@@ -105,12 +105,12 @@ private:
     int HeaderWidth(const MeasureContent& content, bool staffStart, bool lineStart, const ClefScoreElement*& clef,
                     const KeyScoreElement*& key) const;
     Need NoteNeed(const NoteScoreElement* note, const ClefScoreElement* clef, const KeyScoreElement* key,
-                  const MeasureScoreElement* measure, bool inTuplet) const;
-    Need RestNeed(const RestScoreElement* rest, bool inTuplet) const;
+                  const MeasureScoreElement* measure, const TupletScoreElement* tuplet) const;
+    Need RestNeed(const RestScoreElement* rest, const TupletScoreElement* tuplet) const;
     Need ChordNeed(ChordScoreElement* chord, const ClefScoreElement* clef, const KeyScoreElement* key,
-                   const MeasureScoreElement* measure, bool inTuplet);
+                   const MeasureScoreElement* measure, const TupletScoreElement* tuplet);
     Need ClefNeed(const ClefScoreElement* clef) const;
-    static double DurationWeight(int type, int dots, bool inTuplet);
+    static double DurationWeight(int type, int dots, const TupletScoreElement* tuplet);
     // The x of the next element of music of the line.
     int NextColumn();
 
@@ -167,7 +167,8 @@ private:
     // Draws a tie from p to q curving up or down; returns the band it
     // covers.
     wxRect DrawTieArc(const wxPoint& p, const wxPoint& q, bool up);
-    wxRect DrawTupletBracket(bool up);
+    // The bracket over a tuplet's members and its number (actual notes).
+    wxRect DrawTupletBracket(bool up, int number);
 
     DocumentScoreElement* m_root;
     GlyphCache m_glyphs;
@@ -208,8 +209,10 @@ private:
         // whole pass (from 1).
         int lineIndex = 0;
         int lineSerial = 0;
-        // Width of the current measure.
+        // Width of the current measure, and where its music starts (after
+        // its clef, key and time signature).
         int measureWidth = 0;
+        int measureMusicLeft = 0;
         // Extreme note y values of the chord being drawn.
         int maxY = 0;
         int minY = 0;

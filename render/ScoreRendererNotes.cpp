@@ -16,6 +16,7 @@
 #include "model/ScoreCodes.h"
 #include "model/StaffGeometry.h"
 #include "model/Traversal.h"
+#include "model/TupletScoreElement.h"
 #include "render/ScoreLayout.h"
 
 namespace {
@@ -90,10 +91,19 @@ void ScoreRenderer::DrawFlag(int type, int stem, const wxPoint& point)
 
 void ScoreRenderer::RecordTupletPoint(const wxPoint& point)
 {
-    // The first three members of a triplet record where the bracket must
-    // reach.
-    if (m_pass.inTuplet && m_pass.tupletPointCount < 3)
-        m_pass.tupletPoints[m_pass.tupletPointCount++] = point;
+    // Where the bracket must reach: its first member, the highest of the
+    // members between (the bracket clears it), and its last member.
+    if (!m_pass.inTuplet)
+        return;
+    wxPoint* points = m_pass.tupletPoints;
+    const int count = m_pass.tupletPointCount++;
+    if (count < 2) {
+        points[count] = point;
+        return;
+    }
+    if (count > 2 && points[2].y < points[1].y)
+        points[1] = points[2];
+    points[2] = point;
 }
 
 int ScoreRenderer::ShownAccidental(const NoteScoreElement* note, const KeyScoreElement* key,
@@ -109,7 +119,7 @@ int ScoreRenderer::ShownAccidental(const NoteScoreElement* note, const KeyScoreE
     return own->GetAccident() != implied ? own->GetAccident() : -1;
 }
 
-double ScoreRenderer::DurationWeight(int type, int dots, bool inTuplet)
+double ScoreRenderer::DurationWeight(int type, int dots, const TupletScoreElement* tuplet)
 {
     // Engravers give a note of twice the length about 1.4 times the room:
     // the square root of the length.
@@ -117,21 +127,21 @@ double ScoreRenderer::DurationWeight(int type, int dots, bool inTuplet)
     double dot = length / 2;
     for (int i = 0; i < dots && i < 3; ++i, dot /= 2)
         length += dot;
-    if (inTuplet)
-        length = length * 2 / 3;
+    if (tuplet)
+        length = length * tuplet->GetNormal() / tuplet->GetActual();
     return std::sqrt(length);
 }
 
 ScoreRenderer::Need ScoreRenderer::NoteNeed(const NoteScoreElement* note, const ClefScoreElement* clef, const KeyScoreElement* key,
-                                            const MeasureScoreElement* measure, bool inTuplet) const
+                                            const MeasureScoreElement* measure, const TupletScoreElement* tuplet) const
 {
     const int position = StaffPositionOf(note, clef);
     if (BeyondLedgerLimit(position))
         return Need();
     const wxPoint anchor = GlyphAnchor(0, 0);
     const int type = note->GetType();
-    const wxRect head = GlyphBox(MusicGlyphs::Notehead(type), anchor);
-    Need need{-head.x, head.x + head.width, DurationWeight(type, CountDots(note), inTuplet)};
+    const wxRect head = GlyphBox(MusicGlyphs::Notehead(note->GetWrittenType()), anchor);
+    Need need{-head.x, head.x + head.width, DurationWeight(type, CountDots(note), tuplet)};
     if (StaffGeometry::OutsideStaff(position)) {
         need.left += kLedgerOverhang;
         need.right += kLedgerOverhang;
@@ -153,10 +163,10 @@ ScoreRenderer::Need ScoreRenderer::NoteNeed(const NoteScoreElement* note, const 
     return need;
 }
 
-ScoreRenderer::Need ScoreRenderer::RestNeed(const RestScoreElement* rest, bool inTuplet) const
+ScoreRenderer::Need ScoreRenderer::RestNeed(const RestScoreElement* rest, const TupletScoreElement* tuplet) const
 {
     const wxRect box = GlyphBox(MusicGlyphs::Rest(rest->GetType()), GlyphAnchor(0, 0));
-    Need need{-box.x, box.x + box.width, DurationWeight(rest->GetType(), CountDots(rest), inTuplet)};
+    Need need{-box.x, box.x + box.width, DurationWeight(rest->GetType(), CountDots(rest), tuplet)};
     const int dots = CountDots(rest);
     if (dots > 0)
         need.right = std::max(need.right, box.x + kRestDotOffset + kDotGap * (dots - 1) + kDotHalf);
@@ -189,7 +199,7 @@ void ScoreRenderer::ArrangeChord(ChordScoreElement* chord, const ClefScoreElemen
 }
 
 ScoreRenderer::Need ScoreRenderer::ChordNeed(ChordScoreElement* chord, const ClefScoreElement* clef, const KeyScoreElement* key,
-                                             const MeasureScoreElement* measure, bool inTuplet)
+                                             const MeasureScoreElement* measure, const TupletScoreElement* tuplet)
 {
     ArrangeChord(chord, clef, key, measure);
     Need need;
@@ -201,7 +211,7 @@ ScoreRenderer::Need ScoreRenderer::ChordNeed(ChordScoreElement* chord, const Cle
         auto* note = dynamic_cast<NoteScoreElement*>(child);
         if (!note || m_pass.chordPositions[i] == kNoPosition)
             return;
-        const Need own = NoteNeed(note, clef, key, measure, inTuplet);
+        const Need own = NoteNeed(note, clef, key, measure, tuplet);
         const int shift = layout.moved[i] ? (m_pass.chordStemDown ? -kDisplacement : kDisplacement) : 0;
         need.left = std::max(need.left, own.left - shift);
         need.right = std::max(need.right, own.right + shift);
@@ -228,7 +238,7 @@ void ScoreRenderer::VisitNote(NoteScoreElement* note)
     const int x = m_pass.cursorX;
     const int y = StaffY(position);
     const wxPoint anchor = GlyphAnchor(x, y);
-    const int code = MusicGlyphs::Notehead(note->GetType());
+    const int code = MusicGlyphs::Notehead(note->GetWrittenType());
     if (StaffGeometry::OutsideStaff(position)) {
         // A note too far from the staff is left out, and takes no room.
         if (BeyondLedgerLimit(position))
@@ -259,10 +269,14 @@ void ScoreRenderer::VisitNote(NoteScoreElement* note)
 void ScoreRenderer::VisitRest(RestScoreElement* rest)
 {
     m_pass.cursorX = NextColumn();
+    // A measure rest is a whole rest in the middle of its measure's music,
+    // whatever the time signature.
+    if (rest->IsMeasureRest())
+        m_pass.cursorX = (m_pass.measureMusicLeft + m_pass.measureX + m_pass.measureWidth) / 2;
     const int x = m_pass.cursorX;
     const int y = StaffY(4);
     const wxPoint anchor = GlyphAnchor(x, y);
-    const int code = MusicGlyphs::Rest(rest->GetType());
+    const int code = MusicGlyphs::Rest(rest->IsMeasureRest() ? DURATION_WHOLE : rest->GetType());
     const wxRect box = GlyphBox(code, anchor);
     rest->GetAppearance()->SetRect(box);
     m_painter.DrawGlyph(code, anchor.x, anchor.y);
@@ -304,7 +318,7 @@ void ScoreRenderer::DrawChordNotes(ChordScoreElement* chord)
         auto* note = dynamic_cast<NoteScoreElement*>(child);
         if (!note)
             return;
-        const int code = MusicGlyphs::Notehead(note->GetType());
+        const int code = MusicGlyphs::Notehead(note->GetWrittenType());
         SelectColourFor(note);
         m_pass.lastNoteInk = m_painter.GetTextInk();
         const int position = m_pass.chordPositions[i];

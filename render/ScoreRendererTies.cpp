@@ -161,7 +161,7 @@ void ScoreRenderer::VisitTuplet(TupletScoreElement* tuplet)
     const ScorePainter::Ink ink = InkOf(tuplet);
     SetMusicFont(ink);
     m_painter.SetPenInk(ink);
-    tuplet->GetAppearance()->SetRect(DrawTupletBracket(FirstNoteStemsUp(tuplet)));
+    tuplet->GetAppearance()->SetRect(DrawTupletBracket(FirstNoteStemsUp(tuplet), tuplet->GetActual()));
     for (wxPoint& point : m_pass.tupletPoints)
         point = wxPoint(-1, -1);
     m_pass.inTuplet = false;
@@ -169,7 +169,7 @@ void ScoreRenderer::VisitTuplet(TupletScoreElement* tuplet)
     m_painter.SetPenInk(ScorePainter::Ink::Black);
 }
 
-wxRect ScoreRenderer::DrawTupletBracket(bool up)
+wxRect ScoreRenderer::DrawTupletBracket(bool up, int number)
 {
     const wxRect none(-1, -1, -1, -1);
     wxPoint end = m_pass.tupletPoints[2];
@@ -193,6 +193,16 @@ wxRect ScoreRenderer::DrawTupletBracket(bool up)
     m_painter.DrawLine(s.x, s.y + kBracketHook, s.x, s.y);
     m_painter.DrawLine(e.x, e.y + kBracketHook, e.x, e.y);
     m_painter.DrawLine(s.x, s.y, e.x, e.y);
+    if (number != 3) {
+        // Other numbers in the small digits, standing where the three
+        // stands: their foot 3 units above the line.
+        const wxString text = wxString::Format("%d", number);
+        const int width = static_cast<int>(text.length()) * kSmallDigitAdvance;
+        const int centreY = m.y - 3 - kSmallDigitHeight / 2;
+        m_marks.DrawSmallNumber(text, m.x - (width - kSmallDigitAdvance) / 2, centreY);
+        const int top = std::min(centreY - kSmallDigitHeight / 2, std::min(s.y, e.y));
+        return wxRect(s.x, top, e.x - s.x, std::max(s.y, e.y) + kBracketHook - top);
+    }
     const int code = MusicGlyphs::TupletThree;
     const wxPoint anchor = GlyphAnchor(m.x, m.y);
     m_painter.DrawGlyph(code, anchor.x, anchor.y);

@@ -200,6 +200,9 @@ class Builder:
         # The whole note has no stem: Emmentaler's proportions, same height.
         whole = self.copy(119, "noteheadWhole", "noteheads.s0", hy, hy)
         self.place(whole, centre=CELL_CENTRE, middle=0)
+        # The breve at the whole note's scale, centred the same way.
+        breve = self.copy(200, "noteheadDoubleWhole", "noteheads.sM1", hy, hy)
+        self.place(breve, centre=CELL_CENTRE, middle=0)
         return black
 
     def stem(self, head):
@@ -292,6 +295,9 @@ class Builder:
         for code, source in ((38, "G"), (63, "F"), (66, "C")):
             g = self.copy(code, "clef" + source, "clefs." + source)
             self.place(g, left=0)
+        # The percussion clef: two bars centred on the middle line.
+        g = self.copy(201, "unpitchedPercussionClef1", "clefs.percussion")
+        self.place(g, left=0, middle=0)
         # The TAB clef is drawn with its box's top left at the line start and
         # the staff top, so its ink is moved by the cell offset (13 + 24
         # from the clef point) and centred on the middle line 90 LU up.

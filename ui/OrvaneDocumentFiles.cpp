@@ -40,8 +40,11 @@ bool OrvaneDocument::OnOpenDocument(const wxString& path)
     }
     UpdateAllViews();
     if (auto* view = wxDynamicCast(GetFirstView(), OrvaneView))
-        if (view->GetMainFrame())
-            view->GetMainFrame()->SetZoom(100);
+        if (OrvaneFrame* frame = view->GetMainFrame()) {
+            frame->SetZoom(100);
+            // What the import left out, counted; an empty line when nothing.
+            frame->SetStatusText(DescribeImportReport(importer->GetReport()));
+        }
     return wxDocument::OnOpenDocument(path);
 }
 

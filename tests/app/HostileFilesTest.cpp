@@ -36,6 +36,14 @@ std::string Nested(int depth)
     return text;
 }
 
+std::string ManyAttributes(int count)
+{
+    std::string text;
+    for (int i = 0; i < count; ++i)
+        text += " a" + std::to_string(i) + "=\"1\"";
+    return text;
+}
+
 // A quote inside a processing instruction of the internal subset: a
 // hand-written scanner takes it for an unterminated value and sees nothing
 // after it.
@@ -61,6 +69,8 @@ std::vector<Hostile> HostileFiles()
          XmlFileFailure::TooDeep},
         {"UnknownEncoding", "<?xml version=\"1.0\" encoding=\"x-no-such-encoding\"?><a/>", false,
          XmlFileFailure::NotXml},
+        {"ManyAttributes", "<a" + ManyAttributes(XML_MAX_ATTRIBUTES + 1) + "/>", false,
+         XmlFileFailure::TooManyAttributes},
         {"Fifo", "", true, XmlFileFailure::NotRegular},
     };
 }

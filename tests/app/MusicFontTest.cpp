@@ -99,7 +99,11 @@ TEST(MusicGlyphsTest, CodesMapToThePrivateUseCharacters)
 
 TEST(MusicGlyphsTest, LookupsCoverTheCodesAndRejectOthers)
 {
-    std::vector<int> found = {MusicGlyphs::Notehead(6), MusicGlyphs::Notehead(5), MusicGlyphs::Notehead(0)};
+    std::vector<int> found = {MusicGlyphs::Notehead(9), MusicGlyphs::Notehead(7), MusicGlyphs::Notehead(6),
+                              MusicGlyphs::Notehead(5), MusicGlyphs::Notehead(0), MusicGlyphs::Notehead(-4),
+                              MusicGlyphs::PercussionClef};
+    EXPECT_EQ(MusicGlyphs::Notehead(7), MusicGlyphs::BreveNotehead);
+    EXPECT_EQ(MusicGlyphs::Notehead(-1), MusicGlyphs::BlackNotehead);
     for (int d = 0; d < 4; ++d) {
         found.push_back(MusicGlyphs::Flag(d, true));
         found.push_back(MusicGlyphs::Flag(d, false));
@@ -456,6 +460,31 @@ TEST_F(MusicFontGlyphs, ClefsSitOnTheirLines)
     c.Glyph(MusicGlyphs::CClef, c.Anchor(150, Drawing::StaffY(4)));
     EXPECT_NEAR(c.Ink().MiddleY(), Drawing::StaffY(4), 1.0);
     EXPECT_NEAR(c.Ink().Height(), 100, 2.0);
+
+    // The percussion clef: two bars of equal height centred on the middle
+    // line, inside the staff.
+    Drawing p;
+    p.Glyph(MusicGlyphs::PercussionClef, p.Anchor(150, Drawing::StaffY(4)));
+    const std::vector<InkBox> bars = p.Pieces();
+    ASSERT_EQ(bars.size(), 2u);
+    EXPECT_NEAR(p.Ink().MiddleY(), Drawing::StaffY(4), 1.0);
+    EXPECT_NEAR(bars[0].Height(), bars[1].Height(), 1.0);
+    EXPECT_GT(p.Ink().top, StaffTop);
+    EXPECT_LT(p.Ink().bottom, StaffTop + 100);
+}
+
+TEST_F(MusicFontGlyphs, BreveCentresOnItsPointLikeTheWholeNote)
+{
+    Drawing d;
+    d.Glyph(MusicGlyphs::BreveNotehead, d.Anchor(200, Drawing::StaffY(3)));
+    const InkBox breve = d.Ink();
+    Drawing w;
+    w.Glyph(MusicGlyphs::WholeNotehead, w.Anchor(200, Drawing::StaffY(3)));
+    EXPECT_NEAR(breve.MiddleY(), Drawing::StaffY(3), 0.75);
+    EXPECT_NEAR(breve.MiddleX(), 200, 1.0);
+    // Wider than the whole note, its bars reaching above and below it.
+    EXPECT_GT(breve.right - breve.left, w.Ink().right - w.Ink().left);
+    EXPECT_GT(breve.Height(), w.Ink().Height());
 }
 
 TEST_F(MusicFontGlyphs, RestsStandOnTheMiddleLines)

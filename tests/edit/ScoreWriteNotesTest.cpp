@@ -199,6 +199,54 @@ TEST_F(WriteNotes, RestsReplaceNotesChordsAndTripletMembers)
     EXPECT_EQ(inTuplet->GetDuration(), 10);
 }
 
+// A measure rest fills its measure: a note, a rest or a triplet written
+// anywhere in the measure, away from the rest's own glyph, takes its place
+// instead of joining it.
+TEST_F(WriteNotes, WritingIntoAMeasureRestsMeasureReplacesTheRest)
+{
+    const auto measureRest = [this] {
+        RestScoreElement* rest = AddRest(m0(), 300, DURATION_WHOLE);
+        rest->SetMeasureRest(true);
+        rest->SetDuration(48);
+    };
+    const auto triplet = [] {
+        auto* tuplet = new TupletScoreElement();
+        for (int i = 0; i < 3; ++i) {
+            auto* member = new RestScoreElement();
+            member->SetType(DURATION_EIGHTH);
+            tuplet->Add(member);
+        }
+        return tuplet;
+    };
+    for (int x : {150, 300, 450}) {
+        measureRest();
+        NoteScoreElement* note = WriteNote(x, 4);
+        ASSERT_EQ(m0()->GetChildCount(), 1) << x;
+        EXPECT_EQ(m0()->GetChild(0), note) << x;
+        EXPECT_EQ(note->GetDuration(), 16);
+        ScoreDeleter().DeleteAll();
+        NewScore(3);
+
+        measureRest();
+        WriteRest(x, 4, DURATION_HALF);
+        ASSERT_EQ(m0()->GetChildCount(), 1) << x;
+        const auto* rest = dynamic_cast<RestScoreElement*>(m0()->GetChild(0));
+        ASSERT_NE(rest, nullptr);
+        EXPECT_FALSE(rest->IsMeasureRest());
+        EXPECT_EQ(rest->GetDuration(), 32);
+        ScoreDeleter().DeleteAll();
+        NewScore(3);
+
+        measureRest();
+        TupletScoreElement* tuplet = triplet();
+        ScoreWrite().Write(x, YOf(4), tuplet);
+        ASSERT_EQ(m0()->GetChildCount(), 1) << x;
+        EXPECT_EQ(m0()->GetChild(0), tuplet) << x;
+        ScoreDeleter().DeleteAll();
+        NewScore(3);
+    }
+}
+
 TEST_F(WriteNotes, ATripletGoesOnlyIntoEmptySpace)
 {
     auto makeTriplet = [] {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <wx/docview.h>
+#include <wx/statusbr.h>
 
 #include "ImportTestSupport.h"
 #include "ScoreDump.h"
@@ -84,6 +85,20 @@ TEST_F(DocumentFiles, EveryStaffOfAPianoIsItsOwnChoice)
                                                wxString::FromUTF8("Piano \xE2\x80\x93 staff 2 of 2")}));
     wxString dump = DumpScore(DocumentScoreElement::GetInstance());
     EXPECT_TRUE(dump.StartsWith("staff/2 | key:-1 time:4/4 clef:F4 (F3:1/8 C3:1/8) | B2-1:2/4^ clef:G2")) << dump;
+}
+
+// What an import leaves out is counted in the status bar; the next import
+// that leaves nothing out clears it.
+TEST_F(DocumentFiles, TheStatusBarSaysWhatTheImportLeftOut)
+{
+    m_answer = 1;
+    ASSERT_NE(Open(FixturePath("roundtrip/two-staves.xml")), nullptr);
+    const wxString leftOut = TestApp::Frame()->GetStatusBar()->GetStatusText();
+    EXPECT_TRUE(leftOut.StartsWith("Left out of the import: ")) << leftOut;
+    EXPECT_NE(leftOut.find("notes on other staves"), wxString::npos) << leftOut;
+    TestApp::CloseDocuments();
+    ASSERT_NE(Open(FixturePath("chords.xml")), nullptr);
+    EXPECT_EQ(TestApp::Frame()->GetStatusBar()->GetStatusText(), "");
 }
 
 TEST_F(DocumentFiles, CancelledChoiceKeepsTheOpenScore)

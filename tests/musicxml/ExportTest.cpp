@@ -185,7 +185,7 @@ TEST_F(Export, NoteElementsFollowTheSchemaOrder)
     next->Add(under);
     NoteScoreElement* odd = EditorNote('B', 4, DURATION_QUARTER);
     odd->SetStem(STEM_NONE);
-    odd->SetType(7);
+    odd->SetType(WRITTEN_TYPE_MAXIMA + 1); // beyond every type a file writes
     odd->SetDuration(24);
     With(MeasureAt(staff, 0), {sharp, next, odd});
     EXPECT_EQ(Exported("note"),

@@ -137,6 +137,28 @@ std::vector<BadCase> BadCases()
         {"StepEmpty", Score("<note><pitch><step/><octave>4</octave></pitch></note>"), ImportFailure::BadValue,
          "step", 5},
         {"TooManyDots", Score(Note("<dot/><dot/><dot/><dot/><dot/>")), ImportFailure::BadValue, "dot", 5},
+        {"TupletActualZero",
+         Score(Note("<time-modification><actual-notes>0</actual-notes><normal-notes>2</normal-notes>"
+                    "</time-modification>")),
+         ImportFailure::BadValue, "actual-notes", 5},
+        {"TupletActualHuge",
+         Score(Note("<time-modification><actual-notes>100000</actual-notes><normal-notes>2</normal-notes>"
+                    "</time-modification>")),
+         ImportFailure::BadValue, "actual-notes", 5},
+        {"TupletNormalNegative",
+         Score(Note("<time-modification><actual-notes>3</actual-notes><normal-notes>-2</normal-notes>"
+                    "</time-modification>")),
+         ImportFailure::BadValue, "normal-notes", 5},
+        // Notes, but none the score can hold: only grace notes, only notes
+        // on another staff.
+        {"NothingUsableGraceOnly", Score("<note><grace/><pitch><step>C</step><octave>4</octave></pitch></note>"),
+         ImportFailure::Unusable, "Part 1", 0},
+        {"NothingUsableOtherStaff",
+         Score("<attributes><staves>2</staves></attributes>"
+               "<note><pitch><step>C</step><octave>4</octave></pitch><duration>1</duration><staff>2</staff></note>"),
+         ImportFailure::Unusable, nullptr, 0},
+        {"AlterQuadruple", Score("<note><pitch><step>C</step><alter>4</alter><octave>4</octave></pitch></note>"),
+         ImportFailure::BadValue, "alter", 5},
         {"ClefOctaveChangeHuge",
          Score("<attributes><clef><sign>G</sign><line>2</line><clef-octave-change>40</clef-octave-change></clef>"
                "</attributes>"),

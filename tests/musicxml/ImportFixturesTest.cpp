@@ -1,5 +1,7 @@
 // Reading the small hand-written files: what each construct becomes in the
 // score tree.
+#include <cctype>
+
 #include <gtest/gtest.h>
 
 #include "ImportTestSupport.h"
@@ -25,14 +27,23 @@ const FixtureCase kCases[] = {
     {"tuplets.xml", 1,
      "staff/6 | 3{C5:8/2v D5:8/2v r:8/2} E5:4/6v | 3{C5:8/2v D3:8/2^ E3:8/2^} clef:F4"
      " | 3{r:8/2 F3:8/2v (G3:8/2v B3:8/2v)} A3:4/6v"},
+    // Tuplets of other ratios; groups given only by time modifications end
+    // when complete, or at a note without their ratio; a start without a
+    // stop ends at such a note.
+    {"roundtrip/tuplet-5-4.xml", 1, "staff/5 | time:2/4 clef:G2 5:4{C5:16/1v D5:16/1v E5:16/1v F5:16/1v G5:16/1v} A4:4/5^"},
+    {"roundtrip/tuplet-time-modification.xml", 1,
+     "staff/6 | time:2/4 clef:G2 3{C5:8/2v D5:8/2v E5:8/2v} 3{F5:16/1v G5:16/1v A5:8/2v B5:8/2v}"
+     " | 3{C5:8/2v D5:8/2v E5:8/2v} F5:4/6v | G5:2/12v"},
     {"grace.xml", 1, "staff/2 | C4:4/2^ F4:4/2^"},
-    // Fifths 9 and -12 clamp to 7 and -7; "breve" reads as a 64th,
+    // Fifths 9 and -12 clamp to 7 and -7; "breve" keeps its written type
+    // (shown as a whole note; its number 64, the editor's whole note, is
+    // moved out of the way),
     // "quarter-flat" (outside the table) leaves the file's flat as it is,
     // "double-sharp" as code 4, sign "X" as G; a clef without a line sits on
     // its usual one; a stem on a rest is ignored.
     {"values.xml", 1,
-     "staff/16 | key:7 time:3/8 clef:G2 B4-1:64/64[1] F4+2:4/16^[4]_ F4+2:4/16v!~"
-     " | key:-7 clef:percussion3 clef:C4 r:4/24."},
+     "staff/32 | key:7 time:3/8 clef:G2 B4-1:1w7/128[1] F4+2:4/32^[4]_ F4+2:4/32v!~"
+     " | key:-7 clef:percussion3 clef:C4 r:4/48."},
     // Parts are picked by their place in the file.
     {"parts.xml", 1, "staff/1 | C4:1/4"},
     {"parts.xml", 2, "staff/2 | D4:1/8 | E4:1/8"},
@@ -40,9 +51,10 @@ const FixtureCase kCases[] = {
     // A part number beyond the count leaves part 1 chosen.
     {"parts.xml", 4, "staff/1 | C4:1/4"},
     // Durations are kept in one unit across a change of divisions; a note
-    // without duration gets its written length; a rest without type gets
-    // the longest type that fits.
-    {"durations.xml", 1, "staff/12 | C4:2/24^ 3{D4:8/4^ E4:8/4^ F4:8/4^} G4:8/6^ | time:2/4 r:2/24 | r:1/24"},
+    // before the first divisions is in that value; a note without duration
+    // gets its written length; a rest marked measure="yes" is a measure
+    // rest.
+    {"durations.xml", 1, "staff/12 | C4:2/8^ 3{D4:8/4^ E4:8/4^ F4:8/4^} G4:8/6^ | time:2/4 R:1/24 | r:1/24"},
     // A stored number that looks like the editor's is moved out of its way.
     // Notes without a stem element: down from the middle line up, up below
     // it, under the clef in force; a chord follows its member farthest from
@@ -67,6 +79,9 @@ std::string CaseName(const ::testing::TestParamInfo<FixtureCase>& info)
 {
     std::string name = info.param.file;
     name = name.substr(0, name.find('.')) + "_part" + std::to_string(info.param.part);
+    for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c)))
+            c = '_';
     return name;
 }
 

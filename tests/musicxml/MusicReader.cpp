@@ -195,6 +195,15 @@ std::string ReadMeasure(const wxXmlNode* measure, const std::string& staff, cons
                 tokens.push_back({"r:" + Text(Sub(start, voiceEnd))});
             Token token;
             token.text = (chord ? "+" : "") + PitchToken(child) + ":" + Text(length);
+            // A duration that disagrees with the type, dots and time
+            // modification written beside it (a measure rest's type says
+            // nothing about its length).
+            const wxXmlNode* rest = Child(child, "rest");
+            if (duration && Child(child, "type") && !(rest && rest->GetAttribute("measure") == "yes")) {
+                const Quarters written = WrittenLength(child);
+                if (written.num != length.num || written.den != length.den)
+                    token.text += "!";
+            }
             token.typelessRest = Child(child, "rest") && !Child(child, "type");
             tokens.push_back(token);
             ++notes;

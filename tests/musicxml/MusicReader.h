@@ -10,7 +10,9 @@
 //   octave; "r" for a rest, "R" for a measure rest (`measure="yes"`, or a
 //   rest without `type` that is alone in its voice in the measure); a "+"
 //   in front marks a note sounding with the one before it (`chord`).
-//   After a colon the length in quarters: "1", "3/2", "1/5".
+//   After a colon the length in quarters: "1", "3/2", "1/5"; then "!" when
+//   the `duration` disagrees with the `type`, dots and `time-modification`
+//   written beside it (a 5:4 tuplet written as 3:2, a breve as a whole).
 // A gap in the voice (time passed by `forward` or by other voices before the
 // voice's next note) is read as a rest of that length, as a player would.
 // Grace notes take no time and are left out, as are notes with neither

@@ -23,6 +23,7 @@ TEST(MusicXMLCommon, CodesAreThePlacesInTheList)
     std::set<wxString> names;
     for (int code = 0; code < MXL_CODE_COUNT; ++code) {
         EXPECT_EQ(common->CodeOf(common->NameOf(code)), code);
+        EXPECT_EQ(common->CodeOfUtf8(common->NameOf(code).utf8_string()), code);
         names.insert(common->NameOf(code));
     }
     EXPECT_EQ(names.size(), static_cast<size_t>(MXL_CODE_COUNT));
@@ -33,7 +34,10 @@ TEST(MusicXMLCommon, NamesOutsideTheListHaveNoCode)
 {
     const MusicXMLCommon* common = MusicXMLCommon::GetInstance();
     for (const char* name : {"Score-Partwise", "NOTE", "movement-number", "", "note ", "notations2"})
+    {
         EXPECT_EQ(common->CodeOf(name), MXL_NO_CODE) << name;
+        EXPECT_EQ(common->CodeOfUtf8(name), MXL_NO_CODE) << name;
+    }
     EXPECT_TRUE(common->NameOf(-1).empty());
     EXPECT_TRUE(common->NameOf(MXL_CODE_COUNT).empty());
 }
@@ -46,7 +50,8 @@ struct TextCase {
 TEST(MusicXMLValues, ReadingTakesWholeTextsAndFallsBack)
 {
     const TextCase types[] = {{"64th", 0}, {"32nd", 1}, {"16th", 2}, {"eighth", 3}, {"quarter", 4}, {"half", 5},
-                              {"whole", 6}, {"breve", 0}, {"128th", 0}, {"Quarter", 0}, {"", 0}};
+                              {"whole", 6}, {"breve", 7}, {"long", 8}, {"maxima", 9}, {"128th", -1},
+                              {"1024th", -4}, {"2048th", 0}, {"Quarter", 0}, {"", 0}};
     for (const TextCase& c : types)
         EXPECT_EQ(DurationCodeFromText(c.text), c.code) << c.text;
     const TextCase accidentals[] = {{"natural", 0}, {"flat", 1}, {"flat-flat", 2}, {"sharp", 3}, {"sharp-sharp", 4},
@@ -65,8 +70,10 @@ TEST(MusicXMLValues, ReadingTakesWholeTextsAndFallsBack)
 TEST(MusicXMLValues, WritingHasNoTextOutsideTheTables)
 {
     EXPECT_EQ(*DurationText(4), "quarter");
-    EXPECT_EQ(DurationText(7), nullptr);
-    EXPECT_EQ(DurationText(-1), nullptr);
+    EXPECT_EQ(*DurationText(7), "breve");
+    EXPECT_EQ(*DurationText(-4), "1024th");
+    EXPECT_EQ(DurationText(10), nullptr);
+    EXPECT_EQ(DurationText(-5), nullptr);
     EXPECT_EQ(*AccidentalText(4), "sharp-sharp");
     EXPECT_EQ(AccidentalText(5), nullptr);
     EXPECT_EQ(ClefSignText(4), "TAB");

@@ -76,7 +76,12 @@ public:
             Word(Side(e->GetRight()));
     }
     void VisitChord(ChordScoreElement* e) override { Children(e, "(", ")"); }
-    void VisitTuplet(TupletScoreElement* e) override { Children(e, "3{", "}"); }
+    // "3{" for the triplet, "5:4{" for other ratios.
+    void VisitTuplet(TupletScoreElement* e) override
+    {
+        const bool triplet = e->GetActual() == 3 && e->GetNormal() == 2;
+        Children(e, triplet ? "3{" : std::to_string(e->GetActual()) + ":" + std::to_string(e->GetNormal()) + "{", "}");
+    }
     void VisitKey(KeyScoreElement* e) override
     {
         Word("key:" + std::to_string(e->GetFifths()) + (e->GetMode().empty() ? "" : e->GetMode().utf8_string()));
@@ -105,7 +110,8 @@ public:
             word += std::to_string(e->GetAlter());
         Word(word + Timing(e) + (e->GetStem() == 2 ? "^" : e->GetStem() == 1 ? "v" : "") + Marks(e));
     }
-    void VisitRest(RestScoreElement* e) override { Word("r" + Timing(e) + Marks(e)); }
+    // "R" for a measure rest.
+    void VisitRest(RestScoreElement* e) override { Word((e->IsMeasureRest() ? "R" : "r") + Timing(e) + Marks(e)); }
     void VisitNoteAccident(NoteAccidentScoreElement* e) override { m_marks += "[" + std::to_string(e->GetAccident()) + "]"; }
     void VisitTie(TieScoreElement* e) override { m_marks += e->IsStart() ? (e->IsOver() ? "~" : "_") : "!"; }
     void VisitDot(DotScoreElement*) override {}
@@ -117,9 +123,9 @@ private:
             out += ' ';
         out += word;
     }
-    void Children(ScoreElement* e, const char* open, const char* close)
+    void Children(ScoreElement* e, const std::string& open, const char* close)
     {
-        if (*open)
+        if (!open.empty())
             Word(open);
         VisitChildrenForward(e, *this);
         out += close;
@@ -128,6 +134,9 @@ private:
     {
         const int type = e->GetType();
         std::string text = ":" + (type >= 0 && type <= 6 ? std::to_string(64 >> type) : "?" + std::to_string(type));
+        // A written type outside the duration codes: "w7" for a breve.
+        if (e->GetWrittenType() != type)
+            text += "w" + std::to_string(e->GetWrittenType());
         text += "/" + std::to_string(e->GetDuration());
         for (int i = 0; i < e->GetChildCount(); ++i)
             if (dynamic_cast<DotScoreElement*>(e->GetChild(i)))
