@@ -113,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, XmlNodeTreeRefuses,
                                            Refusal{"TooManyAttributes", Attributes(XML_MAX_ATTRIBUTES + 1),
                                                    XmlParseFailure::TooManyAttributes, 2},
                                            Refusal{"NotXml", "<a>\n</b>", XmlParseFailure::NotXml, 2}),
-                         [](const ::testing::TestParamInfo<Refusal>& info) { return info.param.label; });
+                         [](const ::testing::TestParamInfo<Refusal>& test) { return test.param.label; });
 
 TEST(XmlNodeTree, TakesAsManyAttributesAsTheLimit)
 {
