@@ -16,6 +16,7 @@
 #include "model/ScoreCodes.h"
 #include "model/StaffGeometry.h"
 #include "model/Traversal.h"
+#include "model/TupletScoreElement.h"
 #include "render/ScoreLayout.h"
 
 namespace {
@@ -118,7 +119,7 @@ int ScoreRenderer::ShownAccidental(const NoteScoreElement* note, const KeyScoreE
     return own->GetAccident() != implied ? own->GetAccident() : -1;
 }
 
-double ScoreRenderer::DurationWeight(int type, int dots, bool inTuplet)
+double ScoreRenderer::DurationWeight(int type, int dots, const TupletScoreElement* tuplet)
 {
     // Engravers give a note of twice the length about 1.4 times the room:
     // the square root of the length.
@@ -126,13 +127,13 @@ double ScoreRenderer::DurationWeight(int type, int dots, bool inTuplet)
     double dot = length / 2;
     for (int i = 0; i < dots && i < 3; ++i, dot /= 2)
         length += dot;
-    if (inTuplet)
-        length = length * 2 / 3;
+    if (tuplet)
+        length = length * tuplet->GetNormal() / tuplet->GetActual();
     return std::sqrt(length);
 }
 
 ScoreRenderer::Need ScoreRenderer::NoteNeed(const NoteScoreElement* note, const ClefScoreElement* clef, const KeyScoreElement* key,
-                                            const MeasureScoreElement* measure, bool inTuplet) const
+                                            const MeasureScoreElement* measure, const TupletScoreElement* tuplet) const
 {
     const int position = StaffPositionOf(note, clef);
     if (BeyondLedgerLimit(position))
@@ -140,7 +141,7 @@ ScoreRenderer::Need ScoreRenderer::NoteNeed(const NoteScoreElement* note, const 
     const wxPoint anchor = GlyphAnchor(0, 0);
     const int type = note->GetType();
     const wxRect head = GlyphBox(MusicGlyphs::Notehead(note->GetWrittenType()), anchor);
-    Need need{-head.x, head.x + head.width, DurationWeight(type, CountDots(note), inTuplet)};
+    Need need{-head.x, head.x + head.width, DurationWeight(type, CountDots(note), tuplet)};
     if (StaffGeometry::OutsideStaff(position)) {
         need.left += kLedgerOverhang;
         need.right += kLedgerOverhang;
@@ -162,10 +163,10 @@ ScoreRenderer::Need ScoreRenderer::NoteNeed(const NoteScoreElement* note, const 
     return need;
 }
 
-ScoreRenderer::Need ScoreRenderer::RestNeed(const RestScoreElement* rest, bool inTuplet) const
+ScoreRenderer::Need ScoreRenderer::RestNeed(const RestScoreElement* rest, const TupletScoreElement* tuplet) const
 {
     const wxRect box = GlyphBox(MusicGlyphs::Rest(rest->GetType()), GlyphAnchor(0, 0));
-    Need need{-box.x, box.x + box.width, DurationWeight(rest->GetType(), CountDots(rest), inTuplet)};
+    Need need{-box.x, box.x + box.width, DurationWeight(rest->GetType(), CountDots(rest), tuplet)};
     const int dots = CountDots(rest);
     if (dots > 0)
         need.right = std::max(need.right, box.x + kRestDotOffset + kDotGap * (dots - 1) + kDotHalf);
@@ -198,7 +199,7 @@ void ScoreRenderer::ArrangeChord(ChordScoreElement* chord, const ClefScoreElemen
 }
 
 ScoreRenderer::Need ScoreRenderer::ChordNeed(ChordScoreElement* chord, const ClefScoreElement* clef, const KeyScoreElement* key,
-                                             const MeasureScoreElement* measure, bool inTuplet)
+                                             const MeasureScoreElement* measure, const TupletScoreElement* tuplet)
 {
     ArrangeChord(chord, clef, key, measure);
     Need need;
@@ -210,7 +211,7 @@ ScoreRenderer::Need ScoreRenderer::ChordNeed(ChordScoreElement* chord, const Cle
         auto* note = dynamic_cast<NoteScoreElement*>(child);
         if (!note || m_pass.chordPositions[i] == kNoPosition)
             return;
-        const Need own = NoteNeed(note, clef, key, measure, inTuplet);
+        const Need own = NoteNeed(note, clef, key, measure, tuplet);
         const int shift = layout.moved[i] ? (m_pass.chordStemDown ? -kDisplacement : kDisplacement) : 0;
         need.left = std::max(need.left, own.left - shift);
         need.right = std::max(need.right, own.right + shift);
