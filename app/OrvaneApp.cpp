@@ -42,6 +42,13 @@ bool OrvaneApp::Init()
     const wxSize restored(std::min(1024, area.width), std::min(768, area.height));
     m_frame = new OrvaneFrame(m_docManager, nullptr, wxID_ANY, wxString(), wxDefaultPosition, restored,
                               wxDEFAULT_FRAME_STYLE | wxMAXIMIZE);
+    // Given as a client size, the window is shown at once at that size.
+    // Otherwise the toolkit, under a window manager, holds the first show
+    // back until it learns the title bar's height and meanwhile lays the
+    // menu bar and toolbars out in a 2 x 1 window (GTK then prints
+    // allocation warnings, and the window manager keeps that tiny size as
+    // the one to restore from maximised).
+    m_frame->SetClientSize(m_frame->GetClientSize());
     m_frame->Centre(wxBOTH);
     m_frame->Show(true);
     m_frame->Maximize(true);

@@ -7,6 +7,7 @@
 #include <wx/image.h>
 
 #include "app/CommandLine.h"
+#include "app/FileNames.h"
 #include "app/LanguageManager.h"
 #include "app/MusicFont.h"
 #include "app/OrvaneApp.h"
@@ -27,6 +28,7 @@ StateManager::~StateManager() = default;
 bool StateManager::OnInit()
 {
     wxInitAllImageHandlers();
+    KeepFileNameBytes();
     // Our own fonts are registered privately before anything creates a font.
     MusicFont::RegisterPrivateFont();
     TextFont::Register();

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <new>
 #include <string>
+#include <unordered_map>
 
 #include <wx/strconv.h>
 
@@ -71,9 +72,13 @@ XmlNodeTree& XmlNodeTree::operator=(XmlNodeTree&& other) noexcept
 {
     m_blocks = std::move(other.m_blocks);
     other.m_blocks.clear();
+    m_longTexts = std::move(other.m_longTexts);
+    other.m_longTexts.clear();
     m_free = std::exchange(other.m_free, nullptr);
     m_left = std::exchange(other.m_left, 0);
     m_top = std::exchange(other.m_top, nullptr);
+    m_names = std::move(other.m_names);
+    other.m_names.clear();
     m_version = std::exchange(other.m_version, std::string_view());
     m_encoding = std::exchange(other.m_encoding, std::string_view());
     return *this;
@@ -162,6 +167,20 @@ private:
     }
     std::string_view Copy(const char* text) { return Copy(text, std::strlen(text)); }
 
+    // Gives `element` its name, stored once for all elements of that name.
+    void Name(XmlNode& element, const char* name)
+    {
+        const std::string_view key(name);
+        auto found = m_nameIds.find(key);
+        if (found == m_nameIds.end()) {
+            const auto id = static_cast<std::uint32_t>(m_tree.m_names.size());
+            m_tree.m_names.push_back(Copy(name, key.size()));
+            found = m_nameIds.emplace(m_tree.m_names.back(), id).first;
+        }
+        element.m_nameId = found->second;
+        element.m_name = m_tree.m_names[found->second];
+    }
+
     XmlNode* NewNode(XmlNodeType type, int line)
     {
         auto* node = new (Allocate(sizeof(XmlNode))) XmlNode();
@@ -180,7 +199,13 @@ private:
     void AppendText(XmlNodeType type)
     {
         XmlNode* node = NewNode(type, m_textLine);
-        node->m_content = Copy(m_text.data(), m_text.size());
+        if (m_text.size() > kBlockBytes / 4) {
+            // A long text stays in the buffer it was gathered in.
+            m_tree.m_longTexts.push_back(std::move(m_text));
+            node->m_content = m_tree.m_longTexts.back();
+        } else {
+            node->m_content = Copy(m_text.data(), m_text.size());
+        }
         Append(node);
         m_text.clear();
     }
@@ -207,7 +232,7 @@ private:
             return builder.Stop(XmlParseFailure::TooManyAttributes);
         builder.FlushText();
         XmlNode* element = builder.NewNode(XmlNodeType::Element, builder.Line());
-        element->m_name = builder.Copy(name);
+        builder.Name(*element, name);
         if (count > 0) {
             auto* list = static_cast<XmlAttribute*>(builder.Allocate(count * sizeof(XmlAttribute)));
             for (std::size_t i = 0; i < count; ++i)
@@ -298,6 +323,7 @@ private:
     int m_maxDepth;
     XmlNodeTree& m_tree;
     std::vector<Level> m_open; // the document, then every open element
+    std::unordered_map<std::string_view, std::uint32_t> m_nameIds; // keys are the tree's names
     std::string m_text;        // UTF-8 text gathered since the last markup
     int m_textLine = 0;
     XmlParseFailure m_failure = XmlParseFailure::None;

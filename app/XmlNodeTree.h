@@ -17,7 +17,9 @@
 //
 // Every node, name, text and attribute list lives in blocks owned by the
 // tree; names and texts are UTF-8, NUL-terminated, and stay valid as long as
-// the tree. Text and CDATA are gathered in one growing buffer per node and
+// the tree. Element names are stored once each and numbered, so a reader
+// can look up what a name means once per name rather than once per
+// element. Text and CDATA are gathered in one growing buffer per node and
 // attributes are stored in one array per element, so parsing takes time
 // linear in the input whatever its shape; freeing the tree frees its blocks,
 // with no recursion whatever the depth.
@@ -27,7 +29,10 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <deque>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -59,6 +64,10 @@ public:
     bool IsElement() const { return m_type == XmlNodeType::Element; }
     // The element's name or the instruction's target; empty for others.
     std::string_view GetName() const { return m_name; }
+    // The number of the element's name in its tree (XmlNodeTree::GetName);
+    // XmlNode::kNoName for other nodes.
+    static constexpr std::uint32_t kNoName = UINT32_MAX;
+    std::uint32_t GetNameId() const { return m_nameId; }
     // The text, CDATA, comment or instruction text; empty for elements.
     std::string_view GetContent() const { return m_content; }
     const XmlNode* GetChildren() const { return m_children; }
@@ -77,6 +86,7 @@ private:
 
     XmlNodeType m_type = XmlNodeType::Element;
     int m_line = 0;
+    std::uint32_t m_nameId = kNoName;
     std::size_t m_attributeCount = 0;
     const XmlAttribute* m_attributes = nullptr;
     std::string_view m_name;
@@ -99,6 +109,10 @@ public:
     // The first node of the document's top level (comments and processing
     // instructions around the root, and the root); nullptr when empty.
     const XmlNode* GetTop() const { return m_top; }
+    // The distinct element names, numbered from 0 in the order they first
+    // appear.
+    std::size_t GetNameCount() const { return m_names.size(); }
+    std::string_view GetName(std::uint32_t id) const { return m_names[id]; }
     // The XML declaration's version and encoding ("" when not given).
     std::string_view GetVersion() const { return m_version; }
     std::string_view GetEncoding() const { return m_encoding; }
@@ -108,9 +122,11 @@ private:
     friend class XmlNodeBuilder;
 
     std::vector<std::unique_ptr<char[]>> m_blocks;
+    std::deque<std::string> m_longTexts; // texts kept in the buffer they were gathered in
     char* m_free = nullptr;     // next free byte of the last block
     std::size_t m_left = 0;     // bytes left after m_free
     XmlNode* m_top = nullptr;
+    std::vector<std::string_view> m_names;
     std::string_view m_version;
     std::string_view m_encoding;
 };

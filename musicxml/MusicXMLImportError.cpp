@@ -1,5 +1,6 @@
 #include "musicxml/MusicXMLImportError.h"
 
+#include "app/FileNames.h"
 #include "musicxml/CatalogueMessage.h"
 
 namespace {
@@ -41,5 +42,5 @@ wxString DescribeImportError(const MusicXMLImportError& error, const wxString& f
     if (!key)
         return wxString();
     return CatalogueMessage("MusicXMLImporter", key,
-                            {fileName, error.name, error.value, wxString::Format("%ld", error.line)});
+                            {ShownFileName(fileName), error.name, error.value, wxString::Format("%ld", error.line)});
 }

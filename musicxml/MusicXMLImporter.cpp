@@ -21,6 +21,9 @@ MusicXMLImporter::MusicXMLImporter(const wxString& fileName)
 {
     if (!LoadXmlFile(fileName, m_document, m_error))
         return;
+    m_codes.reserve(m_document.GetNameCount());
+    for (std::uint32_t id = 0; id < m_document.GetNameCount(); ++id)
+        m_codes.push_back(m_vocabulary->CodeOfUtf8(m_document.GetName(id)));
     const XmlNode* root = m_document.GetRoot();
     switch (CodeOf(root)) {
     case MXL_SCORE_PARTWISE: break;
@@ -44,7 +47,7 @@ MusicXMLImporter::~MusicXMLImporter()
 
 int MusicXMLImporter::CodeOf(const XmlNode* node) const
 {
-    return node->IsElement() ? m_vocabulary->CodeOfUtf8(node->GetName()) : MXL_NO_CODE;
+    return node->IsElement() ? m_codes[node->GetNameId()] : MXL_NO_CODE;
 }
 
 void MusicXMLImporter::SetPart(unsigned part)

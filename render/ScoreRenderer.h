@@ -105,12 +105,12 @@ private:
     int HeaderWidth(const MeasureContent& content, bool staffStart, bool lineStart, const ClefScoreElement*& clef,
                     const KeyScoreElement*& key) const;
     Need NoteNeed(const NoteScoreElement* note, const ClefScoreElement* clef, const KeyScoreElement* key,
-                  const MeasureScoreElement* measure, bool inTuplet) const;
-    Need RestNeed(const RestScoreElement* rest, bool inTuplet) const;
+                  const MeasureScoreElement* measure, const TupletScoreElement* tuplet) const;
+    Need RestNeed(const RestScoreElement* rest, const TupletScoreElement* tuplet) const;
     Need ChordNeed(ChordScoreElement* chord, const ClefScoreElement* clef, const KeyScoreElement* key,
-                   const MeasureScoreElement* measure, bool inTuplet);
+                   const MeasureScoreElement* measure, const TupletScoreElement* tuplet);
     Need ClefNeed(const ClefScoreElement* clef) const;
-    static double DurationWeight(int type, int dots, bool inTuplet);
+    static double DurationWeight(int type, int dots, const TupletScoreElement* tuplet);
     // The x of the next element of music of the line.
     int NextColumn();
 

@@ -16,6 +16,7 @@
 #include "model/ScoreCodes.h"
 #include "model/StaffGeometry.h"
 #include "model/Traversal.h"
+#include "model/TupletScoreElement.h"
 #include "render/ScoreLayout.h"
 
 namespace {
@@ -104,10 +105,19 @@ void ScoreRenderer::DrawFlag(int type, int stem, const wxPoint& point)
 
 void ScoreRenderer::RecordTupletPoint(const wxPoint& point)
 {
-    // The first three members of a triplet record where the bracket must
-    // reach.
-    if (m_pass.inTuplet && m_pass.tupletPointCount < 3)
-        m_pass.tupletPoints[m_pass.tupletPointCount++] = point;
+    // Where the bracket must reach: its first member, the highest of the
+    // members between (the bracket clears it), and its last member.
+    if (!m_pass.inTuplet)
+        return;
+    wxPoint* points = m_pass.tupletPoints;
+    const int count = m_pass.tupletPointCount++;
+    if (count < 2) {
+        points[count] = point;
+        return;
+    }
+    if (count > 2 && points[2].y < points[1].y)
+        points[1] = points[2];
+    points[2] = point;
 }
 
 int ScoreRenderer::ShownAccidental(const NoteScoreElement* note, const KeyScoreElement* key,
@@ -123,7 +133,7 @@ int ScoreRenderer::ShownAccidental(const NoteScoreElement* note, const KeyScoreE
     return own->GetAccident() != implied ? own->GetAccident() : -1;
 }
 
-double ScoreRenderer::DurationWeight(int type, int dots, bool inTuplet)
+double ScoreRenderer::DurationWeight(int type, int dots, const TupletScoreElement* tuplet)
 {
     // Engravers give a note of twice the length about 1.4 times the room:
     // the square root of the length.
@@ -131,13 +141,13 @@ double ScoreRenderer::DurationWeight(int type, int dots, bool inTuplet)
     double dot = length / 2;
     for (int i = 0; i < dots && i < 3; ++i, dot /= 2)
         length += dot;
-    if (inTuplet)
-        length = length * 2 / 3;
+    if (tuplet)
+        length = length * tuplet->GetNormal() / tuplet->GetActual();
     return std::sqrt(length);
 }
 
 ScoreRenderer::Need ScoreRenderer::NoteNeed(const NoteScoreElement* note, const ClefScoreElement* clef, const KeyScoreElement* key,
-                                            const MeasureScoreElement* measure, bool inTuplet) const
+                                            const MeasureScoreElement* measure, const TupletScoreElement* tuplet) const
 {
     const int position = StaffPositionOf(note, clef);
     if (BeyondLedgerLimit(position))
@@ -145,7 +155,7 @@ ScoreRenderer::Need ScoreRenderer::NoteNeed(const NoteScoreElement* note, const 
     const wxPoint anchor = GlyphAnchor(0, 0);
     const int type = note->GetType();
     const wxRect head = GlyphBox(MusicGlyphs::Notehead(note->GetWrittenType()), anchor);
-    Need need{-head.x, head.x + head.width, DurationWeight(type, CountDots(note), inTuplet)};
+    Need need{-head.x, head.x + head.width, DurationWeight(type, CountDots(note), tuplet)};
     if (StaffGeometry::OutsideStaff(position)) {
         need.left += kLedgerOverhang;
         need.right += kLedgerOverhang;
@@ -167,10 +177,10 @@ ScoreRenderer::Need ScoreRenderer::NoteNeed(const NoteScoreElement* note, const 
     return need;
 }
 
-ScoreRenderer::Need ScoreRenderer::RestNeed(const RestScoreElement* rest, bool inTuplet) const
+ScoreRenderer::Need ScoreRenderer::RestNeed(const RestScoreElement* rest, const TupletScoreElement* tuplet) const
 {
     const wxRect box = GlyphBox(MusicGlyphs::Rest(rest->GetType()), GlyphAnchor(0, 0));
-    Need need{-box.x, box.x + box.width, DurationWeight(rest->GetType(), CountDots(rest), inTuplet)};
+    Need need{-box.x, box.x + box.width, DurationWeight(rest->GetType(), CountDots(rest), tuplet)};
     const int dots = CountDots(rest);
     if (dots > 0)
         need.right = std::max(need.right, box.x + kRestDotOffset + kDotGap * (dots - 1) + kDotHalf);
@@ -198,7 +208,7 @@ void ScoreRenderer::ArrangeChord(ChordScoreElement* chord, const ClefScoreElemen
 }
 
 ScoreRenderer::Need ScoreRenderer::ChordNeed(ChordScoreElement* chord, const ClefScoreElement* clef, const KeyScoreElement* key,
-                                             const MeasureScoreElement* measure, bool inTuplet)
+                                             const MeasureScoreElement* measure, const TupletScoreElement* tuplet)
 {
     ArrangeChord(chord, clef, key, measure);
     Need need;
@@ -207,7 +217,7 @@ ScoreRenderer::Need ScoreRenderer::ChordNeed(ChordScoreElement* chord, const Cle
     ForEachChordNote(chord, [&](NoteScoreElement* note, int i) {
         if (m_pass.chordPositions[i] == kNoPosition)
             return;
-        const Need own = NoteNeed(note, clef, key, measure, inTuplet);
+        const Need own = NoteNeed(note, clef, key, measure, tuplet);
         const int shift = layout.moved[i] ? (m_pass.chordStemDown ? -kDisplacement : kDisplacement) : 0;
         need.left = std::max(need.left, own.left - shift);
         need.right = std::max(need.right, own.right + shift);

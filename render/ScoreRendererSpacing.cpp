@@ -64,18 +64,18 @@ public:
     }
     void VisitNote(NoteScoreElement* e) override
     {
-        m_needs.push_back(m_renderer.NoteNeed(e, m_clef, m_key, m_measure, m_inTuplet));
+        m_needs.push_back(m_renderer.NoteNeed(e, m_clef, m_key, m_measure, m_tuplet));
     }
-    void VisitRest(RestScoreElement* e) override { m_needs.push_back(m_renderer.RestNeed(e, m_inTuplet)); }
+    void VisitRest(RestScoreElement* e) override { m_needs.push_back(m_renderer.RestNeed(e, m_tuplet)); }
     void VisitChord(ChordScoreElement* e) override
     {
-        m_needs.push_back(m_renderer.ChordNeed(e, m_clef, m_key, m_measure, m_inTuplet));
+        m_needs.push_back(m_renderer.ChordNeed(e, m_clef, m_key, m_measure, m_tuplet));
     }
     void VisitTuplet(TupletScoreElement* e) override
     {
-        m_inTuplet = true;
+        m_tuplet = e;
         VisitChildrenForward(e, *this);
-        m_inTuplet = false;
+        m_tuplet = nullptr;
     }
     void VisitKey(KeyScoreElement*) override {}
     void VisitMeter(MeterScoreElement*) override {}
@@ -93,7 +93,7 @@ private:
     const ClefScoreElement* m_clef;
     const KeyScoreElement* m_key;
     std::vector<Need>& m_needs;
-    bool m_inTuplet = false;
+    const TupletScoreElement* m_tuplet = nullptr;
 };
 
 int ScoreRenderer::HeaderWidth(const MeasureContent& content, bool staffStart, bool lineStart,
@@ -175,7 +175,7 @@ void ScoreRenderer::PlanLine(MeasureScoreElement* first)
         needed += measures[i].need;
         for (const Need& need : measures[i].needs)
             weights[i] += need.weight;
-        weights[i] = std::max(weights[i], DurationWeight(DURATION_WHOLE, 0, false));
+        weights[i] = std::max(weights[i], DurationWeight(DURATION_WHOLE, 0, nullptr));
     }
     if (needed <= total) {
         std::vector<bool> fixed(count, false);

@@ -12,14 +12,14 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh >/dev/null
 command -v hyperfine >/dev/null || { echo "hyperfine is missing (scripts/setup.sh installs it)"; exit 1; }
-BUILD_DIR=build bash scripts/build.sh >/dev/null
+BUILD_DIR=build bash scripts/build.sh -DORVANE_BENCH=ON >/dev/null
 results=$PWD/build/bench/results
 mkdir -p "$results"
 runs=${ORVANE_STARTUP_RUNS:-10}
 repetitions=${ORVANE_BENCH_REPETITIONS:-5}
 
 scripts/with-display.sh build/bench/orvane-bench \
-  --benchmark_filter='BM_DrawPass|AndDraw|BM_ExpatParse|BM_Import|BM_Export|BM_MemoryPerNote|BM_XmlShape' \
+  --benchmark_filter='BM_DrawPass|AndDraw|BM_ExpatParse|BM_Import|BM_Export|BM_MemoryPerNote|BM_XmlShape|BM_ExpatShape' \
   --benchmark_repetitions="$repetitions" --benchmark_report_aggregates_only=true \
   --benchmark_out="$results/bench.json" --benchmark_out_format=json >/dev/null
 
@@ -94,14 +94,17 @@ for m in (250, 2500):
     per = b["bytes_per_note"] if b else None
     size = f"{int(b['notes'])} notes" if b else f"{m} measures"
     row("memory per note", size, per, "bytes", "", None)
-# Hostile shapes for the XML loader: time per doubling of the input.
+# Hostile shapes for the XML loader: time per doubling of the input, and
+# bare expat on the same bytes (its own share and growth, no target).
 for shape, label in enumerate(("one text node", "one attribute value", "many attributes", "one CDATA section")):
-    for mb in (1, 2, 4):
-        t = ms(f"BM_XmlShape/shape:{shape}/MB:{mb}")
-        half = ms(f"BM_XmlShape/shape:{shape}/MB:{mb // 2}") if mb > 1 else None
-        growth = f" (x{t / half:.2f} per doubling)" if t is not None and half else ""
-        row(f"XML loader, {label}{growth}", f"{mb} MB", t, "ms", "<= x2.3 per doubling" if half else "",
-            (t <= 2.3 * half) if t is not None and half else None)
+    for name, what, target in (("BM_XmlShape", "XML loader", True), ("BM_ExpatShape", "bare expat", False)):
+        for mb in (1, 2, 4):
+            t = ms(f"{name}/shape:{shape}/MB:{mb}")
+            half = ms(f"{name}/shape:{shape}/MB:{mb // 2}") if mb > 1 else None
+            growth = f" (x{t / half:.2f} per doubling)" if t is not None and half else ""
+            checked = target and half is not None
+            row(f"{what}, {label}{growth}", f"{mb} MB", t, "ms", "<= x2.3 per doubling" if checked else "",
+                (t <= 2.3 * half) if checked and t is not None else None)
 for label, name, target in (("start-up to first paint, metrics file present", "with", 300),
                             ("start-up to first paint, no metrics file", "without", None)):
     r = json.load(open(f"{results}/startup-{name}.json"))["results"][0]

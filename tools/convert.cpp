@@ -20,7 +20,7 @@
 #include "musicxml/CatalogueMessage.h"
 #include "musicxml/MusicXMLExporter.h"
 #include "musicxml/ImportPart.h"
-#include "tools/ToolArguments.h"
+#include "ToolArguments.h"
 
 namespace {
 
@@ -53,6 +53,7 @@ int main(int argc, char** argv)
     if (!toolkit.IsOk())
         return Fail("cannot initialise the toolkit");
     delete wxLog::SetActiveTarget(new wxLogStderr);
+    KeepFileNameBytes();
 
     unsigned long part = 1;
     unsigned long staff = 1;
@@ -65,10 +66,8 @@ int main(int argc, char** argv)
     }
     if (argc - first != 2)
         return Usage();
-    wxString in;
-    wxString out;
-    if (!ReadFileArgument(kTool, argv[first], in) || !ReadFileArgument(kTool, argv[first + 1], out))
-        return Usage();
+    const wxString in = FileNameFromBytes(argv[first]);
+    const wxString out = FileNameFromBytes(argv[first + 1]);
     LoadCatalogue();
 
     wxString message;
@@ -80,6 +79,6 @@ int main(int argc, char** argv)
 
     MusicXMLExporter exporter(out);
     if (!exporter.Export())
-        return Fail(CatalogueMessage("MusicXMLExporter", "WriteFailed", {out, exporter.GetFailureReason()}));
+        return Fail(CatalogueMessage("MusicXMLExporter", "WriteFailed", {ShownFileName(out), exporter.GetFailureReason()}));
     return 0;
 }

@@ -61,7 +61,7 @@
 #include "render/ScorePage.h"
 #include "render/ScorePrintout.h"
 #include "render/TextFont.h"
-#include "tools/ToolArguments.h"
+#include "ToolArguments.h"
 
 namespace {
 
@@ -95,10 +95,7 @@ bool ParseArguments(int argc, char** argv, Options& options)
                 return false;
             ++i;
         } else {
-            wxString file;
-            if (!ReadFileArgument(kTool, argv[i], file))
-                return false;
-            files.push_back(file);
+            files.push_back(FileNameFromBytes(argv[i]));
         }
     }
     if (files.size() != 2)
@@ -132,11 +129,11 @@ void DrawOnSurface(cairo_surface_t* surface, double scale, const wxPoint& topLef
 bool Written(const wxString& name, const wxString& failure)
 {
     if (!failure.empty()) {
-        std::fprintf(stderr, "%s: cannot write %s: %s\n", kTool, static_cast<const char*>(name.utf8_str()),
+        std::fprintf(stderr, "%s: cannot write %s: %s\n", kTool, static_cast<const char*>(ShownFileName(name).utf8_str()),
                      static_cast<const char*>(failure.utf8_str()));
         return false;
     }
-    std::printf("%s\n", static_cast<const char*>(name.utf8_str()));
+    std::printf("%s\n", static_cast<const char*>(ShownFileName(name).utf8_str()));
     return true;
 }
 
@@ -216,6 +213,7 @@ bool WritePdf(const wxString& output)
 
 int main(int argc, char** argv)
 {
+    KeepFileNameBytes();
     Options options;
     if (!ParseArguments(argc, argv, options)) {
         Usage();

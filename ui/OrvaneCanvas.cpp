@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include <wx/dcbuffer.h>
 #include <wx/dcclient.h>
 #include <wx/settings.h>
 
@@ -16,6 +15,9 @@ namespace {
 const int kPixelsPerScrollUnit = 20;
 const int kMinZoom = 40;
 const int kMaxZoom = 400;
+// How far the kept picture reaches above and below the visible area: a
+// wheel notch scrolls a few scroll units, so most only copy.
+const wxSize kBackBufferMargin(0, 400);
 } // namespace
 
 wxBEGIN_EVENT_TABLE(OrvaneCanvas, wxScrolledWindow)
@@ -25,7 +27,8 @@ wxBEGIN_EVENT_TABLE(OrvaneCanvas, wxScrolledWindow)
 wxEND_EVENT_TABLE()
 
 OrvaneCanvas::OrvaneCanvas(wxWindow* parent, const wxPoint& pos, const wxSize& size, long style)
-    : wxScrolledWindow(parent, wxID_ANY, pos, size, style | wxFULL_REPAINT_ON_RESIZE, "panel")
+    : wxScrolledWindow(parent, wxID_ANY, pos, size, style | wxFULL_REPAINT_ON_RESIZE, "panel"),
+      m_backBuffer(kBackBufferMargin)
 {
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     BindGestures();
@@ -74,30 +77,39 @@ void OrvaneCanvas::UpdateScrollbars()
     SetScrollbars(kPixelsPerScrollUnit, kPixelsPerScrollUnit, width, height, x, y, true);
 }
 
-void OrvaneCanvas::DrawBackground(wxDC& dc)
+void OrvaneCanvas::DrawBackground(wxDC& dc, const wxRect& area)
 {
     wxColour colour = GetBackgroundColour();
     if (!colour.IsOk())
         colour = wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE);
     dc.SetBrush(wxBrush(colour));
     dc.SetPen(wxPen(colour, 1));
-    const wxPoint origin = CalcUnscrolledPosition(wxPoint(0, 0));
-    const wxSize size = GetClientSize();
-    dc.DrawRectangle(origin.x, origin.y, size.GetWidth(), size.GetHeight());
+    dc.DrawRectangle(area);
 }
 
 void OrvaneCanvas::OnPaint(wxPaintEvent& /*event*/)
 {
-    if (IsDoubleBuffered()) {
-        wxPaintDC dc(this);
+    wxPaintDC dc(this);
+    const wxRect visible(CalcUnscrolledPosition(wxPoint(0, 0)), GetClientSize());
+    if (!m_view) {
+        m_backBuffer.Invalidate();
         DoPrepareDC(dc);
-        DrawBackground(dc);
-        OnDraw(dc);
-    } else {
-        wxBufferedPaintDC dc(this, wxBUFFER_VIRTUAL_AREA);
-        DrawBackground(dc);
-        OnDraw(dc);
+        DrawBackground(dc, visible);
+        return;
     }
+    // GTK repaints the whole window after a scroll; the back buffer keeps
+    // what was drawn, so a scroll draws only the strips that are new.
+    const int zoom = static_cast<int>(GetZoomScale(GetFrame()) * 100 + 0.5);
+    m_backBuffer.Paint(dc, visible, zoom, [this](wxDC& buffer, const wxRect& area) {
+        DrawBackground(buffer, area);
+        OnDraw(buffer);
+    });
+}
+
+void OrvaneCanvas::Refresh(bool eraseBackground, const wxRect* rect)
+{
+    m_backBuffer.Invalidate();
+    wxScrolledWindow::Refresh(eraseBackground, rect);
 }
 
 void OrvaneCanvas::OnDraw(wxDC& dc)

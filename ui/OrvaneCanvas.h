@@ -1,6 +1,8 @@
 #pragma once
 #include <wx/scrolwin.h>
 
+#include "ui/CanvasBackBuffer.h"
+
 class OrvaneCommand;
 class OrvaneView;
 class OrvaneFrame;
@@ -27,6 +29,10 @@ public:
     // without a frame).
     static double GetZoomScale(const OrvaneFrame* frame);
     void OnDraw(wxDC& dc) override;
+    // Every repaint the program asks for also drops the picture kept for
+    // scrolling: what it shows may have changed.
+    void Refresh(bool eraseBackground = true, const wxRect* rect = nullptr) override;
+    const CanvasBackBuffer& GetBackBuffer() const { return m_backBuffer; }
 
     // Editing gestures (ui/CanvasGestures.cpp).
     void ClearSelection();
@@ -49,7 +55,8 @@ private:
     void BindGestures();
     // Submits the command to the view's document (none without one).
     void Submit(OrvaneCommand* command);
-    void DrawBackground(wxDC& dc);
+    // Fills `area` (pixels of the scrolled area) with the background colour.
+    void DrawBackground(wxDC& dc, const wxRect& area);
     void OnPaint(wxPaintEvent& event);
     void OnEraseBackground(wxEraseEvent& event);
     void OnSize(wxSizeEvent& event);
@@ -60,6 +67,7 @@ private:
     bool m_tiePending = false;
     bool m_pressChanged = false; // the last press's write or erase changed the score
     wxSize m_scrollUnits{-1, -1}; // what the scrollbars were last sized to
+    CanvasBackBuffer m_backBuffer; // the visible area as last painted
 
     wxDECLARE_CLASS(OrvaneCanvas);
     wxDECLARE_EVENT_TABLE();

@@ -2,13 +2,23 @@
 
 #include <wx/app.h>
 #include <wx/filename.h>
+#include <wx/xml/xml.h>
+
+#include "app/XmlFile.h"
 
 #include "musicxml/MusicXMLImporter.h"
 #include "musicxml/PartChooser.h"
 
+namespace {
+const char* const kRootName = "LastFolder";
+}
+
+const char* const OrvaneDocManager::kSettingsFile = "LastFolder.xml";
+
 OrvaneDocManager::OrvaneDocManager()
     : wxDocManager(0, true)
 {
+    RestoreLastFolder();
 }
 
 OrvaneDocManager::~OrvaneDocManager() = default;
@@ -42,9 +52,8 @@ wxDocument* OrvaneDocManager::CreateDocument(const wxString& path, long flags)
             !SelectDocumentPath(&templates[0], static_cast<int>(templates.size()), chosen, flags) ||
             chosen.empty())
             return nullptr;
-    } else {
-        RememberFolderOf(chosen);
     }
+    RememberFolderOf(chosen);
 
     // The part is chosen while the current document is still open: a
     // cancelled question leaves it as it was.
@@ -74,4 +83,24 @@ void OrvaneDocManager::RememberFolderOf(const wxString& file)
     // Export's dialog starts in the template's folder when it has one.
     for (wxList::compatibility_iterator node = GetTemplates().GetFirst(); node; node = node->GetNext())
         static_cast<wxDocTemplate*>(node->GetData())->SetDirectory(folder);
+    wxXmlDocument document;
+    auto* root = new wxXmlNode(wxXML_ELEMENT_NODE, kRootName); // owned by the document
+    root->AddChild(new wxXmlNode(wxXML_TEXT_NODE, wxString(), folder));
+    document.SetRoot(root);
+    // A folder that cannot be kept for the next run costs nothing now; the
+    // file is written whole or not at all.
+    SaveSettingsXml(document, kSettingsFile, 0);
+}
+
+void OrvaneDocManager::RestoreLastFolder()
+{
+    if (!wxFileExists(kSettingsFile))
+        return; // no earlier run kept a folder here
+    wxXmlDocument document;
+    if (!ReadSettingsXml(kSettingsFile, document) || !document.GetRoot() ||
+        document.GetRoot()->GetName() != kRootName)
+        return;
+    const wxString folder = document.GetRoot()->GetNodeContent();
+    if (!folder.empty() && wxFileName::DirExists(folder))
+        SetLastDirectory(folder);
 }

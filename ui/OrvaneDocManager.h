@@ -2,7 +2,8 @@
 // a file of several parts asks which part before the current document is
 // closed, so that cancelling the question changes nothing; that any file
 // name is offered to the MusicXML reader (which says why a file is not a
-// score); and that the file dialogs start in the folder used last.
+// score); and that the file dialogs start in the folder used last, in this
+// run and the next (kept in Orvane.ini in the working directory).
 #pragma once
 
 #include <memory>
@@ -26,8 +27,13 @@ public:
     // Asks which part to import when the file holds several; false when the
     // question was cancelled.
     static bool ChoosePartFor(MusicXMLImporter& importer, wxWindow* parent);
-    // The next Import or Export dialog starts in the folder of `file`.
+    // The next Import or Export dialog starts in the folder of `file`, in
+    // this run and the next ones.
     void RememberFolderOf(const wxString& file);
+    // Takes up the folder kept by an earlier run, if it still exists.
+    void RestoreLastFolder();
+    // The file, in the working directory, that keeps the folder across runs.
+    static const char* const kSettingsFile;
 
 private:
     std::unique_ptr<MusicXMLImporter> m_prepared;

@@ -58,6 +58,9 @@ void OrvaneView::OnUpdate(wxView* /*sender*/, wxObject* /*hint*/)
         return;
     m_frame->Refresh(true);
     if (OrvaneCanvas* canvas = m_frame->GetCanvas()) {
+        // The canvas's own refresh first: it drops the picture kept for
+        // scrolling, so the paint at once draws (and lays out) anew.
+        canvas->Refresh(true);
         canvas->Update();
         canvas->Refresh(true);
     }

@@ -63,6 +63,10 @@ TEST(XmlNodeTree, HoldsWhatTheFileSays)
     EXPECT_EQ(Child(*root, 3).GetName(), "pi");
     EXPECT_EQ(Child(*root, 3).GetContent(), "data");
     EXPECT_EQ(Child(*root, 3).GetNext(), nullptr);
+    ASSERT_EQ(tree.GetNameCount(), 3u);
+    EXPECT_EQ(tree.GetName(root->GetNameId()), "r");
+    EXPECT_EQ(tree.GetName(t.GetNameId()), "t");
+    EXPECT_EQ(Child(*root, 3).GetNameId(), XmlNode::kNoName);
     EXPECT_EQ(tree.GetVersion(), "1.0");
     EXPECT_EQ(tree.GetEncoding(), "UTF-8");
 
@@ -109,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, XmlNodeTreeRefuses,
                                            Refusal{"TooManyAttributes", Attributes(XML_MAX_ATTRIBUTES + 1),
                                                    XmlParseFailure::TooManyAttributes, 2},
                                            Refusal{"NotXml", "<a>\n</b>", XmlParseFailure::NotXml, 2}),
-                         [](const ::testing::TestParamInfo<Refusal>& info) { return info.param.label; });
+                         [](const ::testing::TestParamInfo<Refusal>& test) { return test.param.label; });
 
 TEST(XmlNodeTree, TakesAsManyAttributesAsTheLimit)
 {
@@ -123,7 +127,25 @@ TEST(XmlNodeTree, TakesAsManyAttributesAsTheLimit)
     EXPECT_EQ(b->GetAttribute("a999", ""), "1");
 }
 
-// Half a million levels are built and freed without recursion.
+// Texts longer than a storage block are kept whole, also once the tree
+// has moved.
+TEST(XmlNodeTree, KeepsLongTextsWhole)
+{
+    const std::string longText(100000, 'x');
+    const std::string text = "<a><b>" + longText + "y</b><c><![CDATA[" + longText + "]]></c>z</a>";
+    XmlNodeTree parsed;
+    XmlParseError error;
+    ASSERT_TRUE(ParseXmlNodes(text.data(), text.size(), 8, parsed, error)) << error.reason;
+    const XmlNodeTree tree(std::move(parsed));
+    const XmlNode* root = tree.GetRoot();
+    EXPECT_EQ(Child(Child(*root, 0), 0).GetContent(), longText + "y");
+    EXPECT_EQ(Child(Child(*root, 1), 0).GetContent(), longText);
+    EXPECT_EQ(Child(*root, 2).GetContent(), "z");
+    EXPECT_EQ(Child(Child(*root, 0), 0).GetContent().data()[longText.size() + 1], '\0');
+}
+
+// Half a million levels are built and freed without recursion, all under
+// one stored name.
 TEST(XmlNodeTree, HoldsAnyDepth)
 {
     constexpr int kDepth = 500000;
@@ -137,8 +159,9 @@ TEST(XmlNodeTree, HoldsAnyDepth)
     ASSERT_TRUE(ParseXmlNodes(text.data(), text.size(), kDepth, tree, error)) << error.reason;
     int depth = 0;
     for (const XmlNode* node = tree.GetRoot(); node; node = node->GetChildren())
-        ++depth;
+        depth += node->GetNameId() == 0 ? 1 : 0;
     EXPECT_EQ(depth, kDepth);
+    EXPECT_EQ(tree.GetNameCount(), 1u);
 }
 
 } // namespace

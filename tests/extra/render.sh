@@ -103,7 +103,14 @@ for value in -1 0 abc 1x 99999999999999999999; do
   [ "$status" = 2 ] && grep -q "orvane-convert: --part needs a positive whole number, not '$value'" err.txt ||
     fail "orvane-convert --part $value: status $status, $(cat err.txt)"
 done
-status=0; "$exe" $'sc\xffore.xml' out.png >/dev/null 2>err.txt || status=$?
-[ "$status" = 1 ] && grep -qF 'the file name sc\xFFore.xml is not valid UTF-8' err.txt ||
-  fail "a non-UTF-8 name: status $status, $(cat err.txt)"
+# A file name that is not UTF-8 is opened and written byte for byte, and
+# shown with those bytes escaped.
+cp in.xml $'sc\xffore.xml'
+env -u DISPLAY "$exe" $'sc\xffore.xml' $'sc\xffore.svg' >list.txt 2>err.txt ||
+  fail "a non-UTF-8 name not read: $(cat err.txt)"
+[ -s $'sc\xffore.svg' ] && grep -qxF 'sc\xFFore.svg' list.txt || fail "a non-UTF-8 name not written: $(cat list.txt)"
+"$convert" $'sc\xffore.xml' $'sc\xffore-out.xml' 2>err.txt || fail "orvane-convert, a non-UTF-8 name: $(cat err.txt)"
+[ -s $'sc\xffore-out.xml' ] || fail "orvane-convert did not write the non-UTF-8 name"
+status=0; env -u DISPLAY "$exe" $'gone\xff.xml' out.png >/dev/null 2>err.txt || status=$?
+[ "$status" = 3 ] && grep -qF 'gone\xFF.xml' err.txt || fail "a missing non-UTF-8 name: status $status, $(cat err.txt)"
 echo "ok: orvane-render reads MusicXML and writes PNG pages, SVG and PDF without a display; failed writes keep the old files"

@@ -5,7 +5,7 @@
 #include <wx/mstream.h>
 #include <wx/xml/xml.h>
 
-#include "EditorScore.h"
+#include "support/EditorScore.h"
 #include "ImportTestSupport.h"
 #include "model/ChordScoreElement.h"
 #include "model/MeasureScoreElement.h"
@@ -131,6 +131,31 @@ std::string DurationCaseName(const ::testing::TestParamInfo<DurationCase>& info)
 }
 
 INSTANTIATE_TEST_SUITE_P(Staves, ExportDurations, ::testing::ValuesIn(kCases), DurationCaseName);
+
+// Notes the editor writes into a tuplet of another ratio (read from a file)
+// are written with that ratio: five sixteenths in the time of four last a
+// fifth of a quarter each.
+TEST(ExportTupletRatio, EditorNotesInAFiveFourTupletTakeItsRatio)
+{
+    ScoreDeleter().DeleteAll();
+    StaffScoreElement* staff = AddEditorStaff(1);
+    staff->SetDivisions(24);
+    auto* tuplet = new TupletScoreElement();
+    tuplet->SetRatio(5, 4);
+    MeasureAt(staff, 0)->Add(tuplet);
+    for (int i = 0; i < 5; ++i)
+        tuplet->Add(EditorNote('C', 4, DURATION_16TH, 0, true));
+    EXPECT_EQ(ExportedDurations(), "120: 24 24 24 24 24");
+    MusicXMLExporter exporter("unused.xml");
+    std::string text;
+    ASSERT_TRUE(exporter.BuildText(text));
+    size_t count = 0;
+    for (const char* number : {"<actual-notes>5</actual-notes>", "<normal-notes>4</normal-notes>"})
+        for (size_t at = text.find(number); at != std::string::npos; at = text.find(number, at + 1))
+            ++count;
+    EXPECT_EQ(count, 10u) << text;
+    ScoreDeleter().DeleteAll();
+}
 
 TEST(ExportChordDurations, ChordRetypedByTheEditorIsWrittenAsRetyped)
 {

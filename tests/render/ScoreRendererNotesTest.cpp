@@ -7,8 +7,8 @@
 #include "model/NoteAccidentScoreElement.h"
 #include "model/RestScoreElement.h"
 #include "render/ScoreLayout.h"
-#include "tests/support/RenderFixture.h"
-#include "tests/support/ScoreBuilder.h"
+#include "support/RenderFixture.h"
+#include "support/ScoreBuilder.h"
 
 namespace {
 
@@ -294,6 +294,26 @@ TEST_F(ScoreRendererNotesTest, RestsSitOnTheMiddleLine)
     ASSERT_EQ(rests.size(), 1u);
     EXPECT_EQ(rests[0].from.y, StaffY(4) - kHalfCellHeight);
     EXPECT_EQ(BoxOf(rest), renderer.GetGlyphs().GetBox(MusicGlyphs::Rest(DURATION_HALF), rests[0].from));
+}
+
+// A measure rest is the whole rest in the middle of its measure, whatever
+// its stored type; an ordinary whole rest stands where its column is.
+TEST_F(ScoreRendererNotesTest, MeasureRestIsAWholeRestCentredInItsMeasure)
+{
+    NewScore(2);
+    RestScoreElement* plain = Rest(DURATION_WHOLE);
+    MeasureAt(0)->Add(plain);
+    RestScoreElement* measureRest = Rest(DURATION_HALF);
+    measureRest->SetMeasureRest(true);
+    measureRest->SetDuration(48);
+    MeasureAt(1)->Add(measureRest);
+    Pass();
+    EXPECT_EQ(Glyphs(MusicGlyphs::Rest(DURATION_WHOLE)).size(), 2u);
+    EXPECT_TRUE(Glyphs(MusicGlyphs::Rest(DURATION_HALF)).empty());
+    const auto centre = [](const wxRect& box) { return box.x + box.width / 2; };
+    // Within half a millimetre: the ink box and the measure box round alike.
+    EXPECT_NEAR(centre(BoxOf(measureRest)), centre(BoxOf(MeasureAt(1))), 5);
+    EXPECT_LT(centre(BoxOf(plain)), centre(BoxOf(MeasureAt(0))) - 50);
 }
 
 } // namespace

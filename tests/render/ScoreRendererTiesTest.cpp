@@ -8,8 +8,8 @@
 #include "model/RestScoreElement.h"
 #include "model/TieScoreElement.h"
 #include "model/TupletScoreElement.h"
-#include "tests/support/RenderFixture.h"
-#include "tests/support/ScoreBuilder.h"
+#include "support/RenderFixture.h"
+#include "support/ScoreBuilder.h"
 
 namespace {
 
@@ -156,16 +156,20 @@ TEST_F(ScoreRendererTiesTest, StopMeetsTheFirstPendingStartOfItsPitch)
     EXPECT_EQ(BoxOf(open), wxRect(-1, -1, -1, -1));
 }
 
-TEST_F(ScoreRendererTiesTest, TripletBracketReachesFromFirstToLastMember)
+TEST_F(ScoreRendererTiesTest, TupletBracketReachesFromFirstToLastMemberWithItsNumber)
 {
     struct Case {
         int members;
         int stem;
+        int actual = 3;
+        int normal = 2;
     };
-    for (const Case& c : {Case{3, STEM_UP}, Case{3, STEM_DOWN}, Case{2, STEM_UP}}) {
+    for (const Case& c : {Case{3, STEM_UP}, Case{3, STEM_DOWN}, Case{2, STEM_UP}, Case{5, STEM_UP, 5, 4},
+                          Case{7, STEM_DOWN, 7, 3}}) {
         NewScore(1);
         std::vector<NoteScoreElement*> notes;
         auto* tuplet = new TupletScoreElement();
+        tuplet->SetRatio(c.actual, c.normal);
         for (int i = 0; i < c.members; ++i) {
             notes.push_back(Note('B', 4, DURATION_EIGHTH, c.stem));
             tuplet->Add(notes.back());
@@ -183,7 +187,11 @@ TEST_F(ScoreRendererTiesTest, TripletBracketReachesFromFirstToLastMember)
         if (c.members > 2) {
             EXPECT_NEAR(PointX(notes[2]) - PointX(notes[1]), PointX(notes[1]) - PointX(notes[0]), 1);
         }
-        ASSERT_EQ(Glyphs(MusicGlyphs::TupletThree).size(), 1u);
+        // The actual number: the three's own glyph, others in small digits.
+        EXPECT_EQ(Glyphs(MusicGlyphs::TupletThree).size(), c.actual == 3 ? 1u : 0u);
+        if (c.actual != 3) {
+            EXPECT_EQ(Glyphs(MusicGlyphs::SmallDigit(c.actual)).size(), 1u) << c.actual;
+        }
         const wxRect box = BoxOf(tuplet);
         EXPECT_EQ(box.x, left);
         EXPECT_EQ(box.width, right - left);

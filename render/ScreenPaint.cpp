@@ -1,0 +1,3 @@
+#include "render/ScreenPaint.h"
+
+wxIMPLEMENT_CLASS(ScreenBufferDC, wxMemoryDC);
