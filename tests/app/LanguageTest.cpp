@@ -94,7 +94,13 @@ class CatalogueFile : public ::testing::Test
 {
 protected:
     void SetUp() override { m_path = wxFileName::CreateTempFileName("orvane-idm"); }
-    void TearDown() override { wxRemoveFile(m_path); }
+    void TearDown() override
+    {
+        wxRemoveFile(m_path);
+        // The tests load their own catalogues into the program's one manager;
+        // the next test finds the editor's catalogue again.
+        LanguageManager::GetInstance()->LoadFile(ORVANE_SOURCE_DIR "/resources/Language.idm");
+    }
     void Write(const std::string& bytes)
     {
         std::ofstream(m_path.ToStdString(), std::ios::binary) << bytes;
