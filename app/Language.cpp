@@ -185,7 +185,6 @@ bool Language::Load(const wxString& path)
     m_keys.clear();
     m_values.clear();
     m_firstRow.clear();
-    m_loaded = false;
     if (!wxFileName::FileExists(path))
         return false;
     std::string bytes;
@@ -197,7 +196,6 @@ bool Language::Load(const wxString& path)
     if (name.Find('.', true) != wxNOT_FOUND)
         name = name.BeforeLast('.');
     m_name = name;
-    m_loaded = true;
     return true;
 }
 

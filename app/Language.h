@@ -28,7 +28,6 @@ public:
     // The text of the pair as displayed characters, or empty when missing.
     wxString Lookup(const wxString& group, const wxString& key) const;
 
-    bool IsLoaded() const { return m_loaded; }
     const wxString& GetName() const { return m_name; }
     size_t GetRowCount() const { return m_keys.size(); }
 
@@ -40,7 +39,6 @@ public:
 private:
     void AppendRow(const std::string& key, const std::string& value);
 
-    bool m_loaded = false;
     wxString m_name;
     std::vector<std::string> m_keys;
     std::vector<std::string> m_values;

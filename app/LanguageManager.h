@@ -19,8 +19,6 @@ public:
     // The text of the pair, or an empty string when the pair is missing.
     wxString GetText(const wxString& group, const wxString& key) const;
 
-    const Language& GetLanguage() const { return m_language; }
-
 private:
     LanguageManager() = default;
     Language m_language;

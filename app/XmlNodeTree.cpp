@@ -72,6 +72,8 @@ XmlNodeTree& XmlNodeTree::operator=(XmlNodeTree&& other) noexcept
 {
     m_blocks = std::move(other.m_blocks);
     other.m_blocks.clear();
+    m_longTexts = std::move(other.m_longTexts);
+    other.m_longTexts.clear();
     m_free = std::exchange(other.m_free, nullptr);
     m_left = std::exchange(other.m_left, 0);
     m_top = std::exchange(other.m_top, nullptr);
@@ -197,7 +199,13 @@ private:
     void AppendText(XmlNodeType type)
     {
         XmlNode* node = NewNode(type, m_textLine);
-        node->m_content = Copy(m_text.data(), m_text.size());
+        if (m_text.size() > kBlockBytes / 4) {
+            // A long text stays in the buffer it was gathered in.
+            m_tree.m_longTexts.push_back(std::move(m_text));
+            node->m_content = m_tree.m_longTexts.back();
+        } else {
+            node->m_content = Copy(m_text.data(), m_text.size());
+        }
         Append(node);
         m_text.clear();
     }

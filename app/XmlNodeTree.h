@@ -30,7 +30,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -120,6 +122,7 @@ private:
     friend class XmlNodeBuilder;
 
     std::vector<std::unique_ptr<char[]>> m_blocks;
+    std::deque<std::string> m_longTexts; // texts kept in the buffer they were gathered in
     char* m_free = nullptr;     // next free byte of the last block
     std::size_t m_left = 0;     // bytes left after m_free
     XmlNode* m_top = nullptr;

@@ -5,7 +5,7 @@
 
 #include "BenchScore.h"
 #include "render/ScoreDocument.h"
-#include "tests/support/ScoreBuilder.h"
+#include "support/ScoreBuilder.h"
 
 namespace {
 

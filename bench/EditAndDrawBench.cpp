@@ -15,7 +15,7 @@
 #include "model/Appearance.h"
 #include "model/MeasureScoreElement.h"
 #include "render/ScoreDocument.h"
-#include "tests/support/ScoreBuilder.h"
+#include "support/ScoreBuilder.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "model/DocumentScoreElement.h"
 #include "model/NoteScoreElement.h"
 #include "model/Traversal.h"
-#include "tests/support/ScoreBuilder.h"
+#include "support/ScoreBuilder.h"
 
 namespace {
 

@@ -19,7 +19,7 @@
 #include "model/ScoreDeleter.h"
 #include "musicxml/MusicXMLExporter.h"
 #include "musicxml/MusicXMLImporter.h"
-#include "tests/support/ScoreBuilder.h"
+#include "support/ScoreBuilder.h"
 
 namespace {
 

@@ -22,7 +22,3 @@ add_custom_target(orvane_music_font ALL DEPENDS ${ORVANE_MUSIC_FONT})
 # resources; the font is one of them.
 add_dependencies(orvane_resources orvane_music_font)
 
-# MusicFont checks the nesting depth of FontBoundingBox.xml with expat (the
-# parser under the toolkit's XML classes) before the toolkit builds its tree.
-find_package(EXPAT REQUIRED)
-target_link_libraries(orvane_core PUBLIC EXPAT::EXPAT)

@@ -12,7 +12,6 @@ public:
     // The chosen clef sign code: 1 (F) when the bass clef is selected, else
     // 0 (G). Set by OK.
     int GetClef() const { return m_clef; }
-    wxRadioButton* GetTrebleButton() const { return m_pGClefLbl; }
     wxRadioButton* GetBassButton() const { return m_pFClefLbl; }
 
     void OnOk(wxCommandEvent& event);

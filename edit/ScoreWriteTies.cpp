@@ -140,8 +140,8 @@ void TieElementToNext(ScoreElement* element, ScoreElement* next)
         TieToNext(note, next);
     } else if (dynamic_cast<ChordScoreElement*>(element)) {
         ForEachChildForward(element, [next](ScoreElement* child) {
-            if (auto* note = dynamic_cast<NoteScoreElement*>(child))
-                TieToNext(note, next);
+            if (auto* member = dynamic_cast<NoteScoreElement*>(child))
+                TieToNext(member, next);
         });
     }
 }

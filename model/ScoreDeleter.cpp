@@ -1,5 +1,6 @@
 #include "model/ScoreDeleter.h"
 
+#include "model/Appearance.h"
 #include "model/ChordScoreElement.h"
 #include "model/ClefScoreElement.h"
 #include "model/DocumentScoreElement.h"
@@ -21,6 +22,8 @@ void ScoreDeleter::DeleteAll()
 {
     m_root->Accept(*this);
     m_root->ResetMusicInformation();
+    // An emptied score has nothing selected, the document itself included.
+    m_root->GetAppearance()->SetSelected(false);
 }
 
 void ScoreDeleter::Drain(ScoreElement* e)

@@ -13,7 +13,7 @@ public:
     ScoreDeleter();
 
     // Destroys every element under the root and resets its music
-    // information; the root survives with no children.
+    // information and selection; the root survives with no children.
     void DeleteAll();
 
     void VisitStaff(StaffScoreElement* e) override;

@@ -50,7 +50,6 @@ public:
     // Chooses the part to read (1-based, 1 at construction); a number that is
     // 0 or larger than the part count changes nothing.
     void SetPart(unsigned part);
-    unsigned GetPart() const { return m_chosenPart; }
     // Chooses the staff of the part to read (1-based, 1 at construction);
     // Import refuses a staff the part does not have.
     void SetStaff(unsigned staff) { m_chosenStaff = staff; }

@@ -18,7 +18,6 @@ public:
     // setup. Called at construction and at the start of every Draw.
     void UpdateGeometry();
 
-    wxPoint GetOrigin() const { return wxPoint(m_originX, m_originY); }
     wxRect GetPageRect() const;
     wxRect GetContentRect() const;
     // Replaces the content box (the title block narrows page 1's).

@@ -31,7 +31,6 @@ void ScorePainter::Begin(wxDC& dc, const GlyphCache& glyphs, bool drawEverything
     m_dc = &dc;
     m_graphics = dc.GetGraphicsContext();
     m_glyphs = &glyphs;
-    m_drawn = 0;
     m_clip = wxRect();
     if (!drawEverything)
         dc.GetClippingBox(m_clip);
@@ -103,7 +102,6 @@ void ScorePainter::ApplyBrush()
 void ScorePainter::Record(Stroke::Kind kind, int code, const wxPoint& from, const wxPoint& to,
                           Ink ink)
 {
-    ++m_drawn;
     if (m_strokes)
         m_strokes->push_back(Stroke{kind, code, from, to, ink});
 }

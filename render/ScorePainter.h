@@ -59,11 +59,6 @@ public:
     void DrawRectangle(const wxRect& rect);
     void DrawSpline(int count, const wxPoint* points);
 
-    // The logical area drawn into; empty when everything is drawn.
-    const wxRect& GetClip() const { return m_clip; }
-    // Calls that drew since Begin (tests compare it with and without
-    // clipping).
-    int GetDrawnCount() const { return m_drawn; }
     // Appends every call that draws to `strokes` (none: stop recording).
     void SetRecorder(std::vector<Stroke>* strokes) { m_strokes = strokes; }
 
@@ -79,7 +74,6 @@ private:
     const GlyphCache* m_glyphs = nullptr;
     bool m_cull = false;
     wxRect m_clip;
-    int m_drawn = 0;
     std::vector<Stroke>* m_strokes = nullptr;
 
     // Solid, 1 unit wide; indexed by ink.

@@ -12,7 +12,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh >/dev/null
 command -v hyperfine >/dev/null || { echo "hyperfine is missing (scripts/setup.sh installs it)"; exit 1; }
-BUILD_DIR=build bash scripts/build.sh >/dev/null
+BUILD_DIR=build bash scripts/build.sh -DORVANE_BENCH=ON >/dev/null
 results=$PWD/build/bench/results
 mkdir -p "$results"
 runs=${ORVANE_STARTUP_RUNS:-10}

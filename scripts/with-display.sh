@@ -1,19 +1,22 @@
 #!/usr/bin/env bash
-# Runs a command with an X display, starting a private Xvfb when there is none.
+# Runs a command with an X display, starting a private Xvfb when there is
+# none (or always with ORVANE_PRIVATE_DISPLAY=1, as parallel test shards
+# need: each gets its own screen, pointer and focus).
 # WITH_DISPLAY_WM=1 also starts the openbox window manager on it (title bars,
 # maximising); WITH_DISPLAY_ANNOUNCE=1 says on stderr that a virtual display
 # was started and how to look at it.
 set -euo pipefail
-if [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1; then
+if [ "${ORVANE_PRIVATE_DISPLAY:-0}" != 1 ] && [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1; then
   exec "$@"
 fi
-for n in $(seq 90 140); do
-  [ -e /tmp/.X11-unix/X$n ] || [ -e /tmp/.X$n-lock ] || break
-done
-Xvfb :$n -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
+# Xvfb picks a free display number itself and writes it to the pipe.
+tmp=$(mktemp -d)
+mkfifo "$tmp/display"
+Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$tmp/display" >/dev/null 2>&1 &
 xpid=$!
 wmpid=""
-trap 'kill $xpid ${wmpid:+$wmpid} 2>/dev/null || true' EXIT
+trap 'kill $xpid ${wmpid:+$wmpid} 2>/dev/null || true; rm -rf "$tmp"' EXIT
+read -r n <"$tmp/display" || { echo "with-display.sh: Xvfb did not start" >&2; exit 1; }
 export DISPLAY=:$n
 for _ in $(seq 1 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 if [ "${WITH_DISPLAY_WM:-0}" = 1 ] && command -v openbox >/dev/null; then

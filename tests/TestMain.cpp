@@ -7,6 +7,9 @@
 #include <wx/init.h>
 #include <wx/log.h>
 
+#include "render/PageSetup.h"
+#include "support/LaidOutFixture.h"
+
 namespace {
 
 // A failed toolkit assertion fails the running test instead of opening a dialog.
@@ -30,6 +33,13 @@ int main(int argc, char** argv)
     wxSetAssertHandler(FailOnAssert);
     // A wxLogError would open a modal box and hang a headless run.
     delete wxLog::SetActiveTarget(new wxLogStderr);
+    // As the editor does at start-up: the catalogue and the music font come
+    // first, before anything asks the toolkit which font faces exist (it
+    // answers from a list it makes once).
+    LaidOut::PrepareCatalogueAndFont();
+    // The page settings are read (and written when missing) where the run
+    // starts, before any test moves into a scratch folder of its own.
+    PageSetup::GetInstance();
     const int result = RUN_ALL_TESTS();
     wxEntryCleanup();
     return result;

@@ -20,7 +20,7 @@
 #include "musicxml/CatalogueMessage.h"
 #include "musicxml/MusicXMLExporter.h"
 #include "musicxml/ImportPart.h"
-#include "tools/ToolArguments.h"
+#include "ToolArguments.h"
 
 namespace {
 

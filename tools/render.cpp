@@ -61,7 +61,7 @@
 #include "render/ScorePage.h"
 #include "render/ScorePrintout.h"
 #include "render/TextFont.h"
-#include "tools/ToolArguments.h"
+#include "ToolArguments.h"
 
 namespace {
 

@@ -1,5 +1,6 @@
 #include "ui/CanvasBackBuffer.h"
 
+#include <algorithm>
 #include <utility>
 
 #include <cairo.h>
@@ -39,6 +40,22 @@ void TakeFontOptions(wxDC& dc, const wxDC& window)
     cairo_surface_get_font_options(cairo_get_target(from), options);
     cairo_set_font_options(to, options);
     cairo_font_options_destroy(options);
+}
+
+// What the bitmap should cover after a scroll from `kept` to `view`: on
+// each side where the view went past what was kept, the margin beyond it;
+// on the other sides no more than was kept, so that only the strip ahead of
+// the scroll is drawn.
+wxRect Reach(const wxRect& view, const wxRect& kept, const wxSize& margin)
+{
+    const auto span = [](int viewLow, int viewHigh, int keptLow, int keptHigh, int reach) {
+        const int low = viewLow < keptLow ? viewLow - reach : std::max(viewLow - reach, keptLow);
+        const int high = viewHigh > keptHigh ? viewHigh + reach : std::min(viewHigh + reach, keptHigh);
+        return std::make_pair(low, high);
+    };
+    const auto [left, right] = span(view.GetLeft(), view.GetRight(), kept.GetLeft(), kept.GetRight(), margin.x);
+    const auto [top, bottom] = span(view.GetTop(), view.GetBottom(), kept.GetTop(), kept.GetBottom(), margin.y);
+    return wxRect(wxPoint(left, top), wxPoint(right, bottom));
 }
 
 // The parts of `whole` outside `kept` (which lies inside it): whole rows
@@ -89,21 +106,25 @@ void CanvasBackBuffer::Paint(wxDC& target, const wxRect& view, int zoom, const R
     m_lastDrawn.clear();
     if (view.IsEmpty())
         return;
-    const wxSize size(view.width + 2 * m_margin.x, view.height + 2 * m_margin.y);
-    const bool reusable = m_valid && m_zoom == zoom && m_bitmap.IsOk() && m_area.GetSize() == size;
+    const bool reusable = m_valid && m_zoom == zoom && m_bitmap.IsOk();
     // Valid from here on: an invalidation while the renderer runs (it may
     // resize the scroll area) stands for the next paint.
     m_zoom = zoom;
     m_valid = true;
-    if (!reusable || !m_area.Contains(view)) {
-        const wxRect area(view.GetPosition() - m_margin, size);
+    if (reusable && m_area.Contains(view)) {
+        // Only copies.
+    } else {
+        const wxRect area = reusable ? Reach(view, m_area, m_margin) : view;
         const wxRect kept = reusable ? area.Intersect(m_area) : wxRect();
         if (kept.IsEmpty()) {
-            Fit(m_bitmap, size);
-            m_area = area;
-            Draw(area, target, render);
+            // A new picture: the visible area alone, so that an edit costs
+            // no more than a paint of the window; the margins come with the
+            // first scroll.
+            Fit(m_bitmap, view.GetSize());
+            m_area = view;
+            Draw(view, target, render);
         } else {
-            Fit(m_spare, size);
+            Fit(m_spare, area.GetSize());
             {
                 wxMemoryDC from(m_bitmap);
                 wxMemoryDC to(m_spare);

@@ -1,9 +1,11 @@
 // What the canvas last painted, kept in an off-screen bitmap of the visible
-// area and a margin around it. A paint whose visible area lies inside the
-// bitmap copies from it; a scroll beyond it keeps what the new bitmap shares
-// with the old one and draws only the strips that are new. Anything that
-// changes the drawing (an edit, a selection, a new document, page settings)
-// invalidates it, and the next paint draws the whole bitmap again.
+// area and, once scrolled, a margin ahead of the scroll. A paint whose
+// visible area lies inside the bitmap copies from it; a scroll beyond it
+// keeps what the new bitmap shares with the old one and draws only the strips
+// that are new.
+// Anything that changes the drawing (an edit, a selection, a new document,
+// page settings) invalidates it, and the next paint draws the visible area
+// again.
 #pragma once
 
 #include <functional>
@@ -22,8 +24,8 @@ public:
     // only on the position in the scrolled area, never on what else is drawn.
     using Renderer = std::function<void(wxDC& dc, const wxRect& area)>;
 
-    // `margin`: how far beyond the visible area, on each side, the bitmap
-    // reaches, so that short scrolls only copy.
+    // `margin`: how far beyond the visible area, on the side a scroll goes,
+    // the bitmap reaches, so that the next short scrolls only copy.
     explicit CanvasBackBuffer(const wxSize& margin = wxSize(0, 0)) : m_margin(margin) {}
 
     // The buffer no longer shows the picture: the next paint draws it all.

@@ -66,7 +66,6 @@ ToolBarVertical::ToolBarVertical(wxWindow* parent, wxWindowID id, const wxPoint&
 
 void ToolBarVertical::Build(bool showRests)
 {
-    m_showRests = showRests;
     AddPictureTool(this, CommandId::SelectionMode, "EditBar", "Select", ToolPicture::Select, wxITEM_RADIO);
     AddPictureTool(this, CommandId::InsertionMode, "EditBar", "Write", ToolPicture::Write, wxITEM_RADIO);
     AddPictureTool(this, CommandId::DeletionMode, "EditBar", "Erase", ToolPicture::Erase, wxITEM_RADIO);

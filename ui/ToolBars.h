@@ -24,8 +24,4 @@ public:
     ToolBarVertical(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
                     long style, const wxString& name);
     void Build(bool showRests);
-    bool ShowsRests() const { return m_showRests; }
-
-private:
-    bool m_showRests = false;
 };

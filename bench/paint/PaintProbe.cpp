@@ -24,7 +24,7 @@
 
 #include "app/OrvaneApp.h"
 #include "app/StateManager.h"
-#include "tests/support/ScoreBuilder.h"
+#include "support/ScoreBuilder.h"
 #include "ui/OrvaneCanvas.h"
 #include "ui/OrvaneFrame.h"
 

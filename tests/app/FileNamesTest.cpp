@@ -6,7 +6,7 @@
 
 #include "app/FileBytes.h"
 #include "app/FileNames.h"
-#include "render/ScratchDirectory.h"
+#include "support/ScratchDirectory.h"
 
 namespace {
 

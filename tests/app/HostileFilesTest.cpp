@@ -21,7 +21,7 @@
 #include "musicxml/MusicXMLImporter.h"
 #include "render/PageSetup.h"
 #include "render/ScoreLayout.h"
-#include "render/ScratchDirectory.h"
+#include "support/ScratchDirectory.h"
 
 namespace {
 
@@ -172,9 +172,9 @@ TEST_P(HostileFile, IsRefusedWithAMessageNamingTheFile)
 
 INSTANTIATE_TEST_SUITE_P(Files, HostileFile, ::testing::Combine(::testing::ValuesIn(kReaders),
                                                                 ::testing::ValuesIn(HostileFiles())),
-                         [](const ::testing::TestParamInfo<HostileFile::ParamType>& info) {
-                             return std::string(std::get<0>(info.param).label) + "_" +
-                                 std::get<1>(info.param).label;
+                         [](const ::testing::TestParamInfo<HostileFile::ParamType>& test) {
+                             return std::string(std::get<0>(test.param).label) + "_" +
+                                 std::get<1>(test.param).label;
                          });
 
 // Saving a settings file never waits on a FIFO put in its place: the new

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/CaseName.h"
+
 #include <fstream>
 
 #include <sys/stat.h>
@@ -60,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
         LookupCase{"ValueKeepsLaterEquals", "[A]\nK=a=b\n", "A", "K", "a=b"},
         LookupCase{"LastLineWithoutTerminator", "[A]\nK=1", "A", "K", "1"},
         LookupCase{"OrdinalCollision", ElevenGroups(), "G10", "Title", "from one"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 struct EscapeCase {
     std::string in;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/CaseName.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
@@ -19,9 +21,10 @@
 #include <wx/xml/xml.h>
 
 #include "app/LanguageManager.h"
-#include "app/MessageBox.h"
 #include "app/MusicFont.h"
 #include "app/MusicGlyphs.h"
+#include "support/MessageBoxRecorder.h"
+#include "support/ScratchDirectory.h"
 
 namespace {
 
@@ -47,51 +50,23 @@ void WriteAll(const wxString& path, const std::string& bytes)
     out << bytes;
 }
 
-// Runs a test inside an empty temporary working directory with its own
-// catalogue, and puts the working directory and the project's catalogue back.
-class ScratchDirectory
+// Runs a test inside an empty scratch directory with its own catalogue,
+// and puts the project's catalogue back.
+class CatalogueDirectory
 {
 public:
-    explicit ScratchDirectory(const std::string& catalogue)
-        : m_previous(wxGetCwd())
+    explicit CatalogueDirectory(const std::string& catalogue)
     {
-        char pattern[] = "/tmp/orvane-font-XXXXXX";
-        m_path = mkdtemp(pattern);
-        wxSetWorkingDirectory(m_path);
-        WriteAll("Language.idm", catalogue);
-        LanguageManager::GetInstance()->LoadFile(m_path + "/Language.idm");
+        m_scratch.Write("Language.idm", catalogue);
+        LanguageManager::GetInstance()->LoadFile(m_scratch.GetPath() + "/Language.idm");
     }
-    ~ScratchDirectory()
-    {
-        wxSetWorkingDirectory(m_previous);
-        wxFileName::Rmdir(m_path, wxPATH_RMDIR_RECURSIVE);
-        LanguageManager::GetInstance()->LoadFile(ORVANE_SOURCE_DIR "/resources/Language.idm");
-    }
+    ~CatalogueDirectory() { LanguageManager::GetInstance()->LoadFile(ORVANE_SOURCE_DIR "/resources/Language.idm"); }
 
 private:
-    wxString m_previous;
-    wxString m_path;
+    ScratchDirectory m_scratch;
 };
 
 const std::string OurCatalogue = "[Preferences]\nFontName=Orvane Music\n";
-
-// Records message boxes instead of showing them.
-class MessageRecorder
-{
-public:
-    MessageRecorder()
-    {
-        m_previous = SetMessageBoxHook([this](const wxString& message, const wxString& caption, long style) {
-            messages.push_back(message + "|" + caption + "|" + wxString::Format("%ld", style));
-            return wxOK;
-        });
-    }
-    ~MessageRecorder() { SetMessageBoxHook(m_previous); }
-    std::vector<wxString> messages;
-
-private:
-    MessageBoxHook m_previous;
-};
 
 std::string CharacterXml(const std::string& id, int up, int bottom)
 {
@@ -582,7 +557,7 @@ void ExpectWellFormedFile(const wxString& fontName)
 
 TEST_F(MusicFontFile, FirstStartMeasuresAndWritesTheFile)
 {
-    ScratchDirectory dir(OurCatalogue);
+    CatalogueDirectory dir(OurCatalogue);
     MusicFont font;
     ASSERT_TRUE(font.LoadOrRebuild());
     ExpectWellFormedFile("Orvane Music");
@@ -601,7 +576,7 @@ TEST_F(MusicFontFile, FirstStartMeasuresAndWritesTheFile)
 
 TEST_F(MusicFontFile, LaterStartsReadTheFile)
 {
-    ScratchDirectory dir(OurCatalogue);
+    CatalogueDirectory dir(OurCatalogue);
     WriteAll(MusicFont::FileName, MetricsXml("Orvane Music", CharacterXml("207", 999, 7)));
     const std::string before = ReadAll(MusicFont::FileName);
     MusicFont font;
@@ -618,23 +593,28 @@ TEST_F(MusicFontFile, AnotherFontOrAWrongRootRebuilds)
     const std::string otherName = MetricsXml("orvane music", CharacterXml("207", 999, 7));
     const std::string wrongRoot = "<?xml version=\"1.0\"?><metrics><font-name>Orvane Music</font-name></metrics>";
     for (const std::string& file : {otherName, wrongRoot}) {
-        ScratchDirectory dir(OurCatalogue);
+        CatalogueDirectory dir(OurCatalogue);
         WriteAll(MusicFont::FileName, file);
-        MessageRecorder recorder;
+        MessageBoxRecorder recorder;
         MusicFont font;
         ASSERT_TRUE(font.LoadOrRebuild());
         ExpectWellFormedFile("Orvane Music");
         EXPECT_NEAR(font.GetBoundingBoxDifference(207).up, 128, 2);
         if (file == wrongRoot)
-            EXPECT_EQ(recorder.messages, std::vector<wxString>{"metrics|MusicFont|" + wxString::Format("%d", wxOK)});
+            {
+            ASSERT_EQ(recorder.GetShown().size(), 1u);
+            EXPECT_EQ(recorder.GetShown()[0].message, "metrics");
+            EXPECT_EQ(recorder.GetShown()[0].caption, "MusicFont");
+            EXPECT_EQ(recorder.GetShown()[0].style, wxOK);
+        }
         else
-            EXPECT_TRUE(recorder.messages.empty());
+            EXPECT_TRUE(recorder.GetShown().empty());
     }
 }
 
 TEST_F(MusicFontFile, WithoutCatalogueTheDefaultFontIsMeasuredUnderAnEmptyName)
 {
-    ScratchDirectory dir("");
+    CatalogueDirectory dir("");
     MusicFont font;
     ASSERT_TRUE(font.LoadOrRebuild());
     ExpectWellFormedFile("");
@@ -660,15 +640,15 @@ class BadMetricsFile : public MusicFontFile, public ::testing::WithParamInterfac
 // fails, the file stays as it is and every lookup gives zeros.
 TEST_P(BadMetricsFile, FailsWithoutTouchingTheFile)
 {
-    ScratchDirectory dir(OurCatalogue);
+    CatalogueDirectory dir(OurCatalogue);
     WriteAll(MusicFont::FileName, GetParam().bytes);
-    MessageRecorder recorder;
+    MessageBoxRecorder recorder;
     MusicFont font;
     {
         wxLogNull quiet;
         EXPECT_FALSE(font.LoadOrRebuild());
     }
-    EXPECT_TRUE(recorder.messages.empty());
+    EXPECT_TRUE(recorder.GetShown().empty());
     EXPECT_EQ(ReadAll(MusicFont::FileName), GetParam().bytes);
     EXPECT_EQ(font.GetBoundingBoxDifference(207), BoundingBoxDifference());
 }
@@ -708,11 +688,11 @@ INSTANTIATE_TEST_SUITE_P(
                       BadFile{"DeepNestingClosed", Nested(100) + "</a>"},
                       BadFile{"TooLarge", MetricsXml("Orvane Music", std::string(MusicFont::MaxFileBytes, ' '))},
                       BadFile{"Entities", Laughs()}),
-    [](const ::testing::TestParamInfo<BadFile>& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST_F(MusicFontFile, AFolderInPlaceOfTheFileFails)
 {
-    ScratchDirectory dir(OurCatalogue);
+    CatalogueDirectory dir(OurCatalogue);
     ASSERT_TRUE(wxMkdir(MusicFont::FileName));
     MusicFont font;
     wxLogNull quiet;
@@ -731,7 +711,7 @@ class MetricsReader : public MusicFontFile, public ::testing::WithParamInterface
 
 TEST_P(MetricsReader, ReadsWhatTheRulesSay)
 {
-    ScratchDirectory dir(OurCatalogue);
+    CatalogueDirectory dir(OurCatalogue);
     WriteAll(MusicFont::FileName, MetricsXml("Orvane Music", GetParam().characters));
     MusicFont font;
     ASSERT_TRUE(font.Load());
@@ -781,11 +761,11 @@ INSTANTIATE_TEST_SUITE_P(
                    "\n <!-- c --> <character id=\"50\">\n <boundingbox-difference>\n  <up>6</up>\n"
                    "</boundingbox-difference>\n</character>\n",
                    50, {6, 0, 0, 0}}),
-    [](const ::testing::TestParamInfo<ReaderCase>& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST_F(MusicFontFile, FontNameFromCdataOrEmpty)
 {
-    ScratchDirectory dir(OurCatalogue);
+    CatalogueDirectory dir(OurCatalogue);
     WriteAll(MusicFont::FileName, MetricsXml("<![CDATA[Orvane <Music>]]>", ""));
     MusicFont font;
     ASSERT_TRUE(font.Load());

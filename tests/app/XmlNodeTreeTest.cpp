@@ -113,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, XmlNodeTreeRefuses,
                                            Refusal{"TooManyAttributes", Attributes(XML_MAX_ATTRIBUTES + 1),
                                                    XmlParseFailure::TooManyAttributes, 2},
                                            Refusal{"NotXml", "<a>\n</b>", XmlParseFailure::NotXml, 2}),
-                         [](const ::testing::TestParamInfo<Refusal>& info) { return info.param.label; });
+                         [](const ::testing::TestParamInfo<Refusal>& test) { return test.param.label; });
 
 TEST(XmlNodeTree, TakesAsManyAttributesAsTheLimit)
 {
@@ -125,6 +125,23 @@ TEST(XmlNodeTree, TakesAsManyAttributesAsTheLimit)
     ASSERT_NE(b, nullptr);
     EXPECT_EQ(b->AttributesEnd() - b->AttributesBegin(), XML_MAX_ATTRIBUTES);
     EXPECT_EQ(b->GetAttribute("a999", ""), "1");
+}
+
+// Texts longer than a storage block are kept whole, also once the tree
+// has moved.
+TEST(XmlNodeTree, KeepsLongTextsWhole)
+{
+    const std::string longText(100000, 'x');
+    const std::string text = "<a><b>" + longText + "y</b><c><![CDATA[" + longText + "]]></c>z</a>";
+    XmlNodeTree parsed;
+    XmlParseError error;
+    ASSERT_TRUE(ParseXmlNodes(text.data(), text.size(), 8, parsed, error)) << error.reason;
+    const XmlNodeTree tree(std::move(parsed));
+    const XmlNode* root = tree.GetRoot();
+    EXPECT_EQ(Child(Child(*root, 0), 0).GetContent(), longText + "y");
+    EXPECT_EQ(Child(Child(*root, 1), 0).GetContent(), longText);
+    EXPECT_EQ(Child(*root, 2).GetContent(), "z");
+    EXPECT_EQ(Child(Child(*root, 0), 0).GetContent().data()[longText.size() + 1], '\0');
 }
 
 // Half a million levels are built and freed without recursion, all under

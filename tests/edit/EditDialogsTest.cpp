@@ -16,7 +16,7 @@
 #include "edit/InsertKeyDlg.h"
 #include "edit/InsertMeterDlg.h"
 #include "edit/RemoveMeasureDlg.h"
-#include "HandLaidScore.h"
+#include "support/HandLaidScore.h"
 #include "support/AppFixture.h"
 #include "support/DialogDriver.h"
 #include "ui/CommandIds.h"

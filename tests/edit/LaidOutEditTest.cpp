@@ -2,7 +2,7 @@
 // the boxes of a real drawing pass.
 #include <gtest/gtest.h>
 
-#include "HandLaidScore.h"
+#include "support/HandLaidScore.h"
 #include "support/LaidOutFixture.h"
 #include "support/TreeDump.h"
 #include "model/ChordScoreElement.h"

@@ -6,33 +6,13 @@
 #include <wx/defs.h>
 
 #include "app/LanguageManager.h"
-#include "app/MessageBox.h"
+#include "support/MessageBoxRecorder.h"
 #include "edit/MeasureOperations.h"
-#include "HandLaidScore.h"
+#include "support/HandLaidScore.h"
 
 using namespace HandLaid;
 
 namespace {
-
-// Records every message box and answers with `answer`.
-class MessageRecorder {
-public:
-    explicit MessageRecorder(int answer)
-    {
-        m_previous = SetMessageBoxHook([this, answer](const wxString& message, const wxString&, long style) {
-            messages.push_back(message);
-            styles.push_back(style);
-            return answer;
-        });
-    }
-    ~MessageRecorder() { SetMessageBoxHook(m_previous); }
-
-    std::vector<wxString> messages;
-    std::vector<long> styles;
-
-private:
-    MessageBoxHook m_previous;
-};
 
 class Measures : public ::testing::Test {
 protected:
@@ -75,12 +55,12 @@ TEST_F(Measures, AddingMovesAFinalBarToTheNewEndButKeepsRepeats)
 
 TEST_F(Measures, RemovingMoreThanTheStaffHoldsIsReportedAndChangesNothing)
 {
-    MessageRecorder recorder(wxOK);
+    MessageBoxRecorder recorder(wxOK);
     EXPECT_EQ(RemoveMeasures(41), MeasureRemoval::TooMany);
     EXPECT_EQ(staff->GetChildCount(), 40);
-    ASSERT_EQ(recorder.messages.size(), 1u);
-    EXPECT_EQ(recorder.messages[0], CatalogueText("RemoveMeasureDlg", "RemoveNumMeasures"));
-    EXPECT_EQ(recorder.styles[0] & wxYES_NO, 0);
+    ASSERT_EQ(recorder.GetShown().size(), 1u);
+    EXPECT_EQ(recorder.GetShown()[0].message, CatalogueText("RemoveMeasureDlg", "RemoveNumMeasures"));
+    EXPECT_EQ(recorder.GetShown()[0].style & wxYES_NO, 0);
 }
 
 TEST_F(Measures, RemovingMeasuresThatHoldMusicAsksOnce)
@@ -88,23 +68,23 @@ TEST_F(Measures, RemovingMeasuresThatHoldMusicAsksOnce)
     AddNote(Measure(38), 'B', 4, MeasureLeft(38) + 100);
     AddNote(Measure(39), 'B', 4, MeasureLeft(39) + 100);
     {
-        MessageRecorder no(wxNO);
+        MessageBoxRecorder no(wxNO);
         EXPECT_EQ(RemoveMeasures(2), MeasureRemoval::Declined);
-        EXPECT_EQ(no.messages.size(), 1u);
+        EXPECT_EQ(no.GetShown().size(), 1u);
         EXPECT_EQ(staff->GetChildCount(), 40);
     }
-    MessageRecorder yes(wxYES);
+    MessageBoxRecorder yes(wxYES);
     EXPECT_EQ(RemoveMeasures(2), MeasureRemoval::Removed);
-    EXPECT_EQ(yes.messages.size(), 1u);
-    EXPECT_EQ(yes.messages[0], CatalogueText("RemoveMeasureDlg", "LoseMeasureInformation"));
+    EXPECT_EQ(yes.GetShown().size(), 1u);
+    EXPECT_EQ(yes.GetShown()[0].message, CatalogueText("RemoveMeasureDlg", "LoseMeasureInformation"));
     EXPECT_EQ(staff->GetChildCount(), 38);
 }
 
 TEST_F(Measures, EmptyMeasuresGoWithoutAQuestionAndAllMayGo)
 {
-    MessageRecorder recorder(wxYES);
+    MessageBoxRecorder recorder(wxYES);
     EXPECT_EQ(RemoveMeasures(5), MeasureRemoval::Removed);
-    EXPECT_TRUE(recorder.messages.empty());
+    EXPECT_TRUE(recorder.GetShown().empty());
     EXPECT_EQ(RemoveMeasures(35), MeasureRemoval::Removed);
     EXPECT_EQ(staff->GetChildCount(), 0);
     EXPECT_TRUE(AddMeasures(1));
@@ -122,7 +102,7 @@ TEST_F(Measures, RemovedMeasuresLeaveNoPointerBehind)
     ClefScoreElement* clef = MakeClef(CLEF_F);
     Measure(39)->Add(clef);
     Measure(39)->SetClef(clef);
-    MessageRecorder yes(wxYES);
+    MessageBoxRecorder yes(wxYES);
     EXPECT_EQ(RemoveMeasures(1), MeasureRemoval::Removed);
     EXPECT_EQ(CountTies(kept), 0); // the tie's other end went with its measure
     EXPECT_EQ(staff->GetChildCount(), 39);
@@ -131,10 +111,10 @@ TEST_F(Measures, RemovedMeasuresLeaveNoPointerBehind)
 TEST_F(Measures, WithoutAStaffNothingHappens)
 {
     ScoreDeleter().DeleteAll();
-    MessageRecorder recorder(wxYES);
+    MessageBoxRecorder recorder(wxYES);
     EXPECT_FALSE(AddMeasures(3));
     EXPECT_EQ(RemoveMeasures(1), MeasureRemoval::NoStaff);
-    EXPECT_TRUE(recorder.messages.empty());
+    EXPECT_TRUE(recorder.GetShown().empty());
     EXPECT_EQ(DocumentScoreElement::GetInstance()->GetChildCount(), 0);
 }
 

@@ -4,7 +4,7 @@
 #include <wx/cmdproc.h>
 
 #include "edit/OrvaneCommand.h"
-#include "HandLaidScore.h"
+#include "support/HandLaidScore.h"
 
 using namespace HandLaid;
 

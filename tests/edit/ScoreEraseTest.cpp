@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "edit/ScoreErase.h"
-#include "HandLaidScore.h"
+#include "support/HandLaidScore.h"
 
 using namespace HandLaid;
 

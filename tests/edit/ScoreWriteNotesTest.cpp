@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "edit/ScoreWrite.h"
-#include "HandLaidScore.h"
+#include "support/HandLaidScore.h"
 
 using namespace HandLaid;
 

@@ -1,23 +1,22 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets with clang (build-fuzz/), replays the saved
-# crash inputs of fuzz/regressions/<target>/ and runs each target for a
+# Builds the libFuzzer targets with clang (build-san/, the sanitizer tree of
+# scripts/test.sh), replays the saved crash inputs of
+# fuzz/regressions/<target>/ and runs every target at once for a
 # bounded time (ORVANE_FUZZ_SECONDS, default 60) from seeds made here: the
 # program's own default files, the project's test fixtures, the MusicXML
 # files of ../shared/musicxml and the hostile shapes of fuzz/seeds/<target>/.
 # The settings targets take inputs of up to 64 KB, deep enough to nest far
 # past the readers' depth limit. Any crash, leak, sanitizer report, toolkit
 # assertion or input slower than 25 s fails the run; the input is left in
-# build-fuzz/artifacts/<target>/.
+# build-san/artifacts/<target>/.
 # ORVANE_FUZZ_TARGETS limits the run to some targets ("layout pagesetup").
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 root=$PWD
 seconds=${ORVANE_FUZZ_SECONDS:-60}
-out=$root/build-fuzz
+out=$root/build-san
 
-CC=clang CXX=clang++ cmake -S . -B "$out" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DORVANE_FUZZ=ON -DORVANE_BENCH=OFF >/dev/null
-cmake --build "$out" -j"$(nproc)" --target orvane_fuzzers
+CC=clang CXX=clang++ BUILD_DIR=$out BUILD_TARGETS=orvane_fuzzers bash scripts/build.sh -DORVANE_FUZZ=ON
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
 export LSAN_OPTIONS=suppressions=$root/tests/lsan.supp:print_suppressions=0
@@ -72,8 +71,15 @@ run_target() {
 targets=${ORVANE_FUZZ_TARGETS:-$(ls "$out/fuzz" | sed -n 's/^orvane-fuzz-//p')}
 export -f run_target seed_files fixtures
 export root out seconds shared
-status=0
-for t in $targets; do
-  scripts/with-display.sh bash -c "run_target $t" || status=1
-done
-exit $status
+run_all() {
+  local status=0 t pids=()
+  for t in $targets; do
+    run_target "$t" &
+    pids+=($!)
+  done
+  for pid in "${pids[@]}"; do wait "$pid" || status=1; done
+  return $status
+}
+export -f run_all
+export targets
+scripts/with-display.sh bash -c run_all

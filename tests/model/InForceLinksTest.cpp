@@ -5,7 +5,7 @@
 #include "model/ElementRelease.h"
 #include "model/MeterScoreElement.h"
 #include "model/StaffScoreElement.h"
-#include "tests/model/ModelBuilders.h"
+#include "support/ModelBuilders.h"
 
 TEST(InForceLinksTest, DestroyingAClefKeyOrMeterClearsTheMeasuresNamingIt)
 {

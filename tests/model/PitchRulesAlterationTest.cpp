@@ -10,7 +10,7 @@
 #include "model/PitchRules.h"
 #include "model/ScoreCodes.h"
 #include "model/StaffScoreElement.h"
-#include "tests/model/ModelBuilders.h"
+#include "support/ModelBuilders.h"
 
 namespace {
 

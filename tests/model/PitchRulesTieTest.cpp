@@ -6,7 +6,7 @@
 #include "model/ElementRelease.h"
 #include "model/PitchRules.h"
 #include "model/ScoreCodes.h"
-#include "tests/model/ModelBuilders.h"
+#include "support/ModelBuilders.h"
 
 namespace {
 

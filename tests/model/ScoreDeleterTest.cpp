@@ -12,7 +12,7 @@
 #include "model/ScoreCodes.h"
 #include "model/ScoreDeleter.h"
 #include "model/StaffScoreElement.h"
-#include "tests/model/ModelBuilders.h"
+#include "support/ModelBuilders.h"
 
 namespace {
 

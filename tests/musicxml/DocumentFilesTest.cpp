@@ -43,7 +43,7 @@ protected:
     wxDocument* Open(const std::string& path)
     {
         wxDocument* document = TestApp::DocManager()->CreateDocument(path, wxDOC_SILENT);
-        TestApp::Pump(20);
+        TestApp::Pump(0);
         return document;
     }
     static int Staves() { return DocumentScoreElement::GetInstance()->GetChildCount(); }

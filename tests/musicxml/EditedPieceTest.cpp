@@ -24,7 +24,7 @@
 #include "render/PageSetup.h"
 #include "render/ScoreDocument.h"
 #include "render/ScoreLayout.h"
-#include "render/ScratchDirectory.h"
+#include "support/ScratchDirectory.h"
 #include "support/AppFixture.h"
 #include "ui/CanvasEvents.h"
 #include "ui/CommandIds.h"

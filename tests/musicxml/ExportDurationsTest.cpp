@@ -5,7 +5,7 @@
 #include <wx/mstream.h>
 #include <wx/xml/xml.h>
 
-#include "EditorScore.h"
+#include "support/EditorScore.h"
 #include "ImportTestSupport.h"
 #include "model/ChordScoreElement.h"
 #include "model/MeasureScoreElement.h"

@@ -10,7 +10,7 @@
 
 #include <wx/dir.h>
 
-#include "EditorScore.h"
+#include "support/EditorScore.h"
 #include "ImportTestSupport.h"
 #include "model/ScoreDeleter.h"
 #include "musicxml/MusicXMLExporter.h"

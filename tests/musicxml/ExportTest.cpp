@@ -2,8 +2,8 @@
 // triplets, ties and attributes.
 #include <gtest/gtest.h>
 
-#include "EditorScore.h"
-#include "model/ModelBuilders.h"
+#include "support/EditorScore.h"
+#include "support/ModelBuilders.h"
 #include "ImportTestSupport.h"
 #include "XmlCompact.h"
 #include "model/ChordScoreElement.h"

@@ -50,19 +50,6 @@ bool ExportTo(const wxString& path)
     return MusicXMLExporter(path).Export();
 }
 
-TempDir::TempDir()
-{
-    char pattern[] = "/tmp/orvane-musicxml-XXXXXX";
-    const char* made = mkdtemp(pattern);
-    m_path = made ? made : "/tmp";
-}
-
-TempDir::~TempDir()
-{
-    if (m_path != "/tmp")
-        wxFileName::Rmdir(m_path, wxPATH_RMDIR_RECURSIVE);
-}
-
 std::string ReadWholeFile(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);

@@ -8,6 +8,7 @@
 #include <wx/string.h>
 
 #include "musicxml/MusicXMLImportError.h"
+#include "support/ScratchDirectory.h"
 
 // Loads the program's text catalogue (messages come from it).
 void UseCatalogue();
@@ -28,18 +29,12 @@ MusicXMLImportError ImportInto(const wxString& path, unsigned part = 1, unsigned
 // Exports the score to `path`; false when the export fails.
 bool ExportTo(const wxString& path);
 
-// A fresh temporary folder, removed with everything in it on destruction.
-class TempDir {
+// A fresh temporary folder (the working directory stays where it is),
+// removed with everything in it on destruction.
+class TempDir : public ScratchDirectory {
 public:
-    TempDir();
-    ~TempDir();
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    const std::string& Path() const { return m_path; }
-    std::string File(const std::string& name) const { return m_path + "/" + name; }
-
-private:
-    std::string m_path;
+    TempDir() : ScratchDirectory(ScratchDirectory::Stay) {}
+    std::string Path() const { return GetPath().utf8_string(); }
 };
 
 std::string ReadWholeFile(const std::string& path);

@@ -3,7 +3,7 @@
 // repeats and endings, key modes and time symbols, compressed MusicXML.
 #include <gtest/gtest.h>
 
-#include "EditorScore.h"
+#include "support/EditorScore.h"
 #include "ImportTestSupport.h"
 #include "ScoreDump.h"
 #include "XmlCompact.h"
@@ -94,8 +94,8 @@ TEST_P(MeasureTrees, ExportedAndReadAgainGivesTheSameTree)
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, MeasureTrees, ::testing::ValuesIn(kTrees),
-                         [](const ::testing::TestParamInfo<TreeCase>& info) {
-                             std::string name = info.param.file;
+                         [](const ::testing::TestParamInfo<TreeCase>& test) {
+                             std::string name = test.param.file;
                              for (char& c : name)
                                  if (c == '-' || c == '.')
                                      c = '_';
@@ -185,7 +185,7 @@ TEST_P(Titles, ComeFromTheBestSource)
 }
 
 INSTANTIATE_TEST_SUITE_P(Sources, Titles, ::testing::ValuesIn(kTitles),
-                         [](const ::testing::TestParamInfo<TitleCase>& info) { return info.param.label; });
+                         [](const ::testing::TestParamInfo<TitleCase>& test) { return test.param.label; });
 
 TEST_F(MeasuresAndContainers, PartNameComesFromTheListedIdElsePlace)
 {

@@ -6,7 +6,7 @@
 
 #include "CorpusCount.h"
 #include "MeasureFill.h"
-#include "EditorScore.h"
+#include "support/EditorScore.h"
 #include "ImportTestSupport.h"
 #include "XsdCheck.h"
 #include "model/ScoreDeleter.h"

@@ -10,7 +10,7 @@
 #include "app/LanguageManager.h"
 #include "render/LayoutEditDlg.h"
 #include "render/ScoreLayout.h"
-#include "render/ScratchDirectory.h"
+#include "support/ScratchDirectory.h"
 #include "support/AppFixture.h"
 #include "ui/OrvaneFrame.h"
 

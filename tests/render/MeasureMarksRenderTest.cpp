@@ -8,10 +8,10 @@
 #include "model/ClefScoreElement.h"
 #include "model/MeasureScoreElement.h"
 #include "model/MeterScoreElement.h"
-#include "model/ModelBuilders.h"
+#include "support/ModelBuilders.h"
 #include "model/NoteScoreElement.h"
-#include "tests/support/RenderFixture.h"
-#include "tests/support/ScoreBuilder.h"
+#include "support/RenderFixture.h"
+#include "support/ScoreBuilder.h"
 
 namespace {
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/CaseName.h"
+
 #include "model/DocumentScoreElement.h"
 #include "model/MusicInformation.h"
 #include "render/ImageDC.h"
@@ -8,7 +10,7 @@
 #include "render/ScoreDocument.h"
 #include "render/ScoreLayout.h"
 #include "render/ScorePage.h"
-#include "render/ScratchDirectory.h"
+#include "support/ScratchDirectory.h"
 
 namespace {
 
@@ -55,9 +57,7 @@ INSTANTIATE_TEST_SUITE_P(Table, TitleBlock,
                                            TitleBlockCase{"Poet", "", "", "F. Schiller", 330, 480},
                                            TitleBlockCase{"TitleAndComposer", "Sonata", "J. Haydn", "", 530, 680},
                                            TitleBlockCase{"All", "Sonata", "J. Haydn", "F. Schiller", 530, 680}),
-                         [](const ::testing::TestParamInfo<TitleBlockCase>& info) {
-                             return std::string(info.param.name);
-                         });
+                         CaseName());
 
 TEST(TitleBlockPlacement, TitleCentredComposerLeftPoetRight)
 {

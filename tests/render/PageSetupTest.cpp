@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "support/CaseName.h"
+
 #include <wx/cmndata.h>
 #include <wx/log.h>
 #include <wx/xml/xml.h>
 
-#include "render/MessageBoxRecorder.h"
+#include "support/MessageBoxRecorder.h"
 #include "render/PageSetup.h"
-#include "render/ScratchDirectory.h"
+#include "support/ScratchDirectory.h"
 
 namespace {
 
@@ -92,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReaderCase{"PaperIdOutsideTheListKeepsSize",
                    File("<standard-size>2147483647</standard-size>" + kPageSize100x200),
                    {2147483647, 100, 200, 10, 10, 10, 10}}),
-    [](const ::testing::TestParamInfo<ReaderCase>& info) { return std::string(info.param.name); });
+    CaseName());
 
 class PageSetupTest : public ::testing::Test
 {

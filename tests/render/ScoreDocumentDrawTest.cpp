@@ -2,6 +2,8 @@
 // the score renderer together, as the canvas and the printout run them.
 #include <gtest/gtest.h>
 
+#include "support/CaseName.h"
+
 #include <wx/log.h>
 
 #include "model/DocumentScoreElement.h"
@@ -11,12 +13,12 @@
 #include "model/StaffScoreElement.h"
 #include "model/Appearance.h"
 #include "render/ImageDC.h"
-#include "render/MessageBoxRecorder.h"
+#include "support/MessageBoxRecorder.h"
 #include "render/PageSetup.h"
 #include "render/ScoreDocument.h"
 #include "render/ScoreLayout.h"
 #include "render/ScorePage.h"
-#include "render/ScratchDirectory.h"
+#include "support/ScratchDirectory.h"
 
 namespace {
 
@@ -94,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(Table, FirstStaff,
                                            TitleCase{"Title", "Sonata", "", 500},
                                            TitleCase{"Composer", "", "J. Haydn", 480},
                                            TitleCase{"Both", "Sonata", "J. Haydn", 680}),
-                         [](const ::testing::TestParamInfo<TitleCase>& info) { return std::string(info.param.name); });
+                         CaseName());
 
 TEST_F(ScoreDocumentDrawTest, PagesAreAddedAsLinesOverflow)
 {
@@ -161,6 +163,6 @@ INSTANTIATE_TEST_SUITE_P(
                       BadInputCase{"MarginsWiderThanPaper", Paper("210", "297", "400"), ""},
                       BadInputCase{"AbsurdLayout", "",
                                    "<layout><line-space>-7</line-space><measures-line>x</measures-line></layout>"}),
-    [](const ::testing::TestParamInfo<BadInputCase>& info) { return std::string(info.param.name); });
+    CaseName());
 
 } // namespace

@@ -3,7 +3,7 @@
 #include "render/PageSetup.h"
 #include "render/ScoreDocument.h"
 #include "render/ScorePage.h"
-#include "render/ScratchDirectory.h"
+#include "support/ScratchDirectory.h"
 
 namespace {
 

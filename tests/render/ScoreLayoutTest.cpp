@@ -1,13 +1,15 @@
 #include <gtest/gtest.h>
 
+#include "support/CaseName.h"
+
 #include <filesystem>
 
 #include <wx/log.h>
 #include <wx/xml/xml.h>
 
-#include "render/MessageBoxRecorder.h"
+#include "support/MessageBoxRecorder.h"
 #include "render/ScoreLayout.h"
-#include "render/ScratchDirectory.h"
+#include "support/ScratchDirectory.h"
 
 namespace {
 
@@ -53,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReaderCase{"NestedIgnored", "<group><measures-line>2</measures-line></group>", 30, 4},
         ReaderCase{"LaterWins", "<line-space>40</line-space><line-space>60</line-space>", 60, 4},
         ReaderCase{"NoChildren", "", 30, 4}),
-    [](const ::testing::TestParamInfo<ReaderCase>& info) { return std::string(info.param.name); });
+    CaseName());
 
 class ScoreLayoutTest : public ::testing::Test
 {

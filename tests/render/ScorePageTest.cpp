@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "support/CaseName.h"
+
 #include <wx/dcbuffer.h>
-#include <wx/evtloop.h>
 #include <wx/frame.h>
 #include <wx/log.h>
 
@@ -10,7 +11,7 @@
 #include "render/ImageDC.h"
 #include "render/PageSetup.h"
 #include "render/ScorePage.h"
-#include "render/ScratchDirectory.h"
+#include "support/ScratchDirectory.h"
 #include "support/AppFixture.h"
 
 namespace {
@@ -75,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
                      {1050, 2170, 100, 100}},
         GeometryCase{"OneMarginTooWide", PaperFile("210", "297", "10", "10", "500", "0"), {50, 50, 2100, 2970},
                      {2050, 150, 100, 2770}}),
-    [](const ::testing::TestParamInfo<GeometryCase>& info) { return std::string(info.param.name); });
+    CaseName());
 
 class ScorePageTest : public ::testing::Test
 {
@@ -161,17 +162,12 @@ TEST_F(ScorePageTest, ScreenPaintDrawsSheetAndShadow)
         page.Draw(dc);
         painted = true;
     });
-    wxEventLoop loop;
-    wxEventLoopActivator active(&loop);
     frame->Show();
-    for (int wait = 0; wait < 20 && !painted; ++wait) {
-        window->Refresh();
-        window->Update();
-        TestApp::Pump(50);
-    }
-    ASSERT_TRUE(painted);
+    window->Refresh();
+    window->Update();
+    ASSERT_TRUE(TestApp::PumpUntil([&painted] { return painted; }));
     frame->Destroy();
-    TestApp::Pump(20);
+    TestApp::Pump(0);
 
     wxMemoryDC reader(buffer);
     reader.SetMapMode(wxMM_LOMETRIC);

@@ -16,8 +16,8 @@
 #include "model/ScoreCodes.h"
 #include "model/TieScoreElement.h"
 #include "model/TimeSpanningScoreElement.h"
-#include "tests/support/RenderFixture.h"
-#include "tests/support/ScoreBuilder.h"
+#include "support/RenderFixture.h"
+#include "support/ScoreBuilder.h"
 
 namespace {
 

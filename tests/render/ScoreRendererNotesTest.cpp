@@ -7,8 +7,8 @@
 #include "model/NoteAccidentScoreElement.h"
 #include "model/RestScoreElement.h"
 #include "render/ScoreLayout.h"
-#include "tests/support/RenderFixture.h"
-#include "tests/support/ScoreBuilder.h"
+#include "support/RenderFixture.h"
+#include "support/ScoreBuilder.h"
 
 namespace {
 

@@ -28,8 +28,8 @@
 #include "model/TupletScoreElement.h"
 #include "model/Traversal.h"
 #include "render/ScoreDocument.h"
-#include "tests/support/RenderFixture.h"
-#include "tests/support/ScoreBuilder.h"
+#include "support/RenderFixture.h"
+#include "support/ScoreBuilder.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include "model/RestScoreElement.h"
 #include "model/TieScoreElement.h"
 #include "model/TupletScoreElement.h"
-#include "tests/support/RenderFixture.h"
-#include "tests/support/ScoreBuilder.h"
+#include "support/RenderFixture.h"
+#include "support/ScoreBuilder.h"
 
 namespace {
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/CaseName.h"
+
 #include "render/ImageDC.h"
 #include "render/TextFont.h"
 
@@ -64,6 +66,6 @@ INSTANTIATE_TEST_SUITE_P(
                       LabelCase{"BottomCentre", "Other", wxALIGN_CENTRE_HORIZONTAL | wxALIGN_BOTTOM},
                       LabelCase{"TwoLinesCentre", "First line\nsecond", wxALIGN_CENTRE_HORIZONTAL},
                       LabelCase{"TwoLinesRight", "First line\nsecond", wxALIGN_RIGHT | wxALIGN_CENTRE_VERTICAL}),
-    [](const ::testing::TestParamInfo<LabelCase>& info) { return std::string(info.param.name); });
+    CaseName());
 
 } // namespace

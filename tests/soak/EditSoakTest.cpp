@@ -18,7 +18,7 @@
 #include "app/MessageBox.h"
 #include "edit/MeasureOperations.h"
 #include "model/Appearance.h"
-#include "render/ScratchDirectory.h"
+#include "support/ScratchDirectory.h"
 #include "support/AppFixture.h"
 #include "support/LaidOutFixture.h"
 #include "ui/CanvasEvents.h"

@@ -6,8 +6,9 @@
 # the run's length and seed.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
-BUILD_DIR=build-asan BUILD_TYPE=Debug bash scripts/build.sh -DORVANE_SANITIZE=ON -DORVANE_BENCH=OFF
+# The sanitizer tree of scripts/test.sh (clang), with the soak test asked for.
+CC=clang CXX=clang++ BUILD_DIR=build-san BUILD_TARGETS=orvane_soak bash scripts/build.sh -DORVANE_FUZZ=ON -DORVANE_SOAK=ON
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
 export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-scripts/with-display.sh build-asan/tests/orvane_soak
+scripts/with-display.sh build-san/tests/orvane_soak

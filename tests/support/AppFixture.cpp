@@ -2,9 +2,6 @@
 
 #include <wx/app.h>
 #include <wx/docview.h>
-#include <wx/evtloop.h>
-#include <wx/stopwatch.h>
-#include <wx/utils.h>
 
 #include "app/LanguageManager.h"
 #include "app/OrvaneApp.h"
@@ -36,26 +33,15 @@ void CloseDocuments()
     for (wxDocument* doc : manager->GetDocumentsVector())
         doc->Modify(false);
     manager->CloseDocuments(true);
-    Pump(20);
+    PumpUntil([manager] { return manager->GetDocumentsVector().empty(); });
 }
 
 bool NewDocument()
 {
     CloseDocuments();
     wxDocument* doc = DocManager()->CreateDocument(wxString(), wxDOC_NEW);
-    Pump(20);
+    Pump(0);
     return doc != nullptr;
-}
-
-void Pump(int milliseconds)
-{
-    wxStopWatch watch;
-    do {
-        while (wxTheApp->Pending())
-            wxTheApp->Dispatch();
-        wxTheApp->ProcessIdle();
-        wxMilliSleep(5);
-    } while (watch.Time() < milliseconds);
 }
 
 } // namespace TestApp

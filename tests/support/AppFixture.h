@@ -1,6 +1,8 @@
 #pragma once
 // Brings up the editor's application object once for the whole test run:
 // the document manager, its template and the main window.
+#include "support/Pump.h"
+
 class OrvaneFrame;
 class wxDocManager;
 
@@ -11,6 +13,4 @@ wxDocManager* DocManager();
 void CloseDocuments();
 // Creates a new document through the document manager, as File > New does.
 bool NewDocument();
-// Runs pending events for about the given time.
-void Pump(int milliseconds = 50);
 } // namespace TestApp

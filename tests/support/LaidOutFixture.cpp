@@ -26,7 +26,8 @@
 #include "render/PageSetup.h"
 #include "render/ScoreDocument.h"
 #include "render/ScoreLayout.h"
-#include "render/ScratchDirectory.h"
+#include "support/ScoreBuilder.h"
+#include "support/ScratchDirectory.h"
 
 namespace LaidOut {
 
@@ -52,8 +53,7 @@ void Pass()
 
 MeasureScoreElement* Measure(int index)
 {
-    ScoreElement* staff = DocumentScoreElement::GetInstance()->GetChild(0);
-    return staff ? dynamic_cast<MeasureScoreElement*>(staff->GetChild(index)) : nullptr;
+    return ScoreBuilder::MeasureAt(index);
 }
 
 wxRect Box(const ScoreElement* element)
@@ -113,11 +113,7 @@ void LaidOutFixture::TearDown()
 
 StaffScoreElement* LaidOutFixture::NewScore(int measures)
 {
-    ScoreDeleter().DeleteAll();
-    auto* staff = new StaffScoreElement();
-    for (int i = 0; i < measures; ++i)
-        staff->Add(new MeasureScoreElement());
-    DocumentScoreElement::GetInstance()->Add(staff);
+    StaffScoreElement* staff = ScoreBuilder::NewScore(measures);
     Pass();
     return staff;
 }

@@ -1,4 +1,4 @@
-#include "tests/support/RenderFixture.h"
+#include "support/RenderFixture.h"
 
 #include <wx/fontenum.h>
 
@@ -7,9 +7,9 @@
 #include "model/ScoreElement.h"
 #include "render/PageSetup.h"
 #include "render/ScoreLayout.h"
-#include "tests/render/ScratchDirectory.h"
-#include "tests/support/LaidOutFixture.h"
-#include "tests/support/ScoreBuilder.h"
+#include "support/ScratchDirectory.h"
+#include "support/LaidOutFixture.h"
+#include "support/ScoreBuilder.h"
 
 RenderFixture::RenderFixture() = default;
 RenderFixture::~RenderFixture() = default;

@@ -1,4 +1,4 @@
-#include "tests/support/ScoreBuilder.h"
+#include "support/ScoreBuilder.h"
 
 #include "model/DocumentScoreElement.h"
 #include "model/DotScoreElement.h"

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "model/ScoreCodes.h"
-#include "tests/model/ModelBuilders.h"
+#include "support/ModelBuilders.h"
 
 class MeasureScoreElement;
 class MeterScoreElement;

@@ -52,7 +52,7 @@ TEST(CanvasBackBuffer, ShowsWhatAFreshDrawingShowsAndDrawsOnlyWhatIsNew)
 {
     const wxSize margin(0, 40);
     const wxSize client(96, 64);
-    const long whole = static_cast<long>(client.x + 2 * margin.x) * (client.y + 2 * margin.y);
+    const long visible = static_cast<long>(client.x) * client.y;
     struct Step {
         const char* what;
         wxPoint origin;
@@ -61,18 +61,19 @@ TEST(CanvasBackBuffer, ShowsWhatAFreshDrawingShowsAndDrawsOnlyWhatIsNew)
         wxSize size;
         long drawn; // pixels the buffer draws for this step
     } steps[] = {
-        {"first paint", {0, 0}, 100, false, client, whole},
+        {"first paint: the visible area alone", {0, 0}, 100, false, client, visible},
         {"the same again", {0, 0}, 100, false, client, 0},
-        {"wheel down within the margin", {0, 30}, 100, false, client, 0},
-        {"down past the margin: one strip", {0, 70}, 100, false, client, 70L * 96},
-        {"up past the margin", {0, 10}, 100, false, client, 60L * 96},
-        {"sideways: one column", {24, 10}, 100, false, client, 24L * 144},
-        {"both ways", {8, 90}, 100, false, client, 80L * 96 + 16L * 64},
-        {"far away: all of it", {0, 2000}, 100, false, client, whole},
-        {"an edit", {0, 2000}, 100, true, client, whole},
-        {"another zoom", {0, 2000}, 150, false, client, whole},
-        {"a larger window", {0, 2000}, 150, false, {120, 80}, 120L * 160},
-        {"above the top", {0, -30}, 150, false, {120, 80}, 120L * 160},
+        {"first scroll: the rows that came into view and the margin ahead", {0, 30}, 100, false, client, 70L * 96},
+        {"down within the margin", {0, 70}, 100, false, client, 0},
+        {"down past the margin: one strip", {0, 100}, 100, false, client, 70L * 96},
+        {"up past the margin", {0, 40}, 100, false, client, 60L * 96},
+        {"sideways: one column", {24, 40}, 100, false, client, 24L * 144},
+        {"both ways", {8, 120}, 100, false, client, 80L * 96 + 16L * 64},
+        {"far away", {0, 2000}, 100, false, client, visible},
+        {"an edit", {0, 2000}, 100, true, client, visible},
+        {"another zoom", {0, 2000}, 150, false, client, visible},
+        {"a larger window", {0, 2000}, 150, false, {120, 80}, 56L * 120 + 24L * 64},
+        {"above the top", {0, -30}, 150, false, {120, 80}, 120L * 80},
     };
     CanvasBackBuffer buffer(margin);
     for (const Step& step : steps) {

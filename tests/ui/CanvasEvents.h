@@ -7,27 +7,12 @@
 #include <wx/docview.h>
 #include <wx/app.h>
 #include <wx/event.h>
-#include <wx/stopwatch.h>
-#include <wx/utils.h>
 
 #include "edit/OrvaneCommand.h"
 #include "ui/OrvaneCanvas.h"
 #include "ui/OrvaneView.h"
 
 namespace CanvasEvents {
-
-// Lets the toolkit handle what is pending (paints, the system's mouse and
-// keys) for about `milliseconds`. Outside any running event loop, Yield
-// runs a loop of its own; Pending and Dispatch alone would see nothing.
-inline void Pump(int milliseconds)
-{
-    wxStopWatch watch;
-    do {
-        wxTheApp->Yield(true);
-        wxTheApp->ProcessIdle();
-        wxMilliSleep(5);
-    } while (watch.Time() < milliseconds);
-}
 
 inline wxPoint ToPixels(OrvaneCanvas* canvas, const wxPoint& score)
 {

@@ -5,11 +5,10 @@
 
 #include <wx/dcclient.h>
 #include <wx/docview.h>
-#include <wx/evtloop.h>
 
 #include "render/PageSetup.h"
 #include "render/ScoreDocument.h"
-#include "render/ScratchDirectory.h"
+#include "support/ScratchDirectory.h"
 #include "support/AppFixture.h"
 #include "ui/OrvaneCanvas.h"
 #include "ui/OrvaneFrame.h"
@@ -40,21 +39,13 @@ protected:
         event.Skip();
     }
 
-    // Dispatches events (with an event loop running, as in the program)
-    // for about the given time.
-    void Pump(int milliseconds)
-    {
-        wxEventLoop loop;
-        wxEventLoopActivator active(&loop);
-        TestApp::Pump(milliseconds);
-    }
-
-    // Repaints the canvas at once.
+    // Repaints the canvas and waits for the paint.
     void Paint()
     {
+        const int before = paints;
         canvas->Refresh();
         canvas->Update();
-        Pump(50);
+        TestApp::PumpUntil([this, before] { return paints > before; }, 1000);
     }
 
     // The scroll area in scroll units (at least the window's size: the
@@ -130,9 +121,21 @@ TEST_F(CanvasTest, PaintingSettles)
 {
     ASSERT_TRUE(TestApp::NewDocument());
     Paint();
+    // Whatever the window still has pending (its first showing, a dialog
+    // closed just before) is drawn and done: no repaint for a while.
+    int seen = -1;
+    ASSERT_TRUE(TestApp::PumpUntil(
+        [&] {
+            const bool quiet = paints == seen;
+            seen = paints;
+            TestApp::Pump(150);
+            return quiet;
+        },
+        5000))
+        << "the canvas keeps repainting by itself";
     paints = 0;
     canvas->Refresh();
-    Pump(600);
+    TestApp::Pump(600); // a window of time in which repaints are counted
     // One repaint asked for; updating the scrollbars must not ask for more
     // again and again.
     EXPECT_GE(paints, 1);

@@ -24,7 +24,7 @@
 #include "model/StaffScoreElement.h"
 #include "model/TieScoreElement.h"
 #include "model/TupletScoreElement.h"
-#include "render/ScratchDirectory.h"
+#include "support/ScratchDirectory.h"
 #include "support/AppFixture.h"
 #include "ui/CommandIds.h"
 #include "ui/OrvaneFrame.h"
@@ -52,11 +52,35 @@ protected:
         frame->Show();
         frame->Raise();
         TestApp::CloseDocuments();
+        canvas->Bind(wxEVT_PAINT, &EndToEnd::CountPaint, this);
+        canvas->Bind(wxEVT_MOTION, &EndToEnd::NoteMotion, this);
+        canvas->Bind(wxEVT_LEFT_UP, &EndToEnd::NoteRelease, this);
     }
     void TearDown() override
     {
+        canvas->Unbind(wxEVT_PAINT, &EndToEnd::CountPaint, this);
+        canvas->Unbind(wxEVT_MOTION, &EndToEnd::NoteMotion, this);
+        canvas->Unbind(wxEVT_LEFT_UP, &EndToEnd::NoteRelease, this);
         frame->SetEditMode(CommandId::SelectionMode);
         TestApp::CloseDocuments();
+    }
+
+    // What reached the canvas: paints, the pointer's last position, releases.
+    void CountPaint(wxPaintEvent& event)
+    {
+        ++paints;
+        event.Skip();
+    }
+    void NoteMotion(wxMouseEvent& event)
+    {
+        pointer = event.GetPosition();
+        event.Skip();
+    }
+    void NoteRelease(wxMouseEvent& event)
+    {
+        ++releases;
+        paintsAtRelease = paints;
+        event.Skip();
     }
 
     void Menu(int id)
@@ -64,7 +88,12 @@ protected:
         wxCommandEvent command(wxEVT_MENU, id);
         command.SetEventObject(frame);
         frame->ProcessWindowEvent(command);
-        CanvasEvents::Pump(100);
+        TestApp::Pump(0);
+    }
+    // Waits for the first paint after New, which lays the score out.
+    bool LaidOutAfterNew()
+    {
+        return TestApp::PumpUntil([] { return Box(Measure(0)).width > 0; });
     }
     wxPoint OnScreen(const wxPoint& score)
     {
@@ -72,25 +101,35 @@ protected:
     }
     void MoveTo(const wxPoint& score)
     {
-        sim.MouseMove(OnScreen(score));
-        CanvasEvents::Pump(60);
+        const wxPoint target = CanvasEvents::ToPixels(canvas, score);
+        sim.MouseMove(canvas->ClientToScreen(target));
+        TestApp::PumpUntil([this, target] { return pointer == target; }, 1000);
+    }
+    // After a release: waits until the canvas has taken it and repainted
+    // (a click that changes nothing may not repaint).
+    void Released(int before)
+    {
+        TestApp::PumpUntil([this, before] { return releases > before; });
+        TestApp::PumpUntil([this] { return paints > paintsAtRelease; }, 250);
     }
     void ClickAt(const wxPoint& score)
     {
         MoveTo(score);
+        const int before = releases;
         sim.MouseClick();
-        CanvasEvents::Pump(250);
+        Released(before);
     }
     // Presses at `from`, moves to `to` in a few steps, releases.
     void DragOver(const wxPoint& from, const wxPoint& to)
     {
         MoveTo(from);
         sim.MouseDown();
-        CanvasEvents::Pump(60);
+        TestApp::Pump(0);
         for (int step = 1; step <= 4; ++step)
             MoveTo(from + (to - from) * step / 4);
+        const int before = releases;
         sim.MouseUp();
-        CanvasEvents::Pump(250);
+        Released(before);
     }
     // A band from the top-left of measure `index` to just past `last`.
     wxRect BandFrom(int index, const ScoreElement* last)
@@ -103,14 +142,17 @@ protected:
     wxUIActionSimulator sim;
     OrvaneFrame* frame = nullptr;
     OrvaneCanvas* canvas = nullptr;
+    int paints = 0;
+    int paintsAtRelease = 0;
+    int releases = 0;
+    wxPoint pointer;
 };
 
 TEST_F(EndToEnd, WriteSelectDeleteChordTripletTieAndExport)
 {
     Menu(wxID_NEW);
     ASSERT_NE(canvas->GetView(), nullptr);
-    CanvasEvents::Pump(300); // the first paint lays the score out
-    ASSERT_GT(Box(Measure(0)).width, 0) << "the score was not laid out";
+    ASSERT_TRUE(LaidOutAfterNew()) << "the score was not laid out";
 
     // A quarter note on the middle line of measure 1 is B4.
     Menu(CommandId::NoteQuarter);
@@ -127,8 +169,7 @@ TEST_F(EndToEnd, WriteSelectDeleteChordTripletTieAndExport)
     DragOver(band.GetTopLeft(), band.GetBottomRight());
     ASSERT_TRUE(b4->GetAppearance()->IsSelected());
     sim.Char(WXK_DELETE);
-    CanvasEvents::Pump(250);
-    EXPECT_EQ(Music<ScoreElement>(0, 0), nullptr);
+    EXPECT_TRUE(TestApp::PumpUntil([] { return Music<ScoreElement>(0, 0) == nullptr; }));
 
     // A chord: D5 clicked over a B4.
     Menu(CommandId::NoteQuarter);
@@ -188,8 +229,7 @@ TEST_F(EndToEnd, WriteSelectDeleteChordTripletTieAndExport)
 TEST_F(EndToEnd, ShortcutsReachTheFrameAfterACanvasClick)
 {
     Menu(wxID_NEW);
-    CanvasEvents::Pump(300);
-    ASSERT_GT(Box(Measure(0)).width, 0);
+    ASSERT_TRUE(LaidOutAfterNew());
     wxDocument* first = CanvasEvents::Document(canvas);
     first->SetTitle("the first score");
     ClickAt(At(0, 4, 0.5)); // a selection click changes nothing
@@ -197,11 +237,11 @@ TEST_F(EndToEnd, ShortcutsReachTheFrameAfterACanvasClick)
     EXPECT_EQ(wxWindow::FindFocus(), canvas);
 
     sim.Char('-', wxMOD_CONTROL);
-    CanvasEvents::Pump(250);
+    TestApp::PumpUntil([&] { return frame->GetZoom() != 100; }, 1000);
     EXPECT_EQ(frame->GetZoom(), 75);
 
     sim.Char('n', wxMOD_CONTROL);
-    CanvasEvents::Pump(400);
+    TestApp::PumpUntil([&] { return CanvasEvents::Document(canvas) != first; }, 2000);
     wxDocument* second = CanvasEvents::Document(canvas);
     ASSERT_NE(second, nullptr);
     EXPECT_NE(second->GetTitle(), "the first score");
@@ -211,8 +251,7 @@ TEST_F(EndToEnd, ShortcutsReachTheFrameAfterACanvasClick)
 TEST_F(EndToEnd, AShortMelodyWithASelection)
 {
     Menu(wxID_NEW);
-    CanvasEvents::Pump(300);
-    ASSERT_GT(Box(Measure(0)).width, 0);
+    ASSERT_TRUE(LaidOutAfterNew());
     const struct {
         int tool, measure, position;
     } melody[] = {
@@ -248,8 +287,8 @@ TEST_F(EndToEnd, AShortMelodyWithASelection)
     const wxRect band = BandFrom(1, Music<NoteScoreElement>(1, 1));
     DragOver(band.GetTopLeft(), band.GetBottomRight());
     EXPECT_TRUE(Music<NoteScoreElement>(1, 0)->GetAppearance()->IsSelected());
-    CanvasEvents::Pump(300);
     if (const char* shot = std::getenv("ORVANE_SCREENSHOT")) {
+        TestApp::Pump(300); // the selection drawn
         EXPECT_EQ(std::system((wxString("import -window root ") + shot).utf8_str()), 0);
     }
 }

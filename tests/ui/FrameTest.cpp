@@ -37,6 +37,7 @@ protected:
     {
         frame = TestApp::Frame();
         TestApp::CloseDocuments();
+        Command(CommandId::SelectionMode, true); // the tool the editor starts with
     }
     void TearDown() override { TestApp::CloseDocuments(); }
 

@@ -16,7 +16,7 @@
 #include "model/RestScoreElement.h"
 #include "model/ScoreCodes.h"
 #include "model/TupletScoreElement.h"
-#include "render/ScratchDirectory.h"
+#include "support/ScratchDirectory.h"
 #include "support/AppFixture.h"
 #include "ui/CommandIds.h"
 #include "ui/OrvaneFrame.h"

@@ -5,7 +5,7 @@
 
 #include <wx/filename.h>
 
-#include "render/ScratchDirectory.h"
+#include "support/ScratchDirectory.h"
 #include "support/AppFixture.h"
 #include "ui/OrvaneDocManager.h"
 

@@ -25,7 +25,7 @@
 #include <wx/spinctrl.h>
 
 #include "render/LayoutEditDlg.h"
-#include "render/MessageBoxRecorder.h"
+#include "support/MessageBoxRecorder.h"
 #include "render/PageSetup.h"
 #include "render/PdfExport.h"
 #include "render/ScoreDocument.h"
@@ -277,8 +277,7 @@ TEST_F(PrintCommandsTest, PreviewOpensItsOwnWindowOnTheScorePages)
     EXPECT_TRUE(preview->IsShown());
     // Not modal: the main window stays usable.
     EXPECT_TRUE(frame->IsEnabled());
-    TestApp::Pump(300);
-    ASSERT_NE(preview->GetControlBar(), nullptr);
+    ASSERT_TRUE(TestApp::PumpUntil([preview] { return preview->GetControlBar() != nullptr; }));
     wxPrintPreviewBase* shown = preview->GetControlBar()->GetPrintPreview();
     ASSERT_NE(shown, nullptr);
     // Once the first page is drawn the range is known: the two pages of a new score.
@@ -291,8 +290,7 @@ TEST_F(PrintCommandsTest, PreviewOpensItsOwnWindowOnTheScorePages)
     EXPECT_TRUE(messages.GetShown().empty());
 
     preview->Close(true);
-    TestApp::Pump(50);
-    EXPECT_EQ(FindTopLevel<wxPreviewFrame>(), nullptr);
+    EXPECT_TRUE(TestApp::PumpUntil([] { return FindTopLevel<wxPreviewFrame>() == nullptr; }));
     EXPECT_EQ(frame->GetPrintData().GetNoCopies(), 4);
 }
 
@@ -426,8 +424,7 @@ TEST_F(PrintCommandsTest, LayoutDialogReportsAWrongFileThenSavesItsValues)
     ScoreLayout reread;
     ASSERT_TRUE(reread.Load());
     EXPECT_EQ(reread.GetMeasuresPerLine(), 2);
-    TestApp::Pump(200);
-    EXPECT_GE(ScoreDocument::GetInstance()->GetPageCount(), 4);
+    EXPECT_TRUE(TestApp::PumpUntil([] { return ScoreDocument::GetInstance()->GetPageCount() >= 4; }));
 }
 
 TEST_F(PrintCommandsTest, LayoutDialogCancelLeavesTheFile)

@@ -17,7 +17,7 @@
 #include "edit/InsertMeterDlg.h"
 #include "musicxml/ChoosePartDlg.h"
 #include "render/PageSetup.h"
-#include "render/ScratchDirectory.h"
+#include "support/ScratchDirectory.h"
 #include "support/AppFixture.h"
 #include "support/DialogDriver.h"
 #include "support/LaidOutFixture.h"
@@ -41,7 +41,7 @@ protected:
         frame->Show();
         frame->Raise();
         ASSERT_TRUE(TestApp::NewDocument());
-        CanvasEvents::Pump(400);
+        TestApp::Pump(400);
     }
     void TearDown() override
     {
@@ -50,7 +50,7 @@ protected:
     }
     void Shot(const char* name)
     {
-        CanvasEvents::Pump(600);
+        TestApp::Pump(600);
         const wxString command = "import -window root " + m_folder + "/" + name + ".png";
         EXPECT_EQ(std::system(command.utf8_str()), 0);
     }
@@ -59,7 +59,7 @@ protected:
         wxCommandEvent event(wxEVT_MENU, id);
         event.SetEventObject(frame);
         frame->ProcessWindowEvent(event);
-        CanvasEvents::Pump(300);
+        TestApp::Pump(300);
     }
     // Runs `act` once a modal dialog of type T is up.
     template <class T> void WhenShown(std::function<void(T&)> act, int tries = 400)
@@ -105,7 +105,7 @@ TEST_F(Screenshots, PageSetupWithMargins)
     for (wxWindow* window : wxTopLevelWindows)
         if (auto* preview = dynamic_cast<wxPreviewFrame*>(window))
             preview->Close(true);
-    CanvasEvents::Pump(200);
+    TestApp::Pump(200);
     PageSetup::GetInstance()->SetDefaults();
 }
 

@@ -1,4 +1,4 @@
-#include "EditorScore.h"
+#include "support/EditorScore.h"
 
 #include "model/ChordScoreElement.h"
 #include "model/ClefScoreElement.h"

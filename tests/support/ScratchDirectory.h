@@ -1,18 +1,23 @@
 #pragma once
+#include <string>
+
 #include <wx/string.h>
 
-// Moves the process into a fresh temporary directory for the life of the
-// object, so the settings files a test reads and writes are its own, and
-// removes the directory afterwards.
+// A fresh temporary directory for the life of the object, removed with
+// everything in it afterwards. By default the process moves into it, so the
+// settings files a test reads and writes are its own (and moves back).
 class ScratchDirectory
 {
 public:
-    ScratchDirectory();
+    enum Mode { Enter, Stay };
+    explicit ScratchDirectory(Mode mode = Enter);
     ~ScratchDirectory();
     ScratchDirectory(const ScratchDirectory&) = delete;
     ScratchDirectory& operator=(const ScratchDirectory&) = delete;
 
     const wxString& GetPath() const { return m_path; }
+    // The path of a file in the directory.
+    std::string File(const std::string& name) const { return (m_path + "/").utf8_string() + name; }
     // Writes a file in the directory.
     void Write(const wxString& name, const std::string& bytes) const;
     std::string Read(const wxString& name) const;

@@ -1,4 +1,4 @@
-#include "render/ScratchDirectory.h"
+#include "support/ScratchDirectory.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -8,18 +8,21 @@
 #include <wx/filefn.h>
 #include <wx/filename.h>
 
-ScratchDirectory::ScratchDirectory() : m_previous(wxGetCwd())
+ScratchDirectory::ScratchDirectory(Mode mode)
 {
     std::string pattern = (wxFileName::GetTempDir() + "/orvane-test-XXXXXX").utf8_string();
     if (mkdtemp(pattern.data()))
         m_path = wxString::FromUTF8(pattern);
-    if (!m_path.empty())
+    if (mode == Enter && !m_path.empty()) {
+        m_previous = wxGetCwd();
         wxSetWorkingDirectory(m_path);
+    }
 }
 
 ScratchDirectory::~ScratchDirectory()
 {
-    wxSetWorkingDirectory(m_previous);
+    if (!m_previous.empty())
+        wxSetWorkingDirectory(m_previous);
     if (!m_path.empty())
         wxFileName::Rmdir(m_path, wxPATH_RMDIR_RECURSIVE);
 }

@@ -1,11 +1,13 @@
 #pragma once
 #include <vector>
 
+#include <wx/defs.h>
 #include <wx/string.h>
 
 #include "app/MessageBox.h"
 
-// Records every message box shown while it lives, instead of showing it.
+// Records every message box shown while it lives instead of showing it, and
+// answers each with `answer` (OK unless told otherwise).
 class MessageBoxRecorder
 {
 public:
@@ -15,10 +17,10 @@ public:
         long style;
     };
 
-    MessageBoxRecorder()
-        : m_previous(SetMessageBoxHook([this](const wxString& message, const wxString& caption, long style) {
+    explicit MessageBoxRecorder(int answer = wxOK)
+        : m_previous(SetMessageBoxHook([this, answer](const wxString& message, const wxString& caption, long style) {
               m_shown.push_back(Shown{message, caption, style});
-              return static_cast<int>(wxOK);
+              return answer;
           }))
     {
     }

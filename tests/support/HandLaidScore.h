@@ -22,7 +22,8 @@
 #include "model/TieScoreElement.h"
 #include "model/Traversal.h"
 #include "model/TupletScoreElement.h"
-#include "model/ModelBuilders.h"
+#include "support/ModelBuilders.h"
+#include "support/ScoreBuilder.h"
 
 namespace HandLaid {
 
@@ -49,21 +50,15 @@ inline void SetBox(ScoreElement* element, int x, int y, int width, int height)
 // Empties the score and builds one staff of `count` measures with boxes.
 inline StaffScoreElement* NewScore(int count)
 {
-    ScoreDeleter().DeleteAll();
-    auto* staff = new StaffScoreElement();
-    DocumentScoreElement::GetInstance()->Add(staff);
-    for (int i = 0; i < count; ++i) {
-        auto* measure = new MeasureScoreElement();
-        SetBox(measure, MeasureLeft(i), MEASURE_TOP, 450, MEASURE_HEIGHT);
-        staff->Add(measure);
-    }
+    StaffScoreElement* staff = ScoreBuilder::NewScore(count);
+    for (int i = 0; i < count; ++i)
+        SetBox(ScoreBuilder::MeasureAt(i), MeasureLeft(i), MEASURE_TOP, 450, MEASURE_HEIGHT);
     return staff;
 }
 
 inline MeasureScoreElement* Measure(int index)
 {
-    ScoreElement* staff = DocumentScoreElement::GetInstance()->GetChild(0);
-    return staff ? dynamic_cast<MeasureScoreElement*>(staff->GetChild(index)) : nullptr;
+    return ScoreBuilder::MeasureAt(index);
 }
 
 // Gives a note the notehead box a layout would: 30 x 20 centred on (x, the
@@ -73,13 +68,11 @@ inline void BoxNote(NoteScoreElement* note, int x)
     SetBox(note, x - 15, YOf(StaffPositionOf(note, CLEF_G)) - 10, 30, 20);
 }
 
+// A note as ScoreBuilder::Note makes it, with the stem given even for a
+// whole note.
 inline NoteScoreElement* NewNote(char step, int octave, int type = DURATION_QUARTER, int stem = STEM_UP)
 {
-    auto* note = new NoteScoreElement();
-    note->SetStep(step);
-    note->SetOctave(octave);
-    note->SetType(type);
-    note->SetDuration(DurationOf(type, false));
+    NoteScoreElement* note = ScoreBuilder::Note(step, octave, type, stem);
     note->SetStem(stem);
     return note;
 }
