@@ -21,6 +21,20 @@
 
 namespace {
 
+// Calls fn(note, index) for every note of the chord, index being the note's
+// place among all the chord's children (the index the chord's layout tables
+// use).
+template <class Fn>
+void ForEachChordNote(ChordScoreElement* chord, Fn&& fn)
+{
+    int index = 0;
+    ForEachChildForward(chord, [&](ScoreElement* child) {
+        const int i = index++;
+        if (auto* note = dynamic_cast<NoteScoreElement*>(child))
+            fn(note, i);
+    });
+}
+
 const int kStemLength = 100;
 // Ledger lines reach this far past the head they cross.
 const int kLedgerOverhang = 9;
@@ -180,12 +194,7 @@ void ScoreRenderer::ArrangeChord(ChordScoreElement* chord, const ClefScoreElemen
     m_pass.chordPositions.assign(count, kNoPosition);
     m_pass.chordAccidentals.assign(count, false);
     const NoteScoreElement* first = nullptr;
-    int index = 0;
-    ForEachChildForward(chord, [&](ScoreElement* child) {
-        const int i = index++;
-        auto* note = dynamic_cast<NoteScoreElement*>(child);
-        if (!note)
-            return;
+    ForEachChordNote(chord, [&](NoteScoreElement* note, int i) {
         if (!first)
             first = note;
         const int position = StaffPositionOf(note, clef);
@@ -205,11 +214,8 @@ ScoreRenderer::Need ScoreRenderer::ChordNeed(ChordScoreElement* chord, const Cle
     Need need;
     const ChordLayout& layout = m_pass.chord;
     const wxPoint anchor = GlyphAnchor(0, 0);
-    int index = 0;
-    ForEachChildForward(chord, [&](ScoreElement* child) {
-        const int i = index++;
-        auto* note = dynamic_cast<NoteScoreElement*>(child);
-        if (!note || m_pass.chordPositions[i] == kNoPosition)
+    ForEachChordNote(chord, [&](NoteScoreElement* note, int i) {
+        if (m_pass.chordPositions[i] == kNoPosition)
             return;
         const Need own = NoteNeed(note, clef, key, measure, tuplet);
         const int shift = layout.moved[i] ? (m_pass.chordStemDown ? -kDisplacement : kDisplacement) : 0;
@@ -312,12 +318,7 @@ void ScoreRenderer::DrawChordNotes(ChordScoreElement* chord)
 {
     const int x0 = m_pass.cursorX;
     ArrangeChord(chord, m_pass.clefInForce, m_pass.keyInForce, m_pass.measure);
-    int index = 0;
-    ForEachChildForward(chord, [&](ScoreElement* child) {
-        const int i = index++;
-        auto* note = dynamic_cast<NoteScoreElement*>(child);
-        if (!note)
-            return;
+    ForEachChordNote(chord, [&](NoteScoreElement* note, int i) {
         const int code = MusicGlyphs::Notehead(note->GetWrittenType());
         SelectColourFor(note);
         m_pass.lastNoteInk = m_painter.GetTextInk();
