@@ -62,6 +62,13 @@ void ImportDurations::InferType(TimeSpanningScoreElement* element, const TupletS
     element->SetType(code);
 }
 
+bool ImportDurations::IsPlainLength(const TimeSpanningScoreElement* element) const
+{
+    return m_unit > 0
+        && InDivisions(WrittenLength(element->GetWrittenType(), CountDots(element), nullptr), m_unit)
+        == element->GetDuration();
+}
+
 long long ImportDurations::Finish()
 {
     if (m_unit == 0)

@@ -41,6 +41,10 @@ public:
     // when none does.
     void InferType(TimeSpanningScoreElement* element, const TupletScoreElement* tuplet) const;
 
+    // Whether the element's stored duration is its plain written length
+    // (type and dots, outside any tuplet).
+    bool IsPlainLength(const TimeSpanningScoreElement* element) const;
+
     // After the last element: removes look-alikes of editor durations and
     // returns the staff's divisions (0 when the file gave no divisions and no
     // duration). The elements must be in the tree by now.

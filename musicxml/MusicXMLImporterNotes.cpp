@@ -224,6 +224,16 @@ bool MusicXMLImporter::ReadTupletMarks(bool chordMember)
 
 void MusicXMLImporter::CountTupletMember(const TimeSpanningScoreElement* element)
 {
+    // A tuplet mark with no ratio whose first member lasts its plain
+    // written length marks no tuplet: the notes are read as they last.
+    const bool first = m_walk.tuplet.filled.numerator == 0;
+    if (first && m_walk.inTuplet && !m_walk.tuplet.ratioGiven && m_walk.held == element
+        && m_walk.heldContainer == m_walk.heldTuplet && m_walk.durations->IsPlainLength(element)) {
+        m_walk.heldContainer = m_walk.container = m_walk.measure;
+        DropHeldTuplet();
+        m_walk.inTuplet = m_walk.tupletStopPending = false;
+        return;
+    }
     // A group is complete, as a reader counts it, when its members fill
     // `actual` times its longest type; one given only by time modifications
     // ends there.

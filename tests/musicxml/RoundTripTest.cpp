@@ -22,6 +22,7 @@ const RoundTripCase kRoundTrips[] = {
     {"tuplet-5-4.xml", 1, 1},
     {"tuplet-7-3.xml", 1, 1},
     {"tuplet-time-modification.xml", 1, 1},
+    {"tuplet-mark-plain.xml", 1, 1},
     {"note-types.xml", 1, 1},
     {"two-staves.xml", 1, 1},
     {"two-staves.xml", 1, 2},
