@@ -6,20 +6,27 @@ wxString DescribeImportReport(const ImportReport& report)
 {
     if (report.IsEmpty())
         return wxString();
+    // Each count with its catalogue key for one and for more than one.
     const struct {
         int count;
-        const char* key;
-    } items[] = {{report.otherStaves, "OtherStaves"}, {report.otherVoices, "OtherVoices"},
-                 {report.graceNotes, "GraceNotes"},   {report.lyrics, "Lyrics"},
-                 {report.dynamics, "Dynamics"},       {report.slurs, "Slurs"},
-                 {report.marks, "Marks"},             {report.directions, "Directions"}};
+        const char* one;
+        const char* many;
+    } items[] = {{report.otherStaves, "OtherStavesOne", "OtherStaves"},
+                 {report.otherVoices, "OtherVoicesOne", "OtherVoices"},
+                 {report.graceNotes, "GraceNotesOne", "GraceNotes"},
+                 {report.lyrics, "LyricsOne", "Lyrics"},
+                 {report.dynamics, "DynamicsOne", "Dynamics"},
+                 {report.slurs, "SlursOne", "Slurs"},
+                 {report.marks, "MarksOne", "Marks"},
+                 {report.directions, "DirectionsOne", "Directions"}};
     wxString list;
     for (const auto& item : items) {
         if (item.count == 0)
             continue;
         if (!list.empty())
             list += ", ";
-        list += CatalogueMessage("ImportReport", item.key, {wxString::Format("%d", item.count)});
+        list += CatalogueMessage("ImportReport", item.count == 1 ? item.one : item.many,
+                                 {wxString::Format("%d", item.count)});
     }
     return CatalogueMessage("ImportReport", "LeftOut", {list});
 }
