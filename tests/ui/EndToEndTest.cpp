@@ -261,7 +261,8 @@ TEST_F(EndToEnd, AShortMelodyWithASelection)
         {CommandId::NoteQuarter, 3, 7},
     };
     for (const auto& note : melody) {
-        if (frame->GetTool() != note.tool)
+        // Choosing a tool is what puts the editor into writing with it.
+        if (frame->GetTool() != note.tool || frame->GetEditMode() != CommandId::InsertionMode)
             Menu(note.tool);
         // As a user appends: halfway between the last element and the
         // measure's end (the layout spreads the measure's elements evenly).
