@@ -38,6 +38,7 @@ protected:
         frame = TestApp::Frame();
         TestApp::CloseDocuments();
         Command(CommandId::SelectionMode, true); // the tool the editor starts with
+        frame->SetZoom(100);                        // and its zoom
     }
     void TearDown() override { TestApp::CloseDocuments(); }
 
