@@ -8,12 +8,12 @@
 #include "model/MeasureSide.h"
 #include "model/PitchRules.h"
 #include "model/ScoreCodes.h"
+#include "model/StaffGeometry.h"
 #include "render/GlyphCache.h"
 #include "render/ScorePainter.h"
 
 namespace {
 
-const int kStaffHeight = 100;
 const int kThickWidth = 10;
 // Between the lines of a double or final barline.
 const int kLightLightGap = 8;
@@ -35,11 +35,6 @@ const int kSharpPositions[7] = {8, 5, 9, 6, 3, 7, 4};
 const int kFlatPositions[7] = {4, 7, 3, 6, 2, 5, 1};
 // The G clef's middle C position: key signature places are given for it.
 const int kTrebleMiddleC = -2;
-
-int StaffY(int staffTop, int position)
-{
-    return staffTop + kStaffHeight - (position * (kStaffHeight / 4)) / 2;
-}
 
 enum Stroke { Thin, Thick };
 
@@ -147,13 +142,13 @@ int MeasureMarks::DrawStyle(int style, int x, bool rightAligned, int staffTop)
     // Right-aligned, a thin last stroke stands on `x` and a thick one ends
     // just before it.
     const int left = rightAligned ? x - offsets[count - 1] - (last == Thick ? kThickWidth : 0) : x;
-    const int bottom = staffTop + kStaffHeight;
+    const int bottom = staffTop + StaffGeometry::kHeight;
     m_painter.SetPenInk(ScorePainter::Ink::Black);
     m_painter.SetBrushInk(ScorePainter::Ink::Black);
     for (int i = 0; i < count; ++i) {
         const int at = left + offsets[i];
         if (strokes[i] == Thick) {
-            m_painter.DrawRectangle(wxRect(at, staffTop, kThickWidth, kStaffHeight));
+            m_painter.DrawRectangle(wxRect(at, staffTop, kThickWidth, StaffGeometry::kHeight));
         } else if (style == BAR_DASHED || style == BAR_DOTTED) {
             const int dash = style == BAR_DASHED ? 10 : 3;
             const int period = style == BAR_DASHED ? 18 : 12;
@@ -173,7 +168,7 @@ int MeasureMarks::DrawStyle(int style, int x, bool rightAligned, int staffTop)
 void MeasureMarks::DrawRepeatDots(int x, int staffTop)
 {
     for (int position : {3, 5}) {
-        const wxPoint anchor = m_glyphs.GetAnchor(x, StaffY(staffTop, position));
+        const wxPoint anchor = m_glyphs.GetAnchor(x, StaffGeometry::PositionY(staffTop, position));
         m_painter.DrawGlyph(MusicGlyphs::RepeatDot, anchor.x, anchor.y);
     }
 }
