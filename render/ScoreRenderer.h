@@ -41,6 +41,9 @@ public:
     // (the layout is the same either way).
     void SetDrawEverything(bool drawEverything) { m_drawEverything = drawEverything; }
     ScorePainter& GetPainter() { return m_painter; }
+    // Lines the last pass took as an earlier pass left them instead of
+    // laying them out.
+    int GetTakenLines() const { return m_takenLines; }
     const GlyphCache& GetGlyphs() const { return m_glyphs; }
 
     void VisitStaff(StaffScoreElement* staff) override;
@@ -304,6 +307,7 @@ private:
     std::vector<LineRecord> m_lines;
     std::vector<std::uint64_t> m_lineSettings;
     size_t m_lineOrdinal = 0;
+    int m_takenLines = 0;
     std::vector<LaidOutLine> m_laidOut;
     bool m_lineOpen = false;
     std::vector<std::uint64_t> m_scratchKey;

@@ -62,6 +62,7 @@ void ScoreRenderer::BeginLines()
         m_lineSettings = std::move(settings);
     }
     m_lineOrdinal = 0;
+    m_takenLines = 0;
     m_laidOut.clear();
     m_lineOpen = false;
 }
@@ -148,6 +149,7 @@ int ScoreRenderer::TakeLine(ScoreElement* staff, int first)
     while (document->GetPageCount() < record.pages)
         document->AddPage();
     ++m_lineOrdinal;
+    ++m_takenLines;
     return record.count;
 }
 
