@@ -16,17 +16,23 @@ bool Fail(XmlFileError& error, XmlFileFailure kind, const wxString& reason = wxS
     return false;
 }
 
-XmlFileFailure FailureOf(XmlParseFailure failure)
+} // namespace
+
+XmlFileFailure XmlFileFailureOf(XmlParseFailure failure)
 {
     switch (failure) {
     case XmlParseFailure::TooDeep: return XmlFileFailure::TooDeep;
     case XmlParseFailure::Entities: return XmlFileFailure::Entities;
     case XmlParseFailure::TooManyAttributes: return XmlFileFailure::TooManyAttributes;
+    case XmlParseFailure::MarkupTooLong: return XmlFileFailure::MarkupTooLong;
+    case XmlParseFailure::TooManyNames: return XmlFileFailure::TooManyNames;
     case XmlParseFailure::NotXml:
     case XmlParseFailure::None: break;
     }
     return XmlFileFailure::NotXml;
 }
+
+namespace {
 
 // Reads the file's bytes under `limits` and hands them to `parse`
 // (data, size, maxDepth, XmlParseError&).
@@ -48,7 +54,7 @@ bool ReadAndParse(const wxString& fileName, const XmlLimits& limits, XmlFileErro
     if (parse(bytes.Data(), bytes.Size(), limits.maxDepth, failure))
         return true;
     error.line = failure.line;
-    return Fail(error, FailureOf(failure.kind), failure.reason);
+    return Fail(error, XmlFileFailureOf(failure.kind), failure.reason);
 }
 
 } // namespace
@@ -90,6 +96,12 @@ wxString DescribeXmlFileError(const XmlFileError& error, const wxString& fileNam
     case XmlFileFailure::TooManyAttributes:
         return wxString::Format("%s gives an element more than %d attributes (line %ld); it is not read.", name,
                                 XML_MAX_ATTRIBUTES, error.line);
+    case XmlFileFailure::MarkupTooLong:
+        return wxString::Format("%s has one tag, comment or declaration longer than %zu KB (line %ld); it is not read.",
+                                name, XML_MAX_MARKUP_BYTES / 1024, error.line);
+    case XmlFileFailure::TooManyNames:
+        return wxString::Format("%s uses more than %d different element or attribute names (line %ld); it is not read.",
+                                name, XML_MAX_NAMES, error.line);
     case XmlFileFailure::NotXml:
         return wxString::Format("%s is not well-formed XML: %s (line %ld).", name, error.reason, error.line);
     }

@@ -29,18 +29,23 @@ enum class XmlFileFailure {
     TooDeep,     // nested over the depth cap
     Entities,    // declares entities
     TooManyAttributes, // an element with more than XML_MAX_ATTRIBUTES
+    MarkupTooLong, // one tag, comment or declaration over XML_MAX_MARKUP_BYTES
+    TooManyNames,  // more than XML_MAX_NAMES element or attribute names
     NotXml       // not well-formed (reason: the parser's)
 };
 
 struct XmlFileError {
     XmlFileFailure kind = XmlFileFailure::None;
     wxString reason;
-    long line = 0;          // NotXml, TooManyAttributes: where the parser stopped
+    long line = 0;          // where the parser stopped (failures of the parse)
     long long size = 0;     // TooLarge: the size found
     XmlLimits limits{0, 0}; // the limits applied
 
     bool Failed() const { return kind != XmlFileFailure::None; }
 };
+
+// The file failure for a parse that stopped for `failure`.
+XmlFileFailure XmlFileFailureOf(XmlParseFailure failure);
 
 // Reads `fileName` into `document` (emptied first). On failure returns
 // false with the reason in `error`; the document is then empty.

@@ -7,6 +7,7 @@
 #include <new>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 
 #include <wx/strconv.h>
 
@@ -107,6 +108,8 @@ public:
         XML_SetCommentHandler(parser, &XmlNodeBuilder::OnComment);
         XML_SetProcessingInstructionHandler(parser, &XmlNodeBuilder::OnInstruction);
         XML_SetEntityDeclHandler(parser, &XmlNodeBuilder::OnEntityDeclaration);
+        XML_SetElementDeclHandler(parser, &XmlNodeBuilder::OnElementDeclaration);
+        XML_SetAttlistDeclHandler(parser, &XmlNodeBuilder::OnAttributeDeclaration);
         XML_SetXmlDeclHandler(parser, &XmlNodeBuilder::OnDeclaration);
         XML_SetUnknownEncodingHandler(parser, &UnknownEncoding, nullptr);
     }
@@ -115,6 +118,12 @@ public:
 
     XmlParseFailure Failure() const { return m_failure; }
     long FailureLine() const { return m_failureLine; }
+    // Ends the parse between two pieces of input.
+    void Refuse(XmlParseFailure failure)
+    {
+        m_failure = failure;
+        m_failureLine = Line();
+    }
     // Hands the top level over to the tree once the parse is complete.
     void Finish() { m_tree.m_top = m_open.front().element->m_children; }
 
@@ -167,18 +176,35 @@ private:
     }
     std::string_view Copy(const char* text) { return Copy(text, std::strlen(text)); }
 
-    // Gives `element` its name, stored once for all elements of that name.
-    void Name(XmlNode& element, const char* name)
+    // Gives `element` its name, stored once for all elements of that name;
+    // false past XML_MAX_NAMES names.
+    bool Name(XmlNode& element, const char* name)
     {
         const std::string_view key(name);
         auto found = m_nameIds.find(key);
         if (found == m_nameIds.end()) {
+            if (m_tree.m_names.size() >= static_cast<std::size_t>(XML_MAX_NAMES))
+                return false;
             const auto id = static_cast<std::uint32_t>(m_tree.m_names.size());
             m_tree.m_names.push_back(Copy(name, key.size()));
             found = m_nameIds.emplace(m_tree.m_names.back(), id).first;
         }
         element.m_nameId = found->second;
         element.m_name = m_tree.m_names[found->second];
+        return true;
+    }
+
+    // The attribute name `name`, stored once for the whole tree; empty past
+    // XML_MAX_NAMES names.
+    std::string_view AttributeName(const char* name)
+    {
+        const std::string_view key(name);
+        auto found = m_attributeNames.find(key);
+        if (found != m_attributeNames.end())
+            return *found;
+        if (m_attributeNames.size() >= static_cast<std::size_t>(XML_MAX_NAMES))
+            return std::string_view();
+        return *m_attributeNames.insert(Copy(name, key.size())).first;
     }
 
     XmlNode* NewNode(XmlNodeType type, int line)
@@ -232,11 +258,16 @@ private:
             return builder.Stop(XmlParseFailure::TooManyAttributes);
         builder.FlushText();
         XmlNode* element = builder.NewNode(XmlNodeType::Element, builder.Line());
-        builder.Name(*element, name);
+        if (!builder.Name(*element, name))
+            return builder.Stop(XmlParseFailure::TooManyNames);
         if (count > 0) {
             auto* list = static_cast<XmlAttribute*>(builder.Allocate(count * sizeof(XmlAttribute)));
-            for (std::size_t i = 0; i < count; ++i)
-                new (list + i) XmlAttribute{builder.Copy(attributes[2 * i]), builder.Copy(attributes[2 * i + 1])};
+            for (std::size_t i = 0; i < count; ++i) {
+                const std::string_view attributeName = builder.AttributeName(attributes[2 * i]);
+                if (attributeName.empty())
+                    return builder.Stop(XmlParseFailure::TooManyNames);
+                new (list + i) XmlAttribute{attributeName, builder.Copy(attributes[2 * i + 1])};
+            }
             element->m_attributes = list;
             element->m_attributeCount = count;
         }
@@ -310,6 +341,27 @@ private:
             builder.Stop(XmlParseFailure::Entities);
     }
 
+    // Each declaration of an element or of one attribute in the document
+    // type declaration names something the parser keeps.
+    void CountDeclaration()
+    {
+        if (!Stopped() && ++m_declarations > XML_MAX_NAMES)
+            Stop(XmlParseFailure::TooManyNames);
+    }
+
+    static void XMLCALL OnElementDeclaration(void* data, const XML_Char*, XML_Content* model)
+    {
+        XmlNodeBuilder& builder = Of(data);
+        XML_FreeContentModel(builder.m_parser, model);
+        builder.CountDeclaration();
+    }
+
+    static void XMLCALL OnAttributeDeclaration(void* data, const XML_Char*, const XML_Char*, const XML_Char*,
+                                               const XML_Char*, int)
+    {
+        Of(data).CountDeclaration();
+    }
+
     static void XMLCALL OnDeclaration(void* data, const XML_Char* version, const XML_Char* encoding, int)
     {
         XmlNodeBuilder& builder = Of(data);
@@ -324,6 +376,8 @@ private:
     XmlNodeTree& m_tree;
     std::vector<Level> m_open; // the document, then every open element
     std::unordered_map<std::string_view, std::uint32_t> m_nameIds; // keys are the tree's names
+    std::unordered_set<std::string_view> m_attributeNames;          // kept in the tree's blocks
+    int m_declarations = 0;    // element and attribute-list declarations
     std::string m_text;        // UTF-8 text gathered since the last markup
     int m_textLine = 0;
     XmlParseFailure m_failure = XmlParseFailure::None;
@@ -341,16 +395,28 @@ bool ParseXmlNodes(const char* data, std::size_t size, int maxDepth, XmlNodeTree
         return false;
     }
     XmlNodeBuilder builder(owner.parser, maxDepth, tree);
-    // One call for the whole text: expat then never scans a long token
-    // again from its start, as it does when the text comes in pieces.
+    // The text goes in in pieces. Between two pieces, what the parser holds
+    // unfinished is the one piece of markup it is reading: past
+    // XML_MAX_MARKUP_BYTES the parse ends, before the parser has stored
+    // anything of it. (The parser reads an unfinished token again from its
+    // start with each new piece, so this also bounds that rereading.)
+    constexpr std::size_t kPiece = 64 * 1024;
     XML_Status status = XML_STATUS_OK;
-    constexpr std::size_t kLargestCall = 1u << 30;
-    do {
-        const std::size_t piece = std::min(size, kLargestCall);
-        status = XML_Parse(owner.parser, data, static_cast<int>(piece), piece == size);
-        data += piece;
-        size -= piece;
-    } while (status == XML_STATUS_OK && size > 0);
+    std::size_t fed = 0;
+    for (;;) {
+        const std::size_t piece = std::min(size - fed, kPiece);
+        const bool last = fed + piece == size;
+        status = XML_Parse(owner.parser, data + fed, static_cast<int>(piece), last);
+        fed += piece;
+        if (status != XML_STATUS_OK || last)
+            break;
+        const XML_Index done = XML_GetCurrentByteIndex(owner.parser);
+        if (fed - static_cast<std::size_t>(std::max<XML_Index>(done, 0)) > XML_MAX_MARKUP_BYTES) {
+            builder.Refuse(XmlParseFailure::MarkupTooLong);
+            status = XML_STATUS_ERROR;
+            break;
+        }
+    }
     if (status == XML_STATUS_OK) {
         builder.Finish();
         return true;

@@ -9,8 +9,17 @@
 //   (declared entities are the road to "billion laughs" files, and scores
 //   declare none); external DTDs and entities are never fetched;
 // - an element with more than XML_MAX_ATTRIBUTES attributes stops the parse
-//   (scores give an element a handful; the parser's own time grows faster
-//   than the number of attributes on one element);
+//   (scores give an element a handful);
+// - one piece of markup (a tag with its attributes, a comment, a processing
+//   instruction, a declaration) longer than XML_MAX_MARKUP_BYTES stops the
+//   parse before the parser has finished reading it: the text is fed in
+//   pieces, and once what the parser holds unfinished passes the limit, the
+//   parse ends. Texts and CDATA sections reach the tree piece by piece and
+//   have no such limit;
+// - more than XML_MAX_NAMES distinct element or attribute names, or more
+//   declarations of elements and attribute lists, stop the parse (scores use
+//   a few hundred; the parser keeps every name in tables whose cost per
+//   name grows once they outgrow the processor's caches);
 // - encodings: what expat knows itself (UTF-8, UTF-16, ISO-8859-1, ASCII)
 //   and every single-byte encoding the toolkit can convert (ISO-8859-2,
 //   windows-1250, ...), as the toolkit's reader accepts them.
@@ -41,9 +50,16 @@
 
 // Elements with more attributes than this are refused.
 constexpr int XML_MAX_ATTRIBUTES = 1000;
+// A single piece of markup longer than this (in bytes) is refused. The
+// check is made between pieces of 64 KB, so markup up to one piece longer
+// may still be read; anything refused is longer than the limit.
+constexpr std::size_t XML_MAX_MARKUP_BYTES = 256 * 1024;
+// Documents with more distinct element names, more distinct attribute
+// names, or more element and attribute-list declarations are refused.
+constexpr int XML_MAX_NAMES = 10000;
 
 // Why a parse stopped.
-enum class XmlParseFailure { None, TooDeep, Entities, TooManyAttributes, NotXml };
+enum class XmlParseFailure { None, TooDeep, Entities, TooManyAttributes, MarkupTooLong, TooManyNames, NotXml };
 
 struct XmlParseError {
     XmlParseFailure kind = XmlParseFailure::None;
@@ -132,7 +148,7 @@ private:
 };
 
 // Parses `size` bytes into `tree` (emptied first). Elements nested deeper
-// than `maxDepth` levels, entity declarations and elements with too many
-// attributes stop the parse. On failure returns false with the reason in
+// than `maxDepth` levels, entity declarations, elements with too many
+// attributes, overlong markup and too many names stop the parse. On failure returns false with the reason in
 // `error`, and the tree is empty.
 bool ParseXmlNodes(const char* data, std::size_t size, int maxDepth, XmlNodeTree& tree, XmlParseError& error);

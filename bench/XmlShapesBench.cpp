@@ -1,12 +1,13 @@
 // The guarded XML parser (app/XmlNodeTree.h) on the shapes that made the
 // toolkit's reader quadratic: one huge text node, one huge attribute value,
-// a great many attributes on one element, one long CDATA section. The
-// arguments are the shape and the size in MB (1, 2, 4); linear parsing
-// takes at most about twice as long for each doubling. Many attributes on
-// one element are refused past XML_MAX_ATTRIBUTES, but only once the parser
-// has read the whole start tag, so that row measures the refusal. BM_ExpatShape
-// parses the same bytes with bare expat and empty handlers: the parser's
-// own share of the time and of its growth.
+// a great many attributes on one element, one long CDATA section, and a
+// great many element names. The arguments are the shape and the size in MB
+// (1, 2, 4); linear parsing takes at most about twice as long for each
+// doubling. The attribute rows are refused as markup longer than
+// XML_MAX_MARKUP_BYTES and the names row past XML_MAX_NAMES names, so those
+// rows time the refusal. BM_ExpatShape parses the same bytes with bare
+// expat and empty handlers in one call: the parser's own share of the time
+// and of its growth, with no limit.
 #include <benchmark/benchmark.h>
 #include <expat.h>
 
@@ -17,7 +18,7 @@
 
 namespace {
 
-enum Shape { kText, kAttributeValue, kManyAttributes, kCdata };
+enum Shape { kText, kAttributeValue, kManyAttributes, kCdata, kManyNames };
 
 // About `bytes` bytes of XML of the given shape.
 std::string ShapedXml(int shape, std::size_t bytes)
@@ -34,6 +35,12 @@ std::string ShapedXml(int shape, std::size_t bytes)
         text += "/>";
         break;
     case kCdata: text = "<a><![CDATA[" + std::string(bytes, 'x') + "]]></a>"; break;
+    case kManyNames:
+        text = "<a>";
+        for (int i = 0; text.size() < bytes; ++i)
+            text += "<e" + std::to_string(i) + "/>";
+        text += "</a>";
+        break;
     }
     return text;
 }
@@ -41,7 +48,7 @@ std::string ShapedXml(int shape, std::size_t bytes)
 void BM_XmlShape(benchmark::State& state)
 {
     const std::string text = ShapedXml(static_cast<int>(state.range(0)), static_cast<std::size_t>(state.range(1)) << 20);
-    const bool refused = state.range(0) == kManyAttributes;
+    const bool refused = state.range(0) != kText && state.range(0) != kCdata;
     for (auto _ : state) {
         XmlNodeTree tree;
         XmlParseError error;
@@ -69,7 +76,7 @@ void BM_ExpatShape(benchmark::State& state)
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.size()));
 }
 
-const std::vector<std::vector<int64_t>> kShapesAndSizes{{kText, kAttributeValue, kManyAttributes, kCdata}, {1, 2, 4}};
+const std::vector<std::vector<int64_t>> kShapesAndSizes{{kText, kAttributeValue, kManyAttributes, kCdata, kManyNames}, {1, 2, 4}};
 
 BENCHMARK(BM_XmlShape)->ArgNames({"shape", "MB"})->ArgsProduct(kShapesAndSizes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExpatShape)->ArgNames({"shape", "MB"})->ArgsProduct(kShapesAndSizes)->Unit(benchmark::kMillisecond);

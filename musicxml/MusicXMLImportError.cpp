@@ -16,6 +16,8 @@ const char* KeyOf(ImportFailure kind)
     case ImportFailure::TooDeep: return "TooDeep";
     case ImportFailure::Entities: return "Entities";
     case ImportFailure::TooManyAttributes: return "TooManyAttributes";
+    case ImportFailure::MarkupTooLong: return "MarkupTooLong";
+    case ImportFailure::TooManyNames: return "TooManyNames";
     case ImportFailure::WrongRoot: return "WrongRoot";
     case ImportFailure::Timewise: return "Timewise";
     case ImportFailure::NoPart: return "NoPart";

@@ -14,6 +14,8 @@ enum class ImportFailure {
     TooDeep,     // elements nested deeper than any score
     Entities,    // declares its own entities
     TooManyAttributes, // an element with more attributes than any score gives
+    MarkupTooLong, // one tag, comment or declaration longer than any score's
+    TooManyNames,  // more element or attribute names than any score uses
     WrongRoot,   // XML, but not a MusicXML score
     Timewise,    // a score in timewise form
     NoPart,      // a partwise score without any part
@@ -38,7 +40,7 @@ struct MusicXMLImportError {
     // (StaffMissing), the part and staff (Unusable).
     wxString name;
     // The offending text (BadValue), the limit (TooLarge, TooDeep,
-    // TooManyAttributes), the part
+    // TooManyAttributes, MarkupTooLong in KB, TooManyNames), the part
     // asked for (PartMissing).
     wxString value;
     // Line in the file, when known (0 otherwise).

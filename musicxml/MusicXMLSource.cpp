@@ -26,6 +26,8 @@ ImportFailure FailureOf(XmlFileFailure kind)
     case XmlFileFailure::TooDeep: return ImportFailure::TooDeep;
     case XmlFileFailure::Entities: return ImportFailure::Entities;
     case XmlFileFailure::TooManyAttributes: return ImportFailure::TooManyAttributes;
+    case XmlFileFailure::MarkupTooLong: return ImportFailure::MarkupTooLong;
+    case XmlFileFailure::TooManyNames: return ImportFailure::TooManyNames;
     case XmlFileFailure::NotXml: break;
     }
     return ImportFailure::NotXml;
@@ -35,6 +37,26 @@ bool Fail(MusicXMLImportError& error, ImportFailure kind, const wxString& name)
 {
     error.kind = kind;
     error.name = name;
+    return false;
+}
+
+// Fills `error` for a read or parse of the score that failed with `read`.
+bool FailRead(MusicXMLImportError& error, const XmlFileError& read)
+{
+    error.kind = FailureOf(read.kind);
+    error.name = read.reason;
+    error.line = read.line;
+    switch (read.kind) {
+    case XmlFileFailure::TooLarge:
+        error.name = Megabytes(read.size);
+        error.value = Megabytes(MUSICXML_MAX_FILE_BYTES);
+        break;
+    case XmlFileFailure::TooDeep: error.value = wxString::Format("%d", MUSICXML_MAX_NESTING); break;
+    case XmlFileFailure::TooManyAttributes: error.value = wxString::Format("%d", XML_MAX_ATTRIBUTES); break;
+    case XmlFileFailure::MarkupTooLong: error.value = wxString::Format("%zu", XML_MAX_MARKUP_BYTES / 1024); break;
+    case XmlFileFailure::TooManyNames: error.value = wxString::Format("%d", XML_MAX_NAMES); break;
+    default: break;
+    }
     return false;
 }
 
@@ -68,17 +90,11 @@ bool LoadCompressed(const wxString& fileName, XmlNodeTree& document, MusicXMLImp
     XmlParseError parse;
     if (ParseXmlNodes(score.data(), score.size(), MUSICXML_MAX_NESTING, document, parse) && document.GetRoot())
         return true;
-    error.line = parse.line;
-    switch (parse.kind) {
-    case XmlParseFailure::TooDeep:
-        error.value = wxString::Format("%d", MUSICXML_MAX_NESTING);
-        return Fail(error, ImportFailure::TooDeep, wxString());
-    case XmlParseFailure::Entities: return Fail(error, ImportFailure::Entities, wxString());
-    case XmlParseFailure::TooManyAttributes:
-        error.value = wxString::Format("%d", XML_MAX_ATTRIBUTES);
-        return Fail(error, ImportFailure::TooManyAttributes, wxString());
-    default: return Fail(error, ImportFailure::NotXml, parse.reason);
-    }
+    XmlFileError read;
+    read.kind = XmlFileFailureOf(parse.kind);
+    read.reason = parse.reason;
+    read.line = parse.line;
+    return FailRead(error, read);
 }
 
 } // namespace
@@ -97,16 +113,5 @@ bool LoadXmlFile(const wxString& fileName, XmlNodeTree& document, MusicXMLImport
     if (ReadXmlFile(fileName, {MUSICXML_MAX_FILE_BYTES, MUSICXML_MAX_NESTING}, document, read) &&
         document.GetRoot())
         return true;
-    error.kind = FailureOf(read.kind);
-    error.name = read.reason;
-    error.line = read.line;
-    if (read.kind == XmlFileFailure::TooLarge) {
-        error.name = Megabytes(read.size);
-        error.value = Megabytes(MUSICXML_MAX_FILE_BYTES);
-    } else if (read.kind == XmlFileFailure::TooDeep) {
-        error.value = wxString::Format("%d", MUSICXML_MAX_NESTING);
-    } else if (read.kind == XmlFileFailure::TooManyAttributes) {
-        error.value = wxString::Format("%d", XML_MAX_ATTRIBUTES);
-    }
-    return false;
+    return FailRead(error, read);
 }

@@ -96,7 +96,8 @@ for m in (250, 2500):
     row("memory per note", size, per, "bytes", "", None)
 # Hostile shapes for the XML loader: time per doubling of the input, and
 # bare expat on the same bytes (its own share and growth, no target).
-for shape, label in enumerate(("one text node", "one attribute value", "many attributes", "one CDATA section")):
+for shape, label in enumerate(("one text node", "one attribute value", "many attributes", "one CDATA section",
+                                "many element names")):
     for name, what, target in (("BM_XmlShape", "XML loader", True), ("BM_ExpatShape", "bare expat", False)):
         for mb in (1, 2, 4):
             t = ms(f"{name}/shape:{shape}/MB:{mb}")

@@ -44,6 +44,15 @@ std::string ManyAttributes(int count)
     return text;
 }
 
+// `count` empty elements, each with a name of its own.
+std::string ManyElements(int count)
+{
+    std::string text;
+    for (int i = 0; i < count; ++i)
+        text += "<e" + std::to_string(i) + "/>";
+    return text;
+}
+
 // A quote inside a processing instruction of the internal subset: a
 // hand-written scanner takes it for an unterminated value and sees nothing
 // after it.
@@ -71,6 +80,9 @@ std::vector<Hostile> HostileFiles()
          XmlFileFailure::NotXml},
         {"ManyAttributes", "<a" + ManyAttributes(XML_MAX_ATTRIBUTES + 1) + "/>", false,
          XmlFileFailure::TooManyAttributes},
+        {"LongTag", "<a v=\"" + std::string(XML_MAX_MARKUP_BYTES + 128 * 1024, 'x') + "\"/>", false,
+         XmlFileFailure::MarkupTooLong},
+        {"ManyNames", "<a>" + ManyElements(XML_MAX_NAMES) + "</a>", false, XmlFileFailure::TooManyNames},
         {"Fifo", "", true, XmlFileFailure::NotRegular},
     };
 }

@@ -1,6 +1,7 @@
 // The program's own XML tree: what the readers walk, and how it is kept.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -106,12 +107,54 @@ std::string Attributes(int count)
     return text + "/></a>";
 }
 
+// `count` elements with names of their own on the second line.
+std::string ElementNames(int count)
+{
+    std::string text = "<a>\n";
+    for (int i = 0; i < count; ++i)
+        text += "<e" + std::to_string(i) + "/>";
+    return text + "</a>";
+}
+
+// `count` distinct attribute names, a thousand to an element.
+std::string AttributeNames(int count)
+{
+    std::string text = "<a>\n";
+    for (int i = 0; i < count; i += 1000) {
+        text += "<b";
+        for (int j = i; j < std::min(count, i + 1000); ++j)
+            text += " a" + std::to_string(j) + "=\"1\"";
+        text += "/>";
+    }
+    return text + "</a>";
+}
+
+std::string AttributeDeclarations(int count)
+{
+    std::string text = "<!DOCTYPE a [\n<!ATTLIST a";
+    for (int i = 0; i < count; ++i)
+        text += " x" + std::to_string(i) + " CDATA #IMPLIED";
+    return text + ">]><a/>";
+}
+
+const std::string kOverlong(2 * XML_MAX_MARKUP_BYTES, 'x');
+
 INSTANTIATE_TEST_SUITE_P(Cases, XmlNodeTreeRefuses,
                          ::testing::Values(Refusal{"TooDeep", "<a><a><a><a><a><a><a><a>\n<a>", XmlParseFailure::TooDeep, 2},
                                            Refusal{"Entities", "<!DOCTYPE a [\n<!ENTITY e \"x\">]><a/>",
                                                    XmlParseFailure::Entities, 2},
                                            Refusal{"TooManyAttributes", Attributes(XML_MAX_ATTRIBUTES + 1),
                                                    XmlParseFailure::TooManyAttributes, 2},
+                                           Refusal{"LongTag", "<a>\n<b v=\"" + kOverlong + "\"/></a>",
+                                                   XmlParseFailure::MarkupTooLong, 2},
+                                           Refusal{"LongComment", "<a>\n<!--" + kOverlong + "--></a>",
+                                                   XmlParseFailure::MarkupTooLong, 2},
+                                           Refusal{"ManyElementNames", ElementNames(XML_MAX_NAMES),
+                                                   XmlParseFailure::TooManyNames, 2},
+                                           Refusal{"ManyAttributeNames", AttributeNames(XML_MAX_NAMES + 1),
+                                                   XmlParseFailure::TooManyNames, 2},
+                                           Refusal{"ManyDeclarations", AttributeDeclarations(XML_MAX_NAMES + 1),
+                                                   XmlParseFailure::TooManyNames, 2},
                                            Refusal{"NotXml", "<a>\n</b>", XmlParseFailure::NotXml, 2}),
                          [](const ::testing::TestParamInfo<Refusal>& test) { return test.param.label; });
 
@@ -127,11 +170,11 @@ TEST(XmlNodeTree, TakesAsManyAttributesAsTheLimit)
     EXPECT_EQ(b->GetAttribute("a999", ""), "1");
 }
 
-// Texts longer than a storage block are kept whole, also once the tree
-// has moved.
+// Texts longer than a storage block, and than the longest markup, are kept
+// whole, also once the tree has moved.
 TEST(XmlNodeTree, KeepsLongTextsWhole)
 {
-    const std::string longText(100000, 'x');
+    const std::string longText(XML_MAX_MARKUP_BYTES + 100000, 'x');
     const std::string text = "<a><b>" + longText + "y</b><c><![CDATA[" + longText + "]]></c>z</a>";
     XmlNodeTree parsed;
     XmlParseError error;
