@@ -101,6 +101,8 @@ void BM_SelectAllAndDraw(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_EditAndDraw)->Arg(1000)->Arg(2000)->Arg(4000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_EraseAndDraw)->Arg(1000)->Arg(2000)->Arg(4000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SelectAllAndDraw)->Arg(1000)->Arg(2000)->Arg(4000)->Unit(benchmark::kMillisecond);
+// A second of timed runs per repetition: a shared machine's hiccups
+// then weigh little in each repetition's mean.
+BENCHMARK(BM_EditAndDraw)->Arg(1000)->Arg(2000)->Arg(4000)->MinTime(1.0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EraseAndDraw)->Arg(1000)->Arg(2000)->Arg(4000)->MinTime(1.0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SelectAllAndDraw)->Arg(1000)->Arg(2000)->Arg(4000)->MinTime(1.0)->Unit(benchmark::kMillisecond);
