@@ -45,11 +45,12 @@ scripts/with-display.sh bash -c startup
   > "$results/paint.txt"
 
 python3 - "$results" <<'PY'
-import json, sys
+import json, re, sys
 results = sys.argv[1]
 bench = json.load(open(f"{results}/bench.json"))["benchmarks"]
-# Median of the repetitions' CPU time, in milliseconds, by "name/arg".
-median = {b["run_name"]: b for b in bench if b.get("aggregate_name") == "median"}
+# Median of the repetitions' CPU time, in milliseconds, by "name/arg" (a
+# row's own minimum time, "/min_time:1.000", is left out of its name).
+median = {re.sub(r"/min_time:[0-9.]+", "", b["run_name"]): b for b in bench if b.get("aggregate_name") == "median"}
 def ms(name):
     b = median.get(name)
     if not b:
