@@ -41,6 +41,9 @@ public:
 
     // Forgets an ending left open by the previous pass.
     void Reset() { m_endingOpen = false; }
+    // An ending's bracket runs on into the next measure.
+    bool IsEndingOpen() const { return m_endingOpen; }
+    void SetEndingOpen(bool open) { m_endingOpen = open; }
 
     // The barline at a measure's right edge `x`: its own style, else the
     // final bar for the staff's last measure and a thin line otherwise,

@@ -68,6 +68,28 @@ bool ScorePainter::Visible(const wxRect& bounds) const
            bounds.y + bounds.height + kBoundsMargin > m_clip.y;
 }
 
+bool ScorePainter::Admit(const wxRect& bounds)
+{
+    const wxPoint low = bounds.GetTopLeft();
+    const wxPoint high = bounds.GetBottomRight();
+    if (!m_reached) {
+        m_reachLow = low;
+        m_reachHigh = high;
+        m_reached = true;
+    } else {
+        m_reachLow = wxPoint(std::min(m_reachLow.x, low.x), std::min(m_reachLow.y, low.y));
+        m_reachHigh = wxPoint(std::max(m_reachHigh.x, high.x), std::max(m_reachHigh.y, high.y));
+    }
+    return Visible(bounds);
+}
+
+bool ScorePainter::GetReach(wxRect& reach) const
+{
+    if (m_reached)
+        reach = wxRect(m_reachLow, m_reachHigh);
+    return m_reached;
+}
+
 void ScorePainter::ApplyText()
 {
     if (!m_fontApplied) {
@@ -109,7 +131,7 @@ void ScorePainter::Record(Stroke::Kind kind, int code, const wxPoint& from, cons
 void ScorePainter::DrawGlyph(int code, int x, int y)
 {
     const wxString& text = m_glyphs->GetText(code);
-    if (text.empty() || !Visible(wxRect(wxPoint(x, y), m_glyphs->GetExtent(code))))
+    if (text.empty() || !Admit(wxRect(wxPoint(x, y), m_glyphs->GetExtent(code))))
         return;
     ApplyText();
     // The graphics context behind the device context (the screen's and the
@@ -124,7 +146,7 @@ void ScorePainter::DrawGlyph(int code, int x, int y)
 
 void ScorePainter::DrawLine(int x1, int y1, int x2, int y2)
 {
-    if (!Visible(wxRect(wxPoint(std::min(x1, x2), std::min(y1, y2)), wxPoint(std::max(x1, x2), std::max(y1, y2)))))
+    if (!Admit(wxRect(wxPoint(std::min(x1, x2), std::min(y1, y2)), wxPoint(std::max(x1, x2), std::max(y1, y2)))))
         return;
     ApplyPen();
     m_dc->DrawLine(x1, y1, x2, y2);
@@ -133,7 +155,7 @@ void ScorePainter::DrawLine(int x1, int y1, int x2, int y2)
 
 void ScorePainter::DrawRectangle(const wxRect& rect)
 {
-    if (!Visible(rect))
+    if (!Admit(rect))
         return;
     ApplyPen();
     ApplyBrush();
@@ -153,7 +175,7 @@ void ScorePainter::DrawSpline(int count, const wxPoint* points)
         high.x = std::max(high.x, points[i].x);
         high.y = std::max(high.y, points[i].y);
     }
-    if (!Visible(wxRect(low, high)))
+    if (!Admit(wxRect(low, high)))
         return;
     ApplyPen();
     ApplyBrush();

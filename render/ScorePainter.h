@@ -51,6 +51,8 @@ public:
     void SetPenInk(Ink ink) { m_penInk = ink; }
     void SetBrushInk(Ink ink) { m_brushInk = ink; }
     Ink GetTextInk() const { return m_textInk; }
+    Ink GetPenInk() const { return m_penInk; }
+    Ink GetBrushInk() const { return m_brushInk; }
 
     // A music character with its text origin at (x, y), in the text ink.
     void DrawGlyph(int code, int x, int y);
@@ -62,8 +64,16 @@ public:
     // Appends every call that draws to `strokes` (none: stop recording).
     void SetRecorder(std::vector<Stroke>* strokes) { m_strokes = strokes; }
 
-private:
+    // Whether a call whose ink stays within `bounds` would draw.
     bool Visible(const wxRect& bounds) const;
+    // The bounds of every drawing call since the last ResetReach, whether
+    // it drew or not: false when there was none.
+    bool GetReach(wxRect& reach) const;
+    void ResetReach() { m_reached = false; }
+
+private:
+    // Widens the reach by `bounds` and answers Visible(bounds).
+    bool Admit(const wxRect& bounds);
     void ApplyText();
     void ApplyPen();
     void ApplyBrush();
@@ -74,6 +84,10 @@ private:
     const GlyphCache* m_glyphs = nullptr;
     bool m_cull = false;
     wxRect m_clip;
+    bool m_reached = false;
+    // Corners of the reach, inclusive.
+    wxPoint m_reachLow;
+    wxPoint m_reachHigh;
     std::vector<Stroke>* m_strokes = nullptr;
 
     // Solid, 1 unit wide; indexed by ink.

@@ -76,9 +76,10 @@ void ScoreRenderer::Draw(wxDC& dc)
     Reset();
     m_pass.screen = IsScreenPaint(dc);
     m_root->Accept(*this);
+    FinishLines();
     m_painter.End();
-    // Nothing of the tree is kept between passes: elements may be destroyed
-    // before the next one.
+    // Nothing of the tree is held between passes (elements may be destroyed
+    // before the next one), except as the line records say.
     m_pass = PassState();
 }
 
@@ -104,6 +105,7 @@ void ScoreRenderer::Reset()
     m_pass.measureX = m_pass.lineLeft;
     m_pass.staffTop = m_pass.lineTop;
     ScoreDocument::GetInstance()->ResetPages();
+    BeginLines();
 }
 
 void ScoreRenderer::ComputeMeasureWidth()
@@ -180,7 +182,22 @@ void ScoreRenderer::VisitStaff(StaffScoreElement* staff)
 {
     m_pass.measureCount = staff->GetChildCount();
     m_pass.staffStart = true;
-    VisitChildren(staff);
+    // As VisitChildren, line by line: a line an earlier pass left as it
+    // would be laid out now is taken whole.
+    const int perLine = MeasuresPerLine();
+    for (int i = 0; ScoreElement* child = staff->GetChild(i); ++i) {
+        if (!m_lineOpen && m_pass.measureIndex % perLine == 0) {
+            if (const int taken = TakeLine(staff, i)) {
+                i += taken - 1;
+                continue;
+            }
+            OpenLine(staff, i);
+        }
+        SelectColourFor(child);
+        child->Accept(*this);
+        if (m_pass.measureIndex % perLine == 0 || !staff->GetChild(i + 1))
+            CloseLine(i + 1);
+    }
 }
 
 void ScoreRenderer::ScanMeasure(MeasureScoreElement* measure, MeasureContent& content)

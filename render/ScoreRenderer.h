@@ -2,13 +2,15 @@
 // drawing, lays it out: it cuts the staff into lines of measures and the
 // lines into pages, places every symbol, and records on each element the box
 // it was drawn in (its Appearance) and on each measure the clef, key and
-// time signature in force. Every pass lays out the whole score; only what
-// meets the device context's clipping box is really drawn.
+// time signature in force. Every pass lays out the whole score, except the
+// lines it can take as an earlier pass left them (ScoreRendererLines.cpp);
+// only what meets the device context's clipping box is really drawn.
 //
 // Units are logical units of 0.1 mm; y grows downwards. The staff's
 // geometry is StaffGeometry's.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include <wx/gdicmn.h>
@@ -39,6 +41,9 @@ public:
     // (the layout is the same either way).
     void SetDrawEverything(bool drawEverything) { m_drawEverything = drawEverything; }
     ScorePainter& GetPainter() { return m_painter; }
+    // Lines the last pass took as an earlier pass left them instead of
+    // laying them out.
+    int GetTakenLines() const { return m_takenLines; }
     const GlyphCache& GetGlyphs() const { return m_glyphs; }
 
     void VisitStaff(StaffScoreElement* staff) override;
@@ -162,6 +167,28 @@ private:
     void ArrangeChord(ChordScoreElement* chord, const ClefScoreElement* clef, const KeyScoreElement* key,
                       const MeasureScoreElement* measure);
 
+    // Lines taken from earlier passes (ScoreRendererLines.cpp).
+    // At the start of a pass: forgets the lines of earlier passes when what
+    // shapes every line (measure width, layout, glyph sizes, page) changed.
+    void BeginLines();
+    // When the line starting at the staff's child `first` can be taken as
+    // the pass that laid it out left it, takes it (the state it ended in)
+    // and answers the number of children it covers; else 0.
+    int TakeLine(ScoreElement* staff, int first);
+    // Around the laying out of a line: the line starts at `first` and ends
+    // before `end`.
+    void OpenLine(ScoreElement* staff, int first);
+    void CloseLine(int end);
+    // At the end of the pass: the keys of the lines laid out in it.
+    void FinishLines();
+    // The words of the pass's state at a line start, and the elements named
+    // there (in force, waiting for a tie) that belong to other lines.
+    void AppendEntryState(std::vector<std::uint64_t>& words) const;
+    void EntryElements(std::vector<const ScoreElement*>& elements) const;
+    static void AppendLineKey(std::vector<std::uint64_t>& key, const std::vector<std::uint64_t>& entry,
+                              const std::vector<const ScoreElement*>& elements, const ScoreElement* staff, int first,
+                              int count);
+
     // Ties and tuplets (ScoreRendererTies.cpp).
     bool TieCurvesUp(const NoteScoreElement* note) const;
     // Draws a tie from p to q curving up or down; returns the band it
@@ -245,4 +272,45 @@ private:
         ScorePainter::Ink lastNoteInk = ScorePainter::Ink::Black;
     };
     PassState m_pass;
+
+    // A line as the pass that laid it out left it. The key holds addresses
+    // only as numbers; the state it ended in names elements of the line or
+    // of its key, so it is taken up only once the key proves them present.
+    struct LineRecord {
+        // The line's words (LayoutFingerprint) after the pass that laid it
+        // out; empty until that pass ends.
+        std::vector<std::uint64_t> key;
+        // Children of the staff it covers.
+        int count = 0;
+        // Where its drawing calls reached (none: nothing).
+        bool reached = false;
+        wxRect reach;
+        PassState exit;
+        ScorePainter::Ink textInk = ScorePainter::Ink::Black;
+        ScorePainter::Ink penInk = ScorePainter::Ink::Black;
+        ScorePainter::Ink brushInk = ScorePainter::Ink::Black;
+        bool endingOpen = false;
+        // Pages of the score document after it.
+        int pages = 0;
+    };
+    // A line laid out in this pass, whose key is made when the pass ends
+    // (later lines still write on it: the ends of ties that left it).
+    struct LaidOutLine {
+        size_t record = 0;
+        const ScoreElement* staff = nullptr;
+        int first = 0;
+        int count = 0;
+        std::vector<std::uint64_t> entry;
+        std::vector<const ScoreElement*> elements;
+    };
+    // By the order of lines in a pass.
+    std::vector<LineRecord> m_lines;
+    std::vector<std::uint64_t> m_lineSettings;
+    size_t m_lineOrdinal = 0;
+    int m_takenLines = 0;
+    std::vector<LaidOutLine> m_laidOut;
+    bool m_lineOpen = false;
+    std::vector<std::uint64_t> m_scratchKey;
+    std::vector<std::uint64_t> m_scratchEntry;
+    std::vector<const ScoreElement*> m_scratchElements;
 };

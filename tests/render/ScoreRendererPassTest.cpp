@@ -1,9 +1,13 @@
 // A pass as a whole: every element gets its box, drawing only the visible
-// part lays out exactly as drawing everything, glyphs are measured once,
-// and selection is red on the screen only.
+// part lays out exactly as drawing everything, lines taken from the last
+// pass lay out as laying them out again, glyphs are measured once, and
+// selection is red on the screen only.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <limits>
 #include <map>
+#include <sstream>
 #include <string>
 #include <typeinfo>
 
@@ -19,6 +23,7 @@
 #include "model/ChordScoreElement.h"
 #include "model/DocumentScoreElement.h"
 #include "model/DotScoreElement.h"
+#include "model/ElementRelease.h"
 #include "model/MeterScoreElement.h"
 #include "model/RestScoreElement.h"
 #include "model/MeasureScoreElement.h"
@@ -28,6 +33,8 @@
 #include "model/TupletScoreElement.h"
 #include "model/Traversal.h"
 #include "render/ScoreDocument.h"
+#include "render/ScoreLayout.h"
+#include "support/CaseName.h"
 #include "support/RenderFixture.h"
 #include "support/ScoreBuilder.h"
 
@@ -309,5 +316,121 @@ TEST_F(ScoreRendererPassTest, ElementsDestroyedBetweenPassesAreForgotten)
     Pass();
     EXPECT_NE(MeasureAt(2)->GetClef(), nullptr);
 }
+
+} // namespace
+
+namespace {
+
+// Edits to a 60-measure sample score (15 lines, the window shows the first
+// page), most of them below the window.
+struct LineEdit {
+    const char* name;
+    void (*apply)();
+};
+
+ScoreElement* FirstOf(MeasureScoreElement* measure, bool (*wanted)(ScoreElement*))
+{
+    for (int i = 0; ScoreElement* child = measure->GetChild(i); ++i)
+        if (wanted(child))
+            return child;
+    return nullptr;
+}
+
+bool IsNote(ScoreElement* e) { return dynamic_cast<NoteScoreElement*>(e) != nullptr; }
+bool IsKey(ScoreElement* e) { return dynamic_cast<KeyScoreElement*>(e) != nullptr; }
+
+const LineEdit kLineEdits[] = {
+    {"NoteWidensAMeasure", [] { MeasureAt(41)->Add(Note('D', 5, DURATION_EIGHTH, STEM_DOWN, ACCIDENTAL_SHARP)); }},
+    {"ClefChangesWhatFollows",
+     [] { MeasureAt(33)->InsertByPosition(std::numeric_limits<int>::min(), MakeClef(CLEF_F)); }},
+    {"KeyChangesInPlace", [] { static_cast<KeyScoreElement*>(FirstOf(MeasureAt(0), IsKey))->SetFifths(-3); }},
+    {"NoteChangesInPlace", [] { static_cast<NoteScoreElement*>(FirstOf(MeasureAt(46), IsNote))->SetStep('G'); }},
+    // The stop of a tie from the line before: the start waits to the end.
+    {"TieStopRemoved", [] { DestroyDetached(FirstOf(MeasureAt(36), IsNote)); }},
+    // Most likely at the address of the one destroyed: a new note has no
+    // box yet.
+    {"NoteMadeAnew",
+     [] {
+         MeasureScoreElement* measure = MeasureAt(45);
+         auto* old = static_cast<NoteScoreElement*>(FirstOf(measure, IsNote));
+         ScoreElement* next = old->GetNextSibling();
+         const char step = old->GetStep();
+         const int octave = old->GetOctave();
+         const int type = old->GetType();
+         const int stem = old->GetStem();
+         DestroyDetached(old);
+         NoteScoreElement* fresh = Note(step, octave, type, stem);
+         if (next)
+             measure->ReplaceWithList(next, {next, fresh});
+         else
+             measure->Add(fresh);
+     }},
+    {"MeasureRemoved", [] { DestroyDetached(MeasureAt(30)); }},
+    {"EndingLeftOpen",
+     [] { MeasureAt(34)->GetLeft() = MeasureSide{true, BAR_STYLE_UNSET, REPEAT_NONE, 0, ENDING_START, "1"}; }},
+    {"FewerMeasuresPerLine",
+     [] {
+         ScoreLayout::GetInstance()->SetMeasuresPerLine(3);
+         ScoreLayout::GetInstance()->Save();
+     }},
+    {"EverythingSelected",
+     [] {
+         for (ScoreElement* element : AllElements())
+             element->GetAppearance()->SetSelected(true);
+     }},
+};
+
+// What a pass leaves behind, a line each: every box, the links it makes,
+// the pages, and what it drew.
+std::vector<std::string> PassResult(const std::vector<Stroke>& drawn)
+{
+    std::vector<std::string> lines;
+    for (ScoreElement* element : AllElements()) {
+        std::ostringstream out;
+        const wxRect box = element->GetAppearance()->GetRect();
+        out << typeid(*element).name() << ' ' << box.x << ',' << box.y << ' ' << box.width << 'x' << box.height;
+        if (auto* measure = dynamic_cast<MeasureScoreElement*>(element))
+            out << " in force " << measure->GetClef() << ' ' << measure->GetKey() << ' ' << measure->GetMeter();
+        if (auto* tie = dynamic_cast<TieScoreElement*>(element))
+            out << " partner " << tie->GetPartner();
+        lines.push_back(out.str());
+    }
+    lines.push_back(std::to_string(ScoreDocument::GetInstance()->GetPageCount()) + " pages");
+    for (const Stroke& stroke : drawn) {
+        std::ostringstream out;
+        out << "stroke " << stroke.kind << ' ' << stroke.code << ' ' << stroke.from.x << ',' << stroke.from.y << ' '
+            << stroke.to.x << ',' << stroke.to.y << " ink " << static_cast<int>(stroke.ink);
+        lines.push_back(out.str());
+    }
+    return lines;
+}
+
+class TakenLines : public RenderFixture, public ::testing::WithParamInterface<LineEdit> {};
+
+TEST_P(TakenLines, LayOutAsLayingThemOutAgain)
+{
+    BuildSampleScore(60);
+    Pass();
+    Pass();
+    ASSERT_GT(renderer.GetTakenLines(), 5);
+    GetParam().apply();
+    Pass();
+    const std::vector<std::string> taken = PassResult(strokes);
+    // A renderer of its own has no earlier pass: it lays out every line.
+    ScoreRenderer fresh;
+    fresh.GetPainter().SetRecorder(&strokes);
+    Canvas canvas(wxSize(1600, 1000), 100);
+    strokes.clear();
+    fresh.Draw(canvas.dc);
+    fresh.GetPainter().SetRecorder(nullptr);
+    ASSERT_EQ(fresh.GetTakenLines(), 0);
+    const std::vector<std::string> full = PassResult(strokes);
+    const auto differ = std::mismatch(taken.begin(), taken.end(), full.begin(), full.end());
+    EXPECT_TRUE(differ.first == taken.end() && differ.second == full.end())
+        << "line " << differ.first - taken.begin() << ": " << (differ.first == taken.end() ? "(end)" : *differ.first)
+        << " laid out afresh: " << (differ.second == full.end() ? "(end)" : *differ.second);
+}
+
+INSTANTIATE_TEST_SUITE_P(Edits, TakenLines, ::testing::ValuesIn(kLineEdits), CaseName());
 
 } // namespace

@@ -1,0 +1,162 @@
+#include "render/LayoutFingerprint.h"
+
+#include <functional>
+#include <string_view>
+
+#include "model/Appearance.h"
+#include "model/ChordScoreElement.h"
+#include "model/ClefScoreElement.h"
+#include "model/DocumentScoreElement.h"
+#include "model/DotScoreElement.h"
+#include "model/KeyScoreElement.h"
+#include "model/MeasureScoreElement.h"
+#include "model/MeterScoreElement.h"
+#include "model/NoteAccidentScoreElement.h"
+#include "model/NoteScoreElement.h"
+#include "model/RestScoreElement.h"
+#include "model/StaffScoreElement.h"
+#include "model/TieScoreElement.h"
+#include "model/TupletScoreElement.h"
+
+namespace {
+
+// The first word of each class's own values.
+enum Kind : std::int64_t {
+    kNull = 0x6e756c6c,
+    kStaff = 1,
+    kTuplet,
+    kTie,
+    kRest,
+    kNote,
+    kNoteAccident,
+    kDot,
+    kChord,
+    kMeter,
+    kMeasure,
+    kKey,
+    kClef,
+    kDocument
+};
+
+std::int64_t Address(const void* pointer)
+{
+    return static_cast<std::int64_t>(reinterpret_cast<std::uintptr_t>(pointer));
+}
+
+std::int64_t TextWord(const wxString& text)
+{
+    return static_cast<std::int64_t>(std::hash<std::wstring_view>()(std::wstring_view(text.wc_str(), text.length())));
+}
+
+} // namespace
+
+void LayoutFingerprint::AddPair(int high, int low)
+{
+    m_words.push_back((static_cast<std::uint64_t>(static_cast<std::uint32_t>(high)) << 32) |
+                      static_cast<std::uint32_t>(low));
+}
+
+void LayoutFingerprint::Append(const ScoreElement* element)
+{
+    if (!element) {
+        Add(kNull);
+        return;
+    }
+    // The layout reads and writes the tree, it never changes it through
+    // this walk: the cast only lets the element name its class.
+    auto* e = const_cast<ScoreElement*>(element);
+    Add(Address(e));
+    e->Accept(*this);
+    const wxRect& box = e->GetAppearance()->GetRect();
+    AddPair(box.x, box.y);
+    AddPair(box.width, box.height);
+    const int count = e->GetChildCount();
+    Add(count);
+    for (int i = 0; i < count; ++i)
+        Append(e->GetChild(i));
+}
+
+void LayoutFingerprint::VisitStaff(StaffScoreElement* e)
+{
+    Add(kStaff);
+    Add(e->GetDivisions());
+    Add(TextWord(e->GetPartName()));
+}
+
+void LayoutFingerprint::VisitTuplet(TupletScoreElement* e)
+{
+    Add(kTuplet);
+    AddPair(e->GetActual(), e->GetNormal());
+}
+
+void LayoutFingerprint::VisitTie(TieScoreElement* e)
+{
+    Add(kTie);
+    AddPair(e->IsOver(), e->IsStart());
+    Add(Address(e->GetPartner()));
+}
+
+void LayoutFingerprint::VisitRest(RestScoreElement* e)
+{
+    Add(kRest);
+    AddPair(e->GetDuration(), e->GetType());
+    AddPair(e->GetWrittenType(), e->IsMeasureRest());
+}
+
+void LayoutFingerprint::VisitNote(NoteScoreElement* e)
+{
+    Add(kNote);
+    AddPair(e->GetDuration(), e->GetType());
+    AddPair(e->GetWrittenType(), e->GetStep());
+    AddPair(e->GetOctave(), e->GetAlter());
+    AddPair(e->GetStem(), e->IsUnpitched());
+}
+
+void LayoutFingerprint::VisitNoteAccident(NoteAccidentScoreElement* e)
+{
+    Add(kNoteAccident);
+    Add(e->GetAccident());
+}
+
+void LayoutFingerprint::VisitDot(DotScoreElement*) { Add(kDot); }
+
+void LayoutFingerprint::VisitChord(ChordScoreElement*) { Add(kChord); }
+
+void LayoutFingerprint::VisitMeter(MeterScoreElement* e)
+{
+    Add(kMeter);
+    AddPair(e->GetBeats(), e->GetBeatType());
+    Add(e->GetSymbol());
+}
+
+void LayoutFingerprint::VisitMeasure(MeasureScoreElement* e)
+{
+    Add(kMeasure);
+    AddPair(e->GetBarline(), e->IsImplicit());
+    Add(TextWord(e->GetNumber()));
+    for (const MeasureSide* side : {&e->GetLeft(), &e->GetRight()}) {
+        AddPair(side->given, side->style);
+        AddPair(side->repeat, side->repeatTimes);
+        Add(side->ending);
+        Add(TextWord(side->endingNumber));
+    }
+    Add(Address(e->GetClef()));
+    Add(Address(e->GetKey()));
+    Add(Address(e->GetMeter()));
+}
+
+void LayoutFingerprint::VisitKey(KeyScoreElement* e)
+{
+    Add(kKey);
+    Add(e->GetFifths());
+    Add(TextWord(e->GetMode()));
+}
+
+void LayoutFingerprint::VisitClef(ClefScoreElement* e)
+{
+    Add(kClef);
+    AddPair(e->GetSign(), e->GetLine());
+    Add(e->GetOctaveChange());
+}
+
+void LayoutFingerprint::VisitDocument(DocumentScoreElement*) { Add(kDocument); }

@@ -1,0 +1,204 @@
+// Lines taken from earlier passes. A pass lays out every line, which on a
+// long score costs far more than drawing the page the window shows; yet
+// after an edit, or a selection, most lines would be laid out exactly as
+// before. A line is taken as the last pass left it, without being laid out
+// or drawn, when
+// - none of its drawing calls reached into the clipping box (it would draw
+//   nothing), and
+// - its key is word for word the same: the pass's state at its start, the
+//   elements named there (clef, key and time signature in force, notes
+//   whose ties wait for their stop) and its measures with everything in
+//   them, each with the boxes and links the layout gave it
+//   (LayoutFingerprint).
+// The pass then goes on from the state the line ended in, with the pages
+// it added. Everything a line's layout reads is in its key, and everything
+// it writes (boxes, tie partners, signatures in force) is there too, so a
+// taken line leaves the tree, the pages and the pass exactly as laying it
+// out again would.
+#include "render/ScoreRenderer.h"
+
+#include "model/ClefScoreElement.h"
+#include "model/KeyScoreElement.h"
+#include "model/MeterScoreElement.h"
+#include "model/NoteScoreElement.h"
+#include "render/LayoutFingerprint.h"
+#include "render/ScoreDocument.h"
+#include "render/ScorePage.h"
+
+namespace {
+
+std::uint64_t Word(std::int64_t value)
+{
+    return static_cast<std::uint64_t>(value);
+}
+
+std::uint64_t AddressWord(const void* pointer)
+{
+    return static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(pointer));
+}
+
+void AppendRect(std::vector<std::uint64_t>& words, const wxRect& rect)
+{
+    for (int value : {rect.x, rect.y, rect.width, rect.height})
+        words.push_back(Word(value));
+}
+
+} // namespace
+
+void ScoreRenderer::BeginLines()
+{
+    std::vector<std::uint64_t> settings;
+    settings.push_back(Word(m_glyphs.GetMeasureCount()));
+    settings.push_back(Word(m_measureWidth));
+    settings.push_back(Word(MeasuresPerLine()));
+    settings.push_back(Word(LineSpace()));
+    settings.push_back(AddressWord(m_root));
+    if (const ScorePage* first = ScoreDocument::GetInstance()->GetPage(1)) {
+        AppendRect(settings, first->GetPageRect());
+        AppendRect(settings, first->GetContentRect());
+    }
+    if (settings != m_lineSettings) {
+        m_lines.clear();
+        m_lineSettings = std::move(settings);
+    }
+    m_lineOrdinal = 0;
+    m_takenLines = 0;
+    m_laidOut.clear();
+    m_lineOpen = false;
+}
+
+void ScoreRenderer::AppendEntryState(std::vector<std::uint64_t>& words) const
+{
+    // Every value of the pass a line may read before setting it. Left out,
+    // since every line sets them before reading them: the measure content
+    // (scanned at every measure), the chord being arranged (at every
+    // chord) and the plan of the line (at its first measure).
+    const PassState& p = m_pass;
+    for (const void* address : {static_cast<const void*>(p.measure), static_cast<const void*>(p.clefInForce),
+                                static_cast<const void*>(p.keyInForce), static_cast<const void*>(p.meterInForce)})
+        words.push_back(AddressWord(address));
+    for (int value : {int(p.screen), p.lineLeft, p.lineTop, p.measureX, p.staffTop, p.noteX, p.noteY,
+                      p.tupletPointCount, p.cursorX, p.page, p.measureIndex, p.measureCount, p.lineIndex, p.lineSerial,
+                      p.measureWidth, p.measureMusicLeft, p.maxY, p.minY, p.notePosition, int(p.lineStart),
+                      int(p.courtesyClef), int(p.staffStart), int(p.drawingSignatures), int(p.inChord),
+                      int(p.inTuplet), int(p.displaced), p.chordNote, int(p.chordStemDown), p.lineMusicStart,
+                      int(p.lastNoteInk)})
+        words.push_back(Word(value));
+    for (const wxPoint& point : p.tupletPoints) {
+        words.push_back(Word(point.x));
+        words.push_back(Word(point.y));
+    }
+    words.push_back(Word(static_cast<std::int64_t>(p.pendingTies.size())));
+    for (const PendingTie& pending : p.pendingTies) {
+        words.push_back(AddressWord(pending.note));
+        words.push_back(Word(pending.line));
+        words.push_back(Word(pending.up));
+    }
+    for (ScorePainter::Ink ink : {m_painter.GetTextInk(), m_painter.GetPenInk(), m_painter.GetBrushInk()})
+        words.push_back(Word(static_cast<int>(ink)));
+    words.push_back(Word(m_marks.IsEndingOpen()));
+    words.push_back(Word(ScoreDocument::GetInstance()->GetPageCount()));
+}
+
+void ScoreRenderer::EntryElements(std::vector<const ScoreElement*>& elements) const
+{
+    elements.push_back(m_pass.clefInForce);
+    elements.push_back(m_pass.keyInForce);
+    elements.push_back(m_pass.meterInForce);
+    for (const PendingTie& pending : m_pass.pendingTies)
+        elements.push_back(pending.note);
+}
+
+void ScoreRenderer::AppendLineKey(std::vector<std::uint64_t>& key, const std::vector<std::uint64_t>& entry,
+                                  const std::vector<const ScoreElement*>& elements, const ScoreElement* staff,
+                                  int first, int count)
+{
+    key.insert(key.end(), entry.begin(), entry.end());
+    LayoutFingerprint fingerprint(key);
+    for (const ScoreElement* element : elements)
+        fingerprint.Append(element);
+    key.push_back(AddressWord(staff));
+    key.push_back(Word(first));
+    key.push_back(Word(count));
+    for (int i = first; i < first + count; ++i)
+        fingerprint.Append(staff->GetChild(i));
+}
+
+int ScoreRenderer::TakeLine(ScoreElement* staff, int first)
+{
+    if (m_lineOrdinal >= m_lines.size())
+        return 0;
+    const LineRecord& record = m_lines[m_lineOrdinal];
+    if (record.key.empty() || record.count <= 0 || first + record.count > staff->GetChildCount() ||
+        (record.reached && m_painter.Visible(record.reach)))
+        return 0;
+    m_scratchEntry.clear();
+    m_scratchElements.clear();
+    m_scratchKey.clear();
+    AppendEntryState(m_scratchEntry);
+    EntryElements(m_scratchElements);
+    AppendLineKey(m_scratchKey, m_scratchEntry, m_scratchElements, staff, first, record.count);
+    if (m_scratchKey != record.key)
+        return 0;
+    m_pass = record.exit;
+    m_painter.SetTextInk(record.textInk);
+    m_painter.SetPenInk(record.penInk);
+    m_painter.SetBrushInk(record.brushInk);
+    m_marks.SetEndingOpen(record.endingOpen);
+    ScoreDocument* document = ScoreDocument::GetInstance();
+    while (document->GetPageCount() < record.pages)
+        document->AddPage();
+    ++m_lineOrdinal;
+    ++m_takenLines;
+    return record.count;
+}
+
+void ScoreRenderer::OpenLine(ScoreElement* staff, int first)
+{
+    LaidOutLine line;
+    line.record = m_lineOrdinal++;
+    line.staff = staff;
+    line.first = first;
+    AppendEntryState(line.entry);
+    EntryElements(line.elements);
+    m_laidOut.push_back(std::move(line));
+    m_painter.ResetReach();
+    m_lineOpen = true;
+}
+
+void ScoreRenderer::CloseLine(int end)
+{
+    if (!m_lineOpen)
+        return;
+    m_lineOpen = false;
+    LaidOutLine& line = m_laidOut.back();
+    line.count = end - line.first;
+    if (m_lines.size() <= line.record)
+        m_lines.resize(line.record + 1);
+    LineRecord& record = m_lines[line.record];
+    record.key.clear();
+    record.count = line.count;
+    record.reached = m_painter.GetReach(record.reach);
+    record.exit = m_pass;
+    record.textInk = m_painter.GetTextInk();
+    record.penInk = m_painter.GetPenInk();
+    record.brushInk = m_painter.GetBrushInk();
+    record.endingOpen = m_marks.IsEndingOpen();
+    record.pages = ScoreDocument::GetInstance()->GetPageCount();
+}
+
+void ScoreRenderer::FinishLines()
+{
+    // A line left open (the tree ended inside it) is not kept.
+    if (m_lineOpen && !m_laidOut.empty()) {
+        if (m_laidOut.back().record < m_lines.size())
+            m_lines[m_laidOut.back().record].key.clear();
+        m_laidOut.pop_back();
+    }
+    m_lineOpen = false;
+    for (const LaidOutLine& line : m_laidOut)
+        AppendLineKey(m_lines[line.record].key, line.entry, line.elements, line.staff, line.first, line.count);
+    // Records past the lines of this pass belong to a longer score.
+    m_lines.resize(m_lineOrdinal);
+    m_laidOut.clear();
+}
