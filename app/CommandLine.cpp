@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -59,6 +60,16 @@ std::string FileArgument(const std::vector<std::string>& arguments)
             return argument;
     }
     return std::string();
+}
+
+std::vector<char*> ToolkitArguments(int argc, char** argv)
+{
+    std::vector<char*> kept(argv, argv + std::min(argc, 1));
+    for (int i = 1; i < argc && std::strcmp(argv[i], "--") != 0; ++i)
+        if (IsOption(argv[i]))
+            kept.push_back(argv[i]);
+    kept.push_back(nullptr);
+    return kept;
 }
 
 } // namespace CommandLine

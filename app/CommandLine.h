@@ -16,4 +16,10 @@ bool AnswersAlone(int argc, char** argv, int& exitCode);
 // first that is not an option, or an empty string.
 std::string FileArgument(const std::vector<std::string>& arguments);
 
+// The arguments the toolkit is given: the program's name and the options
+// before "--" (the toolkit's own, such as --display). File names stay with
+// the program, which takes them as the bytes the system gives: the
+// toolkit would drop a name that is not valid in the locale's encoding.
+std::vector<char*> ToolkitArguments(int argc, char** argv);
+
 } // namespace CommandLine

@@ -8,6 +8,7 @@
 #include <wx/filename.h>
 #include <wx/gdicmn.h>
 
+#include "app/FileNames.h"
 #include "app/LanguageManager.h"
 #include "app/MessageBox.h"
 #include "musicxml/CatalogueMessage.h"
@@ -62,9 +63,9 @@ bool OrvaneApp::OpenAtStart(const wxString& path)
     const wxString full = name.GetFullPath();
     wxString problem;
     if (wxDirExists(full))
-        problem = CatalogueMessage("Orvane", "ArgumentIsFolder", {full});
+        problem = CatalogueMessage("Orvane", "ArgumentIsFolder", {ShownFileName(full)});
     else if (!wxFileExists(full))
-        problem = CatalogueMessage("Orvane", "ArgumentMissing", {full});
+        problem = CatalogueMessage("Orvane", "ArgumentMissing", {ShownFileName(full)});
     if (!problem.empty()) {
         std::fprintf(stderr, "orvane: %s\n", static_cast<const char*>(problem.utf8_str()));
         ShowMessageBox(problem, CatalogueText("Orvane", "Title"), wxOK | wxICON_ERROR, m_frame);

@@ -2,11 +2,9 @@
 
 #include <cstdlib>
 #include <string>
-#include <vector>
 
 #include <wx/image.h>
 
-#include "app/CommandLine.h"
 #include "app/FileNames.h"
 #include "app/LanguageManager.h"
 #include "app/MusicFont.h"
@@ -38,11 +36,8 @@ bool StateManager::OnInit()
     SetTopWindow(m_orvaneApp->GetFrame());
     // A file named on the command line (as a desktop passes it) is imported
     // once the window is up.
-    std::vector<std::string> arguments;
-    for (int i = 1; i < argc; ++i)
-        arguments.push_back(argv[i].utf8_string());
-    const wxString file = wxString::FromUTF8(CommandLine::FileArgument(arguments));
-    if (!file.empty()) {
+    if (!s_fileArgument.empty()) {
+        const wxString file = FileNameFromBytes(s_fileArgument.c_str());
         OrvaneApp* app = m_orvaneApp;
         CallAfter([app, file] { app->OpenAtStart(file); });
     }

@@ -1,4 +1,7 @@
 #pragma once
+#include <string>
+#include <utility>
+
 #include <wx/app.h>
 
 class OrvaneApp;
@@ -13,6 +16,11 @@ public:
     bool OnInit() override;
     int OnExit() override;
 
+    // The file named on the command line, as the system's bytes; imported
+    // once the window is up.
+    static void SetFileArgument(std::string bytes) { s_fileArgument = std::move(bytes); }
+
 private:
+    static inline std::string s_fileArgument;
     OrvaneApp* m_orvaneApp; // not owned
 };

@@ -7,6 +7,7 @@
 #include <wx/init.h>
 #include <wx/log.h>
 
+#include "app/MessageBox.h"
 #include "render/PageSetup.h"
 #include "support/LaidOutFixture.h"
 
@@ -16,6 +17,14 @@ namespace {
 void FailOnAssert(const wxString& file, int line, const wxString& func, const wxString& cond, const wxString& msg)
 {
     ADD_FAILURE() << "wx assertion " << cond << " failed in " << func << " (" << file << ":" << line << "): " << msg;
+}
+
+// A message box no test asked for would wait for a person forever: it
+// fails the running test instead and is answered No (or Cancel, or OK).
+int UnexpectedMessageBox(const wxString& message, const wxString& caption, long style)
+{
+    ADD_FAILURE() << "a message box no test expected: " << caption << ": " << message;
+    return (style & wxYES_NO) ? wxNO : (style & wxCANCEL) ? wxCANCEL : wxOK;
 }
 
 } // namespace
@@ -31,6 +40,7 @@ int main(int argc, char** argv)
     wxTheApp->CallOnInit();
     wxInitAllImageHandlers();
     wxSetAssertHandler(FailOnAssert);
+    SetMessageBoxHook(UnexpectedMessageBox);
     // A wxLogError would open a modal box and hang a headless run.
     delete wxLog::SetActiveTarget(new wxLogStderr);
     // As the editor does at start-up: the catalogue and the music font come

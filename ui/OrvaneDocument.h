@@ -12,6 +12,8 @@ public:
     bool OnSaveDocument(const wxString& path) override;
     bool OnOpenDocument(const wxString& path) override;
     bool OnNewDocument() override;
+    // The file's name, with bytes that are not valid UTF-8 shown as \xNN.
+    wxString GetUserReadableName() const override;
     // Before a modified document closes: asks whether to save it (Yes saves,
     // No discards, Cancel keeps it open).
     bool OnSaveModified() override;

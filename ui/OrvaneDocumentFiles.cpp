@@ -1,6 +1,7 @@
 // Import and Export: what the document does with MusicXML files.
 #include "ui/OrvaneDocument.h"
 
+#include "app/FileNames.h"
 #include "app/LanguageManager.h"
 #include "app/MessageBox.h"
 #include "model/ScoreDeleter.h"
@@ -45,7 +46,18 @@ bool OrvaneDocument::OnOpenDocument(const wxString& path)
             // What the import left out, counted; an empty line when nothing.
             frame->SetStatusText(DescribeImportReport(importer->GetReport()));
         }
-    return wxDocument::OnOpenDocument(path);
+    // What the toolkit's own opening does after reading the file, without
+    // reading it a second time.
+    SetFilename(path, true);
+    Modify(false);
+    SetDocumentSaved(true);
+    UpdateAllViews();
+    return true;
+}
+
+wxString OrvaneDocument::GetUserReadableName() const
+{
+    return ShownFileName(wxDocument::GetUserReadableName());
 }
 
 bool OrvaneDocument::OnSaveDocument(const wxString& path)
@@ -57,7 +69,7 @@ bool OrvaneDocument::OnSaveDocument(const wxString& path)
             manager->RememberFolderOf(path);
     }
     if (!saved)
-        ShowFileError(CatalogueMessage("MusicXMLExporter", "WriteFailed", {path, exporter.GetFailureReason()}),
+        ShowFileError(CatalogueMessage("MusicXMLExporter", "WriteFailed", {ShownFileName(path), exporter.GetFailureReason()}),
                       GetDocumentWindow());
     UpdateAllViews();
     return saved;

@@ -135,10 +135,10 @@ TEST_F(CanvasTest, PaintingSettles)
         << "the canvas keeps repainting by itself";
     paints = 0;
     canvas->Refresh();
-    TestApp::Pump(600); // a window of time in which repaints are counted
-    // One repaint asked for; updating the scrollbars must not ask for more
-    // again and again.
-    EXPECT_GE(paints, 1);
+    // One repaint asked for (however busy the machine, it comes)...
+    ASSERT_TRUE(TestApp::PumpUntil([&] { return paints >= 1; }, 5000)) << "the asked-for repaint never came";
+    // ...and updating the scrollbars must not ask for more again and again.
+    TestApp::Pump(600);
     EXPECT_LE(paints, 3);
 }
 

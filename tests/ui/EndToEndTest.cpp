@@ -12,6 +12,7 @@
 #include <wx/uiaction.h>
 
 #include "CanvasEvents.h"
+#include "support/MessageBoxRecorder.h"
 #include "support/LaidOutFixture.h"
 #include "support/TreeDump.h"
 #include "model/Appearance.h"
@@ -52,12 +53,15 @@ protected:
         frame->Show();
         frame->Raise();
         TestApp::CloseDocuments();
+        // Every test starts selecting, whatever ran before it.
+        frame->SetEditMode(CommandId::SelectionMode);
         canvas->Bind(wxEVT_PAINT, &EndToEnd::CountPaint, this);
         canvas->Bind(wxEVT_MOTION, &EndToEnd::NoteMotion, this);
         canvas->Bind(wxEVT_LEFT_UP, &EndToEnd::NoteRelease, this);
     }
     void TearDown() override
     {
+        EXPECT_TRUE(boxes.GetShown().empty()) << boxes.GetShown().front().message;
         canvas->Unbind(wxEVT_PAINT, &EndToEnd::CountPaint, this);
         canvas->Unbind(wxEVT_MOTION, &EndToEnd::NoteMotion, this);
         canvas->Unbind(wxEVT_LEFT_UP, &EndToEnd::NoteRelease, this);
@@ -65,6 +69,9 @@ protected:
         TestApp::CloseDocuments();
     }
 
+    // No question may wait for a person: any message box is answered No
+    // and fails the test.
+    MessageBoxRecorder boxes{wxNO};
     // What reached the canvas: paints, the pointer's last position, releases.
     void CountPaint(wxPaintEvent& event)
     {

@@ -11,6 +11,7 @@
 
 #include "../musicxml/ImportTestSupport.h"
 #include "app/CommandLine.h"
+#include "app/FileNames.h"
 #include "app/MessageBox.h"
 #include "app/OrvaneApp.h"
 #include "model/DocumentScoreElement.h"
@@ -48,6 +49,15 @@ TEST(CommandLine, HelpAndVersionAnswerAloneAndTheFileIsTheFirstNonOption)
     EXPECT_EQ(CommandLine::FileArgument({}), "");
     EXPECT_EQ(CommandLine::FileArgument({"--sync", "a.xml", "b.xml"}), "a.xml");
     EXPECT_EQ(CommandLine::FileArgument({"--", "-odd.xml"}), "-odd.xml");
+
+    // The toolkit gets the program's name and the options only: it would
+    // drop a name that is not valid UTF-8, which the program reads itself.
+    const char* arguments[] = {"orvane", "--sync", "score\xFF.xml", "--", "-odd.xml"};
+    const std::vector<char*> toolkit = CommandLine::ToolkitArguments(5, const_cast<char**>(arguments));
+    ASSERT_EQ(toolkit.size(), 3u);
+    EXPECT_STREQ(toolkit[0], "orvane");
+    EXPECT_STREQ(toolkit[1], "--sync");
+    EXPECT_EQ(toolkit[2], nullptr);
 }
 
 class StartFile : public ::testing::Test {
@@ -71,13 +81,24 @@ protected:
     MessageBoxHook m_previousBox;
 };
 
+// Also under a name that is not valid UTF-8, shown escaped in the title.
 TEST_F(StartFile, AFileNamedAtStartIsImported)
 {
-    ASSERT_TRUE(OrvaneApp::GetInstance()->OpenAtStart(wxString::FromUTF8(FixturePath("chords.xml"))));
-    ASSERT_NE(TestApp::Frame()->GetCanvas()->GetView(), nullptr);
-    EXPECT_EQ(DocumentScoreElement::GetInstance()->GetChildCount(), 1);
-    EXPECT_TRUE(TestApp::Frame()->GetTitle().StartsWith("chords.xml - ")) << TestApp::Frame()->GetTitle();
-    EXPECT_TRUE(m_messages.empty());
+    TempDir dir;
+    const std::string odd = dir.File("chords\xFF.xml");
+    WriteWholeFile(odd, ReadWholeFile(FixturePath("chords.xml")));
+    const struct {
+        std::string path;
+        const char* title;
+    } cases[] = {{FixturePath("chords.xml"), "chords.xml - "}, {odd, "chords\\xFF.xml - "}};
+    for (const auto& c : cases) {
+        ASSERT_TRUE(OrvaneApp::GetInstance()->OpenAtStart(FileNameFromBytes(c.path.c_str()))) << c.path;
+        ASSERT_NE(TestApp::Frame()->GetCanvas()->GetView(), nullptr);
+        EXPECT_EQ(DocumentScoreElement::GetInstance()->GetChildCount(), 1);
+        EXPECT_TRUE(TestApp::Frame()->GetTitle().StartsWith(c.title)) << TestApp::Frame()->GetTitle();
+        EXPECT_TRUE(m_messages.empty());
+        TestApp::CloseDocuments();
+    }
 }
 
 // A missing file, a folder and a file that is no MusicXML score: the window
@@ -92,12 +113,13 @@ TEST_F(StartFile, ANameThatIsNoScoreStartsEmptyAndSaysWhy)
         const char* reason;
     } cases[] = {
         {dir.File("missing.xml"), "does not exist"},
+        {dir.File("missing\xFF.xml"), "missing\\xFF.xml named"},
         {dir.File(""), "is a folder"},
         {text, "neither MusicXML nor compressed MusicXML"},
     };
     for (const auto& c : cases) {
         m_messages.clear();
-        EXPECT_FALSE(OrvaneApp::GetInstance()->OpenAtStart(wxString::FromUTF8(c.path))) << c.path;
+        EXPECT_FALSE(OrvaneApp::GetInstance()->OpenAtStart(FileNameFromBytes(c.path.c_str()))) << c.path;
         EXPECT_EQ(TestApp::Frame()->GetCanvas()->GetView(), nullptr);
         EXPECT_EQ(TestApp::Frame()->GetTitle(), "Orvane");
         ASSERT_EQ(m_messages.size(), 1u) << c.path;
