@@ -18,10 +18,16 @@ mkdir -p "$results"
 runs=${ORVANE_STARTUP_RUNS:-10}
 repetitions=${ORVANE_BENCH_REPETITIONS:-5}
 
-scripts/with-display.sh build/bench/orvane-bench \
-  --benchmark_filter='BM_DrawPass|AndDraw|BM_ExpatParse|BM_Import|BM_Export|BM_MemoryPerNote|BM_XmlShape|BM_ExpatShape' \
-  --benchmark_repetitions="$repetitions" --benchmark_report_aggregates_only=true \
-  --benchmark_out="$results/bench.json" --benchmark_out_format=json >/dev/null
+# The XML shapes run in a process of their own: their megabyte texts land
+# wherever the heap has room, and after the import rows the same rows read
+# up to twice as slow at one size and not the next.
+bench() { # OUT FILTER
+  scripts/with-display.sh build/bench/orvane-bench --benchmark_filter="$2" \
+    --benchmark_repetitions="$repetitions" --benchmark_report_aggregates_only=true \
+    --benchmark_out="$results/$1" --benchmark_out_format=json >/dev/null
+}
+bench bench.json 'BM_DrawPass|AndDraw|BM_ExpatParse|BM_Import|BM_Export|BM_MemoryPerNote'
+bench shapes.json 'BM_XmlShape|BM_ExpatShape'
 
 startup() {
   local dir; dir=$(mktemp -d)
@@ -47,7 +53,7 @@ scripts/with-display.sh bash -c startup
 python3 - "$results" <<'PY'
 import json, re, sys
 results = sys.argv[1]
-bench = json.load(open(f"{results}/bench.json"))["benchmarks"]
+bench = [b for f in ("bench.json", "shapes.json") for b in json.load(open(f"{results}/{f}"))["benchmarks"]]
 # Median of the repetitions' CPU time, in milliseconds, by "name/arg" (a
 # row's own minimum time, "/min_time:1.000", is left out of its name).
 median = {re.sub(r"/min_time:[0-9.]+", "", b["run_name"]): b for b in bench if b.get("aggregate_name") == "median"}
