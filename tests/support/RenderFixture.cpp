@@ -6,6 +6,7 @@
 #include "model/Appearance.h"
 #include "model/ScoreElement.h"
 #include "render/PageSetup.h"
+#include "render/ScoreDocument.h"
 #include "render/ScoreLayout.h"
 #include "support/ScratchDirectory.h"
 #include "support/LaidOutFixture.h"
@@ -25,6 +26,8 @@ void RenderFixture::SetUp()
     m_scratch = std::make_unique<ScratchDirectory>();
     PageSetup::GetInstance()->SetDefaults();
     ScoreLayout::GetInstance()->SetDefaults();
+    // Pages made from these settings, not those an earlier test left.
+    ScoreDocument::GetInstance()->ResetPages();
     ScoreBuilder::Clear();
     renderer.GetPainter().SetRecorder(&strokes);
 }
