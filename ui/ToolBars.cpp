@@ -4,6 +4,7 @@
 
 #include "app/LanguageManager.h"
 #include "ui/CommandIds.h"
+#include "ui/CompactToolButtons.h"
 #include "ui/ToolPictures.h"
 
 namespace {
@@ -62,6 +63,7 @@ ToolBarVertical::ToolBarVertical(wxWindow* parent, wxWindowID id, const wxPoint&
 {
     SetToolBitmapSize(wxSize(19, 19));
     SetMargins(0, 0);
+    UseCompactToolButtons(this);
 }
 
 void ToolBarVertical::Build(bool showRests)

@@ -213,6 +213,19 @@ TEST_F(FrameTest, ToolbarSwitchesRemoveAndRebuildGroups)
     EXPECT_EQ(frame->GetCanvas()->GetPosition().x, frame->GetVerticalToolBar()->GetSize().GetWidth());
 }
 
+// At the window's usual size (768 pixels high, as on many laptops) the
+// editing toolbar shows every tool: none waits behind its overflow arrow.
+TEST_F(FrameTest, EveryEditingToolFitsInAWindow768PixelsHigh)
+{
+    ASSERT_TRUE(TestApp::NewDocument());
+    ToolBarVertical* bar = frame->GetVerticalToolBar();
+    ASSERT_NE(bar, nullptr);
+    // The title bar, menus, file toolbar and status bar take about 110.
+    const int needed = bar->GetBestSize().GetHeight();
+    EXPECT_LE(needed, 768 - 110 - 50) << "with 50 pixels to spare";
+    EXPECT_LE(needed, bar->GetSize().GetHeight());
+}
+
 // The switch rebuilds the editing toolbar in place: shown at once at the
 // left edge, with all its tools, and the chosen duration becomes the same
 // duration of the other family.
