@@ -22,6 +22,7 @@
 #include "render/PageSetup.h"
 #include "render/ScoreLayout.h"
 #include "support/ScratchDirectory.h"
+#include "support/XmlFloods.h"
 
 namespace {
 
@@ -33,23 +34,6 @@ std::string Nested(int depth)
         text += "<a>";
     for (int i = 0; i < depth; ++i)
         text += "</a>";
-    return text;
-}
-
-std::string ManyAttributes(int count)
-{
-    std::string text;
-    for (int i = 0; i < count; ++i)
-        text += " a" + std::to_string(i) + "=\"1\"";
-    return text;
-}
-
-// `count` empty elements, each with a name of its own.
-std::string ManyElements(int count)
-{
-    std::string text;
-    for (int i = 0; i < count; ++i)
-        text += "<e" + std::to_string(i) + "/>";
     return text;
 }
 
@@ -78,11 +62,11 @@ std::vector<Hostile> HostileFiles()
          XmlFileFailure::TooDeep},
         {"UnknownEncoding", "<?xml version=\"1.0\" encoding=\"x-no-such-encoding\"?><a/>", false,
          XmlFileFailure::NotXml},
-        {"ManyAttributes", "<a" + ManyAttributes(XML_MAX_ATTRIBUTES + 1) + "/>", false,
+        {"ManyAttributes", "<a" + NumberedAttributes(0, XML_MAX_ATTRIBUTES + 1) + "/>", false,
          XmlFileFailure::TooManyAttributes},
         {"LongTag", "<a v=\"" + std::string(XML_MAX_MARKUP_BYTES + 128 * 1024, 'x') + "\"/>", false,
          XmlFileFailure::MarkupTooLong},
-        {"ManyNames", "<a>" + ManyElements(XML_MAX_NAMES) + "</a>", false, XmlFileFailure::TooManyNames},
+        {"ManyNames", "<a>" + NumberedElements(XML_MAX_NAMES) + "</a>", false, XmlFileFailure::TooManyNames},
         {"Fifo", "", true, XmlFileFailure::NotRegular},
     };
 }

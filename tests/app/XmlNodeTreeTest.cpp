@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "app/XmlNodeTree.h"
+#include "support/XmlFloods.h"
 
 namespace {
 
@@ -101,31 +102,21 @@ TEST_P(XmlNodeTreeRefuses, WithTheReasonAndLineAndAnEmptyTree)
 
 std::string Attributes(int count)
 {
-    std::string text = "<a>\n<b";
-    for (int i = 0; i < count; ++i)
-        text += " a" + std::to_string(i) + "=\"1\"";
-    return text + "/></a>";
+    return "<a>\n<b" + NumberedAttributes(0, count) + "/></a>";
 }
 
 // `count` elements with names of their own on the second line.
 std::string ElementNames(int count)
 {
-    std::string text = "<a>\n";
-    for (int i = 0; i < count; ++i)
-        text += "<e" + std::to_string(i) + "/>";
-    return text + "</a>";
+    return "<a>\n" + NumberedElements(count) + "</a>";
 }
 
 // `count` distinct attribute names, a thousand to an element.
 std::string AttributeNames(int count)
 {
     std::string text = "<a>\n";
-    for (int i = 0; i < count; i += 1000) {
-        text += "<b";
-        for (int j = i; j < std::min(count, i + 1000); ++j)
-            text += " a" + std::to_string(j) + "=\"1\"";
-        text += "/>";
-    }
+    for (int i = 0; i < count; i += 1000)
+        text += "<b" + NumberedAttributes(i, std::min(1000, count - i)) + "/>";
     return text + "</a>";
 }
 
