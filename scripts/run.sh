@@ -10,12 +10,8 @@ cd "$root"
 bash scripts/setup.sh
 BUILD_DIR=${BUILD_DIR:-build}
 cmake -S . -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=${BUILD_TYPE:-RelWithDebInfo} -DORVANE_BENCH=OFF >/dev/null
-targets=(orvane)
-for tool in tools/*.cpp; do
-  name=$(basename "$tool" .cpp)
-  targets+=("orvane-${name//_/-}")
-done
-cmake --build "$BUILD_DIR" -j"$(nproc)" --target "${targets[@]}"
+# orvane_programs: the editor and the command-line tools of this configuration.
+cmake --build "$BUILD_DIR" -j"$(nproc)" --target orvane_programs
 
 # Files named relative to where the command was given stay valid in build/run.
 args=()
