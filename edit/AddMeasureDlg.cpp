@@ -1,6 +1,8 @@
 #include "edit/AddMeasureDlg.h"
 
+#include "app/LanguageManager.h"
 #include "edit/MeasureOperations.h"
+#include "edit/ScoreHistory.h"
 
 AddMeasureDlg::AddMeasureDlg(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
                              const wxSize& size, long style)
@@ -10,5 +12,5 @@ AddMeasureDlg::AddMeasureDlg(wxWindow* parent, wxWindowID id, const wxString& ti
 
 void AddMeasureDlg::Apply(int count)
 {
-    AddMeasures(count);
+    RunStep(CatalogueText("Steps", "AddMeasures"), [count] { AddMeasures(count); });
 }

@@ -52,11 +52,11 @@ bool AddMeasures(int count)
     // and endings stay where they are.
     if (!last || count <= 0)
         return true;
-    MeasureSide& end = last->GetRight();
+    const MeasureSide end = static_cast<const MeasureScoreElement*>(last)->GetRight();
     if (end.style == BAR_LIGHT_HEAVY && end.repeat == REPEAT_NONE && end.ending == ENDING_NONE) {
         auto* newLast = dynamic_cast<MeasureScoreElement*>(staff->GetChild(staff->GetChildCount() - 1));
-        newLast->GetRight() = end;
-        end = MeasureSide();
+        newLast->SetRight(end);
+        last->SetRight(MeasureSide());
     }
     return true;
 }

@@ -1,6 +1,8 @@
 #include "edit/RemoveMeasureDlg.h"
 
+#include "app/LanguageManager.h"
 #include "edit/MeasureOperations.h"
+#include "edit/ScoreHistory.h"
 
 RemoveMeasureDlg::RemoveMeasureDlg(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
                                    const wxSize& size, long style)
@@ -10,5 +12,5 @@ RemoveMeasureDlg::RemoveMeasureDlg(wxWindow* parent, wxWindowID id, const wxStri
 
 void RemoveMeasureDlg::Apply(int count)
 {
-    RemoveMeasures(count);
+    RunStep(CatalogueText("Steps", "RemoveMeasures"), [count] { RemoveMeasures(count); });
 }

@@ -17,5 +17,5 @@ bool ClefScoreElement::ReadsLike(const ClefScoreElement& other) const
 
 int ClefScoreElement::GetLine() const
 {
-    return HasLine() ? m_line : StandardClefLine(m_sign);
+    return HasLine() ? m_line.Get() : StandardClefLine(m_sign);
 }

@@ -5,6 +5,7 @@
 
 #include "model/Appearance.h"
 #include "model/ClefScoreElement.h"
+#include "model/EditRecord.h"
 #include "model/KeyScoreElement.h"
 #include "model/MeterScoreElement.h"
 
@@ -35,6 +36,27 @@ void CompositeScoreElement::InsertAt(int index, ScoreElement* child)
 {
     m_children.insert(m_children.begin() + index, child);
     child->SetParent(this);
+    if (EditRecord* record = EditRecord::Active())
+        record->ChildInserted(this, index, child);
+}
+
+void CompositeScoreElement::ReplayInsert(int index, ScoreElement* child)
+{
+    if (index < 0 || index > GetChildCount())
+        index = GetChildCount();
+    m_children.insert(m_children.begin() + index, child);
+    child->SetParent(this);
+}
+
+void CompositeScoreElement::ReplayRemove(int index, ScoreElement* child)
+{
+    auto it = index >= 0 && index < GetChildCount() && m_children[index] == child
+        ? m_children.begin() + index
+        : std::find(m_children.begin(), m_children.end(), child);
+    if (it == m_children.end())
+        return;
+    m_children.erase(it);
+    child->SetParent(nullptr);
 }
 
 void CompositeScoreElement::Add(ScoreElement* child)
@@ -49,8 +71,12 @@ void CompositeScoreElement::Remove(ScoreElement* child)
     const auto it = std::find(m_children.rbegin(), m_children.rend(), child);
     if (it == m_children.rend())
         return;
-    m_children.erase(std::next(it).base());
+    const auto at = std::next(it).base();
+    const int index = static_cast<int>(at - m_children.begin());
+    m_children.erase(at);
     child->SetParent(nullptr);
+    if (EditRecord* record = EditRecord::Active())
+        record->ChildRemoved(this, index, child);
 }
 
 int CompositeScoreElement::AdoptBefore(int index, ScoreElement* child)

@@ -18,6 +18,11 @@ public:
     int GetChildCount() const override;
     int IndexOf(const ScoreElement* child) const override;
 
+    // Undo and redo of an edit record (model/EditRecord.h): put `child` at
+    // `index`, or take it out, exactly as the step did, without reporting.
+    void ReplayInsert(int index, ScoreElement* child);
+    void ReplayRemove(int index, ScoreElement* child);
+
 protected:
     CompositeScoreElement();
 

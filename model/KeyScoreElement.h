@@ -5,6 +5,7 @@
 
 #include "model/CompositeScoreElement.h"
 #include "model/InForceLinks.h"
+#include "model/Recorded.h"
 
 class KeyScoreElement : public CompositeScoreElement {
 public:
@@ -14,17 +15,17 @@ public:
 
     // -7..+7: number of sharps when positive, of flats when negative.
     int GetFifths() const { return m_fifths; }
-    void SetFifths(int fifths) { m_fifths = fifths; }
+    void SetFifths(int fifths) { m_fifths.Set(fifths); }
     // The mode the file names ("major", "minor", "dorian"...); empty when
     // none is given.
     const wxString& GetMode() const { return m_mode; }
-    void SetMode(const wxString& mode) { m_mode = mode; }
+    void SetMode(const wxString& mode) { m_mode.Set(mode); }
 
 private:
     friend class MeasureScoreElement;
     InForceLinks& GetInForceLinks() { return m_inForceLinks; }
 
-    int m_fifths;
-    wxString m_mode;
+    Recorded<int> m_fifths;
+    Recorded<wxString> m_mode;
     InForceLinks m_inForceLinks;
 };

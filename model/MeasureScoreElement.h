@@ -8,6 +8,7 @@
 
 #include "model/CompositeScoreElement.h"
 #include "model/MeasureSide.h"
+#include "model/Recorded.h"
 
 class ClefScoreElement;
 class KeyScoreElement;
@@ -22,22 +23,26 @@ public:
 
     // 1: the export writes a left barline.
     int GetBarline() const { return m_barline; }
-    void SetBarline(int barline) { m_barline = barline; }
+    void SetBarline(int barline) { m_barline.Set(barline); }
 
     // The barlines, repeats and endings at the measure's two sides.
     const MeasureSide& GetLeft() const { return m_left; }
-    MeasureSide& GetLeft() { return m_left; }
     const MeasureSide& GetRight() const { return m_right; }
-    MeasureSide& GetRight() { return m_right; }
+    // Edits change a side as a whole, recorded for undo.
+    void SetLeft(const MeasureSide& side) { m_left.Set(side); }
+    void SetRight(const MeasureSide& side) { m_right.Set(side); }
+    // Direct access for building a score (import, tests), never recorded.
+    MeasureSide& GetLeft() { return m_left.Unrecorded(); }
+    MeasureSide& GetRight() { return m_right.Unrecorded(); }
 
     // A measure that does not count in the numbering (a pickup, the second
     // half of a measure split by a repeat): MusicXML's implicit="yes".
     bool IsImplicit() const { return m_implicit; }
-    void SetImplicit(bool implicit) { m_implicit = implicit; }
+    void SetImplicit(bool implicit) { m_implicit.Set(implicit); }
     // The number the file gave the measure; empty for a measure the editor
     // made, which takes the number after the one before it.
     const wxString& GetNumber() const { return m_number; }
-    void SetNumber(const wxString& number) { m_number = number; }
+    void SetNumber(const wxString& number) { m_number.Set(number); }
 
     ClefScoreElement* GetClef() const { return m_clef; }
     void SetClef(ClefScoreElement* clef);
@@ -54,11 +59,11 @@ private:
     template <class T>
     void Relink(T*& slot, T* target);
 
-    int m_barline;
-    MeasureSide m_left;
-    MeasureSide m_right;
-    bool m_implicit = false;
-    wxString m_number;
+    Recorded<int> m_barline;
+    Recorded<MeasureSide> m_left;
+    Recorded<MeasureSide> m_right;
+    Recorded<bool> m_implicit = false;
+    Recorded<wxString> m_number;
     ClefScoreElement* m_clef;
     KeyScoreElement* m_key;
     MeterScoreElement* m_meter;

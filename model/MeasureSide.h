@@ -44,4 +44,11 @@ struct MeasureSide {
 
     // Nothing to write or draw beyond a plain barline.
     bool IsPlain() const { return style == BAR_STYLE_UNSET && repeat == REPEAT_NONE && ending == ENDING_NONE; }
+
+    bool operator==(const MeasureSide& other) const
+    {
+        return given == other.given && style == other.style && repeat == other.repeat
+            && repeatTimes == other.repeatTimes && ending == other.ending && endingNumber == other.endingNumber;
+    }
+    bool operator!=(const MeasureSide& other) const { return !(*this == other); }
 };

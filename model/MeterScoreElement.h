@@ -3,6 +3,7 @@
 
 #include "model/CompositeScoreElement.h"
 #include "model/InForceLinks.h"
+#include "model/Recorded.h"
 
 // How a time signature is shown: as its numbers (TIME_SYMBOL_UNSET, or
 // "normal" said explicitly) or as one of MusicXML's other symbols.
@@ -25,20 +26,20 @@ public:
 
     // Numerator (4 at creation).
     int GetBeats() const { return m_beats; }
-    void SetBeats(int beats) { m_beats = beats; }
+    void SetBeats(int beats) { m_beats.Set(beats); }
     // Denominator (4 at creation).
     int GetBeatType() const { return m_beatType; }
-    void SetBeatType(int beatType) { m_beatType = beatType; }
+    void SetBeatType(int beatType) { m_beatType.Set(beatType); }
     // TimeSymbol code (TIME_SYMBOL_UNSET at creation).
     int GetSymbol() const { return m_symbol; }
-    void SetSymbol(int symbol) { m_symbol = symbol; }
+    void SetSymbol(int symbol) { m_symbol.Set(symbol); }
 
 private:
     friend class MeasureScoreElement;
     InForceLinks& GetInForceLinks() { return m_inForceLinks; }
 
-    int m_beats;
-    int m_beatType;
-    int m_symbol = TIME_SYMBOL_UNSET;
+    Recorded<int> m_beats;
+    Recorded<int> m_beatType;
+    Recorded<int> m_symbol = TIME_SYMBOL_UNSET;
     InForceLinks m_inForceLinks;
 };

@@ -1,6 +1,7 @@
 // The accidental sign of a note.
 #pragma once
 
+#include "model/Recorded.h"
 #include "model/SingleScoreElement.h"
 
 class NoteAccidentScoreElement : public SingleScoreElement {
@@ -11,8 +12,8 @@ public:
 
     // Accidental code (model/ScoreCodes.h), natural at creation.
     int GetAccident() const { return m_accident; }
-    void SetAccident(int accident) { m_accident = accident; }
+    void SetAccident(int accident) { m_accident.Set(accident); }
 
 private:
-    int m_accident;
+    Recorded<int> m_accident;
 };

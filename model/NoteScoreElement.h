@@ -1,6 +1,7 @@
 // A note; its children are accidentals, dots and tie ends.
 #pragma once
 
+#include "model/Recorded.h"
 #include "model/TimeSpanningScoreElement.h"
 
 class NoteAccidentScoreElement;
@@ -13,32 +14,32 @@ public:
 
     // Pitch letter 'A' to 'G' ('C' at creation).
     char GetStep() const { return m_step; }
-    void SetStep(char step) { m_step = step; }
+    void SetStep(char step) { m_step.Set(step); }
     // Octave number, middle C in octave 4.
     int GetOctave() const { return m_octave; }
-    void SetOctave(int octave) { m_octave = octave; }
+    void SetOctave(int octave) { m_octave.Set(octave); }
     // Semitones (-2..+2) the note inherits from the key signature and the
     // earlier accidentals of its measure (ComputeAlter); the import stores
     // the file's alteration here.
     int GetAlter() const { return m_alter; }
-    void SetAlter(int alter) { m_alter = alter; }
+    void SetAlter(int alter) { m_alter.Set(alter); }
     // Stem code (model/ScoreCodes.h).
     int GetStem() const { return m_stem; }
-    void SetStem(int stem) { m_stem = stem; }
+    void SetStem(int stem) { m_stem.Set(stem); }
 
     // A percussion note (MusicXML `unpitched`): step and octave give only
     // its place on the staff.
     bool IsUnpitched() const { return m_unpitched; }
-    void SetUnpitched(bool unpitched) { m_unpitched = unpitched; }
+    void SetUnpitched(bool unpitched) { m_unpitched.Set(unpitched); }
 
     // The note's own accidental: its first NoteAccidentScoreElement child,
     // or nullptr when it has none.
     NoteAccidentScoreElement* GetAccident() const;
 
 private:
-    char m_step;
-    int m_octave;
-    int m_alter;
-    int m_stem;
-    bool m_unpitched = false;
+    Recorded<char> m_step;
+    Recorded<int> m_octave;
+    Recorded<int> m_alter;
+    Recorded<int> m_stem;
+    Recorded<bool> m_unpitched = false;
 };

@@ -1,6 +1,7 @@
 // A rest; its children are dots.
 #pragma once
 
+#include "model/Recorded.h"
 #include "model/TimeSpanningScoreElement.h"
 
 class RestScoreElement : public TimeSpanningScoreElement {
@@ -11,8 +12,8 @@ public:
     // drawn as a whole rest in the middle of the measure, its duration is
     // the measure's.
     bool IsMeasureRest() const { return m_measureRest; }
-    void SetMeasureRest(bool measureRest) { m_measureRest = measureRest; }
+    void SetMeasureRest(bool measureRest) { m_measureRest.Set(measureRest); }
 
 private:
-    bool m_measureRest = false;
+    Recorded<bool> m_measureRest = false;
 };

@@ -5,6 +5,7 @@
 #include "model/ClefScoreElement.h"
 #include "model/DocumentScoreElement.h"
 #include "model/DotScoreElement.h"
+#include "model/EditRecord.h"
 #include "model/KeyScoreElement.h"
 #include "model/MeasureScoreElement.h"
 #include "model/MeterScoreElement.h"
@@ -20,6 +21,8 @@ ScoreDeleter::ScoreDeleter() : m_root(DocumentScoreElement::GetInstance()) {}
 
 void ScoreDeleter::DeleteAll()
 {
+    // The history's elements go first, while the tree they refer to is whole.
+    EditRecord::DestroyKept();
     m_root->Accept(*this);
     m_root->ResetMusicInformation();
     // An emptied score has nothing selected, the document itself included.

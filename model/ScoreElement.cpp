@@ -1,11 +1,13 @@
 #include "model/ScoreElement.h"
 
 #include "model/Appearance.h"
+#include "model/EditRecord.h"
 
 ScoreElement::ScoreElement() : m_parent(nullptr), m_appearance(std::make_unique<Appearance>()) {}
 
 ScoreElement::~ScoreElement()
 {
+    EditRecord::Forget(this);
     if (m_parent)
         m_parent->Remove(this);
 }

@@ -16,9 +16,10 @@ void TieScoreElement::Accept(ScoreElementVisitor& visitor)
 
 void TieScoreElement::Unlink()
 {
-    if (m_partner && m_partner->m_partner == this)
-        m_partner->m_partner = nullptr;
-    m_partner = nullptr;
+    TieScoreElement* partner = m_partner;
+    if (partner && partner->m_partner == this)
+        partner->m_partner.Set(nullptr);
+    m_partner.Set(nullptr);
 }
 
 void TieScoreElement::SetPartner(TieScoreElement* partner)
@@ -29,6 +30,6 @@ void TieScoreElement::SetPartner(TieScoreElement* partner)
     if (!partner)
         return;
     partner->Unlink();
-    m_partner = partner;
-    partner->m_partner = this;
+    m_partner.Set(partner);
+    partner->m_partner.Set(this);
 }

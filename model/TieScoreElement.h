@@ -6,6 +6,7 @@
 // layout pass pairs them: every user of GetPartner must accept nullptr.
 #pragma once
 
+#include "model/Recorded.h"
 #include "model/SingleScoreElement.h"
 
 class TieScoreElement : public SingleScoreElement {
@@ -17,11 +18,11 @@ public:
 
     // The tie is drawn over the notes (true at creation).
     bool IsOver() const { return m_over; }
-    void SetOver(bool over) { m_over = over; }
+    void SetOver(bool over) { m_over.Set(over); }
     // True on the note where the tie starts, false where it ends (true at
     // creation).
     bool IsStart() const { return m_start; }
-    void SetStart(bool start) { m_start = start; }
+    void SetStart(bool start) { m_start.Set(start); }
     // The other end, or nullptr.
     TieScoreElement* GetPartner() const { return m_partner; }
     // Makes `partner` (may be nullptr) the other end of this tie, and this
@@ -32,7 +33,7 @@ private:
     // Clears this end's link and its partner's link back to it.
     void Unlink();
 
-    bool m_over;
-    bool m_start;
-    TieScoreElement* m_partner;
+    Recorded<bool> m_over;
+    Recorded<bool> m_start;
+    Recorded<TieScoreElement*> m_partner;
 };

@@ -11,6 +11,6 @@ TimeSpanningScoreElement::TimeSpanningScoreElement()
 
 void TimeSpanningScoreElement::SetWrittenType(int writtenType)
 {
-    m_writtenType = std::clamp(writtenType, WRITTEN_TYPE_1024TH, WRITTEN_TYPE_MAXIMA);
-    m_type = std::clamp(m_writtenType, static_cast<int>(DURATION_64TH), static_cast<int>(DURATION_WHOLE));
+    m_writtenType.Set(std::clamp(writtenType, WRITTEN_TYPE_1024TH, WRITTEN_TYPE_MAXIMA));
+    m_type.Set(std::clamp(m_writtenType.Get(), static_cast<int>(DURATION_64TH), static_cast<int>(DURATION_WHOLE)));
 }

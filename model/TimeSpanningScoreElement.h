@@ -3,19 +3,20 @@
 #pragma once
 
 #include "model/CompositeScoreElement.h"
+#include "model/Recorded.h"
 
 class TimeSpanningScoreElement : public CompositeScoreElement {
 public:
     // Length in divisions (a quarter is 16; see model/ScoreCodes.h).
     int GetDuration() const { return m_duration; }
-    void SetDuration(int duration) { m_duration = duration; }
+    void SetDuration(int duration) { m_duration.Set(duration); }
     // Duration code 0 (64th) to 6 (whole). Setting it also makes it the
     // written type.
     int GetType() const { return m_type; }
     void SetType(int type)
     {
-        m_type = type;
-        m_writtenType = type;
+        m_type.Set(type);
+        m_writtenType.Set(type);
     }
     // The type as a file wrote it, WRITTEN_TYPE_1024TH to WRITTEN_TYPE_MAXIMA
     // (ScoreCodes.h): a breve or a 128th keeps its type through an import
@@ -28,7 +29,7 @@ protected:
     TimeSpanningScoreElement();
 
 private:
-    int m_duration;
-    int m_type;
-    int m_writtenType;
+    Recorded<int> m_duration;
+    Recorded<int> m_type;
+    Recorded<int> m_writtenType;
 };

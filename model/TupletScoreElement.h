@@ -4,6 +4,7 @@
 #pragma once
 
 #include "model/CompositeScoreElement.h"
+#include "model/Recorded.h"
 
 class TupletScoreElement : public CompositeScoreElement {
 public:
@@ -14,11 +15,11 @@ public:
     // Both positive; the caller checks them.
     void SetRatio(int actual, int normal)
     {
-        m_actual = actual;
-        m_normal = normal;
+        m_actual.Set(actual);
+        m_normal.Set(normal);
     }
 
 private:
-    int m_actual = 3;
-    int m_normal = 2;
+    Recorded<int> m_actual = 3;
+    Recorded<int> m_normal = 2;
 };

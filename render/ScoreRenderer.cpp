@@ -9,6 +9,7 @@
 #include "app/MusicGlyphs.h"
 #include "model/ClefScoreElement.h"
 #include "model/DocumentScoreElement.h"
+#include "model/EditRecord.h"
 #include "model/KeyScoreElement.h"
 #include "model/MeasureScoreElement.h"
 #include "model/MeterScoreElement.h"
@@ -71,6 +72,9 @@ void ScoreRenderer::Draw(wxDC& dc)
     // measure either: nothing is laid out.
     if (!dc.IsOk())
         return;
+    // Drawing is never part of an edit, even when it runs while one is
+    // being made (a question box during an edit lets the window paint).
+    EditRecord::Paused notEditing;
     m_glyphs.Prepare(dc);
     m_painter.Begin(dc, m_glyphs, m_drawEverything);
     Reset();

@@ -20,7 +20,6 @@
 #include "ui/OrvaneCanvas.h"
 #include "ui/OrvaneFrame.h"
 #include "ui/OrvaneView.h"
-#include "ui/ScoreFingerprint.h"
 
 namespace {
 
@@ -66,7 +65,23 @@ void OrvaneCanvas::Submit(OrvaneCommand* command)
         delete command;
         return;
     }
-    processor->Submit(command, true);
+    Submission submission{command->GetType(), command->GetPoint(),     command->GetRect(),
+                          command->IsAdditive(), command->IsSelectedOnly(), false};
+    // A selection is not a step of the history: it runs and is not kept.
+    // A write or an erase that changed nothing is not kept either.
+    const bool step = command->CanUndo();
+    submission.kept = processor->Submit(command, step) && step;
+    m_submissions.push_back(submission);
+    if (m_submissions.size() > 8)
+        m_submissions.pop_front();
+    ++m_submissionCount;
+}
+
+const OrvaneCanvas::Submission* OrvaneCanvas::GetSubmission(int back) const
+{
+    if (back < 0 || back >= static_cast<int>(m_submissions.size()))
+        return nullptr;
+    return &m_submissions[m_submissions.size() - 1 - back];
 }
 
 ScoreElement* OrvaneCanvas::CreateElementForTool() const
@@ -153,18 +168,9 @@ void OrvaneCanvas::OnLeftDown(wxMouseEvent& event)
     default:
         break;
     }
-    m_pressChanged = false;
     if (command) {
         command->SetPoint(m_pressPoint.x, m_pressPoint.y);
-        // Only writing and erasing can change the score; a selection never
-        // makes the document modified.
-        if (command->GetType() == OrvaneCommand::Select) {
-            Submit(command);
-        } else {
-            const ScoreFingerprint before;
-            Submit(command);
-            m_pressChanged = ScoreFingerprint() != before;
-        }
+        Submit(command);
     }
     Refresh();
 }
@@ -205,31 +211,14 @@ void OrvaneCanvas::OnLeftUp(wxMouseEvent& event)
     wxDocument* document = DocumentOf(m_view);
     const OrvaneFrame* frame = GetFrame();
     if (document && frame) {
-        bool changed = false;
-        switch (frame->GetEditMode()) {
-        case CommandId::DeletionMode:
-            changed = m_pressChanged;
-            break;
-        case CommandId::InsertionMode:
-            changed = m_pressChanged;
-            if (m_tiePending) {
-                auto* command = new OrvaneCommand(OrvaneCommand::Write);
-                command->SetRect(m_tieRect.x, m_tieRect.y, m_tieRect.width, m_tieRect.height);
-                command->SetElement(new TieScoreElement());
-                const ScoreFingerprint before;
-                Submit(command);
-                changed = changed || ScoreFingerprint() != before;
-                ClearSelection();
-                m_tiePending = false;
-            }
-            break;
-        default:
-            break;
+        if (frame->GetEditMode() == CommandId::InsertionMode && m_tiePending) {
+            auto* command = new OrvaneCommand(OrvaneCommand::Write);
+            command->SetRect(m_tieRect.x, m_tieRect.y, m_tieRect.width, m_tieRect.height);
+            command->SetElement(new TieScoreElement());
+            Submit(command);
+            ClearSelection();
+            m_tiePending = false;
         }
-        m_pressChanged = false;
-        // A click that changed nothing leaves the document as it was.
-        if (changed)
-            document->Modify(true);
         document->UpdateAllViews();
     }
     if (m_view)
@@ -238,20 +227,24 @@ void OrvaneCanvas::OnLeftUp(wxMouseEvent& event)
 
 void OrvaneCanvas::OnKeyDown(wxKeyEvent& event)
 {
-    // Delete erases the selection. Every other key goes on: the scrolled
-    // window scrolls with the arrows, PageUp/PageDown and Home/End, and the
-    // menus' shortcuts reach the frame.
+    // Delete erases the selection; Ctrl+Y redoes, beside the Edit menu's
+    // Ctrl+Shift+Z. Every other key goes on: the scrolled window scrolls
+    // with the arrows, PageUp/PageDown and Home/End, and the menus'
+    // shortcuts reach the frame.
     wxDocument* document = DocumentOf(m_view);
+    if (document && event.GetModifiers() == wxMOD_CONTROL && event.GetKeyCode() == 'Y') {
+        if (wxCommandProcessor* processor = document->GetCommandProcessor())
+            processor->Redo();
+        Refresh();
+        return;
+    }
     if (!document || event.GetKeyCode() != WXK_DELETE || event.HasAnyModifiers()) {
         event.Skip();
         return;
     }
     auto* command = new OrvaneCommand(OrvaneCommand::Erase);
     command->SetSelectedOnly(true);
-    const ScoreFingerprint before;
     Submit(command);
-    if (ScoreFingerprint() != before)
-        document->Modify(true);
     Refresh();
 }
 

@@ -12,6 +12,9 @@ enum : int {
     FileExit = wxID_EXIT,
     HelpIndex = wxID_HELP,
     About = wxID_ABOUT,
+    // The document manager undoes and redoes on the open document's history.
+    Undo = wxID_UNDO,
+    Redo = wxID_REDO,
 
     Insert = 6041,
     Note = 6042,

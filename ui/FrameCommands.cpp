@@ -33,7 +33,6 @@
 #include "ui/MusicInformationDlg.h"
 #include "ui/OrvaneCanvas.h"
 #include "ui/OrvaneView.h"
-#include "ui/ScoreFingerprint.h"
 
 namespace {
 
@@ -101,12 +100,9 @@ void OrvaneFrame::OnLicense(wxCommandEvent& /*event*/)
 
 void OrvaneFrame::RunMeasureDialog(wxDialog& dialog)
 {
-    // Measures added or removed are an edit: closing then asks to save.
-    const ScoreFingerprint before;
+    // The dialog's OK makes a step of the history, which marks the document.
     if (dialog.ShowModal() != wxID_OK)
         return;
-    if (ScoreFingerprint() != before)
-        MarkModified();
     RefreshDocument();
 }
 
@@ -157,9 +153,7 @@ void OrvaneFrame::OnInformation(wxCommandEvent& /*event*/)
                                wxString(), wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE);
     if (dialog.ShowModal() != wxID_OK)
         return;
-    // A changed title block is an edit like any other: closing asks to save it.
-    if (dialog.HasChanged())
-        MarkModified();
+    // A changed title block is a step of the history like any other.
     RefreshDocument();
 }
 

@@ -27,6 +27,10 @@ void MenuEdit::Build()
 {
     m_bar->Append(this, CatalogueText("MenuEdit", "Edit"));
     auto text = [](const char* key) { return CatalogueText("MenuEdit", key); };
+    // The history names the step in these labels once there is one.
+    Append(CommandId::Undo, text("Undo") + "\tCtrl+Z");
+    Append(CommandId::Redo, text("Redo") + "\tCtrl+Shift+Z");
+    AppendSeparator();
     Append(CommandId::SelectionMode, text("SelectionMode"), wxString(), wxITEM_RADIO);
     Append(CommandId::InsertionMode, text("InsertionMode"), wxString(), wxITEM_RADIO);
     Append(CommandId::DeletionMode, text("DeletionMode"), wxString(), wxITEM_RADIO);

@@ -6,6 +6,7 @@
 #include <wx/textctrl.h>
 
 #include "app/LanguageManager.h"
+#include "edit/ScoreHistory.h"
 #include "model/DocumentScoreElement.h"
 #include "model/MusicInformation.h"
 
@@ -81,11 +82,14 @@ void MusicInformationDlg::OnOk(wxCommandEvent& /*event*/)
                 information->GetPoet() != m_pPoetEdit->GetValue() ||
                 information->GetCopyright() != m_pCopyrightEdit->GetValue() ||
                 information->GetOtherInformation() != m_pOtherInformationEdit->GetValue();
-    information->SetTitle(m_pTitleEdit->GetValue());
-    information->SetComposer(m_pComposerEdit->GetValue());
-    information->SetPoet(m_pPoetEdit->GetValue());
-    information->SetCopyright(m_pCopyrightEdit->GetValue());
-    information->SetOtherInformation(m_pOtherInformationEdit->GetValue());
+    if (m_changed)
+        RunStep(CatalogueText("Steps", "Information"), [this, information] {
+            information->SetTitle(m_pTitleEdit->GetValue());
+            information->SetComposer(m_pComposerEdit->GetValue());
+            information->SetPoet(m_pPoetEdit->GetValue());
+            information->SetCopyright(m_pCopyrightEdit->GetValue());
+            information->SetOtherInformation(m_pOtherInformationEdit->GetValue());
+        });
     EndModal(wxID_OK);
 }
 

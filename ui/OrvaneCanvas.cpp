@@ -131,7 +131,6 @@ void OrvaneCanvas::ClearView()
     m_view = nullptr;
     m_pressPoint = wxPoint(-1, -1);
     m_tiePending = false;
-    m_pressChanged = false;
     m_scrollUnits = wxSize(-1, -1);
     SetScrollbars(0, 0, 0, 0, 0, 0, false);
     Refresh();

@@ -1,4 +1,6 @@
 #pragma once
+#include <deque>
+
 #include <wx/scrolwin.h>
 
 #include "ui/CanvasBackBuffer.h"
@@ -50,6 +52,30 @@ public:
     // The main window, reached through the view (none without a view).
     OrvaneFrame* GetFrame() const;
 
+    // What a gesture asked for: the parameters of a command as it was
+    // submitted (the command itself is gone once it ran, unless it became
+    // a step of the history).
+    struct Submission {
+        int type;
+        wxPoint point;
+        wxRect rect;
+        bool additive;
+        bool selectedOnly;
+        // The step changed the score and the history kept it.
+        bool kept;
+        int GetType() const { return type; }
+        const wxPoint& GetPoint() const { return point; }
+        const wxRect& GetRect() const { return rect; }
+        bool IsAdditive() const { return additive; }
+        bool IsSelectedOnly() const { return selectedOnly; }
+        // A submitted write has handed its element on.
+        const ScoreElement* GetElement() const { return nullptr; }
+    };
+    // Commands submitted since the canvas was made, and the last few of them
+    // (`back` places before the last one; none beyond those kept).
+    size_t GetSubmissionCount() const { return m_submissionCount; }
+    const Submission* GetSubmission(int back = 0) const;
+
 private:
     // Connects the gesture handlers (ui/CanvasGestures.cpp).
     void BindGestures();
@@ -65,9 +91,10 @@ private:
     wxPoint m_pressPoint{-1, -1};
     wxRect m_tieRect{0, 0, 0, 0};
     bool m_tiePending = false;
-    bool m_pressChanged = false; // the last press's write or erase changed the score
     wxSize m_scrollUnits{-1, -1}; // what the scrollbars were last sized to
     CanvasBackBuffer m_backBuffer; // the visible area as last painted
+    std::deque<Submission> m_submissions; // the last few, newest last
+    size_t m_submissionCount = 0;
 
     wxDECLARE_CLASS(OrvaneCanvas);
     wxDECLARE_EVENT_TABLE();

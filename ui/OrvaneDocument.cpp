@@ -2,6 +2,7 @@
 
 #include "app/LanguageManager.h"
 #include "app/MessageBox.h"
+#include "edit/ScoreHistory.h"
 #include "model/NewScore.h"
 #include "musicxml/CatalogueMessage.h"
 #include "ui/OrvaneFrame.h"
@@ -10,6 +11,16 @@
 wxIMPLEMENT_DYNAMIC_CLASS(OrvaneDocument, wxDocument);
 
 OrvaneDocument::~OrvaneDocument() = default;
+
+wxCommandProcessor* OrvaneDocument::OnCreateCommandProcessor()
+{
+    auto* history = new ScoreHistory();
+    history->SetOnChange([this, history] {
+        Modify(history->IsDirty());
+        UpdateAllViews();
+    });
+    return history;
+}
 
 bool OrvaneDocument::OnNewDocument()
 {

@@ -17,6 +17,10 @@ public:
     // Before a modified document closes: asks whether to save it (Yes saves,
     // No discards, Cancel keeps it open).
     bool OnSaveModified() override;
+    // The score's history (edit/ScoreHistory.h): the document is modified
+    // exactly when the history stands elsewhere than where it was last
+    // saved, and its views follow every step, undo and redo.
+    wxCommandProcessor* OnCreateCommandProcessor() override;
 
 private:
     wxDECLARE_DYNAMIC_CLASS(OrvaneDocument);

@@ -1,6 +1,8 @@
 // Import and Export: what the document does with MusicXML files.
 #include "ui/OrvaneDocument.h"
 
+#include <wx/cmdproc.h>
+
 #include "app/FileNames.h"
 #include "app/LanguageManager.h"
 #include "app/MessageBox.h"
@@ -65,6 +67,9 @@ bool OrvaneDocument::OnSaveDocument(const wxString& path)
     MusicXMLExporter exporter(path);
     const bool saved = exporter.Export();
     if (saved) {
+        // The history's saved mark: undoing back to here is unmodified.
+        if (wxCommandProcessor* history = GetCommandProcessor())
+            history->MarkAsSaved();
         if (auto* manager = dynamic_cast<OrvaneDocManager*>(GetDocumentManager()))
             manager->RememberFolderOf(path);
     }

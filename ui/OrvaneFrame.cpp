@@ -138,12 +138,6 @@ void OrvaneFrame::RefreshDocument()
         m_canvas->GetView()->GetDocument()->UpdateAllViews();
 }
 
-void OrvaneFrame::MarkModified()
-{
-    if (HasView() && m_canvas->GetView()->GetDocument())
-        m_canvas->GetView()->GetDocument()->Modify(true);
-}
-
 void OrvaneFrame::SetZoom(uint16_t zoom)
 {
     m_zoom = zoom;

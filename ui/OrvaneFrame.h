@@ -74,8 +74,6 @@ public:
 
 private:
     void RefreshDocument();
-    // Marks the shown document modified (nothing without one).
-    void MarkModified();
     bool HasView() const;
     // Places the editing toolbar at the left edge and gives the canvas the
     // rest of the client area (all of it without the toolbar).

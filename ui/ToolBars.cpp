@@ -1,5 +1,8 @@
 #include "ui/ToolBars.h"
 
+#include <tuple>
+
+#include <wx/artprov.h>
 #include <wx/combobox.h>
 
 #include "app/LanguageManager.h"
@@ -34,6 +37,14 @@ void ToolBarHorizontal::Build(bool fileTools, bool viewTools)
         AddPictureTool(this, CommandId::Information, "FileBar", "Information", ToolPicture::Information);
         AddPictureTool(this, CommandId::Print, "FileBar", "Print", ToolPicture::Print);
         AddPictureTool(this, CommandId::PrintPreview, "FileBar", "Preview", ToolPicture::Preview);
+        AddSeparator();
+        // The desktop theme's own undo and redo pictures.
+        for (const auto& [id, key, art] : {std::make_tuple(CommandId::Undo, "Undo", wxART_UNDO),
+                                            std::make_tuple(CommandId::Redo, "Redo", wxART_REDO)}) {
+            const wxString label = CatalogueText("FileBar", key);
+            AddTool(id, label, wxArtProvider::GetBitmap(art, wxART_TOOLBAR, wxSize(19, 19)), wxNullBitmap,
+                    wxITEM_NORMAL, label, wxString());
+        }
     }
     if (fileTools && viewTools)
         AddSeparator();

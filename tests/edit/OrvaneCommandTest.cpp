@@ -22,15 +22,22 @@ protected:
     NoteScoreElement* note = nullptr;
 };
 
-TEST_F(Command, NeverUndoableAndAlwaysKeptByTheProcessor)
+TEST_F(Command, OnlyWritesAndErasesAreSteps)
 {
+    for (int type : {static_cast<int>(OrvaneCommand::Select), 3}) {
+        OrvaneCommand command(type);
+        EXPECT_FALSE(command.CanUndo());
+        EXPECT_FALSE(command.Undo());
+        EXPECT_TRUE(command.Do());
+    }
+    EXPECT_TRUE(OrvaneCommand(OrvaneCommand::Write).CanUndo());
+    EXPECT_TRUE(OrvaneCommand(OrvaneCommand::Erase).CanUndo());
+    // A step that changes nothing fails, so no processor keeps it.
     wxCommandProcessor processor;
-    auto* unknown = new OrvaneCommand(3);
-    EXPECT_FALSE(unknown->CanUndo());
-    EXPECT_FALSE(unknown->Undo());
-    EXPECT_TRUE(processor.Submit(unknown, true));
-    EXPECT_EQ(processor.GetCommands().GetCount(), 1u);
-    EXPECT_FALSE(processor.CanUndo());
+    auto* missing = new OrvaneCommand(OrvaneCommand::Erase);
+    missing->SetPoint(5000, 5000);
+    EXPECT_FALSE(processor.Submit(missing, true));
+    EXPECT_EQ(processor.GetCommands().GetCount(), 0u);
     EXPECT_EQ(Measure(0)->GetChildCount(), 1);
 }
 

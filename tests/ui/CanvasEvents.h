@@ -66,23 +66,23 @@ inline wxDocument* Document(OrvaneCanvas* canvas)
     return canvas->GetView() ? canvas->GetView()->GetDocument() : nullptr;
 }
 
+// Commands the canvas submitted so far.
 inline size_t CommandCount(OrvaneCanvas* canvas)
 {
-    wxDocument* document = Document(canvas);
-    return document ? document->GetCommandProcessor()->GetCommands().GetCount() : 0;
+    return canvas->GetSubmissionCount();
 }
 
 // The command submitted `back` places before the last one (0: the last).
-inline OrvaneCommand* LastCommand(OrvaneCanvas* canvas, int back = 0)
+inline const OrvaneCanvas::Submission* LastCommand(OrvaneCanvas* canvas, int back = 0)
+{
+    return canvas->GetSubmission(back);
+}
+
+// Steps the document's history holds.
+inline size_t StepCount(OrvaneCanvas* canvas)
 {
     wxDocument* document = Document(canvas);
-    if (!document)
-        return nullptr;
-    wxList& commands = document->GetCommandProcessor()->GetCommands();
-    wxList::compatibility_iterator node = commands.GetLast();
-    for (int i = 0; i < back && node; ++i)
-        node = node->GetPrevious();
-    return node ? dynamic_cast<OrvaneCommand*>(static_cast<wxCommand*>(node->GetData())) : nullptr;
+    return document ? document->GetCommandProcessor()->GetCommands().GetCount() : 0;
 }
 
 } // namespace CanvasEvents

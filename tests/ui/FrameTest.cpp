@@ -200,7 +200,7 @@ TEST_F(FrameTest, ToolbarSwitchesRemoveAndRebuildGroups)
     EXPECT_EQ(frame->GetHorizontalToolBar()->GetZoomBox()->GetValue(), "100%");
     Command(CommandId::FileBar, true);
     EXPECT_NE(frame->GetHorizontalToolBar()->FindById(CommandId::New), nullptr);
-    EXPECT_EQ(frame->GetHorizontalToolBar()->GetToolsCount(), 10u);
+    EXPECT_EQ(frame->GetHorizontalToolBar()->GetToolsCount(), 13u); // six file tools, undo and redo, three view tools, zoom, two separators
 
     // Hiding the editing toolbar gives its room to the canvas.
     const int clientWidth = frame->GetClientSize().GetWidth();

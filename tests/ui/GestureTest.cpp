@@ -134,7 +134,7 @@ TEST_F(Gestures, PressesSubmitTheCommandOfTheMode)
 {
     const size_t before = CommandCount(canvas);
     Mouse(canvas, wxEVT_LEFT_DOWN, somewhere, true, true);
-    OrvaneCommand* select = LastCommand(canvas);
+    const OrvaneCanvas::Submission* select = LastCommand(canvas);
     ASSERT_NE(select, nullptr);
     EXPECT_EQ(select->GetType(), OrvaneCommand::Select);
     EXPECT_TRUE(select->IsAdditive());
@@ -195,7 +195,7 @@ TEST_F(Gestures, TheTieToolSelectsWhileDraggingAndWritesOnRelease)
     EXPECT_EQ(LastCommand(canvas)->GetType(), OrvaneCommand::Write); // a write without element
     EXPECT_EQ(LastCommand(canvas)->GetElement(), nullptr);
     Mouse(canvas, wxEVT_MOTION, wxPoint(600, 800), true);
-    OrvaneCommand* band = LastCommand(canvas);
+    const OrvaneCanvas::Submission* band = LastCommand(canvas);
     EXPECT_EQ(band->GetType(), OrvaneCommand::Select);
     EXPECT_EQ(band->GetPoint(), wxDefaultPosition);
     EXPECT_NEAR(band->GetRect().width, 201, 4);
@@ -207,11 +207,11 @@ TEST_F(Gestures, TheTieToolSelectsWhileDraggingAndWritesOnRelease)
     EXPECT_FALSE(canvas->IsTiePending());
     EXPECT_FALSE(document->IsModified()); // no notes under the band: nothing was tied
     ASSERT_EQ(CommandCount(canvas), before + 4);
-    OrvaneCommand* tie = LastCommand(canvas, 1);
+    const OrvaneCanvas::Submission* tie = LastCommand(canvas, 1);
     EXPECT_EQ(tie->GetType(), OrvaneCommand::Write);
     EXPECT_EQ(tie->GetRect(), band->GetRect());
     EXPECT_EQ(tie->GetElement(), nullptr); // the marker is gone
-    OrvaneCommand* clear = LastCommand(canvas);
+    const OrvaneCanvas::Submission* clear = LastCommand(canvas);
     EXPECT_EQ(clear->GetType(), OrvaneCommand::Select);
     EXPECT_EQ(clear->GetPoint(), wxDefaultPosition);
     EXPECT_EQ(clear->GetRect(), wxRect(wxDefaultPosition, wxDefaultSize));
@@ -225,7 +225,7 @@ TEST_F(Gestures, DraggingInSelectionModeSelectsByRectangleButNotWithOtherButtons
     EXPECT_EQ(CommandCount(canvas), before);
     Mouse(canvas, wxEVT_LEFT_DOWN, wxPoint(600, 800), true);
     Mouse(canvas, wxEVT_MOTION, wxPoint(500, 700), true);
-    OrvaneCommand* band = LastCommand(canvas);
+    const OrvaneCanvas::Submission* band = LastCommand(canvas);
     EXPECT_EQ(band->GetType(), OrvaneCommand::Select);
     EXPECT_FALSE(band->IsAdditive());
     EXPECT_NEAR(band->GetRect().x, 500, 3);

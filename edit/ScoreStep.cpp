@@ -1,0 +1,46 @@
+#include "edit/ScoreStep.h"
+
+#include <utility>
+
+ScoreStep::ScoreStep(const wxString& name) : wxCommand(true, name) {}
+
+bool ScoreStep::Do()
+{
+    switch (m_state) {
+    case State::New: {
+        {
+            EditRecord::Recording recording(m_record);
+            Apply();
+        }
+        m_state = State::Done;
+        return !m_record.IsEmpty();
+    }
+    case State::Undone:
+        if (!m_record.Redo())
+            return false;
+        m_state = State::Done;
+        return true;
+    default:
+        // Already done: nothing to do again.
+        return true;
+    }
+}
+
+bool ScoreStep::Undo()
+{
+    if (m_state != State::Done || !m_record.Undo())
+        return false;
+    m_state = State::Undone;
+    return true;
+}
+
+FunctionStep::FunctionStep(const wxString& name, std::function<void()> change)
+    : ScoreStep(name), m_change(std::move(change))
+{
+}
+
+void FunctionStep::Apply()
+{
+    if (m_change)
+        m_change();
+}
