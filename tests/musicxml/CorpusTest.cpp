@@ -11,7 +11,7 @@
 
 #include "CorpusCount.h"
 #include "ImportTestSupport.h"
-#include "ScoreDump.h"
+#include "support/ScoreDump.h"
 #include "XsdCheck.h"
 #include "model/ScoreDeleter.h"
 #include "musicxml/MusicXMLImporter.h"

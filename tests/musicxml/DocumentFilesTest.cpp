@@ -7,7 +7,7 @@
 #include <wx/statusbr.h>
 
 #include "ImportTestSupport.h"
-#include "ScoreDump.h"
+#include "support/ScoreDump.h"
 #include "app/MessageBox.h"
 #include "model/DocumentScoreElement.h"
 #include "musicxml/PartChooser.h"

@@ -12,7 +12,7 @@
 #include "CorpusCount.h"
 #include "ImportTestSupport.h"
 #include "MeasureFill.h"
-#include "ScoreDump.h"
+#include "support/ScoreDump.h"
 #include "XsdCheck.h"
 #include "app/MusicFont.h"
 #include "app/MusicGlyphs.h"

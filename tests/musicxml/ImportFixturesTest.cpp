@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "ImportTestSupport.h"
-#include "ScoreDump.h"
+#include "support/ScoreDump.h"
 #include "model/DocumentScoreElement.h"
 #include "model/ScoreDeleter.h"
 #include "musicxml/MusicXMLImporter.h"

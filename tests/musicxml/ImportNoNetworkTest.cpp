@@ -9,7 +9,7 @@
 #include <unistd.h>
 
 #include "ImportTestSupport.h"
-#include "ScoreDump.h"
+#include "support/ScoreDump.h"
 #include "model/DocumentScoreElement.h"
 #include "model/ScoreDeleter.h"
 

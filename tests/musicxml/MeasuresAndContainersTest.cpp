@@ -5,7 +5,7 @@
 
 #include "support/EditorScore.h"
 #include "ImportTestSupport.h"
-#include "ScoreDump.h"
+#include "support/ScoreDump.h"
 #include "XmlCompact.h"
 #include "model/DocumentScoreElement.h"
 #include "model/MeasureScoreElement.h"

@@ -7,6 +7,7 @@
 #include "app/MusicFont.h"
 #include "app/MusicGlyphs.h"
 #include "edit/OrvaneCommand.h"
+#include "edit/ScoreHistory.h"
 #include "model/Appearance.h"
 #include "model/ChordScoreElement.h"
 #include "model/ClefScoreElement.h"
@@ -118,59 +119,64 @@ StaffScoreElement* LaidOutFixture::NewScore(int measures)
     return staff;
 }
 
-void LaidOutFixture::Execute(OrvaneCommand& command)
+void LaidOutFixture::Execute(OrvaneCommand* command)
 {
-    command.Do();
+    // With a history open, as the canvas does: a write or an erase becomes
+    // a step of it; otherwise the command runs alone.
+    if (ScoreHistory* history = ScoreHistory::GetOpen()) {
+        history->Submit(command, command->CanUndo());
+    } else {
+        command->Do();
+        delete command;
+    }
     Pass();
 }
 
 void LaidOutFixture::Write(const wxPoint& point, ScoreElement* element)
 {
-    OrvaneCommand command(OrvaneCommand::Write);
-    command.SetPoint(point.x, point.y);
-    command.SetElement(element);
+    auto* command = new OrvaneCommand(OrvaneCommand::Write);
+    command->SetPoint(point.x, point.y);
+    command->SetElement(element);
     Execute(command);
 }
 
 void LaidOutFixture::Erase(const wxPoint& point)
 {
-    OrvaneCommand command(OrvaneCommand::Erase);
-    command.SetPoint(point.x, point.y);
+    auto* command = new OrvaneCommand(OrvaneCommand::Erase);
+    command->SetPoint(point.x, point.y);
     Execute(command);
 }
 
 void LaidOutFixture::EraseSelection()
 {
-    OrvaneCommand command(OrvaneCommand::Erase);
-    command.SetSelectedOnly(true);
+    auto* command = new OrvaneCommand(OrvaneCommand::Erase);
+    command->SetSelectedOnly(true);
     Execute(command);
 }
 
 void LaidOutFixture::Select(const wxPoint& point, bool additive)
 {
-    OrvaneCommand command(OrvaneCommand::Select);
-    command.SetPoint(point.x, point.y);
-    command.SetAdditive(additive);
+    auto* command = new OrvaneCommand(OrvaneCommand::Select);
+    command->SetPoint(point.x, point.y);
+    command->SetAdditive(additive);
     Execute(command);
 }
 
 void LaidOutFixture::SelectRect(const wxRect& rect)
 {
-    OrvaneCommand command(OrvaneCommand::Select);
-    command.SetRect(rect.x, rect.y, rect.width, rect.height);
+    auto* command = new OrvaneCommand(OrvaneCommand::Select);
+    command->SetRect(rect.x, rect.y, rect.width, rect.height);
     Execute(command);
 }
 
 void LaidOutFixture::TieDrag(const wxRect& rect)
 {
     SelectRect(rect);
-    OrvaneCommand tie(OrvaneCommand::Write);
-    tie.SetRect(rect.x, rect.y, rect.width, rect.height);
-    tie.SetElement(new TieScoreElement());
-    tie.Do();
-    OrvaneCommand clear(OrvaneCommand::Select);
-    clear.Do();
-    Pass();
+    auto* tie = new OrvaneCommand(OrvaneCommand::Write);
+    tie->SetRect(rect.x, rect.y, rect.width, rect.height);
+    tie->SetElement(new TieScoreElement());
+    Execute(tie);
+    Execute(new OrvaneCommand(OrvaneCommand::Select));
 }
 
 ScoreElement* LaidOutFixture::Note(int type)

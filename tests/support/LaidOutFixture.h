@@ -51,8 +51,9 @@ protected:
     static wxPoint Centre(const ScoreElement* element) { return LaidOut::Centre(element); }
     static wxPoint At(int index, int position, double fraction) { return LaidOut::At(index, position, fraction); }
 
-    // Commands as the canvas builds them, each run and followed by a pass.
-    static void Execute(OrvaneCommand& command);
+    // Commands as the canvas builds them, each run (as a step of the open
+    // history, when there is one) and followed by a pass; takes `command`.
+    static void Execute(OrvaneCommand* command);
     static void Write(const wxPoint& point, ScoreElement* element);
     static void Erase(const wxPoint& point);
     static void EraseSelection();

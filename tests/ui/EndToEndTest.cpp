@@ -3,12 +3,15 @@
 // chords, a triplet, a tie, then export. With ORVANE_SCREENSHOT set to a
 // file name, a short melody with a selection is written and the screen is
 // saved there.
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 
 #include <wx/docview.h>
 #include <wx/ffile.h>
+#include <wx/menu.h>
 #include <wx/uiaction.h>
 
 #include "CanvasEvents.h"
@@ -297,6 +300,55 @@ TEST_F(EndToEnd, AShortMelodyWithASelection)
     EXPECT_TRUE(Music<NoteScoreElement>(1, 0)->GetAppearance()->IsSelected());
     if (const char* shot = std::getenv("ORVANE_SCREENSHOT")) {
         TestApp::Pump(300); // the selection drawn
+        EXPECT_EQ(std::system((wxString("import -window root ") + shot).utf8_str()), 0);
+    }
+}
+
+// Three notes written, Ctrl+Z three times: the empty score, unmodified;
+// Ctrl+Shift+Z three times: the three notes again, modified; Ctrl+Y after
+// one more undo redoes too. Real key events, as a user types them.
+TEST_F(EndToEnd, UndoAndRedoWithTheKeyboard)
+{
+    Menu(wxID_NEW);
+    ASSERT_TRUE(LaidOutAfterNew());
+    wxDocument* document = CanvasEvents::Document(canvas);
+    const std::string empty = TreeDump::Score();
+    Menu(CommandId::NoteQuarter);
+    for (int i = 0; i < 3; ++i)
+        ClickAt(At(i, 4, 0.5));
+    const std::string written = TreeDump::Score();
+    ASSERT_NE(Music<NoteScoreElement>(2, 0), nullptr);
+    EXPECT_TRUE(document->IsModified());
+    EXPECT_EQ(wxWindow::FindFocus(), canvas);
+
+    auto typeUntil = [this](int key, int modifiers, const std::function<bool()>& done) {
+        sim.Char(key, modifiers);
+        return TestApp::PumpUntil(done, 2000);
+    };
+    for (int left = 2; left >= 0; --left)
+        ASSERT_TRUE(typeUntil('z', wxMOD_CONTROL, [left] { return Music<ScoreElement>(left, 0) == nullptr; })) << left;
+    EXPECT_EQ(TreeDump::Score(), empty);
+    EXPECT_FALSE(document->IsModified());
+    for (int next = 0; next < 3; ++next)
+        ASSERT_TRUE(typeUntil('z', wxMOD_CONTROL | wxMOD_SHIFT, [next] { return Music<ScoreElement>(next, 0) != nullptr; }))
+            << next;
+    EXPECT_EQ(TreeDump::Score(), written);
+    EXPECT_TRUE(document->IsModified());
+
+    ASSERT_TRUE(typeUntil('z', wxMOD_CONTROL, [] { return Music<ScoreElement>(2, 0) == nullptr; }));
+    ASSERT_TRUE(typeUntil('y', wxMOD_CONTROL, [] { return Music<ScoreElement>(2, 0) != nullptr; }));
+    EXPECT_EQ(TreeDump::Score(), written);
+    // The menu names the step to undo; nothing is left to redo.
+    wxMenuItem* undo = frame->GetMenuBar()->FindItem(wxID_UNDO);
+    wxMenuItem* redo = frame->GetMenuBar()->FindItem(wxID_REDO);
+    ASSERT_TRUE(undo && redo);
+    TestApp::Pump(50);
+    frame->UpdateWindowUI();
+    EXPECT_EQ(undo->GetItemLabelText(), "Undo Write note");
+    EXPECT_TRUE(undo->IsEnabled());
+    EXPECT_FALSE(redo->IsEnabled());
+    if (const char* shot = std::getenv("ORVANE_SCREENSHOT_UNDO")) {
+        frame->GetMenuBar()->GetMenu(1)->UpdateUI();
         EXPECT_EQ(std::system((wxString("import -window root ") + shot).utf8_str()), 0);
     }
 }

@@ -1,4 +1,4 @@
-#include "ScoreDump.h"
+#include "support/ScoreDump.h"
 
 #include "model/ChordScoreElement.h"
 #include "model/ClefScoreElement.h"
