@@ -17,10 +17,12 @@
 #include "TreeInvariants.h"
 #include "app/MessageBox.h"
 #include "edit/MeasureOperations.h"
+#include "edit/ScoreHistory.h"
 #include "model/Appearance.h"
 #include "support/ScratchDirectory.h"
 #include "support/AppFixture.h"
 #include "support/LaidOutFixture.h"
+#include "support/ScoreDump.h"
 #include "ui/CanvasEvents.h"
 #include "ui/CommandIds.h"
 #include "ui/OrvaneFrame.h"
@@ -98,6 +100,15 @@ public:
     {
         if (DocumentScoreElement::GetInstance()->GetChild(0)->GetChildCount() < 4)
             AddMeasures(4);
+        if (Chance(8)) {
+            wxCommandProcessor* history = Document(m_canvas)->GetCommandProcessor();
+            if (Chance(60)) {
+                history->Undo();
+                return "undo";
+            }
+            history->Redo();
+            return "redo";
+        }
         const int action = Pick(1, 100);
         if (action <= 10) {
             m_frame->SetEditMode(CommandId::SelectionMode);
@@ -145,11 +156,13 @@ public:
             return "delete";
         }
         if (action <= 96) {
-            AddMeasures(Pick(1, 4));
+            const int count = Pick(1, 4);
+            RunStep("Add measures", [count] { AddMeasures(count); });
             return "add measures";
         }
         m_answer = Chance(70) ? wxYES : wxNO;
-        RemoveMeasures(Pick(1, 4));
+        const int count = Pick(1, 4);
+        RunStep("Remove measures", [count] { RemoveMeasures(count); });
         return "remove measures";
     }
 
@@ -161,6 +174,14 @@ private:
     std::mt19937 m_random;
     int m_answer = wxYES;
 };
+
+// The dump without selection marks, which no step records.
+std::string Unselected(std::string dump)
+{
+    for (size_t at; (at = dump.find(" selected")) != std::string::npos;)
+        dump.erase(at, 9);
+    return dump;
+}
 
 // Counts the elements below `element` by class, to show what a run built.
 void CountKinds(ScoreElement* element, std::map<std::string, int>& counts)
@@ -184,6 +205,7 @@ TEST(EditSoak, RandomCommandsKeepTheTreeSound)
         SetMessageBoxHook([&soak](const wxString&, const wxString&, long) { return soak.Answer(); });
 
     LaidOut::Pass();
+    const std::string start = Unselected(DumpRoot());
     for (long i = 0; i < commands; ++i) {
         const char* name = soak.Step();
         LaidOut::Pass();
@@ -201,6 +223,18 @@ TEST(EditSoak, RandomCommandsKeepTheTreeSound)
             std::fprintf(stderr, "after %ld commands:%s\n", i + 1, summary.c_str());
         }
     }
+    // The history holds the whole run: undone to its start it gives the
+    // start's score, redone to its end the end's.
+    wxCommandProcessor* history = Document(frame->GetCanvas())->GetCommandProcessor();
+    const std::string end = Unselected(DumpRoot());
+    while (history->CanUndo())
+        ASSERT_TRUE(history->Undo());
+    LaidOut::Pass();
+    EXPECT_EQ(Unselected(DumpRoot()), start);
+    while (history->CanRedo())
+        ASSERT_TRUE(history->Redo());
+    LaidOut::Pass();
+    EXPECT_EQ(Unselected(DumpRoot()), end);
     SetMessageBoxHook(previous);
     frame->SetEditMode(CommandId::SelectionMode);
     TestApp::CloseDocuments();
