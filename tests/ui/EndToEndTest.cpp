@@ -348,8 +348,12 @@ TEST_F(EndToEnd, UndoAndRedoWithTheKeyboard)
     EXPECT_TRUE(undo->IsEnabled());
     EXPECT_FALSE(redo->IsEnabled());
     if (const char* shot = std::getenv("ORVANE_SCREENSHOT_UNDO")) {
-        frame->GetMenuBar()->GetMenu(1)->UpdateUI();
+        // The Edit menu opened by its mnemonic, as a user looks at it.
+        sim.Char('e', wxMOD_ALT);
+        TestApp::Pump(500);
         EXPECT_EQ(std::system((wxString("import -window root ") + shot).utf8_str()), 0);
+        sim.Char(WXK_ESCAPE);
+        TestApp::Pump(200);
     }
 }
 
