@@ -87,6 +87,13 @@ void CompositeScoreElement::Replace(ScoreElement* old, ScoreElement* nw)
         InsertAt(index, nw);
 }
 
+void CompositeScoreElement::Insert(int index, ScoreElement* child)
+{
+    index = AdoptBefore(std::clamp(index, 0, GetChildCount()), child);
+    if (index >= 0)
+        InsertAt(index, child);
+}
+
 void CompositeScoreElement::InsertByPosition(int x, ScoreElement* child)
 {
     if (!Adopt(child))

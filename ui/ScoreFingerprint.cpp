@@ -38,7 +38,8 @@ void ScoreFingerprint::Walk(const ScoreElement* element)
     Mix(static_cast<int64_t>(typeid(*element).hash_code()));
     if (const auto* timed = dynamic_cast<const TimeSpanningScoreElement*>(element)) {
         Mix(timed->GetType());
-        Mix(timed->GetDuration());
+        Mix(timed->GetFileLength().GetNumerator());
+        Mix(timed->GetFileLength().GetDenominator());
     }
     if (const auto* note = dynamic_cast<const NoteScoreElement*>(element)) {
         Mix(note->GetStep());

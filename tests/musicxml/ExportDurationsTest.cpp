@@ -1,5 +1,6 @@
-// The divisions and durations the export writes: the rhythm the notation
-// shows, and a file's own numbers kept where they stand.
+// The divisions and durations the export writes: the exact lengths, in the
+// fewest divisions that hold them all and the staff's own, and a file's own
+// numbers kept where they disagree with the notation.
 #include <gtest/gtest.h>
 
 #include <wx/mstream.h>
@@ -20,13 +21,13 @@
 
 namespace {
 
-constexpr int EDITOR = -1; // the element holds the editor's number for its type
+constexpr int EDITOR = -1; // the element lasts what its type, dots and triplet say
 
 struct Element {
     int type;
     int dots;
     bool inTuplet;
-    int duration; // EDITOR, or the stored number
+    int duration; // EDITOR, or the file's number in the staff's divisions
 };
 
 struct DurationCase {
@@ -59,12 +60,12 @@ std::string ExportedDurations()
     return divisions + ":" + durations;
 }
 
-TimeSpanningScoreElement* Make(const Element& e, bool rest)
+TimeSpanningScoreElement* Make(const Element& e, bool rest, int staffDivisions)
 {
-    TimeSpanningScoreElement* element = rest ? static_cast<TimeSpanningScoreElement*>(EditorRest(e.type, e.dots, e.inTuplet))
-                                             : EditorNote('C', 4, e.type, e.dots, e.inTuplet);
+    TimeSpanningScoreElement* element = rest ? static_cast<TimeSpanningScoreElement*>(EditorRest(e.type, e.dots))
+                                             : EditorNote('C', 4, e.type, e.dots);
     if (e.duration != EDITOR)
-        element->SetDuration(e.duration);
+        element->SetFileLength(Fraction::Of(e.duration, 4 * staffDivisions));
     return element;
 }
 
@@ -84,7 +85,7 @@ void Build(const DurationCase& c)
             measure->Add(tuplet = new TupletScoreElement());
         ScoreElement* holder = tuplet ? static_cast<ScoreElement*>(tuplet) : measure;
         // Wholes with a number of their own stand for whole-measure rests.
-        holder->Add(Make(e, e.type == DURATION_WHOLE && e.duration != EDITOR));
+        holder->Add(Make(e, e.type == DURATION_WHOLE && e.duration != EDITOR, c.staffDivisions));
     }
 }
 
@@ -101,12 +102,12 @@ const DurationCase kCases[] = {
      {{DURATION_EIGHTH, 0, true, EDITOR}, {DURATION_EIGHTH, 0, true, EDITOR}, {DURATION_EIGHTH, 0, true, EDITOR},
       {DURATION_64TH, 2, true, EDITOR}},
      "96: 32 32 32 7"},
-    {"EditorNumberZero", 24, {{DURATION_HALF, 0, false, 0}}, "24: 48"},
+    {"FileLengthZeroIsNone", 24, {{DURATION_HALF, 0, false, 0}}, "24: 48"},
     // A staff read from a file keeps its divisions and numbers.
     {"FileValuesKept", 480, {{DURATION_QUARTER, 0, false, 480}, {DURATION_EIGHTH, 1, true, 480}}, "480: 480 480"},
     {"FileMeasureRestKept", 480, {{DURATION_WHOLE, 0, false, 1440}}, "480: 1440"},
-    // The editor's eighth in a staff of one division per quarter: the
-    // divisions double and the file's numbers with them.
+    // An eighth in a staff of one division per quarter: the divisions
+    // double and the file's numbers with them.
     {"EditorIntoCoarseFile", 1,
      {{DURATION_QUARTER, 0, false, 1}, {DURATION_EIGHTH, 0, false, EDITOR}, {DURATION_WHOLE, 0, false, 3}},
      "2: 2 1 6"},
@@ -144,7 +145,7 @@ TEST(ExportTupletRatio, EditorNotesInAFiveFourTupletTakeItsRatio)
     tuplet->SetRatio(5, 4);
     MeasureAt(staff, 0)->Add(tuplet);
     for (int i = 0; i < 5; ++i)
-        tuplet->Add(EditorNote('C', 4, DURATION_16TH, 0, true));
+        tuplet->Add(EditorNote('C', 4, DURATION_16TH));
     EXPECT_EQ(ExportedDurations(), "120: 24 24 24 24 24");
     MusicXMLExporter exporter("unused.xml");
     std::string text;
@@ -159,14 +160,14 @@ TEST(ExportTupletRatio, EditorNotesInAFiveFourTupletTakeItsRatio)
 
 TEST(ExportChordDurations, ChordRetypedByTheEditorIsWrittenAsRetyped)
 {
-    // A quarter read from a file (480 at 480) turned into a chord of halves
-    // by the editor: the new note holds the editor's number, the old one
-    // keeps 480 under its new type. Both are written as halves.
+    // A quarter read from a file with a length of its own (400 at 480)
+    // turned into a chord of halves by the editor: the new type replaces
+    // the file's length, and both notes are written as halves.
     ScoreDeleter().DeleteAll();
     StaffScoreElement* staff = AddEditorStaff(1);
     staff->SetDivisions(480);
     NoteScoreElement* old = EditorNote('C', 4, DURATION_QUARTER);
-    old->SetDuration(480);
+    old->SetFileLength(Fraction::Of(400, 4 * 480));
     auto* chord = new ChordScoreElement();
     chord->Add(old);
     chord->Add(EditorNote('E', 4, DURATION_HALF));
