@@ -33,15 +33,46 @@ protected:
     MeasureScoreElement* m0() { return Measure(0); }
 };
 
-TEST_F(WriteNotes, NotesGoInByTheirHorizontalPlace)
+// A click between elements writes at the onset of the column it falls in:
+// after the clef that opens the measure, before or after a clef change as
+// the click lies left or right of it, after a triplet, at the end.
+TEST_F(WriteNotes, NotesGoInAtTheOnsetOfTheColumnClicked)
 {
-    NoteScoreElement* left = AddNote(m0(), 'E', 4, 200);
-    NoteScoreElement* right = AddNote(m0(), 'E', 4, 400);
-    NoteScoreElement* middle = WriteNote(300, 2);
-    ASSERT_EQ(m0()->GetChildCount(), 3);
-    EXPECT_EQ(m0()->GetChild(0), left);
-    EXPECT_EQ(m0()->GetChild(1), middle);
-    EXPECT_EQ(m0()->GetChild(2), right);
+    struct Case {
+        int x;
+        int index;
+        Fraction onset;
+    };
+    const Case cases[] = {
+        {130, 1, Fraction()},
+        {200, 2, Fraction::Of(1, 4)},
+        {250, 3, Fraction::Of(1, 4)},
+        {380, 4, Fraction::Of(1, 2)},
+        {500, 5, Fraction::Of(3, 4)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.x);
+        NewScore(3);
+        ClefScoreElement* opening = MakeClef(CLEF_G);
+        SetBox(opening, 105, 250, 20, 100);
+        m0()->Add(opening);
+        AddNote(m0(), 'E', 4, 160);
+        ClefScoreElement* change = MakeClef(CLEF_G);
+        SetBox(change, 220, 250, 20, 100);
+        m0()->Add(change);
+        auto* triplet = new TupletScoreElement();
+        SetBox(triplet, 260, 200, 100, 20);
+        m0()->Add(triplet);
+        for (int x : {280, 310, 340})
+            AddRest(triplet, x, DURATION_EIGHTH);
+        AddNote(m0(), 'E', 4, 450);
+
+        NoteScoreElement* written = WriteNote(c.x, 2);
+        ASSERT_EQ(m0()->GetChildCount(), 6);
+        EXPECT_EQ(m0()->IndexOf(written), c.index);
+        EXPECT_EQ(OnsetOf(written), c.onset);
+        EXPECT_EQ(LengthOf(triplet), Fraction::Of(1, 4));
+    }
 }
 
 TEST_F(WriteNotes, SamePitchReplacesTheNoteWithTheNewDurationAndTakesItsTiesApart)

@@ -3,13 +3,16 @@
 // numbers kept where they disagree with the notation.
 #include <gtest/gtest.h>
 
+#include <wx/filefn.h>
 #include <wx/mstream.h>
 #include <wx/xml/xml.h>
 
 #include "support/EditorScore.h"
 #include "ImportTestSupport.h"
 #include "model/ChordScoreElement.h"
+#include "model/DocumentScoreElement.h"
 #include "model/MeasureScoreElement.h"
+#include "model/MusicalTime.h"
 #include "model/NoteScoreElement.h"
 #include "model/PitchRules.h"
 #include "model/RestScoreElement.h"
@@ -18,6 +21,7 @@
 #include "model/StaffScoreElement.h"
 #include "model/TupletScoreElement.h"
 #include "musicxml/MusicXMLExporter.h"
+#include "support/FractionPrint.h"
 
 namespace {
 
@@ -174,6 +178,74 @@ TEST(ExportChordDurations, ChordRetypedByTheEditorIsWrittenAsRetyped)
     SetChordType(chord, DURATION_HALF);
     MeasureAt(staff, 0)->Add(chord);
     EXPECT_EQ(ExportedDurations(), "480: 960 960");
+    ScoreDeleter().DeleteAll();
+}
+
+
+// A file whose durations partly disagree with the notes' types, dots and
+// tuplets: each note lasts what the file says, and the export writes the
+// file's divisions and numbers back unchanged.
+TEST(ExportFileLengths, DisagreeingDurationsComeBackAsTheFileWroteThem)
+{
+    UseCatalogue();
+    const auto note = [](const char* step, int duration, const char* type, const char* extra = "") {
+        return std::string("<note><pitch><step>") + step + "</step><octave>4</octave></pitch><duration>"
+            + std::to_string(duration) + "</duration><type>" + type + "</type>" + extra + "</note>";
+    };
+    const std::string triplet = "<time-modification><actual-notes>3</actual-notes><normal-notes>2</normal-notes>"
+                                "</time-modification>";
+    const std::string text =
+        "<?xml version=\"1.0\"?><score-partwise version=\"4.0\"><part-list><score-part id=\"P1\"><part-name/>"
+        "</score-part></part-list><part id=\"P1\"><measure number=\"1\"><attributes><divisions>6</divisions>"
+        "<time><beats>3</beats><beat-type>4</beat-type></time></attributes>"
+        + note("C", 6, "quarter") + note("D", 5, "quarter") // a quarter that lasts 5/6 of one
+        + note("E", 2, "eighth", triplet.c_str()) + note("F", 2, "eighth", triplet.c_str())
+        + note("G", 3, "eighth", triplet.c_str()) // the file's own rounding of the triplet
+        + "</measure><measure number=\"2\"><note><rest measure=\"yes\"/><duration>18</duration></note></measure>"
+        + "<measure number=\"3\"><note><rest/><duration>18</duration><type>whole</type></note></measure>"
+        + "</part></score-partwise>";
+    TempDir dir;
+    const std::string path = dir.File("lengths.xml");
+    WriteWholeFile(path, text);
+    ASSERT_FALSE(ImportInto(path).Failed());
+
+    MeasureScoreElement* first = MeasureAt(static_cast<StaffScoreElement*>(DocumentScoreElement::GetInstance()->GetChild(0)), 0);
+    const auto* shortQuarter = dynamic_cast<NoteScoreElement*>(first->GetChild(2));
+    ASSERT_NE(shortQuarter, nullptr);
+    EXPECT_TRUE(shortQuarter->HasFileLength());
+    EXPECT_EQ(LengthOf(shortQuarter), Fraction::Of(5, 24));
+    const ScoreElement* tuplet = first->GetChild(3);
+    ASSERT_NE(dynamic_cast<const TupletScoreElement*>(tuplet), nullptr);
+    EXPECT_EQ(OnsetOf(tuplet), Fraction::Of(11, 24));
+    EXPECT_FALSE(static_cast<const NoteScoreElement*>(tuplet->GetChild(0))->HasFileLength());
+    EXPECT_EQ(LengthOf(tuplet), Fraction::Of(7, 24));
+
+    EXPECT_EQ(ExportedDurations(), "6: 6 5 2 2 3 18 18");
+    ScoreDeleter().DeleteAll();
+}
+
+// Lengths so fine that no divisions a file can hold express them (tuplets
+// of large primes nested): the export refuses, saying why, and writes
+// nothing.
+TEST(ExportFileLengths, LengthsTooFineForAnyDivisionsAreRefused)
+{
+    UseCatalogue();
+    ScoreDeleter().DeleteAll();
+    StaffScoreElement* staff = AddEditorStaff(1);
+    ScoreElement* holder = MeasureAt(staff, 0);
+    for (int actual : {97, 89, 83, 79, 73}) {
+        auto* tuplet = new TupletScoreElement();
+        tuplet->SetRatio(actual, 1);
+        holder->Add(tuplet);
+        holder = tuplet;
+    }
+    holder->Add(EditorNote('C', 4, DURATION_QUARTER));
+    TempDir dir;
+    const std::string path = dir.File("fine.xml");
+    MusicXMLExporter exporter(path);
+    EXPECT_FALSE(exporter.Export());
+    EXPECT_NE(exporter.GetFailureReason().Find("divisions"), wxNOT_FOUND) << exporter.GetFailureReason();
+    EXPECT_FALSE(wxFileExists(path));
     ScoreDeleter().DeleteAll();
 }
 
