@@ -3,10 +3,6 @@
 #include <algorithm>
 #include <iterator>
 
-#include "model/Appearance.h"
-#include "model/ClefScoreElement.h"
-#include "model/KeyScoreElement.h"
-#include "model/MeterScoreElement.h"
 
 CompositeScoreElement::CompositeScoreElement()
 {
@@ -92,21 +88,6 @@ void CompositeScoreElement::Insert(int index, ScoreElement* child)
     index = AdoptBefore(std::clamp(index, 0, GetChildCount()), child);
     if (index >= 0)
         InsertAt(index, child);
-}
-
-void CompositeScoreElement::InsertByPosition(int x, ScoreElement* child)
-{
-    if (!Adopt(child))
-        return;
-    int index = 0;
-    for (; index < GetChildCount(); ++index) {
-        const ScoreElement* e = m_children[index];
-        const bool signature = dynamic_cast<const ClefScoreElement*>(e) || dynamic_cast<const MeterScoreElement*>(e)
-            || dynamic_cast<const KeyScoreElement*>(e);
-        if (!signature && e->GetAppearance()->GetRect().x > x)
-            break;
-    }
-    InsertAt(index, child);
 }
 
 ScoreElement* CompositeScoreElement::GetChild(int index) const

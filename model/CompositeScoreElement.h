@@ -14,7 +14,6 @@ public:
     void ReplaceWithList(ScoreElement* old, const std::vector<ScoreElement*>& list) override;
     void Replace(ScoreElement* old, ScoreElement* nw) override;
     void Insert(int index, ScoreElement* child) override;
-    void InsertByPosition(int x, ScoreElement* child) override;
     ScoreElement* GetChild(int index) const override;
     int GetChildCount() const override;
     int IndexOf(const ScoreElement* child) const override;

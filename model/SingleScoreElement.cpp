@@ -9,7 +9,6 @@ void SingleScoreElement::ReplaceWithList(ScoreElement*, const std::vector<ScoreE
 void SingleScoreElement::Replace(ScoreElement*, ScoreElement*) {}
 
 void SingleScoreElement::Insert(int, ScoreElement*) {}
-void SingleScoreElement::InsertByPosition(int, ScoreElement*) {}
 
 ScoreElement* SingleScoreElement::GetChild(int) const
 {
