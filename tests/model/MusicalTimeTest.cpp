@@ -15,6 +15,7 @@
 #include "model/StaffScoreElement.h"
 #include "support/FractionPrint.h"
 #include "support/ModelBuilders.h"
+#include "support/ScoreBuilder.h"
 
 namespace {
 
@@ -139,28 +140,14 @@ struct Expected {
     Fraction length;
 };
 
+using ScoreBuilder::Meter;
+using ScoreBuilder::Rest;
+
 NoteScoreElement* Note(int type, int dots = 0)
 {
-    NoteScoreElement* note = MakeNote('A', 4);
-    note->SetType(type);
-    for (int i = 0; i < dots; ++i)
-        note->Add(new DotScoreElement());
+    NoteScoreElement* note = ScoreBuilder::Note('A', 4, type);
+    ScoreBuilder::Dotted(note, dots);
     return note;
-}
-
-RestScoreElement* Rest(int type)
-{
-    auto* rest = new RestScoreElement();
-    rest->SetType(type);
-    return rest;
-}
-
-MeterScoreElement* Meter(int beats, int beatType)
-{
-    auto* meter = new MeterScoreElement();
-    meter->SetBeats(beats);
-    meter->SetBeatType(beatType);
-    return meter;
 }
 
 TupletScoreElement* Tuplet(int actual, int normal, std::initializer_list<ScoreElement*> members)
