@@ -32,7 +32,42 @@ ScoreElement* FindHit(ScoreElement* container, const Test& test)
     return hit;
 }
 
+// Where the element's box starts: its own when it was laid out, else that
+// of its first laid-out descendant; false when nothing of it was.
+bool LeftOf(const ScoreElement* element, int& left)
+{
+    const wxRect& box = element->GetAppearance()->GetRect();
+    if (box.width > 0) {
+        left = box.x;
+        return true;
+    }
+    for (int i = 0; const ScoreElement* child = element->GetChild(i); ++i)
+        if (LeftOf(child, left))
+            return true;
+    return false;
+}
+
 } // namespace
+
+TimePoint TimeAtX(const ScoreElement* container, int x)
+{
+    TimePoint point;
+    for (int i = 0; const ScoreElement* child = container->GetChild(i); ++i) {
+        const Fraction length = LengthOf(child);
+        int left = 0;
+        const bool laidOut = LeftOf(child, left);
+        if (length.IsZero()) {
+            if (point.onset.IsZero() || !laidOut || left <= x)
+                ++point.signaturesBefore;
+            continue;
+        }
+        if (laidOut && left > x)
+            break;
+        point.onset += length;
+        point.signaturesBefore = 0;
+    }
+    return point;
+}
 
 bool BoxContains(const wxRect& box, const wxPoint& point)
 {

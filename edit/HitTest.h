@@ -5,6 +5,8 @@
 
 #include <wx/gdicmn.h>
 
+#include "model/MusicalTime.h"
+
 class ScoreElement;
 
 // The point lies in the box: left and top edges included, right and bottom
@@ -26,3 +28,11 @@ ScoreElement* FindPointHit(ScoreElement* container, const wxPoint& point);
 
 // The element's own box contains the point.
 bool ElementContains(const ScoreElement* element, const wxPoint& point);
+
+// The time in the measure (or tuplet) that a click at `x` writes at: the
+// onset of the first element whose laid-out box starts right of x (a
+// chord's or tuplet's box, or its first laid-out member's), or the end of
+// the music when there is none. Clefs, keys and time signatures at that
+// onset whose boxes start at or left of x come before it, and all of those
+// that open the measure (onset 0).
+TimePoint TimeAtX(const ScoreElement* container, int x);

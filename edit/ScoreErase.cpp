@@ -8,6 +8,7 @@
 #include "model/ClefScoreElement.h"
 #include "model/DocumentScoreElement.h"
 #include "model/DotScoreElement.h"
+#include "model/MusicalTime.h"
 #include "model/ElementRelease.h"
 #include "model/KeyScoreElement.h"
 #include "model/MeasureScoreElement.h"
@@ -161,13 +162,16 @@ void ScoreErase::VisitDot(DotScoreElement* e)
         m_chordDotsErased = true;
         std::vector<DotScoreElement*> dots;
         ForEachChildForward(owner->GetParent(), [&dots](ScoreElement* note) {
-            if (DotScoreElement* dot = FirstDot(note))
+            if (DotScoreElement* dot = FirstDot(note)) {
                 dots.push_back(dot);
+                ForgetFileLength(note);
+            }
         });
         for (DotScoreElement* dot : dots)
             DestroyDetached(dot);
     } else if (dynamic_cast<NoteScoreElement*>(owner) || dynamic_cast<RestScoreElement*>(owner)) {
         Release(e);
+        ForgetFileLength(owner);
     }
 }
 

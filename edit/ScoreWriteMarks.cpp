@@ -7,6 +7,7 @@
 #include "model/ChordScoreElement.h"
 #include "model/ClefScoreElement.h"
 #include "model/DotScoreElement.h"
+#include "model/MusicalTime.h"
 #include "model/ElementRelease.h"
 #include "model/KeyScoreElement.h"
 #include "model/MeasureScoreElement.h"
@@ -50,12 +51,15 @@ void ScoreWrite::VisitDot(DotScoreElement* e)
         // Every note of a chord gets a dot of its own; the written dot is
         // not used.
         ForEachChildForward(chord, [](ScoreElement* member) {
-            if (CountDots(member) < MAX_DOTS)
+            if (CountDots(member) < MAX_DOTS) {
                 member->Add(new DotScoreElement());
+                ForgetFileLength(member);
+            }
         });
         return;
     }
     target->Add(e);
+    ForgetFileLength(target);
 }
 
 void ScoreWrite::VisitNoteAccident(NoteAccidentScoreElement* e)

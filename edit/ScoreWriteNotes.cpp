@@ -7,6 +7,7 @@
 #include "model/DotScoreElement.h"
 #include "model/ElementRelease.h"
 #include "model/MeasureScoreElement.h"
+#include "model/MusicalTime.h"
 #include "model/NoteScoreElement.h"
 #include "model/PitchRules.h"
 #include "model/RestScoreElement.h"
@@ -132,7 +133,6 @@ void ScoreWrite::ReplaceTimed(ScoreElement* container, ScoreElement* old, TimeSp
 void ScoreWrite::WriteOnNote(ScoreElement* container, NoteScoreElement* old, NoteScoreElement* note, bool inTuplet)
 {
     const int type = note->GetType();
-    note->SetDuration(DurationOf(type, inTuplet));
     if (SamePitch(old, note)) {
         // A new duration for the same note.
         note->SetStem(StemRule(type, m_staffPosition));
@@ -158,7 +158,6 @@ void ScoreWrite::WriteOnChord(ChordScoreElement* chord, NoteScoreElement* note, 
     const int stem = ChordStem(first, type, m_staffPosition, inTuplet);
     note->SetStem(type == DURATION_WHOLE ? STEM_NONE : stem);
     AddDots(note, first ? CountDots(first) : 0);
-    note->SetDuration(DurationOf(type, inTuplet));
     if (NoteScoreElement* under = NoteUnder(chord, m_point))
         ReplaceTimed(chord, under, note);
     else
@@ -174,7 +173,6 @@ void ScoreWrite::WriteNoteIntoTuplet(TupletScoreElement* tuplet, NoteScoreElemen
         WriteOnNote(tuplet, old, note, true);
     } else if (auto* rest = DirectChild<RestScoreElement>(hit, tuplet)) {
         note->SetStem(StemRule(note->GetType(), m_staffPosition));
-        note->SetDuration(DurationOf(note->GetType(), true));
         ReplaceTimed(tuplet, rest, note);
     } else if (auto* chord = DirectChild<ChordScoreElement>(hit, tuplet)) {
         WriteOnChord(chord, note, true);
@@ -193,15 +191,13 @@ void ScoreWrite::VisitNote(NoteScoreElement* e)
     ScoreElement* hit = WrittenOnto(m_measure, m_point.x);
     if (!hit) {
         e->SetStem(StemRule(type, m_staffPosition));
-        e->SetDuration(DurationOf(type, false));
-        m_measure->InsertByPosition(m_point.x, e);
+        InsertAtTime(m_measure, TimeAtX(m_measure, m_point.x), e);
     } else if (auto* note = DirectChild<NoteScoreElement>(hit, m_measure)) {
         WriteOnNote(m_measure, note, e, false);
     } else if (auto* chord = DirectChild<ChordScoreElement>(hit, m_measure)) {
         WriteOnChord(chord, e, false);
     } else if (auto* rest = DirectChild<RestScoreElement>(hit, m_measure)) {
         e->SetStem(StemRule(type, m_staffPosition));
-        e->SetDuration(DurationOf(type, false));
         ReplaceTimed(m_measure, rest, e);
     } else if (auto* tuplet = DirectChild<TupletScoreElement>(hit, m_measure)) {
         WriteNoteIntoTuplet(tuplet, e);
@@ -217,7 +213,6 @@ void ScoreWrite::WriteRestIntoTuplet(TupletScoreElement* tuplet, RestScoreElemen
     ScoreElement* hit = FindColumnHit(tuplet, m_point.x);
     if (DirectChild<NoteScoreElement>(hit, tuplet) || DirectChild<RestScoreElement>(hit, tuplet)
         || DirectChild<ChordScoreElement>(hit, tuplet)) {
-        rest->SetDuration(DurationOf(rest->GetType(), true));
         ReplaceTimed(tuplet, hit, rest);
     }
 }
@@ -228,11 +223,9 @@ void ScoreWrite::VisitRest(RestScoreElement* e)
         return;
     ScoreElement* hit = WrittenOnto(m_measure, m_point.x);
     if (!hit) {
-        e->SetDuration(DurationOf(e->GetType(), false));
-        m_measure->InsertByPosition(m_point.x, e);
+        InsertAtTime(m_measure, TimeAtX(m_measure, m_point.x), e);
     } else if (DirectChild<NoteScoreElement>(hit, m_measure) || DirectChild<RestScoreElement>(hit, m_measure)
                || DirectChild<ChordScoreElement>(hit, m_measure)) {
-        e->SetDuration(DurationOf(e->GetType(), false));
         ReplaceTimed(m_measure, hit, e);
     } else if (auto* tuplet = DirectChild<TupletScoreElement>(hit, m_measure)) {
         WriteRestIntoTuplet(tuplet, e);
@@ -247,15 +240,10 @@ void ScoreWrite::VisitTuplet(TupletScoreElement* e)
     RestScoreElement* measureRest = m_measure ? MeasureRestIn(m_measure) : nullptr;
     if (!IsWritten(e) || !m_measure || (!measureRest && FindColumnHit(m_measure, m_point.x)))
         return;
-    // The members take their length inside the triplet.
-    ForEachChildForward(e, [](ScoreElement* child) {
-        if (auto* member = dynamic_cast<TimeSpanningScoreElement*>(child))
-            member->SetDuration(DurationOf(member->GetType(), true));
-    });
     if (measureRest) {
         m_measure->Replace(measureRest, e);
         DestroyDetached(measureRest);
         return;
     }
-    m_measure->InsertByPosition(m_point.x, e);
+    InsertAtTime(m_measure, TimeAtX(m_measure, m_point.x), e);
 }

@@ -3,11 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
-#include "model/Appearance.h"
-#include "model/ClefScoreElement.h"
 #include "model/EditRecord.h"
-#include "model/KeyScoreElement.h"
-#include "model/MeterScoreElement.h"
 
 CompositeScoreElement::CompositeScoreElement()
 {
@@ -113,19 +109,11 @@ void CompositeScoreElement::Replace(ScoreElement* old, ScoreElement* nw)
         InsertAt(index, nw);
 }
 
-void CompositeScoreElement::InsertByPosition(int x, ScoreElement* child)
+void CompositeScoreElement::Insert(int index, ScoreElement* child)
 {
-    if (!Adopt(child))
-        return;
-    int index = 0;
-    for (; index < GetChildCount(); ++index) {
-        const ScoreElement* e = m_children[index];
-        const bool signature = dynamic_cast<const ClefScoreElement*>(e) || dynamic_cast<const MeterScoreElement*>(e)
-            || dynamic_cast<const KeyScoreElement*>(e);
-        if (!signature && e->GetAppearance()->GetRect().x > x)
-            break;
-    }
-    InsertAt(index, child);
+    index = AdoptBefore(std::clamp(index, 0, GetChildCount()), child);
+    if (index >= 0)
+        InsertAt(index, child);
 }
 
 ScoreElement* CompositeScoreElement::GetChild(int index) const

@@ -13,7 +13,7 @@ public:
     void Remove(ScoreElement* child) override;
     void ReplaceWithList(ScoreElement* old, const std::vector<ScoreElement*>& list) override;
     void Replace(ScoreElement* old, ScoreElement* nw) override;
-    void InsertByPosition(int x, ScoreElement* child) override;
+    void Insert(int index, ScoreElement* child) override;
     ScoreElement* GetChild(int index) const override;
     int GetChildCount() const override;
     int IndexOf(const ScoreElement* child) const override;

@@ -1,4 +1,6 @@
-// An augmentation dot of a note or rest. Dots never change a duration.
+// An augmentation dot of a note or rest: the first adds half of the note's
+// value, each further one half of what the one before it adds
+// (model/MusicalTime.h).
 #pragma once
 
 #include "model/SingleScoreElement.h"

@@ -188,13 +188,6 @@ StaffPitch PitchFromStaffPosition(int position, const ClefScoreElement* clef)
     return PitchWithMiddleC(position, MiddleCPositionOf(clef, true));
 }
 
-int DurationOf(int code, bool inTuplet)
-{
-    if (code < 0 || code >= DURATION_CODE_COUNT)
-        return 0;
-    return inTuplet ? TUPLET_DURATION_DIVISIONS[code] : DURATION_DIVISIONS[code];
-}
-
 int CountDots(const ScoreElement* element)
 {
     int dots = 0;

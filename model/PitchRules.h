@@ -1,5 +1,5 @@
 // The rules that turn the tree's raw fields into music: staff positions and
-// pitches under a clef, durations, dots, taking tie pairs apart, and the
+// pitches under a clef, dots, taking tie pairs apart, and the
 // alteration a note receives from its key and from earlier accidentals of
 // its measure. The functions keep no state.
 //
@@ -42,15 +42,11 @@ int MiddleCPositionOf(const ClefScoreElement* clef, bool forPitch);
 int StaffPositionOf(const NoteScoreElement* note, const ClefScoreElement* clef);
 StaffPitch PitchFromStaffPosition(int position, const ClefScoreElement* clef);
 
-// Length in divisions of a duration code: 2^code for codes 0..6, 0 for any
-// other code; two thirds of it, truncated, inside a triplet.
-int DurationOf(int code, bool inTuplet);
-
 // Number of dot children of the element.
 int CountDots(const ScoreElement* element);
 
 // Gives every member of the chord the duration code; a whole (6) also
-// clears their stems. Durations are left as they are.
+// clears their stems; their lengths follow the new type.
 void SetChordType(ChordScoreElement* chord, int code);
 
 // Takes apart every tie of the note (used when the note is replaced): the

@@ -3,7 +3,7 @@
 #pragma once
 
 // Duration code (`m_type` of notes and rests): 0 for a 64th up to 6 for a
-// whole. A note of code c lasts 2^c divisions (a quarter is 16).
+// whole. A note of code c is 2^c 64ths long (model/MusicalTime.h).
 enum DurationCode : int {
     DURATION_64TH = 0,
     DURATION_32ND = 1,
@@ -22,11 +22,6 @@ constexpr int DURATION_CODE_COUNT = 7;
 constexpr int WRITTEN_TYPE_1024TH = -4;
 constexpr int WRITTEN_TYPE_BREVE = 7;
 constexpr int WRITTEN_TYPE_MAXIMA = 9;
-
-// Length in divisions of each duration code, outside and inside a triplet
-// (three notes in the time of two: two thirds, truncated).
-constexpr int DURATION_DIVISIONS[DURATION_CODE_COUNT] = {1, 2, 4, 8, 16, 32, 64};
-constexpr int TUPLET_DURATION_DIVISIONS[DURATION_CODE_COUNT] = {0, 1, 2, 5, 10, 21, 42};
 
 // Accidental code (`m_accident` of accidentals).
 enum AccidentalCode : int {

@@ -39,10 +39,8 @@ public:
     virtual void ReplaceWithList(ScoreElement* old, const std::vector<ScoreElement*>& list) = 0;
     // Puts `nw` at the index of `old` and removes `old`.
     virtual void Replace(ScoreElement* old, ScoreElement* nw) = 0;
-    // Inserts `child` before the first child that is not a clef, key or time
-    // signature and whose laid-out box starts strictly right of `x`; appends
-    // when there is none.
-    virtual void InsertByPosition(int x, ScoreElement* child) = 0;
+    // Inserts `child` at `index` (clamped to 0 .. the number of children).
+    virtual void Insert(int index, ScoreElement* child) = 0;
     // The child at `index`, or nullptr when out of range.
     virtual ScoreElement* GetChild(int index) const = 0;
     virtual int GetChildCount() const = 0;

@@ -8,7 +8,7 @@ void SingleScoreElement::ReplaceWithList(ScoreElement*, const std::vector<ScoreE
 
 void SingleScoreElement::Replace(ScoreElement*, ScoreElement*) {}
 
-void SingleScoreElement::InsertByPosition(int, ScoreElement*) {}
+void SingleScoreElement::Insert(int, ScoreElement*) {}
 
 ScoreElement* SingleScoreElement::GetChild(int) const
 {

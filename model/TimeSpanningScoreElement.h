@@ -1,23 +1,18 @@
 // Base of the elements with a duration (notes and rests). Both start as a
-// quarter (code 4, 16 divisions); creators set them.
+// quarter (code 4); creators set the type. How long an element lasts
+// follows from its type, dots and tuplets (model/MusicalTime.h).
 #pragma once
 
 #include "model/CompositeScoreElement.h"
+#include "model/Fraction.h"
 #include "model/Recorded.h"
 
 class TimeSpanningScoreElement : public CompositeScoreElement {
 public:
-    // Length in divisions (a quarter is 16; see model/ScoreCodes.h).
-    int GetDuration() const { return m_duration; }
-    void SetDuration(int duration) { m_duration.Set(duration); }
     // Duration code 0 (64th) to 6 (whole). Setting it also makes it the
     // written type.
     int GetType() const { return m_type; }
-    void SetType(int type)
-    {
-        m_type.Set(type);
-        m_writtenType.Set(type);
-    }
+    void SetType(int type);
     // The type as a file wrote it, WRITTEN_TYPE_1024TH to WRITTEN_TYPE_MAXIMA
     // (ScoreCodes.h): a breve or a 128th keeps its type through an import
     // and an export, while GetType gives the nearest duration code (whole,
@@ -25,11 +20,20 @@ public:
     int GetWrittenType() const { return m_writtenType; }
     void SetWrittenType(int writtenType);
 
+    // The length a file gave the element, as a fraction of a whole, when it
+    // disagrees with the type, dots and tuplets (a quintuplet written as
+    // plain eighths, a rest that fills a pickup); none otherwise. Setting a
+    // type forgets it, and so does SetFileLength with a fraction that is not
+    // positive.
+    bool HasFileLength() const { return m_fileLength.Get().IsPositive(); }
+    const Fraction& GetFileLength() const { return m_fileLength; }
+    void SetFileLength(const Fraction& length) { m_fileLength.Set(length.IsPositive() ? length : Fraction()); }
+
 protected:
     TimeSpanningScoreElement();
 
 private:
-    Recorded<int> m_duration;
     Recorded<int> m_type;
     Recorded<int> m_writtenType;
+    Recorded<Fraction> m_fileLength;
 };

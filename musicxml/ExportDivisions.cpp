@@ -1,79 +1,42 @@
 #include "musicxml/ExportDivisions.h"
 
-#include "model/ChordScoreElement.h"
-#include "model/MeasureScoreElement.h"
-#include "model/RestScoreElement.h"
-#include "model/NoteScoreElement.h"
+#include "model/MusicalTime.h"
 #include "model/StaffScoreElement.h"
-#include "model/Traversal.h"
-#include "model/TupletScoreElement.h"
-#include "musicxml/WrittenDurations.h"
+#include "model/TimeSpanningScoreElement.h"
 
-ExportDivisions::ExportDivisions(StaffScoreElement* staff)
-    : m_staffDivisions(staff->GetDivisions() > 0 ? staff->GetDivisions() : 1), m_divisions(m_staffDivisions)
+namespace {
+
+Fraction QuartersOf(const ScoreElement* element)
 {
-    staff->Accept(*this);
+    return LengthOf(element) * Fraction::Whole(4);
 }
 
-bool ExportDivisions::TakesWritten(const TimeSpanningScoreElement* element, bool inWrittenChord) const
+} // namespace
+
+ExportDivisions::ExportDivisions(const StaffScoreElement* staff)
+    : m_divisions(staff->GetDivisions() > 0 ? staff->GetDivisions() : 1)
 {
-    return inWrittenChord || TakesWrittenDuration(element, m_staffDivisions);
+    Require(staff);
 }
 
-bool ExportDivisions::ChordTakesWritten(const ChordScoreElement* chord) const
+void ExportDivisions::Require(const ScoreElement* element)
 {
-    return ChordTakesWrittenDurations(chord, m_staffDivisions);
+    for (int i = 0; const ScoreElement* child = element->GetChild(i); ++i) {
+        if (m_divisions == 0)
+            return;
+        if (dynamic_cast<const TimeSpanningScoreElement*>(child)) {
+            const Fraction quarters = QuartersOf(child);
+            const std::int64_t divisions =
+                quarters.IsValid() ? LeastCommonMultiple(m_divisions, quarters.GetDenominator()) : 0;
+            m_divisions = divisions <= MAX_EXPORT_DIVISIONS ? divisions : 0;
+            continue; // its children are marks
+        }
+        Require(child);
+    }
 }
 
-long long ExportDivisions::DurationOf(const TimeSpanningScoreElement* element, bool inWrittenChord) const
+std::int64_t ExportDivisions::DurationOf(const TimeSpanningScoreElement* element) const
 {
-    if (TakesWritten(element, inWrittenChord))
-        return InDivisions(WrittenLengthOf(element), m_divisions);
-    return element->GetDuration() * (m_divisions / m_staffDivisions);
+    const Fraction duration = QuartersOf(element) * Fraction::Whole(m_divisions);
+    return duration.IsValid() && duration.GetDenominator() == 1 ? duration.GetNumerator() : 0;
 }
-
-void ExportDivisions::Require(const TimeSpanningScoreElement* element)
-{
-    if (TakesWritten(element, m_inWrittenChord))
-        m_divisions = LeastCommonMultiple(m_divisions, WrittenLengthOf(element).denominator);
-}
-
-void ExportDivisions::VisitStaff(StaffScoreElement* e)
-{
-    VisitChildrenForward(e, *this);
-}
-
-void ExportDivisions::VisitMeasure(MeasureScoreElement* e)
-{
-    VisitChildrenForward(e, *this);
-}
-
-void ExportDivisions::VisitTuplet(TupletScoreElement* e)
-{
-    VisitChildrenForward(e, *this);
-}
-
-void ExportDivisions::VisitChord(ChordScoreElement* e)
-{
-    m_inWrittenChord = ChordTakesWritten(e);
-    VisitChildrenForward(e, *this);
-    m_inWrittenChord = false;
-}
-
-void ExportDivisions::VisitNote(NoteScoreElement* e)
-{
-    Require(e);
-}
-
-void ExportDivisions::VisitRest(RestScoreElement* e)
-{
-    Require(e);
-}
-
-void ExportDivisions::VisitTie(TieScoreElement*) {}
-void ExportDivisions::VisitNoteAccident(NoteAccidentScoreElement*) {}
-void ExportDivisions::VisitDot(DotScoreElement*) {}
-void ExportDivisions::VisitMeter(MeterScoreElement*) {}
-void ExportDivisions::VisitKey(KeyScoreElement*) {}
-void ExportDivisions::VisitClef(ClefScoreElement*) {}
-void ExportDivisions::VisitDocument(DocumentScoreElement*) {}

@@ -1,49 +1,35 @@
 // The divisions per quarter note the export writes for a staff, and the
-// number it writes for each note and rest (see WrittenDurations.h).
+// number it writes for each note and rest: its exact length
+// (model/MusicalTime.h) in those divisions.
 //
-// Elements whose stored number agrees with their written length, or is the
-// editor's number, are written with their written length; the others keep
-// their stored number. The divisions written are the staff's own, multiplied
-// as far as needed for every written length to be a whole number: a staff
-// read from a file and not edited is written with its own divisions and
-// numbers, unchanged.
+// The divisions are the least common multiple of the staff's own (the
+// file's, for a staff read from a file; 24 for a new score) and of the
+// denominators of every length in quarters, so that every length is a
+// whole number of them: a staff read from a file and not edited is written
+// with its own divisions and numbers, unchanged.
 #pragma once
 
-#include "model/ScoreElementVisitor.h"
+#include <cstdint>
 
+class ScoreElement;
+class StaffScoreElement;
 class TimeSpanningScoreElement;
 
-class ExportDivisions : public ScoreElementVisitor {
+// The most divisions written: beyond, the lengths cannot be written.
+constexpr std::int64_t MAX_EXPORT_DIVISIONS = 2147483647;
+
+class ExportDivisions {
 public:
-    // Walks the staff (through VisitStaff) to find the divisions to write.
-    explicit ExportDivisions(StaffScoreElement* staff);
+    explicit ExportDivisions(const StaffScoreElement* staff);
 
-    long long GetDivisions() const { return m_divisions; }
-    // The number to write for `element`; `inWrittenChord` tells that it is a
-    // note of a chord that takes written lengths (ChordTakesWrittenDurations).
-    long long DurationOf(const TimeSpanningScoreElement* element, bool inWrittenChord) const;
-    // Whether the chord's notes are all written with their written lengths.
-    bool ChordTakesWritten(const ChordScoreElement* chord) const;
-
-    void VisitStaff(StaffScoreElement* e) override;
-    void VisitTuplet(TupletScoreElement* e) override;
-    void VisitTie(TieScoreElement* e) override;
-    void VisitRest(RestScoreElement* e) override;
-    void VisitNote(NoteScoreElement* e) override;
-    void VisitNoteAccident(NoteAccidentScoreElement* e) override;
-    void VisitDot(DotScoreElement* e) override;
-    void VisitChord(ChordScoreElement* e) override;
-    void VisitMeter(MeterScoreElement* e) override;
-    void VisitMeasure(MeasureScoreElement* e) override;
-    void VisitKey(KeyScoreElement* e) override;
-    void VisitClef(ClefScoreElement* e) override;
-    void VisitDocument(DocumentScoreElement* e) override;
+    // False when the staff's lengths need more than MAX_EXPORT_DIVISIONS.
+    bool IsWritable() const { return m_divisions > 0; }
+    std::int64_t GetDivisions() const { return m_divisions; }
+    // The element's length in the divisions (0 when not writable).
+    std::int64_t DurationOf(const TimeSpanningScoreElement* element) const;
 
 private:
-    bool TakesWritten(const TimeSpanningScoreElement* element, bool inWrittenChord) const;
-    void Require(const TimeSpanningScoreElement* element);
+    void Require(const ScoreElement* element);
 
-    long long m_staffDivisions;
-    long long m_divisions;
-    bool m_inWrittenChord = false;
+    std::int64_t m_divisions; // 0: not writable
 };

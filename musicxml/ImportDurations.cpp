@@ -1,28 +1,35 @@
 #include "musicxml/ImportDurations.h"
 
+#include "model/MusicalTime.h"
 #include "model/PitchRules.h"
 #include "model/ScoreCodes.h"
 #include "model/TimeSpanningScoreElement.h"
-#include "musicxml/WrittenDurations.h"
+#include "model/TupletScoreElement.h"
+
+namespace {
+
+// A length in quarter notes.
+Fraction InQuarters(const Fraction& length)
+{
+    return length * Fraction::Whole(4);
+}
+
+Fraction WrittenLengthIn(const TimeSpanningScoreElement* element, int type, const TupletScoreElement* tuplet)
+{
+    const Fraction written = WrittenLength(type, CountDots(element));
+    return tuplet ? written * Fraction::Of(tuplet->GetNormal(), tuplet->GetActual()) : written;
+}
+
+} // namespace
 
 bool ImportDurations::SetFileDivisions(long long divisions)
 {
     const long long unit = m_unit ? LeastCommonMultiple(m_unit, divisions) : divisions;
-    if (unit > MAX_IMPORT_DIVISIONS)
+    if (unit <= 0 || unit > MAX_IMPORT_DIVISIONS)
         return false;
-    Rescale(unit);
+    m_unit = unit;
     m_fileDivisions = divisions;
     return true;
-}
-
-void ImportDurations::Rescale(long long unit)
-{
-    if (m_unit != 0 && unit != m_unit) {
-        const long long factor = unit / m_unit;
-        for (TimeSpanningScoreElement* element : m_elements)
-            element->SetDuration(static_cast<int>(element->GetDuration() * factor));
-    }
-    m_unit = unit;
 }
 
 bool ImportDurations::Store(TimeSpanningScoreElement* element, long long fileDuration)
@@ -31,8 +38,7 @@ bool ImportDurations::Store(TimeSpanningScoreElement* element, long long fileDur
         return false;
     if (fileDuration > MAX_IMPORT_QUARTERS * m_fileDivisions)
         return false;
-    element->SetDuration(static_cast<int>(fileDuration * ScaleOfFile()));
-    m_elements.push_back(element);
+    m_stored.push_back({element, Fraction::Of(fileDuration, 4 * m_fileDivisions)});
     return true;
 }
 
@@ -40,61 +46,42 @@ bool ImportDurations::StoreWrittenLength(TimeSpanningScoreElement* element, cons
 {
     if (m_fileDivisions == 0 && !SetFileDivisions(1))
         return false;
-    const QuarterFraction length = WrittenLength(element->GetWrittenType(), CountDots(element), tuplet);
-    const long long unit = LeastCommonMultiple(m_unit, length.denominator);
-    if (unit > MAX_IMPORT_DIVISIONS)
+    const Fraction length = InQuarters(WrittenLengthIn(element, element->GetWrittenType(), tuplet));
+    const long long unit = LeastCommonMultiple(m_unit, length.GetDenominator());
+    if (unit <= 0 || unit > MAX_IMPORT_DIVISIONS)
         return false;
-    Rescale(unit);
-    element->SetDuration(static_cast<int>(InDivisions(length, m_unit)));
-    m_elements.push_back(element);
+    m_unit = unit;
     return true;
+}
+
+Fraction ImportDurations::FileLengthOf(const TimeSpanningScoreElement* element) const
+{
+    // Asked about the element stored last, or nearly.
+    for (auto it = m_stored.rbegin(); it != m_stored.rend(); ++it)
+        if (it->element == element)
+            return it->length;
+    return Fraction::Invalid();
 }
 
 void ImportDurations::InferType(TimeSpanningScoreElement* element, const TupletScoreElement* tuplet) const
 {
-    const int dots = CountDots(element);
+    const Fraction length = FileLengthOf(element);
     int code = DURATION_WHOLE;
-    for (; code > DURATION_64TH; --code) {
-        const QuarterFraction length = WrittenLength(code, dots, tuplet);
-        if (length.numerator * m_unit <= element->GetDuration() * length.denominator)
+    for (; code > DURATION_64TH; --code)
+        if (WrittenLengthIn(element, code, tuplet) <= length)
             break;
-    }
     element->SetType(code);
 }
 
 bool ImportDurations::IsPlainLength(const TimeSpanningScoreElement* element) const
 {
-    return m_unit > 0
-        && InDivisions(WrittenLength(element->GetWrittenType(), CountDots(element), nullptr), m_unit)
-        == element->GetDuration();
+    return FileLengthOf(element) == WrittenLength(element->GetWrittenType(), CountDots(element));
 }
 
 long long ImportDurations::Finish()
 {
-    if (m_unit == 0)
-        return m_fileDivisions;
-    std::vector<TimeSpanningScoreElement*> disagreeing;
-    bool lookAlike = false;
-    for (TimeSpanningScoreElement* element : m_elements)
-        if (!HasWrittenDuration(element, m_unit)) {
-            disagreeing.push_back(element);
-            lookAlike = lookAlike || HasEditorDuration(element, m_unit);
-        }
-    if (!lookAlike)
-        return m_unit;
-    // No editor duration (DurationOf: 1, 2, 4, 5, 8, 10, 16, 21, 32, 42, 64)
-    // is a multiple of 11, so the last factor always works.
-    for (const long long factor : {2LL, 3LL, 5LL, 7LL, 11LL}) {
-        bool clear = true;
-        for (const TimeSpanningScoreElement* element : disagreeing)
-            if (element->GetDuration() * factor == DurationOf(element->GetType(), IsInTuplet(element))) {
-                clear = false;
-                break;
-            }
-        if (clear) {
-            Rescale(m_unit * factor);
-            break;
-        }
-    }
-    return m_unit;
+    for (const Stored& stored : m_stored)
+        if (LengthOf(stored.element) != stored.length)
+            stored.element->SetFileLength(stored.length);
+    return m_unit ? m_unit : m_fileDivisions;
 }

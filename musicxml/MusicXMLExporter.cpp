@@ -17,6 +17,7 @@
 #include "model/TimeSpanningScoreElement.h"
 #include "model/Traversal.h"
 #include "model/TupletScoreElement.h"
+#include "musicxml/CatalogueMessage.h"
 #include "musicxml/CompressedMusicXML.h"
 #include "musicxml/ExportDivisions.h"
 #include "musicxml/MusicXMLCommon.h"
@@ -100,13 +101,14 @@ const XmlOutTree& MusicXMLExporter::BuildDocument()
     m_partNumber = 1;
     m_inChord = false;
     m_tupletPosition = 0;
+    m_timeUnwritable = false;
     m_score->Accept(*this);
     return *m_document;
 }
 
 bool MusicXMLExporter::BuildText(std::string& text)
 {
-    return BuildDocument().Write(text);
+    return BuildDocument().Write(text) && !m_timeUnwritable;
 }
 
 bool MusicXMLExporter::Export()
@@ -114,8 +116,10 @@ bool MusicXMLExporter::Export()
     m_failureReason.clear();
     std::string text;
     if (!BuildText(text)) {
-        // A text the file's encoding cannot hold: the file is not touched.
-        m_failureReason = wxString::FromUTF8(std::strerror(EIO));
+        // Lengths no divisions can hold, or a text the file's encoding
+        // cannot hold: the file is not touched.
+        m_failureReason = m_timeUnwritable ? CatalogueMessage("MusicXMLExporter", "TimeTooFine", {})
+                                           : wxString::FromUTF8(std::strerror(EIO));
         return false;
     }
     if (IsCompressedName(m_fileName))
@@ -168,6 +172,7 @@ void MusicXMLExporter::VisitStaff(StaffScoreElement* e)
     m_part = XmlTail(AddElement(MXL_PART, wxString(), m_root));
     m_part.GetElement()->AddAttribute(MusicXMLAttr::Id, id);
     m_divisions.reset(new ExportDivisions(e));
+    m_timeUnwritable = m_timeUnwritable || !m_divisions->IsWritable();
     m_measureNumber = 0;
     m_lastNumber = 0;
     ForEachChildForward(e, [this](ScoreElement* child) {

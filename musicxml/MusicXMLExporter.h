@@ -43,9 +43,10 @@ public:
     // Builds the document from the score root without writing it.
     const XmlOutTree& BuildDocument();
     // The text Export writes: the document built from the score root. False
-    // when a text cannot be encoded.
+    // when some staff's lengths need more divisions than a file can hold,
+    // or when a text cannot be encoded.
     bool BuildText(std::string& text);
-    // The system's reason for the last failed Export.
+    // The reason for the last failed Export.
     const wxString& GetFailureReason() const { return m_failureReason; }
 
     void VisitStaff(StaffScoreElement* e) override;
@@ -103,8 +104,9 @@ private:
     long m_lastNumber = 0;
     std::vector<ScoreElement*> m_signatures; // keys, times and clefs not written yet
     bool m_divisionsWritten = false;
+    // Some staff's lengths need more divisions than a file can hold.
+    bool m_timeUnwritable = false;
     bool m_inChord = false;
-    bool m_inWrittenChord = false;
     // Bits: member of a tuplet, its first element, its last element.
     int m_tupletPosition = 0;
     const TupletScoreElement* m_tuplet = nullptr; // the tuplet being written

@@ -25,7 +25,6 @@ void MusicXMLExporter::VisitChord(ChordScoreElement* e)
 {
     XmlTail* parent = m_xmlParent;
     const int tupletPosition = m_tupletPosition;
-    m_inWrittenChord = m_divisions->ChordTakesWritten(e);
     m_inChord = false;
     ForEachChildForward(e, [&](ScoreElement* child) {
         if (!dynamic_cast<NoteScoreElement*>(child))
@@ -38,7 +37,6 @@ void MusicXMLExporter::VisitChord(ChordScoreElement* e)
     });
     m_tupletPosition = tupletPosition;
     m_inChord = false;
-    m_inWrittenChord = false;
 }
 
 void MusicXMLExporter::VisitTuplet(TupletScoreElement* e)
@@ -124,7 +122,7 @@ void MusicXMLExporter::VisitRest(RestScoreElement* e)
 
 void MusicXMLExporter::WriteTimeAndAccidental(const TimeSpanningScoreElement* element, XmlTail& note)
 {
-    AddNumber(MXL_DURATION, m_divisions->DurationOf(element, m_inWrittenChord), note);
+    AddNumber(MXL_DURATION, m_divisions->DurationOf(element), note);
     for (const TieScoreElement* tie : m_ties)
         AddElement(MXL_TIE, wxString(), note)
             ->AddAttribute(MusicXMLAttr::Type, tie->IsStart() ? MusicXMLAttr::Start : MusicXMLAttr::Stop);

@@ -19,11 +19,11 @@
 #include <wx/string.h>
 
 #include "app/XmlNodeTree.h"
+#include "model/Fraction.h"
 #include "model/MeasureSide.h"
 #include "model/MusicInformation.h"
 #include "musicxml/ImportReport.h"
 #include "musicxml/MusicXMLImportError.h"
-#include "musicxml/WrittenDurations.h"
 
 class DocumentScoreElement;
 class ImportDurations;
@@ -219,8 +219,8 @@ private:
         long long actual = 3;
         long long normal = 2;
         // Written lengths of its members so far, and the longest type.
-        QuarterFraction filled{0, 1};
-        QuarterFraction longest{0, 1};
+        Fraction filled;
+        Fraction longest;
         bool complete = false;
     };
     // Walk state, used only during Import; Import starts it afresh.

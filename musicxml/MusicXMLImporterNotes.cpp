@@ -7,6 +7,7 @@
 #include "model/DotScoreElement.h"
 #include "model/ElementRelease.h"
 #include "model/MeasureScoreElement.h"
+#include "model/MusicalTime.h"
 #include "model/NoteAccidentScoreElement.h"
 #include "model/NoteScoreElement.h"
 #include "model/PitchRules.h"
@@ -18,7 +19,6 @@
 #include "musicxml/MusicXMLCommon.h"
 #include "musicxml/MusicXMLImporter.h"
 #include "musicxml/MusicXMLValues.h"
-#include "musicxml/WrittenDurations.h"
 #include "app/XmlText.h"
 
 namespace {
@@ -226,7 +226,7 @@ void MusicXMLImporter::CountTupletMember(const TimeSpanningScoreElement* element
 {
     // A tuplet mark with no ratio whose first member lasts its plain
     // written length marks no tuplet: the notes are read as they last.
-    const bool first = m_walk.tuplet.filled.numerator == 0;
+    const bool first = m_walk.tuplet.filled.IsZero();
     if (first && m_walk.inTuplet && !m_walk.tuplet.ratioGiven && m_walk.held == element
         && m_walk.heldContainer == m_walk.heldTuplet && m_walk.durations->IsPlainLength(element)) {
         m_walk.heldContainer = m_walk.container = m_walk.measure;
@@ -239,15 +239,12 @@ void MusicXMLImporter::CountTupletMember(const TimeSpanningScoreElement* element
     // ends there.
     if (!m_walk.inTuplet || !TupletOfLast())
         return;
-    const QuarterFraction written = WrittenLength(element->GetWrittenType(), CountDots(element), nullptr);
-    m_walk.tuplet.filled = AddFractions(m_walk.tuplet.filled, written);
-    const QuarterFraction type = WrittenLength(element->GetWrittenType(), 0, nullptr);
-    if (type.numerator * m_walk.tuplet.longest.denominator > m_walk.tuplet.longest.numerator * type.denominator)
+    m_walk.tuplet.filled += WrittenLength(element->GetWrittenType(), CountDots(element));
+    const Fraction type = WrittenLength(element->GetWrittenType(), 0);
+    if (type > m_walk.tuplet.longest)
         m_walk.tuplet.longest = type;
-    const QuarterFraction& filled = m_walk.tuplet.filled;
-    const QuarterFraction& longest = m_walk.tuplet.longest;
     m_walk.tuplet.complete =
-        filled.numerator * longest.denominator >= m_walk.tuplet.actual * longest.numerator * filled.denominator;
+        m_walk.tuplet.filled >= m_walk.tuplet.longest * Fraction::Whole(m_walk.tuplet.actual);
     if (m_walk.tuplet.complete && !m_walk.tuplet.marked)
         m_walk.inTuplet = false;
 }

@@ -99,14 +99,14 @@ void LayoutFingerprint::VisitTie(TieScoreElement* e)
 void LayoutFingerprint::VisitRest(RestScoreElement* e)
 {
     Add(kRest);
-    AddPair(e->GetDuration(), e->GetType());
+    Add(e->GetType());
     AddPair(e->GetWrittenType(), e->IsMeasureRest());
 }
 
 void LayoutFingerprint::VisitNote(NoteScoreElement* e)
 {
     Add(kNote);
-    AddPair(e->GetDuration(), e->GetType());
+    Add(e->GetType());
     AddPair(e->GetWrittenType(), e->GetStep());
     AddPair(e->GetOctave(), e->GetAlter());
     AddPair(e->GetStem(), e->IsUnpitched());

@@ -11,6 +11,7 @@
 #include "model/DotScoreElement.h"
 #include "model/NoteAccidentScoreElement.h"
 #include "model/NoteScoreElement.h"
+#include "model/MusicalTime.h"
 #include "model/PitchRules.h"
 #include "model/RestScoreElement.h"
 #include "model/ScoreCodes.h"
@@ -137,13 +138,13 @@ double ScoreRenderer::DurationWeight(int type, int dots, const TupletScoreElemen
 {
     // Engravers give a note of twice the length about 1.4 times the room:
     // the square root of the length.
-    double length = DurationOf(std::clamp(type, static_cast<int>(DURATION_64TH), static_cast<int>(DURATION_WHOLE)), false);
-    double dot = length / 2;
-    for (int i = 0; i < dots && i < 3; ++i, dot /= 2)
-        length += dot;
+    // Counted in 64ths; the spacing follows the notation (a measure rest
+    // is spaced as the whole rest it shows).
+    Fraction length = WrittenLength(std::clamp(type, static_cast<int>(DURATION_64TH), static_cast<int>(DURATION_WHOLE)),
+                                    std::min(dots, 3));
     if (tuplet)
-        length = length * tuplet->GetNormal() / tuplet->GetActual();
-    return std::sqrt(length);
+        length = length * Fraction::Of(tuplet->GetNormal(), tuplet->GetActual());
+    return std::sqrt(64.0 * static_cast<double>(length.GetNumerator()) / static_cast<double>(length.GetDenominator()));
 }
 
 ScoreRenderer::Need ScoreRenderer::NoteNeed(const NoteScoreElement* note, const ClefScoreElement* clef, const KeyScoreElement* key,

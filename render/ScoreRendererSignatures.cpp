@@ -13,6 +13,7 @@
 #include "model/KeyScoreElement.h"
 #include "model/MeasureScoreElement.h"
 #include "model/MeterScoreElement.h"
+#include "model/MusicalTime.h"
 #include "model/ScoreCodes.h"
 #include "model/StaffGeometry.h"
 
@@ -39,7 +40,7 @@ void ScoreRenderer::DrawMeasureClef()
         // exported file expects it) and drawn in the measure's colour.
         auto* added = new ClefScoreElement();
         added->SetSign(CLEF_G);
-        m_pass.measure->InsertByPosition(std::numeric_limits<int>::min(), added);
+        InsertAtTime(m_pass.measure, {Fraction(), std::numeric_limits<int>::max()}, added);
         DrawClef(added, true, true);
         m_pass.clefInForce = added;
     } else if (m_pass.courtesyClef && m_pass.clefInForce) {

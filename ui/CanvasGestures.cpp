@@ -28,14 +28,12 @@ wxDocument* DocumentOf(const OrvaneView* view)
     return view ? view->GetDocument() : nullptr;
 }
 
-// A note or rest of a duration code, its length still to be set by the
-// writer.
+// A note or rest of a duration code.
 template <class T>
 T* MakeTimed(int type)
 {
     auto* timed = new T();
     timed->SetType(type);
-    timed->SetDuration(0);
     return timed;
 }
 

@@ -18,6 +18,8 @@
 #include "model/ScoreCodes.h"
 #include "model/TieScoreElement.h"
 #include "model/TupletScoreElement.h"
+#include "model/MusicalTime.h"
+#include "support/FractionPrint.h"
 
 namespace {
 
@@ -95,7 +97,7 @@ TEST_F(LaidOutEdit, NotesTakeTheirPitchAndStemFromTheClickHeight)
         EXPECT_EQ(note->GetStep(), c.step);
         EXPECT_EQ(note->GetOctave(), c.octave);
         EXPECT_EQ(note->GetStem(), c.stem);
-        EXPECT_EQ(note->GetDuration(), c.duration);
+        EXPECT_EQ(LengthOf(note), Fraction::Of(c.duration, 64));
         // The pass draws it where the click said.
         EXPECT_EQ(StaffPositionOf(note, c.clef), c.position);
     }
@@ -133,7 +135,7 @@ TEST_F(LaidOutEdit, SamePitchReplacesAndDetachesTiesOtherPitchMakesAChord)
     Write(wxPoint(Centre(first).x, At(0, 4, 0).y), Note(DURATION_HALF));
     auto* replaced = dynamic_cast<NoteScoreElement*>(Music(Measure(0), 0));
     ASSERT_NE(replaced, nullptr);
-    EXPECT_EQ(replaced->GetDuration(), 32);
+    EXPECT_EQ(LengthOf(replaced), Fraction::Of(1, 2));
     EXPECT_EQ(replaced->GetStep(), 'B');
     EXPECT_EQ(HandLaid::CountTies(replaced), 0);
     EXPECT_EQ(HandLaid::CountTies(second), 0);
@@ -144,9 +146,10 @@ TEST_F(LaidOutEdit, SamePitchReplacesAndDetachesTiesOtherPitchMakesAChord)
     ASSERT_EQ(chord->GetChildCount(), 2);
     auto* added = ChildAs<NoteScoreElement>(chord, 1);
     EXPECT_EQ(added->GetStep(), 'D');
-    EXPECT_EQ(added->GetDuration(), 8);
+    EXPECT_EQ(LengthOf(added), Fraction::Of(1, 8));
     EXPECT_EQ(replaced->GetType(), DURATION_EIGHTH);
-    EXPECT_EQ(replaced->GetDuration(), 32);
+    EXPECT_EQ(LengthOf(replaced), Fraction::Of(1, 8)); // the chord lasts its new type
+    EXPECT_EQ(LengthOf(chord), Fraction::Of(1, 8));
 
     Write(wxPoint(Centre(chord->GetChild(0)).x, At(0, 8, 0).y), Note(DURATION_WHOLE));
     ASSERT_EQ(chord->GetChildCount(), 3);
@@ -161,11 +164,11 @@ TEST_F(LaidOutEdit, ATripletsRestGivesWayToANoteOfTwoThirdsItsLength)
     auto* tuplet = dynamic_cast<TupletScoreElement*>(Music(Measure(1), 0));
     ASSERT_NE(tuplet, nullptr);
     ASSERT_EQ(tuplet->GetChildCount(), 3);
-    EXPECT_EQ(ChildAs<RestScoreElement>(tuplet, 0)->GetDuration(), 5);
+    EXPECT_EQ(LengthOf(ChildAs<RestScoreElement>(tuplet, 0)), Fraction::Of(1, 12));
     Write(wxPoint(Centre(tuplet->GetChild(1)).x, At(1, 4, 0).y), Note(DURATION_QUARTER));
     auto* note = ChildAs<NoteScoreElement>(tuplet, 1);
     ASSERT_NE(note, nullptr);
-    EXPECT_EQ(note->GetDuration(), 10);
+    EXPECT_EQ(LengthOf(note), Fraction::Of(1, 6));
     // Another triplet over the first one is refused.
     Write(wxPoint(Centre(tuplet->GetChild(0)).x, At(1, 4, 0).y), Triplet());
     EXPECT_EQ(Music(Measure(1), 1), nullptr);
@@ -270,7 +273,7 @@ TEST_F(LaidOutEdit, ErasingCollapsesChordsAndTriplets)
     Erase(Centre(tuplet->GetChild(1)));
     auto* left = dynamic_cast<NoteScoreElement*>(Music(Measure(1), 0));
     ASSERT_NE(left, nullptr) << "the triplet gave way to its last member";
-    EXPECT_EQ(left->GetDuration(), 5);
+    EXPECT_EQ(LengthOf(left), Fraction::Of(1, 8)); // a plain eighth now
 
     Write(At(2, 4, 0.5), Triplet());
     auto* second = dynamic_cast<TupletScoreElement*>(Music(Measure(2), 0));

@@ -3,6 +3,8 @@
 
 #include "edit/ScoreErase.h"
 #include "support/HandLaidScore.h"
+#include "model/MusicalTime.h"
+#include "support/FractionPrint.h"
 
 using namespace HandLaid;
 
@@ -59,22 +61,23 @@ TEST_F(Erase, TripletsCollapseToTheirLastMemberOrDissolveWhenTheirBracketIsHit)
     auto* second = new TupletScoreElement();
     SetBox(second, MeasureLeft(1) + 30, MEASURE_TOP, 140, 20);
     Measure(1)->Add(second);
-    RestScoreElement* r1 = AddRest(second, MeasureLeft(1) + 50, DURATION_EIGHTH, true);
-    RestScoreElement* r2 = AddRest(second, MeasureLeft(1) + 100, DURATION_EIGHTH, true);
+    RestScoreElement* r1 = AddRest(second, MeasureLeft(1) + 50, DURATION_EIGHTH);
+    RestScoreElement* r2 = AddRest(second, MeasureLeft(1) + 100, DURATION_EIGHTH);
     ClickOn(second);
     ASSERT_EQ(Measure(1)->GetChildCount(), 2);
     EXPECT_EQ(Measure(1)->GetChild(0), r1);
     EXPECT_EQ(Measure(1)->GetChild(1), r2);
-    EXPECT_EQ(r1->GetDuration(), 5); // members keep their triplet length
+    // Out of the triplet they last what they show.
+    EXPECT_EQ(LengthOf(r1), Fraction::Of(1, 8));
 }
 
 TEST_F(Erase, ErasingATripletsRestsCollapsesItToo)
 {
     auto* tuplet = new TupletScoreElement();
     Measure(0)->Add(tuplet);
-    AddRest(tuplet, 250, DURATION_EIGHTH, true)->GetAppearance()->SetSelected(true);
-    AddRest(tuplet, 300, DURATION_EIGHTH, true)->GetAppearance()->SetSelected(true);
-    AddRest(tuplet, 350, DURATION_EIGHTH, true)->GetAppearance()->SetSelected(true);
+    AddRest(tuplet, 250, DURATION_EIGHTH)->GetAppearance()->SetSelected(true);
+    AddRest(tuplet, 300, DURATION_EIGHTH)->GetAppearance()->SetSelected(true);
+    AddRest(tuplet, 350, DURATION_EIGHTH)->GetAppearance()->SetSelected(true);
     EraseSelection();
     EXPECT_EQ(Measure(0)->GetChildCount(), 0); // no empty, invisible triplet is left
 }

@@ -5,6 +5,8 @@
 #include "edit/ScoreWrite.h"
 #include "support/HandLaidScore.h"
 #include "model/MeterScoreElement.h"
+#include "model/MusicalTime.h"
+#include "support/FractionPrint.h"
 
 using namespace HandLaid;
 
@@ -42,7 +44,7 @@ TEST_F(WriteMarks, DotsStopAtTwoAndGoToEveryNoteOfAChord)
     }
     EXPECT_EQ(CountDots(note), 2); // a third dot is refused
     EXPECT_EQ(CountDots(rest), 2);
-    EXPECT_EQ(note->GetDuration(), 16);
+    EXPECT_EQ(LengthOf(note), Fraction::Of(7, 16)); // a double-dotted quarter
 
     ChordScoreElement* chord = AddChord(Measure(1), MeasureLeft(1) + 200);
     NoteScoreElement* low = AddNote(chord, 'G', 4, MeasureLeft(1) + 200);

@@ -4,6 +4,8 @@
 
 #include "edit/ScoreWrite.h"
 #include "support/HandLaidScore.h"
+#include "model/MusicalTime.h"
+#include "support/FractionPrint.h"
 
 using namespace HandLaid;
 
@@ -19,7 +21,6 @@ protected:
     {
         auto* note = new NoteScoreElement();
         note->SetType(type);
-        note->SetDuration(0);
         ScoreWrite().Write(x, YOf(position), note);
         return note;
     }
@@ -27,21 +28,51 @@ protected:
     {
         auto* rest = new RestScoreElement();
         rest->SetType(type);
-        rest->SetDuration(0);
         ScoreWrite().Write(x, YOf(position), rest);
     }
     MeasureScoreElement* m0() { return Measure(0); }
 };
 
-TEST_F(WriteNotes, NotesGoInByTheirHorizontalPlace)
+// A click between elements writes at the onset of the column it falls in:
+// after the clef that opens the measure, before or after a clef change as
+// the click lies left or right of it, after a triplet, at the end.
+TEST_F(WriteNotes, NotesGoInAtTheOnsetOfTheColumnClicked)
 {
-    NoteScoreElement* left = AddNote(m0(), 'E', 4, 200);
-    NoteScoreElement* right = AddNote(m0(), 'E', 4, 400);
-    NoteScoreElement* middle = WriteNote(300, 2);
-    ASSERT_EQ(m0()->GetChildCount(), 3);
-    EXPECT_EQ(m0()->GetChild(0), left);
-    EXPECT_EQ(m0()->GetChild(1), middle);
-    EXPECT_EQ(m0()->GetChild(2), right);
+    struct Case {
+        int x;
+        int index;
+        Fraction onset;
+    };
+    const Case cases[] = {
+        {130, 1, Fraction()},
+        {200, 2, Fraction::Of(1, 4)},
+        {250, 3, Fraction::Of(1, 4)},
+        {380, 4, Fraction::Of(1, 2)},
+        {500, 5, Fraction::Of(3, 4)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.x);
+        NewScore(3);
+        ClefScoreElement* opening = MakeClef(CLEF_G);
+        SetBox(opening, 105, 250, 20, 100);
+        m0()->Add(opening);
+        AddNote(m0(), 'E', 4, 160);
+        ClefScoreElement* change = MakeClef(CLEF_G);
+        SetBox(change, 220, 250, 20, 100);
+        m0()->Add(change);
+        auto* triplet = new TupletScoreElement();
+        SetBox(triplet, 260, 200, 100, 20);
+        m0()->Add(triplet);
+        for (int x : {280, 310, 340})
+            AddRest(triplet, x, DURATION_EIGHTH);
+        AddNote(m0(), 'E', 4, 450);
+
+        NoteScoreElement* written = WriteNote(c.x, 2);
+        ASSERT_EQ(m0()->GetChildCount(), 6);
+        EXPECT_EQ(m0()->IndexOf(written), c.index);
+        EXPECT_EQ(OnsetOf(written), c.onset);
+        EXPECT_EQ(LengthOf(triplet), Fraction::Of(1, 4));
+    }
 }
 
 TEST_F(WriteNotes, SamePitchReplacesTheNoteWithTheNewDurationAndTakesItsTiesApart)
@@ -53,7 +84,7 @@ TEST_F(WriteNotes, SamePitchReplacesTheNoteWithTheNewDurationAndTakesItsTiesApar
     ASSERT_EQ(m0()->GetChildCount(), 1);
     EXPECT_EQ(m0()->GetChild(0), half);
     EXPECT_EQ(half->GetType(), DURATION_HALF);
-    EXPECT_EQ(half->GetDuration(), 32);
+    EXPECT_EQ(LengthOf(half), Fraction::Of(1, 2));
     EXPECT_EQ(half->GetStem(), STEM_DOWN);
     EXPECT_EQ(CountTies(next), 0);
 }
@@ -89,8 +120,9 @@ TEST_F(WriteNotes, AnotherPitchMakesAChordOfTheNewTypeInTheOldNotesPlace)
     EXPECT_EQ(chord->GetChild(1), eighth);
     EXPECT_EQ(eighth->GetStep(), 'D');
     EXPECT_EQ(old->GetType(), DURATION_EIGHTH);
-    EXPECT_EQ(old->GetDuration(), 16); // the old note keeps its length
-    EXPECT_EQ(eighth->GetDuration(), 8);
+    // Both take the new type and keep the old note's dot.
+    EXPECT_EQ(LengthOf(old), Fraction::Of(3, 16));
+    EXPECT_EQ(LengthOf(eighth), Fraction::Of(3, 16));
     EXPECT_EQ(eighth->GetStem(), STEM_DOWN);
     EXPECT_EQ(CountDots(eighth), 1);
 }
@@ -150,25 +182,25 @@ TEST_F(WriteNotes, InsideATripletWrittenNotesTakeTwoThirdsOfTheirLength)
     auto* tuplet = new TupletScoreElement();
     SetBox(tuplet, 230, MEASURE_TOP, 140, 20);
     m0()->Add(tuplet);
-    AddRest(tuplet, 250, DURATION_EIGHTH, true);
-    AddRest(tuplet, 300, DURATION_EIGHTH, true);
-    AddRest(tuplet, 350, DURATION_EIGHTH, true);
+    AddRest(tuplet, 250, DURATION_EIGHTH);
+    AddRest(tuplet, 300, DURATION_EIGHTH);
+    AddRest(tuplet, 350, DURATION_EIGHTH);
 
     NoteScoreElement* note = WriteNote(300, 4, DURATION_QUARTER);
     ASSERT_EQ(tuplet->GetChild(1), note);
-    EXPECT_EQ(note->GetDuration(), 10);
+    EXPECT_EQ(LengthOf(note), Fraction::Of(1, 6));
     BoxNote(note, 300);
     // Same pitch again: replaced, still at triplet length.
     NoteScoreElement* again = WriteNote(300, 4, DURATION_EIGHTH);
     ASSERT_EQ(tuplet->GetChild(1), again);
-    EXPECT_EQ(again->GetDuration(), 5);
+    EXPECT_EQ(LengthOf(again), Fraction::Of(1, 12));
     BoxNote(again, 300);
     // Another pitch: a chord in the triplet, in the note's place.
     NoteScoreElement* other = WriteNote(300, 6, DURATION_EIGHTH);
     auto* chord = dynamic_cast<ChordScoreElement*>(tuplet->GetChild(1));
     ASSERT_NE(chord, nullptr);
     EXPECT_EQ(chord->GetChild(1), other);
-    EXPECT_EQ(other->GetDuration(), 5);
+    EXPECT_EQ(LengthOf(other), Fraction::Of(1, 12));
     EXPECT_EQ(tuplet->GetChildCount(), 3);
 }
 
@@ -191,12 +223,12 @@ TEST_F(WriteNotes, RestsReplaceNotesChordsAndTripletMembers)
 
     auto* first = dynamic_cast<RestScoreElement*>(m0()->GetChild(0));
     ASSERT_NE(first, nullptr);
-    EXPECT_EQ(first->GetDuration(), 32);
+    EXPECT_EQ(LengthOf(first), Fraction::Of(1, 2));
     EXPECT_EQ(CountTies(partner), 0);
     EXPECT_NE(dynamic_cast<RestScoreElement*>(m0()->GetChild(1)), nullptr);
     auto* inTuplet = dynamic_cast<RestScoreElement*>(tuplet->GetChild(1));
     ASSERT_NE(inTuplet, nullptr);
-    EXPECT_EQ(inTuplet->GetDuration(), 10);
+    EXPECT_EQ(LengthOf(inTuplet), Fraction::Of(1, 6));
 }
 
 // A measure rest fills its measure: a note, a rest or a triplet written
@@ -207,7 +239,6 @@ TEST_F(WriteNotes, WritingIntoAMeasureRestsMeasureReplacesTheRest)
     const auto measureRest = [this] {
         RestScoreElement* rest = AddRest(m0(), 300, DURATION_WHOLE);
         rest->SetMeasureRest(true);
-        rest->SetDuration(48);
     };
     const auto triplet = [] {
         auto* tuplet = new TupletScoreElement();
@@ -223,7 +254,7 @@ TEST_F(WriteNotes, WritingIntoAMeasureRestsMeasureReplacesTheRest)
         NoteScoreElement* note = WriteNote(x, 4);
         ASSERT_EQ(m0()->GetChildCount(), 1) << x;
         EXPECT_EQ(m0()->GetChild(0), note) << x;
-        EXPECT_EQ(note->GetDuration(), 16);
+        EXPECT_EQ(LengthOf(note), Fraction::Of(1, 4));
         ScoreDeleter().DeleteAll();
         NewScore(3);
 
@@ -233,7 +264,7 @@ TEST_F(WriteNotes, WritingIntoAMeasureRestsMeasureReplacesTheRest)
         const auto* rest = dynamic_cast<RestScoreElement*>(m0()->GetChild(0));
         ASSERT_NE(rest, nullptr);
         EXPECT_FALSE(rest->IsMeasureRest());
-        EXPECT_EQ(rest->GetDuration(), 32);
+        EXPECT_EQ(LengthOf(rest), Fraction::Of(1, 2));
         ScoreDeleter().DeleteAll();
         NewScore(3);
 
@@ -254,7 +285,6 @@ TEST_F(WriteNotes, ATripletGoesOnlyIntoEmptySpace)
         for (int i = 0; i < 3; ++i) {
             auto* rest = new RestScoreElement();
             rest->SetType(DURATION_EIGHTH);
-            rest->SetDuration(0);
             tuplet->Add(rest);
         }
         return tuplet;
@@ -265,7 +295,7 @@ TEST_F(WriteNotes, ATripletGoesOnlyIntoEmptySpace)
     TupletScoreElement* tuplet = makeTriplet();
     ScoreWrite().Write(400, YOf(4), tuplet);
     ASSERT_EQ(m0()->GetChild(1), tuplet);
-    EXPECT_EQ(static_cast<RestScoreElement*>(tuplet->GetChild(0))->GetDuration(), 5);
+    EXPECT_EQ(LengthOf(static_cast<RestScoreElement*>(tuplet->GetChild(0))), Fraction::Of(1, 12));
 }
 
 TEST_F(WriteNotes, ANoteInAChordReachedOutsideTheChordsStripIsNotWritten)

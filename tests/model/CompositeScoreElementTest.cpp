@@ -125,36 +125,21 @@ TEST_F(MeasureFixture, ReplaceWithListCanTakeMembersOfTheReplacedContainer)
     DestroyDetached(m1);
 }
 
-TEST_F(MeasureFixture, InsertByPositionPassesOverSignaturesAndEarlierBoxes)
+TEST_F(MeasureFixture, InsertClampsItsIndexAndMovesAChildWithinItsParent)
 {
-    struct Case {
-        std::vector<int> xs; // -1: a clef, -2: a key, else a note at that x
-        int x;
-        int expectedIndex;
-    };
-    const Case cases[] = {
-        {{-1, -2}, 50, 2},         {{100, 300}, 200, 1},     {{100, 300}, 100, 1},
-        {{100, 300}, 99, 0},       {{100, -1, 300}, 200, 2}, {{-1, 500}, 600, 2},
-        {{}, 0, 0},
-    };
-    for (const Case& c : cases) {
-        DestroyDetached(measure);
-        measure = new MeasureScoreElement();
-        for (int x : c.xs) {
-            if (x == -1 || x == -2) {
-                ScoreElement* signature = x == -1 ? static_cast<ScoreElement*>(new ClefScoreElement())
-                                                  : new KeyScoreElement();
-                signature->GetAppearance()->SetRect(wxRect(1000, 0, 10, 10));
-                measure->Add(signature);
-            } else {
-                AddNoteAt(x);
-            }
-        }
-        auto* inserted = new NoteScoreElement();
-        measure->InsertByPosition(c.x, inserted);
-        EXPECT_EQ(measure->IndexOf(inserted), c.expectedIndex) << "x " << c.x;
-        EXPECT_EQ(inserted->GetParent(), measure);
-    }
+    NoteScoreElement* a = AddNoteAt(0);
+    NoteScoreElement* b = AddNoteAt(0);
+    auto* first = new NoteScoreElement();
+    measure->Insert(-3, first);
+    auto* last = new NoteScoreElement();
+    measure->Insert(99, last);
+    EXPECT_EQ(Children(), (std::vector<ScoreElement*>{first, a, b, last}));
+    // Before the child at index 3 (last), counted before `a` left its place.
+    measure->Insert(3, a);
+    EXPECT_EQ(Children(), (std::vector<ScoreElement*>{first, b, a, last}));
+    EXPECT_EQ(a->GetParent(), measure);
+    measure->Insert(0, measure); // never its own child
+    EXPECT_EQ(measure->GetChildCount(), 4);
 }
 
 TEST_F(MeasureFixture, AnElementHasOneParentAndNoCycles)

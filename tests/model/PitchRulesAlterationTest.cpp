@@ -189,7 +189,7 @@ TEST_F(KeyInForceTest, WritingAKeyStopsAtTheNextKey)
         fs.push_back(MakeNote('F', 4));
         measures.push_back(AddMeasure({fs.back()}));
     }
-    measures[3]->InsertByPosition(-5, natural);
+    measures[3]->Insert(0, natural);
     KeyScoreElement* g = MakeKey(1);
     measures[1]->Add(g);
 

@@ -11,6 +11,8 @@
 #include "model/RestScoreElement.h"
 #include "model/ScoreCodes.h"
 #include "support/ModelBuilders.h"
+#include "model/MusicalTime.h"
+#include "support/FractionPrint.h"
 
 namespace {
 
@@ -67,16 +69,6 @@ TEST(StaffPositionOfTest, OtherSignsUseTheirOwnOffsetInEachDirection)
     EXPECT_EQ(StaffPositionOf(noStep.get(), CLEF_G), -2);
 }
 
-TEST(DurationOfTest, PowersOfTwoAndTwoThirdsInTriplets)
-{
-    const int plain[] = {0, 1, 2, 4, 8, 16, 32, 64, 0};
-    const int triplet[] = {0, 0, 1, 2, 5, 10, 21, 42, 0};
-    for (int code = -1; code <= 7; ++code) {
-        EXPECT_EQ(DurationOf(code, false), plain[code + 1]) << code;
-        EXPECT_EQ(DurationOf(code, true), triplet[code + 1]) << code;
-    }
-}
-
 TEST(CountDotsTest, CountsOnlyDots)
 {
     std::unique_ptr<NoteScoreElement> note(MakeNote('C', 4, ACCIDENTAL_SHARP));
@@ -90,13 +82,13 @@ TEST(CountDotsTest, CountsOnlyDots)
     DestroyDetached(owned);
 }
 
-TEST(SetChordTypeTest, WholeClearsStemsAndDurationsStay)
+TEST(SetChordTypeTest, WholeClearsStemsAndLengthsFollowTheType)
 {
     NoteScoreElement* a = MakeNote('C', 4);
     NoteScoreElement* b = MakeNote('E', 4);
     a->SetStem(STEM_UP);
     b->SetStem(STEM_UP);
-    a->SetDuration(16);
+    a->SetFileLength(Fraction::Of(3, 16));
     auto* chord = Holding<ChordScoreElement>({a, b});
 
     SetChordType(chord, DURATION_HALF);
@@ -106,7 +98,8 @@ TEST(SetChordTypeTest, WholeClearsStemsAndDurationsStay)
     EXPECT_EQ(b->GetType(), DURATION_WHOLE);
     EXPECT_EQ(a->GetStem(), STEM_NONE);
     EXPECT_EQ(b->GetStem(), STEM_NONE);
-    EXPECT_EQ(a->GetDuration(), 16);
+    EXPECT_FALSE(a->HasFileLength());
+    EXPECT_EQ(LengthOf(a), Fraction::Whole(1));
     DestroyDetached(chord);
 }
 

@@ -178,13 +178,14 @@ TEST_F(EditedPiece, ExportsEveryMeasureFullValidAndAsWritten)
               MeasureRemoval::Removed);
 
     const std::string written = DumpScore(DocumentScoreElement::GetInstance());
-    // As the editor writes them: its own durations (a quarter is 16, dots
-    // ignored, an eighth of a triplet 5), alterations from the key (F and C
-    // sharp) where a note has no accidental of its own.
+    // As the editor writes them: exact lengths (in 24ths of a quarter: a
+    // 64th is 3/2 of them, an eighth of a triplet 8, dots count), every
+    // measure filled, alterations from the key (F and C sharp) where a note
+    // has no accidental of its own.
     EXPECT_EQ(written,
-              "staff/24 | clef:G2 key:2 time:4/4 D4:1/64 | A4:2/32^ B4:4/16v C5:8/8v[0] D5:16/4v E5:32/2v F5+1:64/1v "
-              "G5:64/1v | G4:2/32.^ r:4/16 | 3{E5:8/5v D5:8/5v r:8/5} B4:4/16.v A4:8/8^ F4:4/16^[3] | "
-              "(D4:4/16^ F4+1:4/16^ A4:4/16^) r:2/32 E5:4/16v | C5+1:2/32v~ C5+1:2/32v! | B4:2/32..v r:8/8");
+              "staff/24 | clef:G2 key:2 time:4/4 D4:1/96 | A4:2/48^ B4:4/24v C5:8/12v[0] D5:16/6v E5:32/3v "
+              "F5+1:64/(3/2)v G5:64/(3/2)v | G4:2/72.^ r:4/24 | 3{E5:8/8v D5:8/8v r:8/8} B4:4/36.v A4:8/12^ F4:4/24^[3] | "
+              "(D4:4/24^ F4+1:4/24^ A4:4/24^) r:2/48 E5:4/24v | C5+1:2/48v~ C5+1:2/48v! | B4:2/84..v r:8/12");
 
     TempDir dir;
     const std::string path = dir.File("edited.xml");

@@ -186,7 +186,7 @@ TEST_F(Export, NoteElementsFollowTheSchemaOrder)
     NoteScoreElement* odd = EditorNote('B', 4, DURATION_QUARTER);
     odd->SetStem(STEM_NONE);
     odd->SetType(WRITTEN_TYPE_MAXIMA + 1); // beyond every type a file writes
-    odd->SetDuration(24);
+    odd->SetFileLength(Fraction::Of(1, 4));
     With(MeasureAt(staff, 0), {sharp, next, odd});
     EXPECT_EQ(Exported("note"),
               (std::vector<std::string>{
@@ -214,14 +214,14 @@ TEST_F(Export, ChordsMarkEveryNoteButTheFirst)
 TEST_F(Export, TripletsStartOnTheirFirstElementAndStopOnTheLast)
 {
     StaffScoreElement* staff = AddEditorStaff(1);
-    NoteScoreElement* last = EditorNote('E', 4, DURATION_EIGHTH, 0, true);
+    NoteScoreElement* last = EditorNote('E', 4, DURATION_EIGHTH);
     NoteScoreElement* partner = EditorNote('E', 4, DURATION_EIGHTH);
     Tie(last, partner);
     With(MeasureAt(staff, 0),
-         {With(new TupletScoreElement(), {EditorRest(DURATION_EIGHTH, 0, true), EditorNote('D', 4, DURATION_EIGHTH, 0, true), last}),
-          With(new TupletScoreElement(), {EditorNote('F', 4, DURATION_QUARTER, 0, true)}),
-          With(new TupletScoreElement(), {With(new ChordScoreElement(), {EditorNote('G', 4, DURATION_QUARTER, 0, true),
-                                                                         EditorNote('B', 4, DURATION_QUARTER, 0, true)})}),
+         {With(new TupletScoreElement(), {EditorRest(DURATION_EIGHTH), EditorNote('D', 4, DURATION_EIGHTH), last}),
+          With(new TupletScoreElement(), {EditorNote('F', 4, DURATION_QUARTER)}),
+          With(new TupletScoreElement(), {With(new ChordScoreElement(), {EditorNote('G', 4, DURATION_QUARTER),
+                                                                         EditorNote('B', 4, DURATION_QUARTER)})}),
           partner});
     const std::string modification = "time-modification{actual-notes=3 normal-notes=2}";
     EXPECT_EQ(Exported("note"),

@@ -42,8 +42,8 @@ const FixtureCase kCases[] = {
     // "double-sharp" as code 4, sign "X" as G; a clef without a line sits on
     // its usual one; a stem on a rest is ignored.
     {"values.xml", 1,
-     "staff/32 | key:7 time:3/8 clef:G2 B4-1:1w7/128[1] F4+2:4/32^[4]_ F4+2:4/32v!~"
-     " | key:-7 clef:percussion3 clef:C4 r:4/48."},
+     "staff/16 | key:7 time:3/8 clef:G2 B4-1:1w7/64[1] F4+2:4/16^[4]_ F4+2:4/16v!~"
+     " | key:-7 clef:percussion3 clef:C4 r:4/24."},
     // Parts are picked by their place in the file.
     {"parts.xml", 1, "staff/1 | C4:1/4"},
     {"parts.xml", 2, "staff/2 | D4:1/8 | E4:1/8"},
@@ -62,7 +62,7 @@ const FixtureCase kCases[] = {
     // stem the file gives, "none" included, are left alone.
     {"stems.xml", 1, "staff/2 | B4:4/2v A4:4/2^ C5:4/2^ D5:4/2 | E5:1/8 | (F4:2/4v E5:2/4v) (C4:2/4^ G5:2/4^)"
      " | clef:F4 D3:4/2v C3:4/2^ 3{E3:8/1v F2:8/1^ G3:8/1v}"},
-    {"lookalike.xml", 1, "staff/64 | time:2/4 r:1/128 | C4:4/64^ D4:4/64^"},
+    {"lookalike.xml", 1, "staff/32 | time:2/4 r:1/64 | C4:4/32^ D4:4/32^"},
 };
 
 class ImportFixtures : public ::testing::TestWithParam<FixtureCase> {};

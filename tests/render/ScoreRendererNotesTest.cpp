@@ -305,7 +305,6 @@ TEST_F(ScoreRendererNotesTest, MeasureRestIsAWholeRestCentredInItsMeasure)
     MeasureAt(0)->Add(plain);
     RestScoreElement* measureRest = Rest(DURATION_HALF);
     measureRest->SetMeasureRest(true);
-    measureRest->SetDuration(48);
     MeasureAt(1)->Add(measureRest);
     Pass();
     EXPECT_EQ(Glyphs(MusicGlyphs::Rest(DURATION_WHOLE)).size(), 2u);

@@ -32,6 +32,7 @@
 #include "model/TieScoreElement.h"
 #include "model/TupletScoreElement.h"
 #include "model/Traversal.h"
+#include "model/MusicalTime.h"
 #include "render/ScoreDocument.h"
 #include "render/ScoreLayout.h"
 #include "support/CaseName.h"
@@ -342,7 +343,7 @@ bool IsKey(ScoreElement* e) { return dynamic_cast<KeyScoreElement*>(e) != nullpt
 const LineEdit kLineEdits[] = {
     {"NoteWidensAMeasure", [] { MeasureAt(41)->Add(Note('D', 5, DURATION_EIGHTH, STEM_DOWN, ACCIDENTAL_SHARP)); }},
     {"ClefChangesWhatFollows",
-     [] { MeasureAt(33)->InsertByPosition(std::numeric_limits<int>::min(), MakeClef(CLEF_F)); }},
+     [] { InsertAtTime(MeasureAt(33), {Fraction(), std::numeric_limits<int>::max()}, MakeClef(CLEF_F)); }},
     {"KeyChangesInPlace", [] { static_cast<KeyScoreElement*>(FirstOf(MeasureAt(0), IsKey))->SetFifths(-3); }},
     {"NoteChangesInPlace", [] { static_cast<NoteScoreElement*>(FirstOf(MeasureAt(46), IsNote))->SetStep('G'); }},
     // The stop of a tie from the line before: the start waits to the end.

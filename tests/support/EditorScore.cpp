@@ -28,21 +28,19 @@ void Fill(MeasureScoreElement* measure, std::initializer_list<ScoreElement*> con
 
 } // namespace
 
-NoteScoreElement* EditorNote(char step, int octave, int type, int dots, bool inTuplet)
+NoteScoreElement* EditorNote(char step, int octave, int type, int dots)
 {
     NoteScoreElement* note = ScoreBuilder::Note(step, octave, type);
     // The stem rule of the writer: down from the middle line up.
     if (type != DURATION_WHOLE)
         note->SetStem(StaffPositionOf(note, CLEF_G) >= 4 ? STEM_DOWN : STEM_UP);
-    note->SetDuration(DurationOf(type, inTuplet));
     ScoreBuilder::Dotted(note, dots);
     return note;
 }
 
-RestScoreElement* EditorRest(int type, int dots, bool inTuplet)
+RestScoreElement* EditorRest(int type, int dots)
 {
     RestScoreElement* rest = ScoreBuilder::Rest(type);
-    rest->SetDuration(DurationOf(type, inTuplet));
     ScoreBuilder::Dotted(rest, dots);
     return rest;
 }
@@ -88,8 +86,8 @@ void BuildEditorPiece()
                                WithAccidental(EditorNote('F', 4, DURATION_QUARTER), ACCIDENTAL_NATURAL)});
     // 4: a triplet of eighths, a dotted quarter, an eighth, a quarter.
     Fill(MeasureAt(staff, 3),
-         {Holding<TupletScoreElement>({EditorNote('E', 5, DURATION_EIGHTH, 0, true), EditorNote('D', 5, DURATION_EIGHTH, 0, true),
-                                  EditorNote('C', 5, DURATION_EIGHTH, 0, true)}),
+         {Holding<TupletScoreElement>({EditorNote('E', 5, DURATION_EIGHTH), EditorNote('D', 5, DURATION_EIGHTH),
+                                  EditorNote('C', 5, DURATION_EIGHTH)}),
           EditorNote('B', 4, DURATION_QUARTER, 1), EditorNote('A', 4, DURATION_EIGHTH),
           WithAccidental(EditorNote('C', 5, DURATION_QUARTER), ACCIDENTAL_SHARP)});
     // 5: four 16ths, eight 32nds, sixteen 64ths, a three-note chord.
@@ -115,12 +113,12 @@ void BuildEditorPiece()
     // 8: a triplet of eighths opening with two rests, a triplet of quarters
     // holding a chord, a quarter.
     Fill(MeasureAt(staff, 7),
-         {Holding<TupletScoreElement>({EditorRest(DURATION_EIGHTH, 0, true), EditorRest(DURATION_EIGHTH, 0, true),
-                                  EditorNote('G', 4, DURATION_EIGHTH, 0, true)}),
-          Holding<TupletScoreElement>({EditorNote('A', 4, DURATION_QUARTER, 0, true),
-                                  Holding<ChordScoreElement>({EditorNote('B', 4, DURATION_QUARTER, 0, true),
-                                                         EditorNote('D', 5, DURATION_QUARTER, 0, true)}),
-                                  EditorNote('C', 5, DURATION_QUARTER, 0, true)}),
+         {Holding<TupletScoreElement>({EditorRest(DURATION_EIGHTH), EditorRest(DURATION_EIGHTH),
+                                  EditorNote('G', 4, DURATION_EIGHTH)}),
+          Holding<TupletScoreElement>({EditorNote('A', 4, DURATION_QUARTER),
+                                  Holding<ChordScoreElement>({EditorNote('B', 4, DURATION_QUARTER),
+                                                         EditorNote('D', 5, DURATION_QUARTER)}),
+                                  EditorNote('C', 5, DURATION_QUARTER)}),
           EditorNote('G', 4, DURATION_QUARTER)});
     UpdateKeysInForce(MeasureAt(staff, 0));
 }

@@ -1,6 +1,5 @@
 // Scores built through the model the way the editor builds them: a new
-// staff (divisions 24) whose notes and rests carry the editor's durations
-// (DurationOf: a quarter is 16, dots ignored, triplets truncated), stems,
+// staff (divisions 24) whose notes and rests carry the editor's stems,
 // dots, accidentals with the alteration reset, and tie pairs.
 #pragma once
 
@@ -13,8 +12,8 @@ class StaffScoreElement;
 class TupletScoreElement;
 
 // A note of the editor: `type` a duration code, `dots` dots.
-NoteScoreElement* EditorNote(char step, int octave, int type, int dots = 0, bool inTuplet = false);
-RestScoreElement* EditorRest(int type, int dots = 0, bool inTuplet = false);
+NoteScoreElement* EditorNote(char step, int octave, int type, int dots = 0);
+RestScoreElement* EditorRest(int type, int dots = 0);
 // Gives the note an accidental of its own, as the editor's accidental tool does.
 NoteScoreElement* WithAccidental(NoteScoreElement* note, int accident);
 

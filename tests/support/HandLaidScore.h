@@ -86,11 +86,10 @@ inline NoteScoreElement* AddNote(ScoreElement* container, char step, int octave,
     return note;
 }
 
-inline RestScoreElement* AddRest(ScoreElement* container, int x, int type = DURATION_QUARTER, bool inTuplet = false)
+inline RestScoreElement* AddRest(ScoreElement* container, int x, int type = DURATION_QUARTER)
 {
     auto* rest = new RestScoreElement();
     rest->SetType(type);
-    rest->SetDuration(DurationOf(type, inTuplet));
     SetBox(rest, x - 15, YOf(4) - 30, 30, 60);
     container->Add(rest);
     return rest;

@@ -183,7 +183,6 @@ ScoreElement* LaidOutFixture::Note(int type)
 {
     auto* note = new NoteScoreElement();
     note->SetType(type);
-    note->SetDuration(0);
     return note;
 }
 
@@ -191,7 +190,6 @@ ScoreElement* LaidOutFixture::Rest(int type)
 {
     auto* rest = new RestScoreElement();
     rest->SetType(type);
-    rest->SetDuration(0);
     return rest;
 }
 

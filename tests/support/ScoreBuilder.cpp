@@ -15,7 +15,6 @@ NoteScoreElement* Note(char step, int octave, int type, int stem, int accident)
 {
     NoteScoreElement* note = MakeNote(step, octave, accident);
     note->SetType(type);
-    note->SetDuration(DURATION_DIVISIONS[type]);
     note->SetStem(type == DURATION_WHOLE ? STEM_NONE : stem);
     return note;
 }
@@ -24,7 +23,6 @@ RestScoreElement* Rest(int type)
 {
     auto* rest = new RestScoreElement();
     rest->SetType(type);
-    rest->SetDuration(DURATION_DIVISIONS[type]);
     return rest;
 }
 

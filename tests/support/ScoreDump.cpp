@@ -8,6 +8,7 @@
 #include "model/MeasureScoreElement.h"
 #include "model/MeasureSide.h"
 #include "model/MeterScoreElement.h"
+#include "model/MusicalTime.h"
 #include "model/MusicInformation.h"
 #include "model/NoteAccidentScoreElement.h"
 #include "model/NoteScoreElement.h"
@@ -52,6 +53,7 @@ public:
     void VisitStaff(StaffScoreElement* e) override
     {
         Word("staff/" + std::to_string(e->GetDivisions()));
+        m_divisions = e->GetDivisions() > 0 ? e->GetDivisions() : 1;
         m_lastNumber = 0;
         Children(e, "", "");
     }
@@ -130,14 +132,19 @@ private:
         VisitChildrenForward(e, *this);
         out += close;
     }
-    static std::string Timing(TimeSpanningScoreElement* e)
+    std::string Timing(TimeSpanningScoreElement* e) const
     {
         const int type = e->GetType();
         std::string text = ":" + (type >= 0 && type <= 6 ? std::to_string(64 >> type) : "?" + std::to_string(type));
         // A written type outside the duration codes: "w7" for a breve.
         if (e->GetWrittenType() != type)
             text += "w" + std::to_string(e->GetWrittenType());
-        text += "/" + std::to_string(e->GetDuration());
+        // How long it lasts, in the staff's divisions: "/(16/3)" when that is
+        // not a whole number of them.
+        const Fraction duration = LengthOf(e) * Fraction::Whole(4 * m_divisions);
+        text += "/" + (duration.GetDenominator() == 1 ? std::to_string(duration.GetNumerator())
+                                                      : "(" + std::to_string(duration.GetNumerator()) + "/"
+                           + std::to_string(duration.GetDenominator()) + ")");
         for (int i = 0; i < e->GetChildCount(); ++i)
             if (dynamic_cast<DotScoreElement*>(e->GetChild(i)))
                 text += ".";
@@ -152,6 +159,7 @@ private:
 
     std::string m_marks;
     long m_lastNumber = 0;
+    std::int64_t m_divisions = 1;
 };
 
 } // namespace

@@ -3,7 +3,8 @@
 //   staff/24 | clef:G2 key:1 time:3/4 C4:4/16 r:8/8. (C4:4/16 E4:4/16) 3{...} | ...
 //
 // A note is step, octave, alteration (+1, -1, ...) when not 0, then ':',
-// the note value (1 whole .. 64), '/', the stored duration, a '.' per dot,
+// the note value (1 whole .. 64), '/', its length in the staff's divisions
+// ('/(3/2)' when not whole), a '.' per dot,
 // '^' or 'v' for an up or down stem, '[code]' for an accidental, and
 // '~' (tie start over), '_' (tie start under), '!' (tie stop) per tie end.
 // Chords are in parentheses, triplets in 3{...}, measures separated by '|'

@@ -13,18 +13,26 @@
 #include "model/NoteScoreElement.h"
 #include "model/ClefScoreElement.h"
 #include "model/MeterScoreElement.h"
+#include "model/MusicalTime.h"
 #include "model/Traversal.h"
 
 namespace TreeDump {
+
+// " len N/D": how long the element lasts, as a fraction of a whole.
+inline std::string Length(const ScoreElement* element)
+{
+    const Fraction length = LengthOf(element);
+    return " len " + std::to_string(length.GetNumerator()) + "/" + std::to_string(length.GetDenominator());
+}
 
 inline void Write(ScoreElement* element, std::ostringstream& out, int depth)
 {
     out << std::string(depth * 2, ' ') << typeid(*element).name();
     if (auto* note = dynamic_cast<NoteScoreElement*>(element))
         out << ' ' << note->GetStep() << note->GetOctave() << " alter " << note->GetAlter() << " type "
-            << note->GetType() << " dur " << note->GetDuration() << " stem " << note->GetStem();
+            << note->GetType() << Length(note) << " stem " << note->GetStem();
     else if (auto* timed = dynamic_cast<TimeSpanningScoreElement*>(element))
-        out << " type " << timed->GetType() << " dur " << timed->GetDuration();
+        out << " type " << timed->GetType() << Length(timed);
     else if (auto* key = dynamic_cast<KeyScoreElement*>(element))
         out << " fifths " << key->GetFifths();
     else if (auto* clef = dynamic_cast<ClefScoreElement*>(element))

@@ -32,6 +32,8 @@
 #include "support/AppFixture.h"
 #include "ui/CommandIds.h"
 #include "ui/OrvaneFrame.h"
+#include "model/MusicalTime.h"
+#include "support/FractionPrint.h"
 
 using LaidOut::At;
 using LaidOut::Box;
@@ -200,7 +202,7 @@ TEST_F(EndToEnd, WriteSelectDeleteChordTripletTieAndExport)
     ClickAt(wxPoint(Centre(tuplet->GetChild(1)).x, At(2, 3, 0).y));
     auto* inTriplet = dynamic_cast<NoteScoreElement*>(tuplet->GetChild(1));
     ASSERT_NE(inTriplet, nullptr);
-    EXPECT_EQ(inTriplet->GetDuration(), 5);
+    EXPECT_EQ(LengthOf(inTriplet), Fraction::Of(1, 12));
 
     // Two G4 tied by a drag with the tie tool.
     Menu(CommandId::NoteQuarter);

@@ -90,7 +90,7 @@ TEST_F(Gestures, EachToolCreatesItsElement)
             ASSERT_NE(timed, nullptr);
             EXPECT_EQ(dynamic_cast<NoteScoreElement*>(timed) != nullptr, kind == "note");
             EXPECT_EQ(timed->GetType(), c.code);
-            EXPECT_EQ(timed->GetDuration(), 0);
+            EXPECT_FALSE(timed->HasFileLength());
         } else if (kind == "dot") {
             EXPECT_NE(dynamic_cast<DotScoreElement*>(element.get()), nullptr);
         } else if (kind == "accidental") {
