@@ -1,6 +1,7 @@
 #include "musicxml/ImportStems.h"
 
-#include <cstdlib>
+#include <algorithm>
+#include <vector>
 
 #include "model/ChordScoreElement.h"
 #include "model/ClefScoreElement.h"
@@ -8,11 +9,10 @@
 #include "model/PitchRules.h"
 #include "model/ScoreCodes.h"
 #include "model/StaffScoreElement.h"
+#include "model/StemRules.h"
 #include "model/Traversal.h"
 
 namespace {
-
-const int kMiddleLine = 4;
 
 class StemChooser {
 public:
@@ -28,29 +28,26 @@ public:
             else if (auto* chord = dynamic_cast<ChordScoreElement*>(child))
                 Chord(chord);
             else if (auto* note = dynamic_cast<NoteScoreElement*>(child))
-                Give(note, DirectionFor(StaffPositionOf(note, m_clef)));
+                Give(note, StemForNote(note->GetType(), StaffPositionOf(note, m_clef)));
             else if (child->GetChildCount() > 0 && !dynamic_cast<TimeSpanningScoreElement*>(child))
                 Walk(child);
         });
     }
 
 private:
-    static int DirectionFor(int position) { return position >= kMiddleLine ? STEM_DOWN : STEM_UP; }
-
     void Chord(ChordScoreElement* chord)
     {
-        int farthest = kMiddleLine;
+        std::vector<int> positions;
+        int type = DURATION_QUARTER;
         ForEachChildForward(chord, [&](ScoreElement* child) {
             if (auto* note = dynamic_cast<NoteScoreElement*>(child)) {
-                // Of two members as far from the middle line, the upper decides.
-                const int position = StaffPositionOf(note, m_clef);
-                const int distance = std::abs(position - kMiddleLine);
-                const int best = std::abs(farthest - kMiddleLine);
-                if (distance > best || (distance == best && position > farthest))
-                    farthest = position;
+                positions.push_back(StaffPositionOf(note, m_clef));
+                type = note->GetType();
             }
         });
-        const int direction = DirectionFor(farthest);
+        // Whole notes are left stemless by Give; the chord's direction is
+        // judged as for a stemmed chord.
+        const int direction = StemForChord(std::min(type, static_cast<int>(DURATION_HALF)), positions);
         ForEachChildForward(chord, [&](ScoreElement* child) {
             if (auto* note = dynamic_cast<NoteScoreElement*>(child))
                 Give(note, direction);
