@@ -67,9 +67,21 @@ public:
     void SetChoice(unsigned choice);
     // What the last Import left out of the file.
     const ImportReport& GetReport() const { return m_walk.report; }
-    // Reads the chosen part into the score root. False, with the score root
-    // unchanged, when the file cannot be imported (GetError).
+    // Reads the chosen part into the score root: Read, then Place. False,
+    // with the score root unchanged, when the file cannot be imported
+    // (GetError).
     bool Import();
+    // Reads the chosen part into a staff and a title block of its own,
+    // leaving the score root alone, so that a file can be read completely
+    // before the open score gives way to it. False when the file cannot be
+    // imported (GetError).
+    bool Read();
+    // Whether Read succeeded and its result has not been placed yet.
+    bool IsRead() const { return m_read; }
+    // Puts what Read built into the score root: the title block replaces
+    // the root's, the staff is added after the root's children (callers
+    // empty the root first). Nothing without a successful Read.
+    void Place();
     // Why the file cannot be imported (kind None while all is well).
     const MusicXMLImportError& GetError() const { return m_error; }
     const wxString& GetFileName() const { return m_fileName; }
@@ -122,8 +134,8 @@ private:
     // Puts the waiting element in place and drops a triplet that got no
     // member.
     void FinishMeasure();
-    // After a successful walk: the staff and the title block go to the
-    // score root.
+    // After a successful walk: the staff's divisions and stems are settled
+    // and the titles chosen (Place puts them into the score root).
     void Finish();
     // After a failed walk: destroys what was built; the score root never
     // saw it.
@@ -194,6 +206,7 @@ private:
     unsigned m_chosenPart;
     unsigned m_chosenStaff = 1;
     MusicXMLImportError m_error;
+    bool m_read = false; // Read succeeded and Place has not run since
 
     // One part of the file as the chooser offers it.
     struct PartEntry {

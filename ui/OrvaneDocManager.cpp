@@ -2,8 +2,11 @@
 
 #include <wx/app.h>
 #include <wx/filename.h>
+#include <wx/frame.h>
 #include <wx/xml/xml.h>
 
+#include "app/LanguageManager.h"
+#include "app/MessageBox.h"
 #include "app/XmlFile.h"
 
 #include "musicxml/MusicXMLImporter.h"
@@ -29,9 +32,18 @@ wxDocTemplate* OrvaneDocManager::FindTemplateForPath(const wxString& /*path*/)
     return templates.empty() ? nullptr : static_cast<wxDocTemplate*>(templates.GetFirst()->GetData());
 }
 
-bool OrvaneDocManager::ChoosePartFor(MusicXMLImporter& importer, wxWindow* parent)
+bool OrvaneDocManager::ReadForImport(MusicXMLImporter& importer, wxWindow* parent)
 {
-    return ChooseWhatToImport(importer, parent);
+    if (!importer.GetError().Failed() && !ChooseWhatToImport(importer, parent))
+        return false; // cancelled: nothing to say
+    if (importer.Read())
+        return true;
+    ShowMessageBox(DescribeImportError(importer.GetError(), importer.GetFileName()), CatalogueText("Orvane", "Title"),
+                   wxOK | wxICON_ERROR, parent);
+    // The report of an earlier import says nothing about this file.
+    if (auto* frame = wxDynamicCast(wxTheApp->GetTopWindow(), wxFrame))
+        frame->SetStatusText(wxString());
+    return false;
 }
 
 wxDocument* OrvaneDocManager::CreateDocument(const wxString& path, long flags)
@@ -55,13 +67,21 @@ wxDocument* OrvaneDocManager::CreateDocument(const wxString& path, long flags)
     }
     RememberFolderOf(chosen);
 
-    // The part is chosen while the current document is still open: a
-    // cancelled question leaves it as it was.
+    // The file is read, and its part chosen, while the current document is
+    // still open: a file that cannot be read, or a cancelled question,
+    // leaves it as it was.
     m_prepared = std::make_unique<MusicXMLImporter>(chosen);
-    if (!ChoosePartFor(*m_prepared, wxTheApp->GetTopWindow())) {
+    if (!ReadForImport(*m_prepared, wxTheApp->GetTopWindow())) {
         m_prepared.reset();
         return nullptr;
     }
+    // The toolkit only brings a document of the same file to the front;
+    // importing the file again reads it again, once its document closed.
+    if (wxDocument* same = FindDocumentByPath(chosen))
+        if (!CloseDocument(same)) {
+            m_prepared.reset();
+            return nullptr;
+        }
     wxDocument* document = wxDocManager::CreateDocument(chosen, flags);
     m_prepared.reset(); // unused when the current document refused to close
     return document;

@@ -1,6 +1,7 @@
 // The document manager of the editor: the toolkit's, except that importing
-// a file of several parts asks which part before the current document is
-// closed, so that cancelling the question changes nothing; that any file
+// reads the file (and asks which part, for a file of several) before the
+// current document is closed, so that a file that cannot be read, or a
+// cancelled question, changes nothing; that any file
 // name is offered to the MusicXML reader (which says why a file is not a
 // score); and that the file dialogs start in the folder used last, in this
 // run and the next (kept in Orvane.ini in the working directory).
@@ -24,9 +25,11 @@ public:
     // The importer prepared for `path` by CreateDocument, its part already
     // chosen; none when there is none for that path. Handed over once.
     std::unique_ptr<MusicXMLImporter> TakePreparedImport(const wxString& path);
-    // Asks which part to import when the file holds several; false when the
-    // question was cancelled.
-    static bool ChoosePartFor(MusicXMLImporter& importer, wxWindow* parent);
+    // Asks which part to import when the file holds several, then reads
+    // it (MusicXMLImporter::Read). False when the question was cancelled or
+    // the file cannot be imported; the latter is reported, and the status
+    // bar's report of an earlier import is cleared.
+    static bool ReadForImport(MusicXMLImporter& importer, wxWindow* parent);
     // The next Import or Export dialog starts in the folder of `file`, in
     // this run and the next ones.
     void RememberFolderOf(const wxString& file);

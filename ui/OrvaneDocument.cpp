@@ -16,8 +16,11 @@ bool OrvaneDocument::OnNewDocument()
     NewScore::Build();
     UpdateAllViews();
     if (auto* view = wxDynamicCast(GetFirstView(), OrvaneView))
-        if (view->GetMainFrame())
-            view->GetMainFrame()->SetZoom(100);
+        if (OrvaneFrame* frame = view->GetMainFrame()) {
+            frame->SetZoom(100);
+            // No import report speaks of the new score.
+            frame->SetStatusText(wxString());
+        }
     return wxDocument::OnNewDocument();
 }
 

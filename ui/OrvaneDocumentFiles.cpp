@@ -27,18 +27,16 @@ bool OrvaneDocument::OnOpenDocument(const wxString& path)
     // The document manager has usually read the file and asked for the part
     // already, before the previous document closed.
     std::unique_ptr<MusicXMLImporter> importer = manager ? manager->TakePreparedImport(path) : nullptr;
-    if (!importer) {
+    if (!importer || !importer->IsRead()) {
         importer = std::make_unique<MusicXMLImporter>(path);
-        if (!OrvaneDocManager::ChoosePartFor(*importer, GetDocumentWindow()))
+        if (!OrvaneDocManager::ReadForImport(*importer, GetDocumentWindow())) {
+            // The toolkit discards this document, and no other is open.
+            ScoreDeleter().DeleteAll();
             return false;
+        }
     }
     ScoreDeleter().DeleteAll();
-    if (!importer->Import()) {
-        // Nothing was read: the score stays empty and the document is
-        // discarded by the toolkit.
-        ShowFileError(DescribeImportError(importer->GetError(), path), GetDocumentWindow());
-        return false;
-    }
+    importer->Place();
     UpdateAllViews();
     if (auto* view = wxDynamicCast(GetFirstView(), OrvaneView))
         if (OrvaneFrame* frame = view->GetMainFrame()) {

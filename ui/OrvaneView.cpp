@@ -75,7 +75,9 @@ void OrvaneView::OnChangeFilename()
     if (!current)
         current = GetDocument();
     const wxString name = current ? current->GetUserReadableName() : wxString();
-    m_frame->SetTitle(name + " - " + LanguageManager::GetInstance()->GetText("Orvane", "Title"));
+    // A score with changes not saved is marked before its name.
+    const wxString mark = current && current->IsModified() ? "*" : "";
+    m_frame->SetTitle(mark + name + " - " + LanguageManager::GetInstance()->GetText("Orvane", "Title"));
 }
 
 bool OrvaneView::OnClose(bool deleteWindow)
