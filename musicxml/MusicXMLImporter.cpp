@@ -127,7 +127,9 @@ bool MusicXMLImporter::ReadRoot(const XmlNode* root)
         case MXL_CREDIT: ReadCredit(child); break;
         case MXL_PART_LIST: ReadPartList(child); break;
         case MXL_PART:
-            if (++m_walk.partCounter == m_chosenPart && !ReadPart(child))
+            if (++m_walk.partCounter != m_chosenPart)
+                CountOtherPart(child);
+            else if (!ReadPart(child))
                 return false;
             break;
         default: break;
@@ -184,6 +186,14 @@ bool MusicXMLImporter::ReadMeasure(const XmlNode* measure)
         case MXL_BACKUP: MoveTime(child, false); break;
         case MXL_FORWARD: MoveTime(child, true); break;
         case MXL_DIRECTION: CountDirection(child); break;
+        case MXL_HARMONY:
+            if (OnChosenStaff(child))
+                ++m_walk.report.chordSymbols;
+            break;
+        case MXL_FIGURED_BASS:
+            if (OnChosenStaff(child))
+                ++m_walk.report.figuredBass;
+            break;
         default: break;
         }
     }

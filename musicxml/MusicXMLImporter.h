@@ -114,6 +114,11 @@ private:
     // Whether an `attributes` child (clef, key, time) is for the chosen
     // staff: it has no `number`, or that number is the staff's.
     bool ForChosenStaff(const XmlNode* element) const;
+    // Whether a `direction`, `harmony` or `figured-bass` is for the chosen
+    // staff: it names none, or the chosen one.
+    bool OnChosenStaff(const XmlNode* element) const;
+    // Counts the notes and rests of a part that is not read.
+    void CountOtherPart(const XmlNode* part);
     // Counts a `direction` of the chosen staff in the report.
     void CountDirection(const XmlNode* direction);
     const XmlNode* ChildWithCode(const XmlNode* element, int code) const;
