@@ -13,6 +13,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <wx/string.h>
@@ -45,6 +46,12 @@ public:
     // The text Export writes: the document built from the score root. False
     // when a text cannot be encoded.
     bool BuildText(std::string& text);
+    // Fields written into the identification's `miscellaneous` after the
+    // other information's own, as (name, text) pairs.
+    void SetMiscellaneousFields(std::vector<std::pair<wxString, wxString>> fields)
+    {
+        m_miscellaneous = std::move(fields);
+    }
     // The system's reason for the last failed Export.
     const wxString& GetFailureReason() const { return m_failureReason; }
 
@@ -88,6 +95,7 @@ private:
     DocumentScoreElement* m_score;
     const MusicXMLCommon* m_vocabulary;
     wxString m_failureReason;
+    std::vector<std::pair<wxString, wxString>> m_miscellaneous;
 
     // Visit state, used only while building.
     XmlTail m_root;

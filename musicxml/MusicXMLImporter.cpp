@@ -68,6 +68,7 @@ bool MusicXMLImporter::Read()
 {
     Discard();
     m_read = false;
+    m_miscellaneous.clear();
     if (m_error.Failed())
         return false;
     const unsigned staves = GetStaffCount(m_chosenPart);

@@ -65,6 +65,9 @@ public:
     // Chooses part and staff by the 1-based index of a choice; an index
     // outside the choices changes nothing.
     void SetChoice(unsigned choice);
+    // The identification's miscellaneous fields, (name, text) in file
+    // order, as the last Read found them.
+    const std::vector<std::pair<wxString, wxString>>& GetMiscellaneousFields() const { return m_miscellaneous; }
     // What the last Import left out of the file.
     const ImportReport& GetReport() const { return m_walk.report; }
     // Reads the chosen part into the score root: Read, then Place. False,
@@ -212,6 +215,7 @@ private:
     unsigned m_chosenStaff = 1;
     MusicXMLImportError m_error;
     bool m_read = false; // Read succeeded and Place has not run since
+    std::vector<std::pair<wxString, wxString>> m_miscellaneous;
 
     // One part of the file as the chooser offers it.
     struct PartEntry {
