@@ -13,6 +13,9 @@ void MenuFile::Build()
     };
     item(CommandId::New, "New");
     item(CommandId::Import, "Import");
+    AppendSeparator();
+    item(CommandId::Save, "Save");
+    item(CommandId::SaveAs, "SaveAs");
     item(CommandId::Export, "Export");
     AppendSeparator();
     item(CommandId::Information, "Information");

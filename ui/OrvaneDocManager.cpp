@@ -11,10 +11,17 @@
 
 #include "musicxml/MusicXMLImporter.h"
 #include "musicxml/PartChooser.h"
+#include "ui/CommandIds.h"
+#include "ui/OrvaneDocument.h"
 
 namespace {
 const char* const kRootName = "LastFolder";
 }
+
+wxBEGIN_EVENT_TABLE(OrvaneDocManager, wxDocManager)
+    EVT_MENU(CommandId::Export, OrvaneDocManager::OnExport)
+    EVT_UPDATE_UI(CommandId::Export, OrvaneDocManager::OnUpdateExport)
+wxEND_EVENT_TABLE()
 
 const char* const OrvaneDocManager::kSettingsFile = "LastFolder.xml";
 
@@ -123,4 +130,15 @@ void OrvaneDocManager::RestoreLastFolder()
     const wxString folder = document.GetRoot()->GetNodeContent();
     if (!folder.empty() && wxFileName::DirExists(folder))
         SetLastDirectory(folder);
+}
+
+void OrvaneDocManager::OnExport(wxCommandEvent& /*event*/)
+{
+    if (auto* document = dynamic_cast<OrvaneDocument*>(GetCurrentDocument()))
+        document->Export();
+}
+
+void OrvaneDocManager::OnUpdateExport(wxUpdateUIEvent& event)
+{
+    event.Enable(GetCurrentDocument() != nullptr);
 }

@@ -38,6 +38,12 @@ public:
     // The file, in the working directory, that keeps the folder across runs.
     static const char* const kSettingsFile;
 
+    // File > Export, for the current document.
+    void OnExport(wxCommandEvent& event);
+    void OnUpdateExport(wxUpdateUIEvent& event);
+
 private:
     std::unique_ptr<MusicXMLImporter> m_prepared;
+
+    wxDECLARE_EVENT_TABLE();
 };

@@ -1,4 +1,4 @@
-// Import and Export: what the document does with MusicXML files.
+// Import: what the document does with the MusicXML file it opens.
 #include "ui/OrvaneDocument.h"
 
 #include "app/FileNames.h"
@@ -11,15 +11,6 @@
 #include "ui/OrvaneDocManager.h"
 #include "ui/OrvaneFrame.h"
 #include "ui/OrvaneView.h"
-
-namespace {
-
-void ShowFileError(const wxString& message, wxWindow* parent)
-{
-    ShowMessageBox(message, CatalogueText("Orvane", "Title"), wxOK | wxICON_ERROR, parent);
-}
-
-} // namespace
 
 bool OrvaneDocument::OnOpenDocument(const wxString& path)
 {
@@ -47,7 +38,8 @@ bool OrvaneDocument::OnOpenDocument(const wxString& path)
     // What the toolkit's own opening does after reading the file, without
     // reading it a second time.
     SetFilename(path, true);
-    Modify(false);
+    SetLeftOut(path, DescribeImportReport(importer->GetReport()));
+    MarkSaved();
     SetDocumentSaved(true);
     UpdateAllViews();
     return true;
@@ -58,17 +50,3 @@ wxString OrvaneDocument::GetUserReadableName() const
     return ShownFileName(wxDocument::GetUserReadableName());
 }
 
-bool OrvaneDocument::OnSaveDocument(const wxString& path)
-{
-    MusicXMLExporter exporter(path);
-    const bool saved = exporter.Export();
-    if (saved) {
-        if (auto* manager = dynamic_cast<OrvaneDocManager*>(GetDocumentManager()))
-            manager->RememberFolderOf(path);
-    }
-    if (!saved)
-        ShowFileError(CatalogueMessage("MusicXMLExporter", "WriteFailed", {ShownFileName(path), exporter.GetFailureReason()}),
-                      GetDocumentWindow());
-    UpdateAllViews();
-    return saved;
-}
