@@ -6,10 +6,22 @@
 #include "musicxml/CatalogueMessage.h"
 #include "ui/OrvaneFrame.h"
 #include "ui/OrvaneView.h"
+#include "ui/Recovery.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(OrvaneDocument, wxDocument);
 
-OrvaneDocument::~OrvaneDocument() = default;
+OrvaneDocument::~OrvaneDocument()
+{
+    // Its changes were saved or left on purpose: nothing to recover.
+    if (Recovery* recovery = Recovery::GetCurrent())
+        recovery->Remove();
+}
+
+void OrvaneDocument::Modify(bool modified)
+{
+    wxDocument::Modify(modified);
+    NoteRecoveryStep();
+}
 
 bool OrvaneDocument::OnNewDocument()
 {

@@ -20,6 +20,8 @@ public:
     bool OnSaveDocument(const wxString& path) override;
     bool OnOpenDocument(const wxString& path) override;
     bool OnNewDocument() override;
+    // Also tells the recovery that a step was made.
+    void Modify(bool modified) override;
     // The file's name, with bytes that are not valid UTF-8 shown as \xNN.
     wxString GetUserReadableName() const override;
     // Before a modified document closes: asks whether to save it (Yes saves
