@@ -37,6 +37,7 @@ void StartHint::Rebuild()
     auto* column = new wxBoxSizer(wxVERTICAL);
     auto* heading = new wxStaticText(this, wxID_ANY, text("Heading"));
     heading->SetFont(heading->GetFont().Scaled(1.4f).Bold());
+    heading->SetInitialSize(); // measured again in its font
     column->Add(heading, 0, wxALL, 12);
     auto button = [this, column](int id, const wxString& label, const wxString& note) {
         column->Add(new wxCommandLinkButton(this, id, label, note, wxDefaultPosition, wxDefaultSize, wxBU_LEFT), 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 12);
@@ -47,6 +48,7 @@ void StartHint::Rebuild()
     if (!recent.empty()) {
         auto* title = new wxStaticText(this, wxID_ANY, text("Recent"));
         title->SetFont(title->GetFont().Bold());
+        title->SetInitialSize();
         column->Add(title, 0, wxLEFT | wxRIGHT | wxTOP | wxBOTTOM, 12);
         for (size_t i = 0; i < recent.size(); ++i) {
             const wxFileName name(recent[i]);
