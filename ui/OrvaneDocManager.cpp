@@ -23,6 +23,16 @@ namespace {
 const char* const kRootName = "LastFolder";
 const char* const kRecentRootName = "RecentFiles";
 const char* const kRecentFileName = "File";
+
+// The toolkit's history, except that it keeps the files to itself: the
+// GTK one also writes every file into the desktop's list of recent
+// documents in the user's profile, where the program stores nothing.
+class ProgramFileHistory : public wxFileHistory
+{
+public:
+    using wxFileHistory::wxFileHistory;
+    void AddFileToHistory(const wxString& file) override { wxFileHistoryBase::AddFileToHistory(file); }
+};
 }
 
 wxBEGIN_EVENT_TABLE(OrvaneDocManager, wxDocManager)
@@ -158,7 +168,7 @@ void OrvaneDocManager::OnUpdateExport(wxUpdateUIEvent& event)
 
 wxFileHistory* OrvaneDocManager::OnCreateFileHistory()
 {
-    return new wxFileHistory(kRecentFiles);
+    return new ProgramFileHistory(kRecentFiles);
 }
 
 void OrvaneDocManager::AddFileToHistory(const wxString& file)
