@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
-#include <deque>
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -19,6 +18,7 @@
 #include "model/DocumentScoreElement.h"
 #include "model/MusicInformation.h"
 #include "support/AppFixture.h"
+#include "support/MessageBoxRecorder.h"
 #include "support/ScratchDirectory.h"
 #include "support/Unprivileged.h"
 #include "ui/OrvaneDocument.h"
@@ -37,21 +37,11 @@ protected:
         UseCatalogue();
         TestApp::Frame();
         TestApp::CloseDocuments();
-        m_previousBox = SetMessageBoxHook([this](const wxString& message, const wxString&, long style) {
-            m_messages.push_back(message.utf8_string());
-            if (!m_answers.empty()) {
-                const int answer = m_answers.front();
-                m_answers.pop_front();
-                return answer;
-            }
-            return (style & wxYES_NO) ? wxNO : wxOK;
-        });
     }
     void TearDown() override
     {
         TestApp::CloseDocuments();
         Recovery::SetCurrent(nullptr);
-        SetMessageBoxHook(m_previousBox);
     }
     // Starts the program's recovery in the scratch folder.
     std::unique_ptr<Recovery> StartRecovery()
@@ -74,9 +64,7 @@ protected:
     std::string RecoveryText() const { return m_folder.Read(Recovery::kFileName); }
 
     ScratchDirectory m_folder; // the settings folder
-    std::deque<int> m_answers;
-    std::vector<std::string> m_messages;
-    MessageBoxHook m_previousBox;
+    MessageBoxRecorder m_boxes; // answers OK (not Yes, to a question) unless told
 };
 
 // Written at every step of a small score with unsaved changes; gone once
@@ -107,10 +95,10 @@ TEST_F(RecoveryTest, WrittenAtEveryUnsavedStepAndRemovedWhenNothingIsLeftToLose)
     // keeps them; a close whose question was answered removes the file.
     recovery->Check();
     EXPECT_TRUE(HasRecovery());
-    m_answers = {wxNO};
+    m_boxes.Answer({wxNO});
     ASSERT_TRUE(TestApp::DocManager()->CloseDocument(Current()));
     EXPECT_FALSE(HasRecovery());
-    EXPECT_EQ(m_messages.size(), 1u); // the close question
+    EXPECT_EQ(m_boxes.GetShown().size(), 1u); // the close question
 }
 
 // Copies what the editor reads from its working directory.
@@ -172,12 +160,12 @@ TEST_F(RecoveryTest, AKilledEditorsScoreIsOfferedAtTheNextStart)
     ASSERT_TRUE(written) << "the editor wrote no recovery file";
     EXPECT_TRUE(WIFSIGNALED(status));
 
-    m_answers = {wxYES};
+    m_boxes.Answer({wxYES});
     auto recovery = StartRecovery();
     ASSERT_TRUE(recovery->IsOn()) << recovery->GetOffReason(); // the killed editor's lock went with it
     ASSERT_TRUE(recovery->Start(TestApp::Frame()));
-    ASSERT_EQ(m_messages.size(), 1u);
-    EXPECT_NE(m_messages[0].find("did not close properly"), std::string::npos) << m_messages[0];
+    ASSERT_EQ(m_boxes.GetShown().size(), 1u);
+    EXPECT_NE(m_boxes.Messages()[0].find("did not close properly"), std::string::npos) << m_boxes.Messages()[0];
     ASSERT_NE(Current(), nullptr);
     EXPECT_EQ(DocumentScoreElement::GetInstance()->GetMusicInformation()->GetTitle(), "Killed");
     EXPECT_EQ(DocumentScoreElement::GetInstance()->GetChildCount(), 1);
@@ -216,24 +204,24 @@ TEST_F(RecoveryTest, BadRecoveryFilesAreRefusedAndKeptAside)
         {"not a recovery file", ReadWholeFile(FixturePath("chords.xml")), "not a recovery file"},
     };
     for (const auto& c : cases) {
-        m_messages.clear();
+        m_boxes.Clear();
         m_folder.Write(Recovery::kFileName, c.bytes);
         auto recovery = StartRecovery();
         EXPECT_FALSE(recovery->Start(TestApp::Frame())) << c.name;
-        ASSERT_EQ(m_messages.size(), 1u) << c.name;
-        EXPECT_NE(m_messages[0].find(c.reason), std::string::npos) << m_messages[0];
-        EXPECT_NE(m_messages[0].find(Recovery::kRefusedName), std::string::npos) << m_messages[0];
+        ASSERT_EQ(m_boxes.GetShown().size(), 1u) << c.name;
+        EXPECT_NE(m_boxes.Messages()[0].find(c.reason), std::string::npos) << m_boxes.Messages()[0];
+        EXPECT_NE(m_boxes.Messages()[0].find(Recovery::kRefusedName), std::string::npos) << m_boxes.Messages()[0];
         EXPECT_EQ(m_folder.Read(Recovery::kRefusedName), c.bytes) << c.name;
         EXPECT_FALSE(HasRecovery()) << c.name;
         EXPECT_TRUE(TestApp::DocManager()->GetDocumentsVector().empty()) << c.name;
     }
 
-    m_messages.clear();
+    m_boxes.Clear();
     m_folder.Write(Recovery::kFileName, good);
-    m_answers = {wxNO};
+    m_boxes.Answer({wxNO});
     auto recovery = StartRecovery();
     EXPECT_FALSE(recovery->Start(TestApp::Frame()));
-    EXPECT_EQ(m_messages.size(), 1u);
+    EXPECT_EQ(m_boxes.GetShown().size(), 1u);
     EXPECT_EQ(m_folder.Read(Recovery::kDeclinedName), good);
     EXPECT_FALSE(HasRecovery());
     EXPECT_TRUE(TestApp::DocManager()->GetDocumentsVector().empty());
@@ -252,18 +240,18 @@ TEST_F(RecoveryTest, WithoutAWritableFolderOfItsOwnRecoveryIsOffAndSaysSo)
         EXPECT_FALSE(recovery->Start(TestApp::Frame()));
     }
     chmod(m_folder.GetPath().fn_str(), 0755);
-    ASSERT_EQ(m_messages.size(), 1u);
-    EXPECT_NE(m_messages[0].find("Recovery is off"), std::string::npos) << m_messages[0];
-    EXPECT_NE(m_messages[0].find("permission denied"), std::string::npos) << m_messages[0];
+    ASSERT_EQ(m_boxes.GetShown().size(), 1u);
+    EXPECT_NE(m_boxes.Messages()[0].find("Recovery is off"), std::string::npos) << m_boxes.Messages()[0];
+    EXPECT_NE(m_boxes.Messages()[0].find("permission denied"), std::string::npos) << m_boxes.Messages()[0];
 
-    m_messages.clear();
+    m_boxes.Clear();
     auto first = StartRecovery();
     ASSERT_TRUE(first->IsOn());
     auto second = StartRecovery();
     EXPECT_FALSE(second->IsOn());
     EXPECT_FALSE(second->Start(TestApp::Frame()));
-    ASSERT_EQ(m_messages.size(), 1u);
-    EXPECT_NE(m_messages[0].find("Another Orvane is already running"), std::string::npos) << m_messages[0];
+    ASSERT_EQ(m_boxes.GetShown().size(), 1u);
+    EXPECT_NE(m_boxes.Messages()[0].find("Another Orvane is already running"), std::string::npos) << m_boxes.Messages()[0];
     ASSERT_TRUE(TestApp::NewDocument());
     Edit("Unkept");
     EXPECT_FALSE(HasRecovery());

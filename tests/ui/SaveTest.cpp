@@ -3,9 +3,6 @@
 // choosing Overwrite.
 #include <gtest/gtest.h>
 
-#include <csignal>
-#include <deque>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <wx/docview.h>
@@ -17,6 +14,8 @@
 #include "musicxml/CompressedMusicXML.h"
 #include "musicxml/PartChooser.h"
 #include "support/AppFixture.h"
+#include "support/FileSizeLimit.h"
+#include "support/MessageBoxRecorder.h"
 #include "support/Unprivileged.h"
 #include "ui/OrvaneDocument.h"
 #include "ui/OrvaneFrame.h"
@@ -32,15 +31,6 @@ protected:
         TestApp::Frame();
         TestApp::CloseDocuments();
         m_previousChooser = SetPartChooserHook([](wxWindow*, const std::vector<wxString>&) { return 1u; });
-        m_previousBox = SetMessageBoxHook([this](const wxString& message, const wxString&, long style) {
-            m_messages.push_back(message.utf8_string());
-            if (!m_answers.empty()) {
-                const int answer = m_answers.front();
-                m_answers.pop_front();
-                return answer;
-            }
-            return (style & wxCANCEL) ? wxCANCEL : wxOK;
-        });
         m_previousSave = SetSaveFileHook([this](const wxString&, const wxString&, const wxString& name) {
             m_offeredNames.push_back(name.utf8_string());
             return wxString::FromUTF8(m_saveAnswer);
@@ -50,7 +40,6 @@ protected:
     {
         TestApp::CloseDocuments();
         SetPartChooserHook(m_previousChooser);
-        SetMessageBoxHook(m_previousBox);
         SetSaveFileHook(m_previousSave);
     }
 
@@ -76,12 +65,10 @@ protected:
     static wxString Title() { return TestApp::Frame()->GetTitle(); }
 
     TempDir m_dir;
-    std::deque<int> m_answers;
-    std::vector<std::string> m_messages;
+    MessageBoxRecorder m_boxes; // answers OK (Cancel, to a question) unless told
     std::string m_saveAnswer;
     std::vector<std::string> m_offeredNames;
     PartChooserHook m_previousChooser;
-    MessageBoxHook m_previousBox;
     SaveFileHook m_previousSave;
 };
 
@@ -98,13 +85,13 @@ TEST_F(SaveFiles, AFileTheImportLeftNotesOutIsOverwrittenOnlyWhenTheUserSaysSo)
     Edit(document);
 
     // Save, then Cancel at the warning; Save As at the warning, then no name.
-    m_answers = {wxCANCEL};
+    m_boxes.Answer({wxCANCEL});
     EXPECT_FALSE(document->Save());
-    ASSERT_EQ(m_messages.size(), 1u);
-    EXPECT_NE(m_messages[0].find("piano.xml holds more than the score shows"), std::string::npos) << m_messages[0];
-    EXPECT_NE(m_messages[0].find("Left out of the import: "), std::string::npos) << m_messages[0];
-    EXPECT_NE(m_messages[0].find("notes on other staves"), std::string::npos) << m_messages[0];
-    m_answers = {wxYES};
+    ASSERT_EQ(m_boxes.GetShown().size(), 1u);
+    EXPECT_NE(m_boxes.Messages()[0].find("piano.xml holds more than the score shows"), std::string::npos) << m_boxes.Messages()[0];
+    EXPECT_NE(m_boxes.Messages()[0].find("Left out of the import: "), std::string::npos) << m_boxes.Messages()[0];
+    EXPECT_NE(m_boxes.Messages()[0].find("notes on other staves"), std::string::npos) << m_boxes.Messages()[0];
+    m_boxes.Answer({wxYES});
     EXPECT_FALSE(document->Save());
     EXPECT_EQ(m_offeredNames, std::vector<std::string>{"piano.xml"});
     EXPECT_EQ(ReadWholeFile(path), original);
@@ -113,17 +100,17 @@ TEST_F(SaveFiles, AFileTheImportLeftNotesOutIsOverwrittenOnlyWhenTheUserSaysSo)
     // Closing: Yes to "save the changes?", then Cancel at the warning keeps
     // the document open; Yes, then Save As with no name, the same.
     for (int atWarning : {wxCANCEL, wxYES}) {
-        m_messages.clear();
-        m_answers = {wxYES, atWarning};
+        m_boxes.Clear();
+        m_boxes.Answer({wxYES, atWarning});
         EXPECT_FALSE(Close(document));
-        EXPECT_EQ(m_messages.size(), 2u);
+        EXPECT_EQ(m_boxes.GetShown().size(), 2u);
         EXPECT_EQ(TestApp::DocManager()->GetCurrentDocument(), document);
         EXPECT_EQ(ReadWholeFile(path), original);
     }
 
     // Save As at the warning, under another name: the original stays, the
     // document becomes the new file.
-    m_answers = {wxYES};
+    m_boxes.Answer({wxYES});
     m_saveAnswer = m_dir.File("piano-right-hand.musicxml");
     ASSERT_TRUE(document->Save());
     EXPECT_EQ(ReadWholeFile(path), original);
@@ -131,11 +118,11 @@ TEST_F(SaveFiles, AFileTheImportLeftNotesOutIsOverwrittenOnlyWhenTheUserSaysSo)
     EXPECT_FALSE(document->IsModified());
     EXPECT_TRUE(Title().StartsWith("piano-right-hand.musicxml - ")) << Title();
     // Writing over the original later, by Export, still asks.
-    m_messages.clear();
-    m_answers = {wxCANCEL};
+    m_boxes.Clear();
+    m_boxes.Answer({wxCANCEL});
     m_saveAnswer = path;
     EXPECT_FALSE(document->Export());
-    EXPECT_EQ(m_messages.size(), 1u);
+    EXPECT_EQ(m_boxes.GetShown().size(), 1u);
     EXPECT_EQ(ReadWholeFile(path), original);
     ASSERT_TRUE(Close(document));
 
@@ -143,10 +130,10 @@ TEST_F(SaveFiles, AFileTheImportLeftNotesOutIsOverwrittenOnlyWhenTheUserSaysSo)
     document = Open(path);
     ASSERT_NE(document, nullptr);
     Edit(document);
-    m_messages.clear();
-    m_answers = {wxYES, wxNO};
+    m_boxes.Clear();
+    m_boxes.Answer({wxYES, wxNO});
     ASSERT_TRUE(Close(document));
-    EXPECT_EQ(m_messages.size(), 2u);
+    EXPECT_EQ(m_boxes.GetShown().size(), 2u);
     EXPECT_NE(ReadWholeFile(path), original);
 
     // Nothing is left out of the file now: Save writes in place at once.
@@ -154,10 +141,10 @@ TEST_F(SaveFiles, AFileTheImportLeftNotesOutIsOverwrittenOnlyWhenTheUserSaysSo)
     ASSERT_NE(document, nullptr);
     EXPECT_TRUE(document->GetLeftOut().empty()) << document->GetLeftOut();
     Edit(document);
-    m_messages.clear();
+    m_boxes.Clear();
     m_offeredNames.clear();
     ASSERT_TRUE(document->Save());
-    EXPECT_TRUE(m_messages.empty()) << m_messages[0];
+    EXPECT_TRUE(m_boxes.GetShown().empty()) << m_boxes.Messages()[0];
     EXPECT_TRUE(m_offeredNames.empty());
     EXPECT_FALSE(document->IsModified());
 }
@@ -199,7 +186,7 @@ TEST_F(SaveFiles, ExportElsewhereKeepsTheChangesSaveAsAndTheOwnFileSaveThem)
     Edit(document);
     ASSERT_TRUE(document->Save());
     EXPECT_FALSE(document->IsModified());
-    EXPECT_TRUE(m_messages.empty());
+    EXPECT_TRUE(m_boxes.GetShown().empty());
 }
 
 TEST(ScoreFileNames, TheExtensionOfAScoreFileIsKeptOrAdded)
@@ -225,15 +212,12 @@ TEST_F(SaveFiles, AFailedSaveKeepsTheOldFileAndSaysWhy)
     chmod(path.c_str(), 0644);
 
     Edit(document);
-    rlimit saved{};
-    getrlimit(RLIMIT_FSIZE, &saved);
-    rlimit small = saved;
-    small.rlim_cur = 512;
-    auto* previous = std::signal(SIGXFSZ, SIG_IGN);
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const bool full = document->Save();
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, previous);
+    bool full = true;
+    {
+        FileSizeLimit limit(512);
+        ASSERT_TRUE(limit.IsApplied());
+        full = document->Save();
+    }
     EXPECT_FALSE(full);
 
     chmod(m_dir.Path().c_str(), 0555);
@@ -245,10 +229,10 @@ TEST_F(SaveFiles, AFailedSaveKeepsTheOldFileAndSaysWhy)
     chmod(m_dir.Path().c_str(), 0755);
     EXPECT_FALSE(readOnly);
 
-    ASSERT_EQ(m_messages.size(), 2u);
-    EXPECT_NE(m_messages[0].find("could not be written to " + path + ": file too large"), std::string::npos)
-        << m_messages[0];
-    EXPECT_NE(m_messages[1].find(path + ": permission denied"), std::string::npos) << m_messages[1];
+    ASSERT_EQ(m_boxes.GetShown().size(), 2u);
+    EXPECT_NE(m_boxes.Messages()[0].find("could not be written to " + path + ": file too large"), std::string::npos)
+        << m_boxes.Messages()[0];
+    EXPECT_NE(m_boxes.Messages()[1].find(path + ": permission denied"), std::string::npos) << m_boxes.Messages()[1];
     EXPECT_EQ(ReadWholeFile(path), original);
     EXPECT_TRUE(document->IsModified());
 }
