@@ -57,6 +57,8 @@ public:
     void Check();
     // Removes the recovery file (the changes were saved or left).
     void Remove();
+    // A large score's changes wait for the next write (at most two minutes).
+    bool IsWaiting() const { return m_timer.IsRunning(); }
 
     // The instance the program runs with (none in tools and most tests).
     static Recovery* GetCurrent();

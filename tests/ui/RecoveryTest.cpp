@@ -16,6 +16,7 @@
 #include "../musicxml/ImportTestSupport.h"
 #include "app/MessageBox.h"
 #include "model/DocumentScoreElement.h"
+#include "model/MeasureScoreElement.h"
 #include "model/MusicInformation.h"
 #include "support/AppFixture.h"
 #include "support/MessageBoxRecorder.h"
@@ -99,6 +100,23 @@ TEST_F(RecoveryTest, WrittenAtEveryUnsavedStepAndRemovedWhenNothingIsLeftToLose)
     ASSERT_TRUE(TestApp::DocManager()->CloseDocument(Current()));
     EXPECT_FALSE(HasRecovery());
     EXPECT_EQ(m_boxes.GetShown().size(), 1u); // the close question
+}
+
+// A large score is not written at every step: its changes wait for the
+// write that comes two minutes after the first of them.
+TEST_F(RecoveryTest, ALargeScoreIsWrittenEveryTwoMinutesNotAtEveryStep)
+{
+    auto recovery = StartRecovery();
+    ASSERT_TRUE(TestApp::NewDocument());
+    ScoreElement* staff = DocumentScoreElement::GetInstance()->GetChild(0);
+    while (staff->GetChildCount() <= Recovery::kSmallScore)
+        staff->Add(new MeasureScoreElement());
+    Edit("Large");
+    EXPECT_FALSE(HasRecovery());
+    EXPECT_TRUE(recovery->IsWaiting());
+    Current()->Modify(false);
+    TestApp::Pump(0);
+    EXPECT_FALSE(recovery->IsWaiting());
 }
 
 // Copies what the editor reads from its working directory.
