@@ -2,7 +2,10 @@
 
 #include <cstdio>
 
+#include <wx/filename.h>
 #include <wx/strconv.h>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -56,4 +59,17 @@ wxString ShownFileName(const wxString& name)
 {
     const wxCharBuffer bytes = name.fn_str();
     return bytes.data() ? wxString::FromUTF8(ShownBytes(bytes.data())) : name;
+}
+
+bool IsSameFile(const wxString& first, const wxString& second)
+{
+    if (first.empty() || second.empty())
+        return false;
+    struct stat a {}, b {};
+    if (stat(first.fn_str(), &a) == 0 && stat(second.fn_str(), &b) == 0)
+        return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+    wxFileName one(first), other(second);
+    one.Normalize(wxPATH_NORM_DOTS | wxPATH_NORM_ABSOLUTE | wxPATH_NORM_TILDE);
+    other.Normalize(wxPATH_NORM_DOTS | wxPATH_NORM_ABSOLUTE | wxPATH_NORM_TILDE);
+    return one.GetFullPath() == other.GetFullPath();
 }

@@ -26,3 +26,8 @@ std::string ShownBytes(const char* bytes);
 
 // The name of a file as the user reads it (ShownBytes of its bytes).
 wxString ShownFileName(const wxString& name);
+
+// Whether the two names lead to the same file: the same file of the same
+// file system when both exist (through links too), else the same absolute
+// path once normalised.
+bool IsSameFile(const wxString& first, const wxString& second);

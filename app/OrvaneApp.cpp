@@ -16,6 +16,7 @@
 #include "ui/OrvaneDocument.h"
 #include "ui/OrvaneFrame.h"
 #include "ui/OrvaneView.h"
+#include "ui/Recovery.h"
 
 OrvaneApp* OrvaneApp::GetInstance()
 {
@@ -24,6 +25,22 @@ OrvaneApp* OrvaneApp::GetInstance()
 }
 
 OrvaneApp::~OrvaneApp() = default;
+
+void OrvaneApp::StartRecovery()
+{
+    m_recovery = std::make_unique<Recovery>(m_docManager);
+    Recovery::SetCurrent(m_recovery.get());
+    m_recovery->Start(m_frame);
+}
+
+void OrvaneApp::StopRecovery()
+{
+    if (!m_recovery)
+        return;
+    m_recovery->Check();
+    Recovery::SetCurrent(nullptr);
+    m_recovery.reset();
+}
 
 bool OrvaneApp::Init()
 {

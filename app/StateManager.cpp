@@ -34,6 +34,10 @@ bool StateManager::OnInit()
     MusicFont::GetInstance()->LoadOrRebuild();
     const bool ok = m_orvaneApp->Init();
     SetTopWindow(m_orvaneApp->GetFrame());
+    // Once the window is up: a score an earlier run could not save is
+    // offered first, then the file on the command line.
+    OrvaneApp* recovering = m_orvaneApp;
+    CallAfter([recovering] { recovering->StartRecovery(); });
     // A file named on the command line (as a desktop passes it) is imported
     // once the window is up.
     if (!s_fileArgument.empty()) {
@@ -46,5 +50,6 @@ bool StateManager::OnInit()
 
 int StateManager::OnExit()
 {
+    m_orvaneApp->StopRecovery();
     return m_orvaneApp->GetExitCode();
 }

@@ -11,14 +11,17 @@ wxString DescribeImportReport(const ImportReport& report)
         int count;
         const char* one;
         const char* many;
-    } items[] = {{report.otherStaves, "OtherStavesOne", "OtherStaves"},
+    } items[] = {{report.otherParts, "OtherPartsOne", "OtherParts"},
+                 {report.otherStaves, "OtherStavesOne", "OtherStaves"},
                  {report.otherVoices, "OtherVoicesOne", "OtherVoices"},
                  {report.graceNotes, "GraceNotesOne", "GraceNotes"},
                  {report.lyrics, "LyricsOne", "Lyrics"},
                  {report.dynamics, "DynamicsOne", "Dynamics"},
                  {report.slurs, "SlursOne", "Slurs"},
                  {report.marks, "MarksOne", "Marks"},
-                 {report.directions, "DirectionsOne", "Directions"}};
+                 {report.directions, "DirectionsOne", "Directions"},
+                 {report.chordSymbols, "ChordSymbolsOne", "ChordSymbols"},
+                 {report.figuredBass, "FiguredBassOne", "FiguredBass"}};
     wxString list;
     for (const auto& item : items) {
         if (item.count == 0)

@@ -5,18 +5,23 @@
 #include <wx/string.h>
 
 struct ImportReport {
+    int otherParts = 0;    // notes and rests of the parts not chosen
     int otherStaves = 0;   // notes and rests on the part's other staves
     int otherVoices = 0;   // notes and rests of other voices on the staff
     int graceNotes = 0;
     int lyrics = 0;
     int dynamics = 0;
     int slurs = 0;
-    int marks = 0;         // articulations, ornaments, fermatas, technical marks
+    int marks = 0;         // articulations, ornaments, fermatas, technical marks,
+                           // arpeggios, glissandos and the other notations
     int directions = 0;    // words, wedges, pedals and the other directions
+    int chordSymbols = 0;  // `harmony`
+    int figuredBass = 0;
 
     bool IsEmpty() const
     {
-        return !(otherStaves || otherVoices || graceNotes || lyrics || dynamics || slurs || marks || directions);
+        return !(otherParts || otherStaves || otherVoices || graceNotes || lyrics || dynamics || slurs || marks ||
+                 directions || chordSymbols || figuredBass);
     }
 };
 

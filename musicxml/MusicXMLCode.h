@@ -148,5 +148,11 @@ enum MusicXMLCode : int {
     MXL_CONTAINER = 138,
     MXL_ROOTFILES = 139,
     MXL_ROOTFILE = 140,
-    MXL_CODE_COUNT = 141
+    // Chord symbols and figured bass (counted as left out), and the
+    // identification's miscellaneous fields.
+    MXL_HARMONY = 141,
+    MXL_FIGURED_BASS = 142,
+    MXL_MISCELLANEOUS = 143,
+    MXL_MISCELLANEOUS_FIELD = 144,
+    MXL_CODE_COUNT = 145
 };

@@ -160,6 +160,19 @@ void MusicXMLExporter::WriteHeader(const DocumentScoreElement* root)
     AddElement(MXL_RIGHTS, XmlText(information->GetCopyright()), identification);
     XmlTail encoding(AddElement(MXL_ENCODING, wxString(), identification));
     AddElement(MXL_SOFTWARE, CatalogueText("Orvane", "Title"), encoding);
+
+    // The other information has no element of its own: a miscellaneous
+    // field, which readers keep and this program reads back.
+    std::vector<std::pair<wxString, wxString>> fields;
+    if (!information->GetOtherInformation().empty())
+        fields.emplace_back(MusicXMLAttr::OtherInformation, information->GetOtherInformation());
+    fields.insert(fields.end(), m_miscellaneous.begin(), m_miscellaneous.end());
+    if (fields.empty())
+        return;
+    XmlTail miscellaneous(AddElement(MXL_MISCELLANEOUS, wxString(), identification));
+    for (const auto& field : fields)
+        AddElement(MXL_MISCELLANEOUS_FIELD, XmlText(field.second), miscellaneous)
+            ->AddAttribute(MusicXMLAttr::Name, XmlText(field.first));
 }
 
 void MusicXMLExporter::VisitStaff(StaffScoreElement* e)

@@ -13,6 +13,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <wx/string.h>
@@ -46,7 +47,13 @@ public:
     // when some staff's lengths need more divisions than a file can hold,
     // or when a text cannot be encoded.
     bool BuildText(std::string& text);
-    // The reason for the last failed Export.
+    // Fields written into the identification's `miscellaneous` after the
+    // other information's own, as (name, text) pairs.
+    void SetMiscellaneousFields(std::vector<std::pair<wxString, wxString>> fields)
+    {
+        m_miscellaneous = std::move(fields);
+    }
+    // The system's reason for the last failed Export.
     const wxString& GetFailureReason() const { return m_failureReason; }
 
     void VisitStaff(StaffScoreElement* e) override;
@@ -89,6 +96,7 @@ private:
     DocumentScoreElement* m_score;
     const MusicXMLCommon* m_vocabulary;
     wxString m_failureReason;
+    std::vector<std::pair<wxString, wxString>> m_miscellaneous;
 
     // Visit state, used only while building.
     XmlTail m_root;

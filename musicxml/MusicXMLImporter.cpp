@@ -58,6 +58,17 @@ void MusicXMLImporter::SetPart(unsigned part)
 
 bool MusicXMLImporter::Import()
 {
+    if (!Read())
+        return false;
+    Place();
+    return true;
+}
+
+bool MusicXMLImporter::Read()
+{
+    Discard();
+    m_read = false;
+    m_miscellaneous.clear();
     if (m_error.Failed())
         return false;
     const unsigned staves = GetStaffCount(m_chosenPart);
@@ -68,7 +79,6 @@ bool MusicXMLImporter::Import()
         return false;
     }
     m_walk = WalkState();
-    m_walk.information = *m_score->GetMusicInformation();
     m_walk.durations.reset(new ImportDurations());
     if (!ReadRoot(m_document.GetRoot())) {
         Discard();
@@ -84,6 +94,7 @@ bool MusicXMLImporter::Import()
         return false;
     }
     Finish();
+    m_read = true;
     return true;
 }
 
@@ -117,7 +128,9 @@ bool MusicXMLImporter::ReadRoot(const XmlNode* root)
         case MXL_CREDIT: ReadCredit(child); break;
         case MXL_PART_LIST: ReadPartList(child); break;
         case MXL_PART:
-            if (++m_walk.partCounter == m_chosenPart && !ReadPart(child))
+            if (++m_walk.partCounter != m_chosenPart)
+                CountOtherPart(child);
+            else if (!ReadPart(child))
                 return false;
             break;
         default: break;
@@ -174,6 +187,14 @@ bool MusicXMLImporter::ReadMeasure(const XmlNode* measure)
         case MXL_BACKUP: MoveTime(child, false); break;
         case MXL_FORWARD: MoveTime(child, true); break;
         case MXL_DIRECTION: CountDirection(child); break;
+        case MXL_HARMONY:
+            if (OnChosenStaff(child))
+                ++m_walk.report.chordSymbols;
+            break;
+        case MXL_FIGURED_BASS:
+            if (OnChosenStaff(child))
+                ++m_walk.report.figuredBass;
+            break;
         default: break;
         }
     }
@@ -199,21 +220,25 @@ void MusicXMLImporter::Finish()
 {
     Flush();
     FinishTitles();
-    MusicInformation* information = m_score->GetMusicInformation();
-    information->SetTitle(m_walk.information.GetTitle());
-    information->SetComposer(m_walk.information.GetComposer());
-    information->SetPoet(m_walk.information.GetPoet());
-    information->SetCopyright(m_walk.information.GetCopyright());
     if (m_walk.staff) {
         const long long divisions = m_walk.durations->Finish();
         if (divisions > 0)
             m_walk.staff->SetDivisions(static_cast<int>(divisions));
         ChooseMissingStems(m_walk.staff, m_walk.unstemmed);
-        m_score->Add(m_walk.staff);
-        m_walk.staff = nullptr;
     }
     m_walk.durations.reset();
     m_walk.unstemmed.clear();
+}
+
+void MusicXMLImporter::Place()
+{
+    if (!m_read)
+        return;
+    m_read = false;
+    *m_score->GetMusicInformation() = m_walk.information;
+    if (m_walk.staff)
+        m_score->Add(m_walk.staff);
+    m_walk.staff = nullptr;
 }
 
 void MusicXMLImporter::Discard()

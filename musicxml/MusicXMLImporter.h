@@ -65,11 +65,26 @@ public:
     // Chooses part and staff by the 1-based index of a choice; an index
     // outside the choices changes nothing.
     void SetChoice(unsigned choice);
+    // The identification's miscellaneous fields, (name, text) in file
+    // order, as the last Read found them.
+    const std::vector<std::pair<wxString, wxString>>& GetMiscellaneousFields() const { return m_miscellaneous; }
     // What the last Import left out of the file.
     const ImportReport& GetReport() const { return m_walk.report; }
-    // Reads the chosen part into the score root. False, with the score root
-    // unchanged, when the file cannot be imported (GetError).
+    // Reads the chosen part into the score root: Read, then Place. False,
+    // with the score root unchanged, when the file cannot be imported
+    // (GetError).
     bool Import();
+    // Reads the chosen part into a staff and a title block of its own,
+    // leaving the score root alone, so that a file can be read completely
+    // before the open score gives way to it. False when the file cannot be
+    // imported (GetError).
+    bool Read();
+    // Whether Read succeeded and its result has not been placed yet.
+    bool IsRead() const { return m_read; }
+    // Puts what Read built into the score root: the title block replaces
+    // the root's, the staff is added after the root's children (callers
+    // empty the root first). Nothing without a successful Read.
+    void Place();
     // Why the file cannot be imported (kind None while all is well).
     const MusicXMLImportError& GetError() const { return m_error; }
     const wxString& GetFileName() const { return m_fileName; }
@@ -102,6 +117,11 @@ private:
     // Whether an `attributes` child (clef, key, time) is for the chosen
     // staff: it has no `number`, or that number is the staff's.
     bool ForChosenStaff(const XmlNode* element) const;
+    // Whether a `direction`, `harmony` or `figured-bass` is for the chosen
+    // staff: it names none, or the chosen one.
+    bool OnChosenStaff(const XmlNode* element) const;
+    // Counts the notes and rests of a part that is not read.
+    void CountOtherPart(const XmlNode* part);
     // Counts a `direction` of the chosen staff in the report.
     void CountDirection(const XmlNode* direction);
     const XmlNode* ChildWithCode(const XmlNode* element, int code) const;
@@ -122,8 +142,8 @@ private:
     // Puts the waiting element in place and drops a triplet that got no
     // member.
     void FinishMeasure();
-    // After a successful walk: the staff and the title block go to the
-    // score root.
+    // After a successful walk: the staff's divisions and stems are settled
+    // and the titles chosen (Place puts them into the score root).
     void Finish();
     // After a failed walk: destroys what was built; the score root never
     // saw it.
@@ -194,6 +214,8 @@ private:
     unsigned m_chosenPart;
     unsigned m_chosenStaff = 1;
     MusicXMLImportError m_error;
+    bool m_read = false; // Read succeeded and Place has not run since
+    std::vector<std::pair<wxString, wxString>> m_miscellaneous;
 
     // One part of the file as the chooser offers it.
     struct PartEntry {

@@ -60,6 +60,16 @@ void MusicXMLImporter::ReadIdentification(const XmlNode* identification)
             break;
         }
         case MXL_RIGHTS: m_walk.information.SetCopyright(ElementText(child)); break;
+        case MXL_MISCELLANEOUS:
+            for (const XmlNode* field = child->GetChildren(); field; field = field->GetNext()) {
+                if (CodeOf(field) != MXL_MISCELLANEOUS_FIELD)
+                    continue;
+                const wxString name = AttributeText(field, MusicXMLAttr::Name, wxString());
+                if (name == MusicXMLAttr::OtherInformation)
+                    m_walk.information.SetOtherInformation(ElementText(field));
+                m_miscellaneous.emplace_back(name, ElementText(field));
+            }
+            break;
         default: break;
         }
     }

@@ -222,11 +222,15 @@ void MusicXMLImporter::CountLeftOut(const XmlNode* note)
                         ++m_walk.report.slurs;
                     break;
                 case MXL_DYNAMICS: ++m_walk.report.dynamics; break;
-                case MXL_ARTICULATIONS:
-                case MXL_ORNAMENTS:
-                case MXL_TECHNICAL:
-                case MXL_FERMATA: ++m_walk.report.marks; break;
-                default: break;
+                case MXL_TIED:
+                case MXL_TUPLET: break; // read
+                default:
+                    // Articulations, ornaments, fermatas, technical marks,
+                    // arpeggios, glissandos, slides, whatever else a
+                    // note's notations hold.
+                    if (mark->IsElement())
+                        ++m_walk.report.marks;
+                    break;
                 }
             }
             break;
@@ -235,11 +239,25 @@ void MusicXMLImporter::CountLeftOut(const XmlNode* note)
     }
 }
 
+bool MusicXMLImporter::OnChosenStaff(const XmlNode* element) const
+{
+    const XmlNode* staff = ChildWithCode(element, MXL_STAFF);
+    return !staff || ReadNumber(ElementText(staff)) == m_chosenStaff;
+}
+
+void MusicXMLImporter::CountOtherPart(const XmlNode* part)
+{
+    for (const XmlNode* measure = part->GetChildren(); measure; measure = measure->GetNext())
+        if (CodeOf(measure) == MXL_MEASURE)
+            for (const XmlNode* child = measure->GetChildren(); child; child = child->GetNext())
+                if (CodeOf(child) == MXL_NOTE)
+                    ++m_walk.report.otherParts;
+}
+
 void MusicXMLImporter::CountDirection(const XmlNode* direction)
 {
-    if (const XmlNode* staff = ChildWithCode(direction, MXL_STAFF))
-        if (ReadNumber(ElementText(staff)) != m_chosenStaff)
-            return;
+    if (!OnChosenStaff(direction))
+        return;
     for (const XmlNode* type = direction->GetChildren(); type; type = type->GetNext())
         if (CodeOf(type) == MXL_DIRECTION_TYPE) {
             if (ChildWithCode(type, MXL_DYNAMICS))

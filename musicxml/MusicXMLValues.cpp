@@ -154,4 +154,6 @@ const wxString Page = L"page";
 const wxString FontSize = L"font-size";
 const wxString Title = L"title";
 const wxString FullPath = L"full-path";
+const wxString Name = L"name";
+const wxString OtherInformation = L"other-information";
 } // namespace MusicXMLAttr

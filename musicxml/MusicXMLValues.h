@@ -81,4 +81,7 @@ extern const wxString Page;
 extern const wxString FontSize;
 extern const wxString Title;
 extern const wxString FullPath;
+extern const wxString Name;
+// The miscellaneous field that holds the title block's other information.
+extern const wxString OtherInformation;
 } // namespace MusicXMLAttr

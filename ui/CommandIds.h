@@ -2,13 +2,16 @@
 #include <wx/defs.h>
 
 // Command and window ids of the menus, toolbars and main window. New, Import,
-// Export, Exit, Help index and About reuse the toolkit's standard ids so that
-// the document manager and the document frame handle them.
+// Save, Save As, the recent files, Exit, Help index and About reuse the
+// toolkit's standard ids so that the document manager and the document frame
+// handle them.
 namespace CommandId {
 enum : int {
     New = wxID_NEW,
     Import = wxID_OPEN,
-    Export = wxID_SAVEAS,
+    Save = wxID_SAVE,
+    SaveAs = wxID_SAVEAS,
+    RecentFile = wxID_FILE1, // to wxID_FILE9
     FileExit = wxID_EXIT,
     HelpIndex = wxID_HELP,
     About = wxID_ABOUT,
@@ -66,6 +69,10 @@ enum : int {
     Meter = 6090,
     Key = 6091,
     StatusBar = 6038,
+    // File menu: Export (the document manager handles it) and the Open
+    // recent submenu.
+    Export = 6110,
+    OpenRecent = 6111,
 
     NoTool = -3,
 };

@@ -13,6 +13,11 @@ void MenuFile::Build()
     };
     item(CommandId::New, "New");
     item(CommandId::Import, "Import");
+    // The document manager fills it with the recent files.
+    Append(CommandId::OpenRecent, CatalogueText("MenuFile", "OpenRecent"), new wxMenu);
+    AppendSeparator();
+    item(CommandId::Save, "Save");
+    item(CommandId::SaveAs, "SaveAs");
     item(CommandId::Export, "Export");
     AppendSeparator();
     item(CommandId::Information, "Information");

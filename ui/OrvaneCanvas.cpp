@@ -126,9 +126,21 @@ void OrvaneCanvas::OnSize(wxSizeEvent& event)
     event.Skip();
 }
 
+void OrvaneCanvas::ShowStartHint()
+{
+    if (!m_startHint)
+        return;
+    m_startHint->Show(!m_view);
+    // The score takes the keyboard from the hint's buttons (which would
+    // keep it hidden).
+    if (m_view && m_startHint->IsDescendant(FindFocus()))
+        SetFocus();
+}
+
 void OrvaneCanvas::ClearView()
 {
     m_view = nullptr;
+    ShowStartHint();
     m_pressPoint = wxPoint(-1, -1);
     m_tiePending = false;
     m_scrollUnits = wxSize(-1, -1);

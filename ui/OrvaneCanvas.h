@@ -17,7 +17,18 @@ public:
     OrvaneCanvas(wxWindow* parent, const wxPoint& pos, const wxSize& size, long style);
     ~OrvaneCanvas() override;
 
-    void SetView(OrvaneView* view) { m_view = view; }
+    void SetView(OrvaneView* view)
+    {
+        m_view = view;
+        ShowStartHint();
+    }
+    // The window shown over the canvas while no document is (the frame's
+    // start hint); not owned (the frame's child).
+    void SetStartHint(wxWindow* hint)
+    {
+        m_startHint = hint;
+        ShowStartHint();
+    }
     // The document is gone: forgets the view, drops the scroll area and
     // paints the bare background at once, so no stale page stays behind.
     void ClearView();
@@ -77,6 +88,9 @@ public:
     const Submission* GetSubmission(int back = 0) const;
 
 private:
+    // Shows the start hint without a view; hides it with one, and the
+    // keyboard goes to the canvas if the hint had it.
+    void ShowStartHint();
     // Connects the gesture handlers (ui/CanvasGestures.cpp).
     void BindGestures();
     // Submits the command to the view's document (none without one).
@@ -88,6 +102,7 @@ private:
     void OnSize(wxSizeEvent& event);
 
     OrvaneView* m_view = nullptr; // not owned
+    wxWindow* m_startHint = nullptr; // the frame's child
     wxPoint m_pressPoint{-1, -1};
     wxRect m_tieRect{0, 0, 0, 0};
     bool m_tiePending = false;

@@ -7,10 +7,22 @@
 #include "musicxml/CatalogueMessage.h"
 #include "ui/OrvaneFrame.h"
 #include "ui/OrvaneView.h"
+#include "ui/Recovery.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(OrvaneDocument, wxDocument);
 
-OrvaneDocument::~OrvaneDocument() = default;
+OrvaneDocument::~OrvaneDocument()
+{
+    // Its changes were saved or left on purpose: nothing to recover.
+    if (Recovery* recovery = Recovery::GetCurrent())
+        recovery->Remove();
+}
+
+void OrvaneDocument::Modify(bool modified)
+{
+    wxDocument::Modify(modified);
+    NoteRecoveryStep();
+}
 
 wxCommandProcessor* OrvaneDocument::OnCreateCommandProcessor()
 {
@@ -27,8 +39,11 @@ bool OrvaneDocument::OnNewDocument()
     NewScore::Build();
     UpdateAllViews();
     if (auto* view = wxDynamicCast(GetFirstView(), OrvaneView))
-        if (view->GetMainFrame())
-            view->GetMainFrame()->SetZoom(100);
+        if (OrvaneFrame* frame = view->GetMainFrame()) {
+            frame->SetZoom(100);
+            // No import report speaks of the new score.
+            frame->SetStatusText(wxString());
+        }
     return wxDocument::OnNewDocument();
 }
 

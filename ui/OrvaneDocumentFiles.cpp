@@ -1,7 +1,5 @@
-// Import and Export: what the document does with MusicXML files.
+// Import: what the document does with the MusicXML file it opens.
 #include "ui/OrvaneDocument.h"
-
-#include <wx/cmdproc.h>
 
 #include "app/FileNames.h"
 #include "app/LanguageManager.h"
@@ -14,33 +12,22 @@
 #include "ui/OrvaneFrame.h"
 #include "ui/OrvaneView.h"
 
-namespace {
-
-void ShowFileError(const wxString& message, wxWindow* parent)
-{
-    ShowMessageBox(message, CatalogueText("Orvane", "Title"), wxOK | wxICON_ERROR, parent);
-}
-
-} // namespace
-
 bool OrvaneDocument::OnOpenDocument(const wxString& path)
 {
     auto* manager = dynamic_cast<OrvaneDocManager*>(GetDocumentManager());
     // The document manager has usually read the file and asked for the part
     // already, before the previous document closed.
     std::unique_ptr<MusicXMLImporter> importer = manager ? manager->TakePreparedImport(path) : nullptr;
-    if (!importer) {
+    if (!importer || !importer->IsRead()) {
         importer = std::make_unique<MusicXMLImporter>(path);
-        if (!OrvaneDocManager::ChoosePartFor(*importer, GetDocumentWindow()))
+        if (!OrvaneDocManager::ReadForImport(*importer, GetDocumentWindow())) {
+            // The toolkit discards this document, and no other is open.
+            ScoreDeleter().DeleteAll();
             return false;
+        }
     }
     ScoreDeleter().DeleteAll();
-    if (!importer->Import()) {
-        // Nothing was read: the score stays empty and the document is
-        // discarded by the toolkit.
-        ShowFileError(DescribeImportError(importer->GetError(), path), GetDocumentWindow());
-        return false;
-    }
+    importer->Place();
     UpdateAllViews();
     if (auto* view = wxDynamicCast(GetFirstView(), OrvaneView))
         if (OrvaneFrame* frame = view->GetMainFrame()) {
@@ -51,7 +38,8 @@ bool OrvaneDocument::OnOpenDocument(const wxString& path)
     // What the toolkit's own opening does after reading the file, without
     // reading it a second time.
     SetFilename(path, true);
-    Modify(false);
+    SetLeftOut(path, DescribeImportReport(importer->GetReport()));
+    MarkSaved();
     SetDocumentSaved(true);
     UpdateAllViews();
     return true;
@@ -62,20 +50,3 @@ wxString OrvaneDocument::GetUserReadableName() const
     return ShownFileName(wxDocument::GetUserReadableName());
 }
 
-bool OrvaneDocument::OnSaveDocument(const wxString& path)
-{
-    MusicXMLExporter exporter(path);
-    const bool saved = exporter.Export();
-    if (saved) {
-        // The history's saved mark: undoing back to here is unmodified.
-        if (wxCommandProcessor* history = GetCommandProcessor())
-            history->MarkAsSaved();
-        if (auto* manager = dynamic_cast<OrvaneDocManager*>(GetDocumentManager()))
-            manager->RememberFolderOf(path);
-    }
-    if (!saved)
-        ShowFileError(CatalogueMessage("MusicXMLExporter", "WriteFailed", {ShownFileName(path), exporter.GetFailureReason()}),
-                      GetDocumentWindow());
-    UpdateAllViews();
-    return saved;
-}

@@ -16,7 +16,9 @@
 #include "ui/CommandIds.h"
 #include "ui/Menus.h"
 #include "ui/OrvaneCanvas.h"
+#include "ui/OrvaneDocManager.h"
 #include "ui/OrvaneView.h"
+#include "ui/StartHint.h"
 #include "ui/ToolBars.h"
 
 wxIMPLEMENT_CLASS(OrvaneFrame, wxDocParentFrame);
@@ -92,6 +94,13 @@ OrvaneFrame::OrvaneFrame(wxDocManager* manager, wxFrame* parent, wxWindowID id, 
     view->Build();
     help->Build();
     SetMenuBar(m_menuBar);
+    auto* documents = dynamic_cast<OrvaneDocManager*>(manager);
+    if (wxMenuItem* recent = m_menuBar->FindItem(CommandId::OpenRecent); recent && documents) {
+        m_recentMenu = recent->GetSubMenu();
+        documents->FileHistoryUseMenu(m_recentMenu);
+        documents->FileHistoryAddFilesToMenu(m_recentMenu);
+    }
+    m_canvas->SetStartHint(new StartHint(this, m_canvas, documents));
 
     m_fileViewBar = CreateFileViewBar(true, true);
     SetToolBar(m_fileViewBar);
@@ -109,6 +118,12 @@ OrvaneFrame::OrvaneFrame(wxDocManager* manager, wxFrame* parent, wxWindowID id, 
     };
     SetAcceleratorTable(wxAcceleratorTable(WXSIZEOF(zoomKeys), zoomKeys));
     LayoutEditBar();
+}
+
+OrvaneFrame::~OrvaneFrame()
+{
+    if (m_recentMenu && GetDocumentManager())
+        GetDocumentManager()->FileHistoryRemoveMenu(m_recentMenu);
 }
 
 ToolBarHorizontal* OrvaneFrame::CreateFileViewBar(bool fileTools, bool viewTools)

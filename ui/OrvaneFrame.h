@@ -19,6 +19,8 @@ class OrvaneFrame : public wxDocParentFrame
 public:
     OrvaneFrame(wxDocManager* manager, wxFrame* parent, wxWindowID id, const wxString& title,
                 const wxPoint& pos, const wxSize& size, long style);
+    // Takes the Open recent menu back from the document manager.
+    ~OrvaneFrame() override;
 
     OrvaneCanvas* GetCanvas() const { return m_canvas; }
     int GetEditMode() const { return m_editMode; }
@@ -117,6 +119,7 @@ private:
     int m_meterBeatType = 0;
     int m_key = 0;
     wxMenuBar* m_menuBar = nullptr;
+    wxMenu* m_recentMenu = nullptr; // in the menu bar; the document manager lists the recent files in it
     ToolBarHorizontal* m_fileViewBar = nullptr;
     ToolBarVertical* m_editBar = nullptr;
     wxStatusBar* m_statusBar = nullptr;

@@ -6,6 +6,7 @@
 #include "app/OrvaneApp.h"
 #include "ui/OrvaneCanvas.h"
 #include "ui/OrvaneFrame.h"
+#include "ui/Recovery.h"
 #include "ui/ViewDrawing.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(OrvaneView, wxView);
@@ -54,6 +55,8 @@ void OrvaneView::OnDraw(wxDC* dc)
 
 void OrvaneView::OnUpdate(wxView* /*sender*/, wxObject* /*hint*/)
 {
+    // Every edit ends by updating the views.
+    NoteRecoveryStep();
     if (!m_frame)
         return;
     m_frame->Refresh(true);
@@ -75,7 +78,9 @@ void OrvaneView::OnChangeFilename()
     if (!current)
         current = GetDocument();
     const wxString name = current ? current->GetUserReadableName() : wxString();
-    m_frame->SetTitle(name + " - " + LanguageManager::GetInstance()->GetText("Orvane", "Title"));
+    // A score with changes not saved is marked before its name.
+    const wxString mark = current && current->IsModified() ? "*" : "";
+    m_frame->SetTitle(mark + name + " - " + LanguageManager::GetInstance()->GetText("Orvane", "Title"));
 }
 
 bool OrvaneView::OnClose(bool deleteWindow)

@@ -165,9 +165,11 @@ TEST(ShippedCatalogue, HasEveryPairTheProgramAsksFor)
     const std::vector<std::pair<std::string, std::vector<std::string>>> pairs = {
         {"Preferences", {"FontName"}},
         {"Orvane", {"Title", "Icon", "ArgumentMissing", "ArgumentIsFolder"}},
-        {"OrvaneDocument", {"SaveChanges"}},
+        {"OrvaneDocument", {"SaveChanges", "WouldLoseContent", "SaveAsButton", "OverwriteButton", "SaveAsTitle",
+                            "ExportTitle", "ReplaceFile", "FileFilter"}},
         {"Common", {"OK", "Cancel"}},
-        {"MenuFile", {"File", "New", "Import", "Export", "Information", "PrintPreview", "Print", "FileExit"}},
+        {"MenuFile", {"File", "New", "Import", "OpenRecent", "Save", "SaveAs", "Export", "Information",
+                      "PrintPreview", "Print", "FileExit"}},
         {"MenuEdit", {"Edit", "SelectionMode", "InsertionMode", "DeletionMode", "EditMeasure", "AddMeasure",
                       "RemoveMeasure", "Insert", "Note", "Rest", "Whole", "Half", "Quarter", "Eighth",
                       "Sixteenth", "ThirtySecond", "SixtyFourth", "Key", "Clef", "Meter", "Apply",

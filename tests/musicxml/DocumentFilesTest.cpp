@@ -1,6 +1,6 @@
 // Import and Export through the document, as the File menu runs them: the
 // part chooser only for files of several parts, messages for files that
-// cannot be read or written, and an empty score after a failed import.
+// cannot be read or written, and the open score kept after a failed import.
 #include <gtest/gtest.h>
 
 #include <wx/docview.h>
@@ -127,21 +127,57 @@ TEST_F(DocumentFiles, ThePartsAreOfferedByName)
     EXPECT_EQ(m_labels, (std::vector<wxString>{"1: Three", "2: One", "3: Two"}));
 }
 
-TEST_F(DocumentFiles, UnreadableFileIsReportedAndLeavesAnEmptyScore)
+// A file that cannot be read, whether it is no XML at all or holds a value
+// no score can hold, is read before anything is closed: the open score, its
+// title and its modified mark stay; the message names the file and why, and
+// the status bar's report of the earlier import goes.
+TEST_F(DocumentFiles, UnreadableFileIsReportedAndKeepsTheOpenScore)
 {
     TempDir dir;
-    const std::string path = dir.File("broken.xml");
-    WriteWholeFile(path, "<score-partwise><part id=\"P1\"><measure>");
-    ASSERT_NE(Open(FixturePath("chords.xml")), nullptr);
-    EXPECT_EQ(Open(path), nullptr);
-    EXPECT_EQ(Staves(), 0);
-    // A clean window: no view for the canvas to paint, no document's name
-    // in the title.
-    EXPECT_EQ(TestApp::Frame()->GetCanvas()->GetView(), nullptr);
-    EXPECT_EQ(TestApp::Frame()->GetTitle(), "Orvane");
-    ASSERT_EQ(m_messages.size(), 1u);
-    EXPECT_NE(m_messages[0].find(path), std::string::npos) << m_messages[0];
-    EXPECT_NE(m_messages[0].find("not a well-formed XML file"), std::string::npos) << m_messages[0];
+    const struct {
+        const char* name;
+        const char* text;
+        const char* reason;
+    } cases[] = {
+        {"truncated.xml", "<score-partwise><part id=\"P1\"><measure>", "not a well-formed XML file"},
+        {"bad-value.xml",
+         "<score-partwise><part-list><score-part id=\"P1\"/></part-list><part id=\"P1\"><measure>"
+         "<attributes><divisions>0</divisions></attributes></measure></part></score-partwise>",
+         "impossible value"},
+    };
+    for (const auto& c : cases) {
+        m_messages.clear();
+        m_answer = 1;
+        wxDocument* open = Open(FixturePath("roundtrip/two-staves.xml"));
+        ASSERT_NE(open, nullptr);
+        ASSERT_NE(TestApp::Frame()->GetStatusBar()->GetStatusText(), "");
+        open->Modify(true);
+        const wxString before = DumpScore(DocumentScoreElement::GetInstance());
+        const std::string path = dir.File(c.name);
+        WriteWholeFile(path, c.text);
+        EXPECT_EQ(Open(path), nullptr) << c.name;
+        EXPECT_EQ(DumpScore(DocumentScoreElement::GetInstance()), before) << c.name;
+        ASSERT_EQ(TestApp::DocManager()->GetDocumentsVector().size(), 1u);
+        EXPECT_EQ(TestApp::DocManager()->GetDocumentsVector()[0], open);
+        EXPECT_TRUE(open->IsModified());
+        EXPECT_NE(TestApp::Frame()->GetCanvas()->GetView(), nullptr);
+        EXPECT_TRUE(TestApp::Frame()->GetTitle().StartsWith("*two-staves.xml - ")) << TestApp::Frame()->GetTitle();
+        EXPECT_EQ(TestApp::Frame()->GetStatusBar()->GetStatusText(), "") << c.name;
+        ASSERT_EQ(m_messages.size(), 1u) << c.name;
+        EXPECT_NE(m_messages[0].find(path), std::string::npos) << m_messages[0];
+        EXPECT_NE(m_messages[0].find(c.reason), std::string::npos) << m_messages[0];
+        open->Modify(false);
+    }
+}
+
+// New starts without the report of the score imported before it.
+TEST_F(DocumentFiles, NewClearsTheImportReport)
+{
+    m_answer = 1;
+    ASSERT_NE(Open(FixturePath("roundtrip/two-staves.xml")), nullptr);
+    ASSERT_NE(TestApp::Frame()->GetStatusBar()->GetStatusText(), "");
+    ASSERT_TRUE(TestApp::NewDocument());
+    EXPECT_EQ(TestApp::Frame()->GetStatusBar()->GetStatusText(), "");
 }
 
 TEST_F(DocumentFiles, ExportWritesTheFileAndKeepsTheModifiedFlag)

@@ -11,6 +11,7 @@
 #include <wx/dir.h>
 
 #include "support/EditorScore.h"
+#include "support/FileSizeLimit.h"
 #include "ImportTestSupport.h"
 #include "model/ScoreDeleter.h"
 #include "musicxml/MusicXMLExporter.h"
@@ -47,17 +48,14 @@ TEST_F(ExportFile, WriteFailureKeepsTheOldFile)
 {
     const std::string path = m_dir.File("score.xml");
     WriteWholeFile(path, "the good old score");
-    // A file size limit makes every write past 1 kB fail, as a full disk would.
-    rlimit saved{};
-    getrlimit(RLIMIT_FSIZE, &saved);
-    rlimit small = saved;
-    small.rlim_cur = 1024;
-    auto* previous = std::signal(SIGXFSZ, SIG_IGN);
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
     MusicXMLExporter exporter(path);
-    const bool exported = exporter.Export();
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, previous);
+    bool exported = true;
+    {
+        // Every write past 1 kB fails, as on a full disk.
+        FileSizeLimit limit(1024);
+        ASSERT_TRUE(limit.IsApplied());
+        exported = exporter.Export();
+    }
 
     EXPECT_FALSE(exported);
     EXPECT_EQ(exporter.GetFailureReason(), "file too large"); // the write's own errno, not a generic one

@@ -6,6 +6,7 @@
 #include "support/ModelBuilders.h"
 #include "ImportTestSupport.h"
 #include "XmlCompact.h"
+#include "XsdCheck.h"
 #include "model/ChordScoreElement.h"
 #include "model/ClefScoreElement.h"
 #include "model/DocumentScoreElement.h"
@@ -70,7 +71,7 @@ TEST_F(Export, WritesTheDocumentedLayout)
     Information()->SetTitle("Title & more");
     Information()->SetComposer("Composer");
     Information()->SetCopyright("Copyright <2024>");
-    Information()->SetOtherInformation("never written");
+    Information()->SetOtherInformation("Other & more");
     StaffScoreElement* staff = AddEditorStaff(1);
     With(MeasureAt(staff, 0), {Clef(CLEF_G, 2), new KeyScoreElement(), new MeterScoreElement(),
                                EditorNote('C', 5, DURATION_QUARTER)});
@@ -85,6 +86,9 @@ TEST_F(Export, WritesTheDocumentedLayout)
     <encoding>
       <software>Orvane</software>
     </encoding>
+    <miscellaneous>
+      <miscellaneous-field name="other-information">Other &amp; more</miscellaneous-field>
+    </miscellaneous>
   </identification>
   <part-list>
     <score-part id="P1">
@@ -131,6 +135,39 @@ TEST_F(Export, TitleBlockTextsStayReadable)
     ASSERT_FALSE(ImportInto(m_file).Failed());
     EXPECT_EQ(Information()->GetTitle().utf8_string(), "Tr\xC3\xA4umerei \xE2\x99\xAF");
     EXPECT_EQ(Information()->GetCopyright(), "a\tb");
+}
+
+// All five texts of the title block come back from the file; the other
+// information, which MusicXML has no element for, as a miscellaneous field
+// of the identification, where the schema puts it.
+TEST_F(Export, TitleBlockRoundTripsWithTheOtherInformation)
+{
+    Information()->SetTitle("Nocturne");
+    Information()->SetComposer("F. Chopin");
+    Information()->SetPoet("Nobody");
+    Information()->SetCopyright("Public domain");
+    Information()->SetOtherInformation(wxString::FromUTF8("Op. 9 no. 2 \xE2\x80\x93 for the spring concert"));
+    AddEditorStaff(1);
+    const std::vector<std::string> identification = Exported("identification");
+    ASSERT_EQ(identification.size(), 1u);
+    EXPECT_NE(identification[0].find("encoding{software=Orvane} miscellaneous{miscellaneous-field"
+                                     "[name=other-information]=Op. 9 no. 2 \xE2\x80\x93 for the spring concert}"),
+              std::string::npos)
+        << identification[0];
+    const MusicInformation written = *Information();
+    ScoreDeleter().DeleteAll();
+    ASSERT_FALSE(ImportInto(m_file).Failed());
+    EXPECT_EQ(Information()->GetTitle(), written.GetTitle());
+    EXPECT_EQ(Information()->GetComposer(), written.GetComposer());
+    EXPECT_EQ(Information()->GetPoet(), written.GetPoet());
+    EXPECT_EQ(Information()->GetCopyright(), written.GetCopyright());
+    EXPECT_EQ(Information()->GetOtherInformation(), written.GetOtherInformation());
+    if (!SharedAvailable())
+        GTEST_SKIP() << "no MusicXML schema at " << SharedPath("musicxml/xsd");
+    bool ran = false;
+    std::string report;
+    EXPECT_TRUE(FilesFailingSchema({m_file}, ran, report).empty()) << report;
+    EXPECT_TRUE(ran) << report;
 }
 
 TEST_F(Export, EmptyScoreWritesOnlyTheHeader)
