@@ -12,6 +12,7 @@
 #include "model/NoteScoreElement.h"
 #include "model/PitchRules.h"
 #include "model/StaffScoreElement.h"
+#include "model/TieLinks.h"
 #include "model/Traversal.h"
 
 namespace {
@@ -88,5 +89,6 @@ MeasureRemoval RemoveMeasures(int count)
         DetachTiesBelow(measure);
         DestroyDetached(measure);
     }
+    LinkTies(staff);
     return MeasureRemoval::Removed;
 }

@@ -17,6 +17,7 @@
 #include "model/PitchRules.h"
 #include "model/RestScoreElement.h"
 #include "model/StaffScoreElement.h"
+#include "model/TieLinks.h"
 #include "model/TieScoreElement.h"
 #include "model/Traversal.h"
 #include "model/TupletScoreElement.h"
@@ -99,7 +100,12 @@ void ScoreErase::Collapse(ScoreElement* container)
 }
 
 void ScoreErase::VisitDocument(DocumentScoreElement* e) { Walk(e); }
-void ScoreErase::VisitStaff(StaffScoreElement* e) { Walk(e); }
+void ScoreErase::VisitStaff(StaffScoreElement* e)
+{
+    Walk(e);
+    // The ties left pair anew.
+    LinkTies(e);
+}
 
 void ScoreErase::VisitMeasure(MeasureScoreElement* e)
 {

@@ -11,6 +11,7 @@
 #include "model/ScoreCodes.h"
 #include "model/StaffGeometry.h"
 #include "model/StaffScoreElement.h"
+#include "model/TieLinks.h"
 #include "model/TieScoreElement.h"
 #include "model/Traversal.h"
 
@@ -46,6 +47,9 @@ void ScoreWrite::Run(ScoreElement* element)
         return;
     m_element = element;
     Root()->Accept(*this);
+    // The ties of the staff written into pair anew.
+    if (m_measure)
+        LinkTies(m_measure);
     // Still held: the element reached no measure, or no rule placed it.
     if (m_element && !m_element->GetParent())
         DestroyDetached(m_element);

@@ -31,11 +31,6 @@ void AddDots(NoteScoreElement* note, int count)
         note->Add(new DotScoreElement());
 }
 
-bool SamePitch(const NoteScoreElement* a, const NoteScoreElement* b)
-{
-    return a->GetStep() == b->GetStep() && a->GetOctave() == b->GetOctave();
-}
-
 NoteScoreElement* FirstNote(ChordScoreElement* chord)
 {
     return dynamic_cast<NoteScoreElement*>(chord->GetChild(0));

@@ -80,7 +80,7 @@ bool ScanForAccidental(const ScoreElement* container, const NoteScoreElement* ta
         if (child == target)
             return true;
         if (auto* note = dynamic_cast<const NoteScoreElement*>(child)) {
-            if (note->GetStep() == target->GetStep() && note->GetOctave() == target->GetOctave())
+            if (SamePitch(note, target))
                 if (NoteAccidentScoreElement* accident = note->GetAccident())
                     result = accident;
         } else if (dynamic_cast<const ChordScoreElement*>(child) || dynamic_cast<const TupletScoreElement*>(child)) {
@@ -186,6 +186,11 @@ int StaffPositionOf(const NoteScoreElement* note, const ClefScoreElement* clef)
 StaffPitch PitchFromStaffPosition(int position, const ClefScoreElement* clef)
 {
     return PitchWithMiddleC(position, MiddleCPositionOf(clef, true));
+}
+
+bool SamePitch(const NoteScoreElement* a, const NoteScoreElement* b)
+{
+    return a->GetStep() == b->GetStep() && a->GetOctave() == b->GetOctave();
 }
 
 int DurationOf(int code, bool inTuplet)

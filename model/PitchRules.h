@@ -42,6 +42,10 @@ int MiddleCPositionOf(const ClefScoreElement* clef, bool forPitch);
 int StaffPositionOf(const NoteScoreElement* note, const ClefScoreElement* clef);
 StaffPitch PitchFromStaffPosition(int position, const ClefScoreElement* clef);
 
+// Whether two notes have the same step and octave (alteration aside): the
+// test for tying, for replacing a note, and for an accidental's reach.
+bool SamePitch(const NoteScoreElement* a, const NoteScoreElement* b);
+
 // Length in divisions of a duration code: 2^code for codes 0..6, 0 for any
 // other code; two thirds of it, truncated, inside a triplet.
 int DurationOf(int code, bool inTuplet);

@@ -6,6 +6,7 @@
 #include "model/RestScoreElement.h"
 #include "model/ScoreCodes.h"
 #include "model/StaffScoreElement.h"
+#include "model/TieLinks.h"
 #include "model/TimeSpanningScoreElement.h"
 #include "model/TupletScoreElement.h"
 #include "musicxml/ImportDurations.h"
@@ -209,6 +210,8 @@ void MusicXMLImporter::Finish()
         if (divisions > 0)
             m_walk.staff->SetDivisions(static_cast<int>(divisions));
         ChooseMissingStems(m_walk.staff, m_walk.unstemmed);
+        // Its ties pair as the score's rule says.
+        LinkTies(m_walk.staff);
         m_score->Add(m_walk.staff);
         m_walk.staff = nullptr;
     }

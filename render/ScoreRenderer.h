@@ -2,7 +2,8 @@
 // drawing, lays it out: it cuts the staff into lines of measures and the
 // lines into pages, places every symbol, and records on each element the box
 // it was drawn in (its Appearance) and on each measure the clef, key and
-// time signature in force. Every pass lays out the whole score, except the
+// time signature in force. Tie partners are the score's links
+// (model/TieLinks.h): the pass draws a tie between them. Every pass lays out the whole score, except the
 // lines it can take as an earlier pass left them (ScoreRendererLines.cpp);
 // only what meets the device context's clipping box is really drawn.
 //
@@ -61,8 +62,10 @@ public:
     void VisitDocument(DocumentScoreElement* document) override;
 
 private:
-    // A note whose tie start waits for its stop, with the line it stands on.
+    // A tie start drawn and waiting for its partner, with its note and the
+    // line it stands on.
     struct PendingTie {
+        TieScoreElement* tie;
         NoteScoreElement* note;
         int line;
         // The tie curves up (above the heads).
