@@ -198,7 +198,7 @@ void ScoreErase::VisitKey(KeyScoreElement* e)
     Release(e);
     // The key before it (or none) rules again until the next key.
     if (m_measure)
-        UpdateKeysInForce(m_measure);
+        RecomputeAltersFrom(m_measure);
 }
 
 void ScoreErase::VisitChord(ChordScoreElement* e)

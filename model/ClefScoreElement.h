@@ -1,7 +1,6 @@
 // A clef.
 #pragma once
 
-#include "model/InForceLinks.h"
 #include "model/SingleScoreElement.h"
 
 class ClefScoreElement : public SingleScoreElement {
@@ -31,11 +30,7 @@ public:
     bool ReadsLike(const ClefScoreElement& other) const;
 
 private:
-    friend class MeasureScoreElement;
-    InForceLinks& GetInForceLinks() { return m_inForceLinks; }
-
     int m_sign;
     int m_line;
     int m_octaveChange = 0;
-    InForceLinks m_inForceLinks;
 };

@@ -4,7 +4,6 @@
 #include <wx/string.h>
 
 #include "model/CompositeScoreElement.h"
-#include "model/InForceLinks.h"
 
 class KeyScoreElement : public CompositeScoreElement {
 public:
@@ -21,10 +20,6 @@ public:
     void SetMode(const wxString& mode) { m_mode = mode; }
 
 private:
-    friend class MeasureScoreElement;
-    InForceLinks& GetInForceLinks() { return m_inForceLinks; }
-
     int m_fifths;
     wxString m_mode;
-    InForceLinks m_inForceLinks;
 };

@@ -2,7 +2,6 @@
 #pragma once
 
 #include "model/CompositeScoreElement.h"
-#include "model/InForceLinks.h"
 
 // How a time signature is shown: as its numbers (TIME_SYMBOL_UNSET, or
 // "normal" said explicitly) or as one of MusicXML's other symbols.
@@ -34,11 +33,7 @@ public:
     void SetSymbol(int symbol) { m_symbol = symbol; }
 
 private:
-    friend class MeasureScoreElement;
-    InForceLinks& GetInForceLinks() { return m_inForceLinks; }
-
     int m_beats;
     int m_beatType;
     int m_symbol = TIME_SYMBOL_UNSET;
-    InForceLinks m_inForceLinks;
 };

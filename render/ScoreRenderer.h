@@ -1,9 +1,10 @@
 // The visitor that draws the score tree on a device context and, while
 // drawing, lays it out: it cuts the staff into lines of measures and the
 // lines into pages, places every symbol, and records on each element the box
-// it was drawn in (its Appearance) and on each measure the clef, key and
-// time signature in force. Tie partners are the score's links
-// (model/TieLinks.h): the pass draws a tie between them. Every pass lays out the whole score, except the
+// it was drawn in (its Appearance). The clef, key and time signature in
+// force are its own running state, tie partners are the score's links
+// (model/TieLinks.h); a staff whose first measure has no clef gets a G clef
+// added. Every pass lays out the whole score, except the
 // lines it can take as an earlier pass left them (ScoreRendererLines.cpp);
 // only what meets the device context's clipping box is really drawn.
 //
@@ -18,7 +19,9 @@
 
 #include "model/Appearance.h"
 #include "model/ScoreElement.h"
+#include "model/ClefScoreElement.h"
 #include "model/ScoreElementVisitor.h"
+#include "model/SignaturesInForce.h"
 #include "render/ChordLayout.h"
 #include "render/GlyphCache.h"
 #include "render/MeasureMarks.h"
@@ -71,14 +74,9 @@ private:
         // The tie curves up (above the heads).
         bool up;
     };
-    // What a measure holds besides its music, found in one scan: the clef
-    // that opens it (one that stands before any of its music) and its key
-    // and time signatures, which are drawn at its start.
-    struct MeasureContent {
-        ClefScoreElement* firstClef = nullptr;
-        std::vector<KeyScoreElement*> keys;
-        std::vector<MeterScoreElement*> meters;
-    };
+    // What a measure holds besides its music: the clef that opens it and
+    // its key and time signatures, which are drawn at its start.
+    using MeasureContent = MeasureSignatures;
     // The room an element of music needs either side of the x it is drawn
     // at, and its share of the room left over (by duration).
     struct Need {
@@ -93,7 +91,6 @@ private:
     void ComputeMeasureWidth();
     void StartLine(int page);
     bool LineFits();
-    static void ScanMeasure(MeasureScoreElement* measure, MeasureContent& content);
     void DrawStaffLines(int right);
     void VisitChildren(ScoreElement* parent);
     void SelectColourFor(const ScoreElement* element);
@@ -128,7 +125,8 @@ private:
     // from the measure's left.
     int ClefAdvance(int sign) const;
     int MeterWidth(const MeterScoreElement* meter) const;
-    void DrawClef(ClefScoreElement* clef, bool atMeasureStart, bool recordBox);
+    // Draws the clef and answers its box.
+    wxRect DrawClef(const ClefScoreElement& clef, bool atMeasureStart);
     template <class Signature>
     void DrawSignatures(const std::vector<Signature*>& signatures, Signature*& inForce);
     void DrawMeasureKeys();
@@ -216,7 +214,7 @@ private:
         // The device context paints the screen (selection is red there).
         bool screen = false;
         MeasureScoreElement* measure = nullptr;
-        ClefScoreElement* clefInForce = nullptr;
+        const ClefScoreElement* clefInForce = nullptr;
         KeyScoreElement* keyInForce = nullptr;
         MeterScoreElement* meterInForce = nullptr;
         MeasureContent content;

@@ -12,9 +12,8 @@
 //   (LayoutFingerprint).
 // The pass then goes on from the state the line ended in, with the pages
 // it added. Everything a line's layout reads is in its key, and everything
-// it writes (boxes, signatures in force) is there too, so a
-// taken line leaves the tree, the pages and the pass exactly as laying it
-// out again would.
+// it writes (boxes) is there too, so a taken line leaves the boxes, the
+// pages and the pass exactly as laying it out again would.
 #include "render/ScoreRenderer.h"
 
 #include "model/ClefScoreElement.h"

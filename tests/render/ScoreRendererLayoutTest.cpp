@@ -3,6 +3,7 @@
 
 #include "app/MusicFont.h"
 #include "app/MusicGlyphs.h"
+#include "model/SignaturesInForce.h"
 #include "model/ClefScoreElement.h"
 #include "model/DocumentScoreElement.h"
 #include "model/MeasureScoreElement.h"
@@ -53,8 +54,8 @@ TEST_F(ScoreRendererLayoutTest, FirstMeasureGetsTheClefInForceEverywhere)
     ASSERT_NE(clef, nullptr);
     EXPECT_EQ(clef->GetSign(), CLEF_G);
     for (int i = 0; i < 6; ++i) {
-        EXPECT_EQ(MeasureAt(i)->GetClef(), clef) << i;
-        EXPECT_EQ(MeasureAt(i)->GetKey(), nullptr) << i;
+        EXPECT_EQ(InForceAtMeasure(MeasureAt(i)).clef, clef) << i;
+        EXPECT_EQ(KeyInForce(MeasureAt(i)), nullptr) << i;
     }
     // The clef stands 50 into the line, centred on the G line.
     const wxPoint origin(kLeft + 50 - kHalfCellWidth, StaffY(2) - kHalfCellHeight);
@@ -189,8 +190,8 @@ TEST_F(ScoreRendererLayoutTest, ClefChangeInsideALineStandsAtItsMeasureStart)
     EXPECT_GT(BoxOf(note).x, clefEnd);
     EXPECT_LT(BoxOf(note).GetRight(), measureX + kMeasureWidth);
     EXPECT_EQ(Glyphs(MusicGlyphs::BlackNotehead).front().from.y, StaffY(0) - kHalfCellHeight);
-    EXPECT_EQ(MeasureAt(2)->GetClef(), bass);
-    EXPECT_EQ(MeasureAt(3)->GetClef(), bass);
+    EXPECT_EQ(InForceAtMeasure(MeasureAt(2)).clef, bass);
+    EXPECT_EQ(InForceAtMeasure(MeasureAt(3)).clef, bass);
 }
 
 TEST_F(ScoreRendererLayoutTest, ClefsAfterMusicStandInTheirOwnPlaceAndRuleTheNotesAfterThem)
@@ -217,8 +218,8 @@ TEST_F(ScoreRendererLayoutTest, ClefsAfterMusicStandInTheirOwnPlaceAndRuleTheNot
     EXPECT_LT(heads[1].from.x, BoxOf(treble).x);
     EXPECT_LT(BoxOf(treble).GetRight(), heads[2].from.x);
     EXPECT_LT(BoxOf(last).GetRight(), kLeft + 2 * kMeasureWidth);
-    EXPECT_EQ(measure->GetClef(), MeasureAt(0)->GetClef());
-    EXPECT_EQ(MeasureAt(2)->GetClef(), treble);
+    EXPECT_EQ(InForceAtMeasure(measure).clef, InForceAtMeasure(MeasureAt(0)).clef);
+    EXPECT_EQ(InForceAtMeasure(MeasureAt(2)).clef, treble);
 }
 
 TEST_F(ScoreRendererLayoutTest, KeySignaturesStandWhereTheClefPutsTheirNotes)
@@ -248,7 +249,7 @@ TEST_F(ScoreRendererLayoutTest, KeySignaturesStandWhereTheClefPutsTheirNotes)
             EXPECT_EQ(signs[i].from.x - signs[0].from.x, static_cast<int>(i) * step);
         }
         EXPECT_EQ(BoxOf(key).x, signs[0].from.x);
-        EXPECT_EQ(MeasureAt(0)->GetKey(), key);
+        EXPECT_EQ(KeyInForce(MeasureAt(0)), key);
     }
 }
 
@@ -334,7 +335,7 @@ TEST_F(ScoreRendererLayoutTest, TwelveEightBoxIsTwoDigitsWideAndTwoRowsHigh)
     const wxPoint anchor = eight[0].from - wxPoint(0, 50);
     EXPECT_EQ(BoxOf(meter), wxRect(anchor.x + d.left - zero.x / 2, anchor.y + d.up, 2 * zero.x,
                                    2 * (zero.y - d.up - d.bottom)));
-    EXPECT_EQ(MeasureAt(0)->GetMeter(), meter);
+    EXPECT_EQ(MeterInForce(MeasureAt(0)), meter);
 }
 
 TEST_F(ScoreRendererLayoutTest, SignaturesOfOneMeasureStayInForceUntilTheNext)
@@ -347,11 +348,11 @@ TEST_F(ScoreRendererLayoutTest, SignaturesOfOneMeasureStayInForceUntilTheNext)
     MeasureAt(0)->Add(meter);
     MeasureAt(2)->Add(second);
     Pass();
-    EXPECT_EQ(MeasureAt(1)->GetKey(), first);
-    EXPECT_EQ(MeasureAt(2)->GetKey(), second);
-    EXPECT_EQ(MeasureAt(3)->GetKey(), second);
+    EXPECT_EQ(KeyInForce(MeasureAt(1)), first);
+    EXPECT_EQ(KeyInForce(MeasureAt(2)), second);
+    EXPECT_EQ(KeyInForce(MeasureAt(3)), second);
     for (int i = 0; i < 4; ++i)
-        EXPECT_EQ(MeasureAt(i)->GetMeter(), meter);
+        EXPECT_EQ(MeterInForce(MeasureAt(i)), meter);
 }
 
 TEST_F(ScoreRendererLayoutTest, AbsurdLayoutValuesStillDraw)

@@ -122,5 +122,5 @@ void BuildEditorPiece()
                                                          EditorNote('D', 5, DURATION_QUARTER, 0, true)}),
                                   EditorNote('C', 5, DURATION_QUARTER, 0, true)}),
           EditorNote('G', 4, DURATION_QUARTER)});
-    UpdateKeysInForce(MeasureAt(staff, 0));
+    RecomputeAltersFrom(MeasureAt(staff, 0));
 }
