@@ -16,6 +16,7 @@
 #include "model/NoteScoreElement.h"
 #include "model/PitchRules.h"
 #include "model/RestScoreElement.h"
+#include "model/SignaturesInForce.h"
 #include "model/StaffScoreElement.h"
 #include "model/TieLinks.h"
 #include "model/TieScoreElement.h"
@@ -102,9 +103,13 @@ void ScoreErase::Collapse(ScoreElement* container)
 void ScoreErase::VisitDocument(DocumentScoreElement* e) { Walk(e); }
 void ScoreErase::VisitStaff(StaffScoreElement* e)
 {
+    const bool opened = OpeningClefOf(e) != nullptr;
     Walk(e);
-    // The ties left pair anew.
+    // The ties left pair anew; a staff whose opening clef was erased starts
+    // with the default clef again.
     LinkTies(e);
+    if (opened)
+        GiveOpeningClef(e);
 }
 
 void ScoreErase::VisitMeasure(MeasureScoreElement* e)

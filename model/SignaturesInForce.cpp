@@ -4,6 +4,7 @@
 #include "model/KeyScoreElement.h"
 #include "model/MeasureScoreElement.h"
 #include "model/MeterScoreElement.h"
+#include "model/StaffScoreElement.h"
 #include "model/TimeSpanningScoreElement.h"
 
 namespace {
@@ -14,6 +15,12 @@ bool HoldsMusic(const ScoreElement* element)
 {
     return element->GetChildCount() > 0 && !dynamic_cast<const TimeSpanningScoreElement*>(element)
         && !dynamic_cast<const KeyScoreElement*>(element) && !dynamic_cast<const MeterScoreElement*>(element);
+}
+
+bool IsMusic(const ScoreElement* element)
+{
+    return !dynamic_cast<const ClefScoreElement*>(element) && !dynamic_cast<const KeyScoreElement*>(element)
+        && !dynamic_cast<const MeterScoreElement*>(element);
 }
 
 bool Contains(const ScoreElement* ancestor, const ScoreElement* element)
@@ -174,4 +181,32 @@ MeterScoreElement* MeterInForce(const MeasureScoreElement* measure)
     if (MeterScoreElement* own = LastChildOf<MeterScoreElement>(measure))
         return own;
     return InForceBefore(measure).meter;
+}
+
+ClefScoreElement* OpeningClefOf(const StaffScoreElement* staff)
+{
+    auto* first = staff ? dynamic_cast<const MeasureScoreElement*>(staff->GetChild(0)) : nullptr;
+    if (!first)
+        return nullptr;
+    MeasureSignatures signatures;
+    ScanMeasureSignatures(first, signatures);
+    return signatures.openingClef;
+}
+
+bool GiveOpeningClef(StaffScoreElement* staff)
+{
+    auto* first = staff ? dynamic_cast<MeasureScoreElement*>(staff->GetChild(0)) : nullptr;
+    if (!first || OpeningClefOf(staff))
+        return false;
+    // Ahead of the music, after any key or time signature before it, where
+    // a reader of the exported file expects it.
+    auto* clef = new ClefScoreElement();
+    for (int i = 0; ScoreElement* child = first->GetChild(i); ++i) {
+        if (IsMusic(child)) {
+            first->ReplaceWithList(child, {child, clef});
+            return true;
+        }
+    }
+    first->Add(clef);
+    return true;
 }

@@ -21,6 +21,7 @@ class KeyScoreElement;
 class MeasureScoreElement;
 class MeterScoreElement;
 class ScoreElement;
+class StaffScoreElement;
 
 struct SignaturesInForce {
     ClefScoreElement* clef = nullptr;
@@ -59,3 +60,9 @@ ClefScoreElement* ClefInForceBefore(const ScoreElement* element);
 ClefScoreElement* ClefInForceAt(const MeasureScoreElement* measure, int index);
 KeyScoreElement* KeyInForce(const MeasureScoreElement* measure);
 MeterScoreElement* MeterInForce(const MeasureScoreElement* measure);
+
+// A staff begins with a clef: when its first measure has no opening clef,
+// a G clef is put first in it. Returns whether one was added.
+bool GiveOpeningClef(StaffScoreElement* staff);
+// The opening clef of the staff's first measure, or nullptr.
+ClefScoreElement* OpeningClefOf(const StaffScoreElement* staff);

@@ -5,6 +5,7 @@
 #include "model/MeasureScoreElement.h"
 #include "model/RestScoreElement.h"
 #include "model/ScoreCodes.h"
+#include "model/SignaturesInForce.h"
 #include "model/StaffScoreElement.h"
 #include "model/TieLinks.h"
 #include "model/TimeSpanningScoreElement.h"
@@ -210,7 +211,9 @@ void MusicXMLImporter::Finish()
         if (divisions > 0)
             m_walk.staff->SetDivisions(static_cast<int>(divisions));
         ChooseMissingStems(m_walk.staff, m_walk.unstemmed);
-        // Its ties pair as the score's rule says.
+        // A staff the file gives no clef starts with the default one; its
+        // ties pair as the score's rule says.
+        GiveOpeningClef(m_walk.staff);
         LinkTies(m_walk.staff);
         m_score->Add(m_walk.staff);
         m_walk.staff = nullptr;

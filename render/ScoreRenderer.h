@@ -1,10 +1,11 @@
 // The visitor that draws the score tree on a device context and, while
 // drawing, lays it out: it cuts the staff into lines of measures and the
 // lines into pages, places every symbol, and records on each element the box
-// it was drawn in (its Appearance). The clef, key and time signature in
-// force are its own running state, tie partners are the score's links
-// (model/TieLinks.h); a staff whose first measure has no clef gets a G clef
-// added. Every pass lays out the whole score, except the
+// it was drawn in (its Appearance). It reads the score and changes nothing
+// of it: the clef, key and time signature in force are its own running
+// state, tie partners are the score's links (model/TieLinks.h), and a staff
+// whose first measure has no clef is drawn with the default G clef without
+// one being added. Every pass lays out the whole score, except the
 // lines it can take as an earlier pass left them (ScoreRendererLines.cpp);
 // only what meets the device context's clipping box is really drawn.
 //
@@ -206,6 +207,9 @@ private:
     // Kept between passes: a layout file that cannot be read keeps the
     // previous measure width.
     int m_measureWidth = -1;
+    // The clef drawn at the start of a staff that has none of its own (the
+    // default G clef); never part of the tree.
+    const ClefScoreElement m_defaultClef;
 
     // Everything one pass builds up, begun afresh by assignment at the
     // start of every pass and dropped at its end: no element of the tree is

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <limits>
 #include <string>
 
 #include "app/MusicGlyphs.h"
@@ -34,14 +33,11 @@ void ScoreRenderer::DrawMeasureClef()
         clef->GetAppearance()->SetRect(DrawClef(*clef, true));
         m_pass.clefInForce = clef;
     } else if (m_pass.staffStart) {
-        // The first measure of a staff always gets a clef: a G clef, added
-        // to the tree ahead of the measure's notes (where a reader of the
-        // exported file expects it) and drawn in the measure's colour.
-        auto* added = new ClefScoreElement();
-        added->SetSign(CLEF_G);
-        m_pass.measure->InsertByPosition(std::numeric_limits<int>::min(), added);
-        added->GetAppearance()->SetRect(DrawClef(*added, true));
-        m_pass.clefInForce = added;
+        // A staff always starts with a clef: one without a clef of its own
+        // (New and Import give it one) shows the default G clef, drawn in
+        // the measure's colour.
+        DrawClef(m_defaultClef, true);
+        m_pass.clefInForce = &m_defaultClef;
     } else if (m_pass.courtesyClef && m_pass.clefInForce) {
         SelectColourFor(m_pass.clefInForce);
         DrawClef(*m_pass.clefInForce, true);

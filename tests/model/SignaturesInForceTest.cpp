@@ -1,6 +1,6 @@
 // The clef, key and time signature in force, asked of the tree: at a
 // measure, before an element, at an index; the running state of a walk
-// over measures agrees with the queries.
+// over measures agrees with the queries; a staff opens with a clef.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -114,6 +114,47 @@ TEST_F(SignaturesInForceTest, NothingInForceOutsideAStaffOrBeforeAnyClef)
     auto* lone = Holding<MeasureScoreElement>({MakeClef(CLEF_F), MakeNote('C', 3)});
     EXPECT_EQ(ClefInForceBefore(lone->GetChild(1)), lone->GetChild(0));
     DestroyDetached(lone);
+}
+
+TEST_F(SignaturesInForceTest, AStaffOpensWithAClefAheadOfItsMusic)
+{
+    struct Case {
+        const char* what;
+        std::vector<int> kinds; // 0 note, 1 time, 2 clef F
+        int clefIndex;          // where the G clef lands, -1: none added
+    };
+    const Case cases[] = {
+        {"empty measure", {}, 0},
+        {"time then note", {1, 0}, 1},
+        {"note then clef", {0, 2}, 0},
+        {"own clef", {2, 0}, -1},
+        {"time then own clef", {1, 2, 0}, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        StaffScoreElement* each = new StaffScoreElement();
+        auto* first = new MeasureScoreElement();
+        for (int kind : c.kinds)
+            first->Add(kind == 0 ? static_cast<ScoreElement*>(MakeNote('C', 4))
+                                 : kind == 1 ? static_cast<ScoreElement*>(MakeMeter(2, 4)) : MakeClef(CLEF_F));
+        each->Add(first);
+        each->Add(new MeasureScoreElement());
+        const int before = first->GetChildCount();
+        EXPECT_EQ(GiveOpeningClef(each), c.clefIndex >= 0);
+        EXPECT_EQ(first->GetChildCount(), before + (c.clefIndex >= 0 ? 1 : 0));
+        if (c.clefIndex >= 0) {
+            auto* clef = dynamic_cast<ClefScoreElement*>(first->GetChild(c.clefIndex));
+            ASSERT_NE(clef, nullptr);
+            EXPECT_EQ(clef->GetSign(), CLEF_G);
+            EXPECT_EQ(OpeningClefOf(each), clef);
+        }
+        // A second call changes nothing.
+        EXPECT_FALSE(GiveOpeningClef(each));
+        DestroyDetached(each);
+    }
+    StaffScoreElement* none = new StaffScoreElement();
+    EXPECT_FALSE(GiveOpeningClef(none));
+    DestroyDetached(none);
 }
 
 } // namespace

@@ -45,42 +45,34 @@ TEST_F(ScoreRendererLayoutTest, NewScoreLaysFourMeasuresOf475PerLineWithLines400
     }
 }
 
-TEST_F(ScoreRendererLayoutTest, FirstMeasureGetsTheClefInForceEverywhere)
+TEST_F(ScoreRendererLayoutTest, StaffOpensWithItsClefOrTheDefaultOneWithoutAddingIt)
 {
-    NewScore(6);
-    Pass();
-    ASSERT_EQ(MeasureAt(0)->GetChildCount(), 1);
-    auto* clef = dynamic_cast<ClefScoreElement*>(MeasureAt(0)->GetChild(0));
-    ASSERT_NE(clef, nullptr);
-    EXPECT_EQ(clef->GetSign(), CLEF_G);
-    for (int i = 0; i < 6; ++i) {
-        EXPECT_EQ(InForceAtMeasure(MeasureAt(i)).clef, clef) << i;
-        EXPECT_EQ(KeyInForce(MeasureAt(i)), nullptr) << i;
-    }
-    // The clef stands 50 into the line, centred on the G line.
+    // The clef stands 50 into the line, centred on the G line, whether the
+    // staff holds it or is drawn with the default one.
     const wxPoint origin(kLeft + 50 - kHalfCellWidth, StaffY(2) - kHalfCellHeight);
-    EXPECT_EQ(BoxOf(clef).GetTopLeft(), origin + wxPoint(0, MusicFont::GetInstance()->GetBoundingBoxDifference(38).up));
-    // A second pass keeps the one clef.
-    Pass();
-    EXPECT_EQ(MeasureAt(0)->GetChildCount(), 1);
-}
-
-TEST_F(ScoreRendererLayoutTest, AddedClefGoesAheadOfTheFirstMeasuresNotes)
-{
-    NewScore(2);
-    MeasureAt(0)->Add(Meter(3, 4));
-    NoteScoreElement* note = Note('C', 5);
-    MeasureAt(0)->Add(note);
-    Pass();
-    ASSERT_EQ(MeasureAt(0)->GetChildCount(), 3);
-    EXPECT_NE(dynamic_cast<MeterScoreElement*>(MeasureAt(0)->GetChild(0)), nullptr);
-    EXPECT_NE(dynamic_cast<ClefScoreElement*>(MeasureAt(0)->GetChild(1)), nullptr);
-    EXPECT_EQ(MeasureAt(0)->GetChild(2), note);
+    for (bool own : {false, true}) {
+        SCOPED_TRACE(own ? "own clef" : "default clef");
+        StaffScoreElement* staff = NewScore(6);
+        if (own)
+            GiveOpeningClef(staff);
+        const int children = MeasureAt(0)->GetChildCount();
+        Pass();
+        EXPECT_EQ(MeasureAt(0)->GetChildCount(), children);
+        const std::vector<Stroke> clefs = Glyphs(MusicGlyphs::GClef);
+        ASSERT_EQ(clefs.size(), 2u);
+        EXPECT_EQ(clefs[0].from, origin);
+        if (own) {
+            EXPECT_EQ(BoxOf(MeasureAt(0)->GetChild(0)).GetTopLeft(),
+                      origin + wxPoint(0, MusicFont::GetInstance()->GetBoundingBoxDifference(38).up));
+        }
+        Pass();
+        EXPECT_EQ(MeasureAt(0)->GetChildCount(), children);
+    }
 }
 
 TEST_F(ScoreRendererLayoutTest, LinesAfterTheFirstRepeatTheClefWithoutTouchingItsBox)
 {
-    NewScore(9);
+    GiveOpeningClef(NewScore(9));
     Pass();
     auto* clef = dynamic_cast<ClefScoreElement*>(MeasureAt(0)->GetChild(0));
     ASSERT_NE(clef, nullptr);
