@@ -1,6 +1,6 @@
 // Alterations from keys and earlier accidentals: FindPrecedingAccidental,
-// ComputeAlter, RecomputeAlters, FindPreviousKey, FindKeyInForce and
-// UpdateKeysInForce.
+// ComputeAlter, RecomputeAlters, FindPreviousKey and RecomputeAltersFrom
+// (with the key in force a query of the staff).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +12,7 @@
 #include "model/ScoreCodes.h"
 #include "model/StaffScoreElement.h"
 #include "support/ModelBuilders.h"
+#include "support/StaffFixture.h"
 
 namespace {
 
@@ -24,18 +25,6 @@ NoteScoreElement* Unset(NoteScoreElement* note)
     note->SetAlter(UNTOUCHED);
     return note;
 }
-
-struct StaffFixture : ::testing::Test {
-    StaffScoreElement* staff = new StaffScoreElement();
-    ~StaffFixture() override { DestroyDetached(staff); }
-
-    MeasureScoreElement* AddMeasure(std::initializer_list<ScoreElement*> content)
-    {
-        auto* measure = Holding<MeasureScoreElement>(content);
-        staff->Add(measure);
-        return measure;
-    }
-};
 
 using ComputeAlterTest = StaffFixture;
 

@@ -12,6 +12,7 @@
 #include "model/StaffScoreElement.h"
 #include "model/TupletScoreElement.h"
 #include "support/ModelBuilders.h"
+#include "support/StaffFixture.h"
 
 namespace {
 
@@ -23,17 +24,7 @@ MeterScoreElement* MakeMeter(int beats, int beatType)
     return meter;
 }
 
-struct SignaturesInForceTest : ::testing::Test {
-    StaffScoreElement* staff = new StaffScoreElement();
-    ~SignaturesInForceTest() override { DestroyDetached(staff); }
-
-    MeasureScoreElement* AddMeasure(std::initializer_list<ScoreElement*> content)
-    {
-        auto* measure = Holding<MeasureScoreElement>(content);
-        staff->Add(measure);
-        return measure;
-    }
-};
+using SignaturesInForceTest = StaffFixture;
 
 TEST_F(SignaturesInForceTest, ClefsRuleFromWhereTheyStandKeysAndTimesFromTheirMeasuresStart)
 {
