@@ -1,26 +1,24 @@
 #include "model/SignaturesInForce.h"
 
 #include "model/ClefScoreElement.h"
+#include "model/ElementKind.h"
 #include "model/KeyScoreElement.h"
 #include "model/MeasureScoreElement.h"
 #include "model/MeterScoreElement.h"
 #include "model/StaffScoreElement.h"
-#include "model/TimeSpanningScoreElement.h"
 
 namespace {
 
-// Containers of music that a reading-order walk enters (chords, triplets);
-// notes and rests hold only their marks.
-bool HoldsMusic(const ScoreElement* element)
+// The containers a walk for clefs enters: triplets (a clef may change
+// inside one); chords hold only notes, notes and rests only their marks.
+bool HoldsClefs(ElementKind kind)
 {
-    return element->GetChildCount() > 0 && !dynamic_cast<const TimeSpanningScoreElement*>(element)
-        && !dynamic_cast<const KeyScoreElement*>(element) && !dynamic_cast<const MeterScoreElement*>(element);
+    return kind == ElementKind::Tuplet;
 }
 
-bool IsMusic(const ScoreElement* element)
+bool IsMusic(ElementKind kind)
 {
-    return !dynamic_cast<const ClefScoreElement*>(element) && !dynamic_cast<const KeyScoreElement*>(element)
-        && !dynamic_cast<const MeterScoreElement*>(element);
+    return kind != ElementKind::Clef && kind != ElementKind::Key && kind != ElementKind::Meter;
 }
 
 bool Contains(const ScoreElement* ancestor, const ScoreElement* element)
@@ -42,9 +40,10 @@ bool LastClefBefore(const ScoreElement* container, int end, const ScoreElement* 
             break;
         if (target && child == target)
             return true;
-        if (auto* clef = dynamic_cast<ClefScoreElement*>(child)) {
-            last = clef;
-        } else if (HoldsMusic(child)) {
+        const ElementKind kind = KindOf(child);
+        if (kind == ElementKind::Clef) {
+            last = static_cast<ClefScoreElement*>(child);
+        } else if (HoldsClefs(kind)) {
             if (LastClefBefore(child, child->GetChildCount(), target, last))
                 return true;
         } else if (target && Contains(child, target)) {
@@ -61,45 +60,60 @@ ClefScoreElement* LastClefOf(const ScoreElement* measure)
     return last;
 }
 
+// The measure's last child of the kind (a key or time signature).
 template <class T>
-T* LastChildOf(const ScoreElement* measure)
+T* LastChildOf(const ScoreElement* measure, ElementKind wanted)
 {
-    for (int i = measure->GetChildCount() - 1; i >= 0; --i)
-        if (auto* found = dynamic_cast<T*>(measure->GetChild(i)))
-            return found;
+    for (int i = measure->GetChildCount() - 1; i >= 0; --i) {
+        ScoreElement* child = measure->GetChild(i);
+        if (KindOf(child) == wanted)
+            return static_cast<T*>(child);
+    }
     return nullptr;
 }
 
-// What is in force at the end of the measures of the staff before
-// `measure`: the nearest of each kind, looking back.
-SignaturesInForce InForceBefore(const MeasureScoreElement* measure)
+KeyScoreElement* LastKeyOf(const ScoreElement* measure)
+{
+    return LastChildOf<KeyScoreElement>(measure, ElementKind::Key);
+}
+
+MeterScoreElement* LastMeterOf(const ScoreElement* measure)
+{
+    return LastChildOf<MeterScoreElement>(measure, ElementKind::Meter);
+}
+
+// What of each kind asked for is in force at the end of the measures of
+// the staff before `measure`: the nearest of each, looking back.
+SignaturesInForce InForceBefore(const MeasureScoreElement* measure, bool clef, bool key, bool meter)
 {
     SignaturesInForce found;
     const ScoreElement* staff = measure->GetParent();
     if (!staff)
         return found;
-    bool clef = false;
-    bool key = false;
-    bool meter = false;
-    for (int m = staff->IndexOf(measure) - 1; m >= 0 && !(clef && key && meter); --m) {
+    for (int m = staff->IndexOf(measure) - 1; m >= 0 && (clef || key || meter); --m) {
         const ScoreElement* each = staff->GetChild(m);
-        if (!dynamic_cast<const MeasureScoreElement*>(each))
+        if (KindOf(each) != ElementKind::Measure)
             continue;
-        if (!clef && (found.clef = LastClefOf(each)))
-            clef = true;
-        if (!key && (found.key = LastChildOf<KeyScoreElement>(each)))
-            key = true;
-        if (!meter && (found.meter = LastChildOf<MeterScoreElement>(each)))
-            meter = true;
+        if (clef && (found.clef = LastClefOf(each)))
+            clef = false;
+        if (key && (found.key = LastKeyOf(each)))
+            key = false;
+        if (meter && (found.meter = LastMeterOf(each)))
+            meter = false;
     }
     return found;
+}
+
+SignaturesInForce InForceBefore(const MeasureScoreElement* measure)
+{
+    return InForceBefore(measure, true, true, true);
 }
 
 const MeasureScoreElement* MeasureOf(const ScoreElement* element)
 {
     for (const ScoreElement* e = element ? element->GetParent() : nullptr; e; e = e->GetParent())
-        if (auto* measure = dynamic_cast<const MeasureScoreElement*>(e))
-            return measure;
+        if (KindOf(e) == ElementKind::Measure)
+            return static_cast<const MeasureScoreElement*>(e);
     return nullptr;
 }
 
@@ -112,15 +126,14 @@ void ScanMeasureSignatures(const MeasureScoreElement* measure, MeasureSignatures
     signatures.meters.clear();
     bool music = false;
     for (int i = 0; ScoreElement* child = measure->GetChild(i); ++i) {
-        if (auto* clef = dynamic_cast<ClefScoreElement*>(child)) {
+        switch (KindOf(child)) {
+        case ElementKind::Clef:
             if (!signatures.openingClef && !music)
-                signatures.openingClef = clef;
-        } else if (auto* key = dynamic_cast<KeyScoreElement*>(child)) {
-            signatures.keys.push_back(key);
-        } else if (auto* meter = dynamic_cast<MeterScoreElement*>(child)) {
-            signatures.meters.push_back(meter);
-        } else {
-            music = true;
+                signatures.openingClef = static_cast<ClefScoreElement*>(child);
+            break;
+        case ElementKind::Key: signatures.keys.push_back(static_cast<KeyScoreElement*>(child)); break;
+        case ElementKind::Meter: signatures.meters.push_back(static_cast<MeterScoreElement*>(child)); break;
+        default: music = true; break;
         }
     }
 }
@@ -130,9 +143,9 @@ SignaturesInForce NextMeasureInForce(const SignaturesInForce& before, const Meas
     SignaturesInForce after = before;
     if (ClefScoreElement* clef = LastClefOf(measure))
         after.clef = clef;
-    if (KeyScoreElement* key = LastChildOf<KeyScoreElement>(measure))
+    if (KeyScoreElement* key = LastKeyOf(measure))
         after.key = key;
-    if (MeterScoreElement* meter = LastChildOf<MeterScoreElement>(measure))
+    if (MeterScoreElement* meter = LastMeterOf(measure))
         after.meter = meter;
     return after;
 }
@@ -159,35 +172,36 @@ ClefScoreElement* ClefInForceBefore(const ScoreElement* element)
         return nullptr;
     ClefScoreElement* last = nullptr;
     LastClefBefore(measure, measure->GetChildCount(), element, last);
-    return last ? last : InForceBefore(measure).clef;
+    return last ? last : InForceBefore(measure, true, false, false).clef;
 }
 
 ClefScoreElement* ClefInForceAt(const MeasureScoreElement* measure, int index)
 {
     ClefScoreElement* last = nullptr;
     LastClefBefore(measure, index, nullptr, last);
-    return last ? last : InForceBefore(measure).clef;
+    return last ? last : InForceBefore(measure, true, false, false).clef;
 }
 
 KeyScoreElement* KeyInForce(const MeasureScoreElement* measure)
 {
-    if (KeyScoreElement* own = LastChildOf<KeyScoreElement>(measure))
+    if (KeyScoreElement* own = LastKeyOf(measure))
         return own;
-    return InForceBefore(measure).key;
+    return InForceBefore(measure, false, true, false).key;
 }
 
 MeterScoreElement* MeterInForce(const MeasureScoreElement* measure)
 {
-    if (MeterScoreElement* own = LastChildOf<MeterScoreElement>(measure))
+    if (MeterScoreElement* own = LastMeterOf(measure))
         return own;
-    return InForceBefore(measure).meter;
+    return InForceBefore(measure, false, false, true).meter;
 }
 
 ClefScoreElement* OpeningClefOf(const StaffScoreElement* staff)
 {
-    auto* first = staff ? dynamic_cast<const MeasureScoreElement*>(staff->GetChild(0)) : nullptr;
-    if (!first)
+    const ScoreElement* child = staff ? staff->GetChild(0) : nullptr;
+    if (!child || KindOf(child) != ElementKind::Measure)
         return nullptr;
+    auto* first = static_cast<const MeasureScoreElement*>(child);
     MeasureSignatures signatures;
     ScanMeasureSignatures(first, signatures);
     return signatures.openingClef;
@@ -202,7 +216,7 @@ bool GiveOpeningClef(StaffScoreElement* staff)
     // a reader of the exported file expects it.
     auto* clef = new ClefScoreElement();
     for (int i = 0; ScoreElement* child = first->GetChild(i); ++i) {
-        if (IsMusic(child)) {
+        if (IsMusic(KindOf(child))) {
             first->ReplaceWithList(child, {child, clef});
             return true;
         }

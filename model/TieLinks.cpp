@@ -3,11 +3,9 @@
 #include <iterator>
 #include <vector>
 
-#include "model/ChordScoreElement.h"
-#include "model/MeasureScoreElement.h"
+#include "model/ElementKind.h"
 #include "model/NoteScoreElement.h"
 #include "model/PitchRules.h"
-#include "model/StaffScoreElement.h"
 #include "model/TieScoreElement.h"
 
 namespace {
@@ -17,80 +15,85 @@ public:
     void Walk(ScoreElement* container)
     {
         for (int i = 0; ScoreElement* child = container->GetChild(i); ++i) {
-            if (auto* note = dynamic_cast<NoteScoreElement*>(child)) {
-                Event(note);
-            } else if (dynamic_cast<ChordScoreElement*>(child)) {
-                Event(child);
-            } else if (!dynamic_cast<TimeSpanningScoreElement*>(child)) {
-                Walk(child);
+            switch (KindOf(child)) {
+            case ElementKind::Note: Event(child, true); break;
+            case ElementKind::Chord: Event(child, false); break;
+            case ElementKind::Measure:
+            case ElementKind::Tuplet: Walk(child); break;
+            default: break;
             }
         }
     }
 
 private:
+    struct End {
+        TieScoreElement* tie;
+        const NoteScoreElement* note;
+    };
+
     // A note, or a chord's notes sounding together: their stops meet
     // starts of earlier notes, then their starts wait.
-    void Event(ScoreElement* event)
+    void Event(ScoreElement* event, bool single)
     {
-        notes.clear();
-        if (auto* note = dynamic_cast<NoteScoreElement*>(event))
-            notes.push_back(note);
+        m_ends.clear();
+        if (single)
+            CollectEnds(static_cast<NoteScoreElement*>(event));
         else
             for (int i = 0; ScoreElement* child = event->GetChild(i); ++i)
-                if (auto* member = dynamic_cast<NoteScoreElement*>(child))
-                    notes.push_back(member);
-        for (NoteScoreElement* note : notes)
-            for (int i = 0; ScoreElement* child = note->GetChild(i); ++i)
-                if (auto* tie = dynamic_cast<TieScoreElement*>(child))
-                    if (!tie->IsStart())
-                        tie->SetPartner(TakeWaiting(note));
-        for (NoteScoreElement* note : notes)
-            for (int i = 0; ScoreElement* child = note->GetChild(i); ++i)
-                if (auto* tie = dynamic_cast<TieScoreElement*>(child))
-                    if (tie->IsStart()) {
-                        tie->SetPartner(nullptr);
-                        waiting.push_back(Waiting{tie, note});
-                    }
+                if (KindOf(child) == ElementKind::Note)
+                    CollectEnds(static_cast<NoteScoreElement*>(child));
+        for (const End& end : m_ends)
+            if (!end.tie->IsStart())
+                end.tie->SetPartner(TakeWaiting(end.note));
+        for (const End& end : m_ends)
+            if (end.tie->IsStart()) {
+                end.tie->SetPartner(nullptr);
+                m_waiting.push_back(end);
+            }
+    }
+
+    void CollectEnds(const NoteScoreElement* note)
+    {
+        for (int i = 0; ScoreElement* child = note->GetChild(i); ++i)
+            if (KindOf(child) == ElementKind::Tie)
+                m_ends.push_back(End{static_cast<TieScoreElement*>(child), note});
     }
 
     TieScoreElement* TakeWaiting(const NoteScoreElement* note)
     {
-        for (auto it = waiting.rbegin(); it != waiting.rend(); ++it) {
+        for (auto it = m_waiting.rbegin(); it != m_waiting.rend(); ++it) {
             if (SamePitch(it->note, note)) {
                 TieScoreElement* start = it->tie;
-                waiting.erase(std::next(it).base());
+                m_waiting.erase(std::next(it).base());
                 return start;
             }
         }
         return nullptr;
     }
 
-    struct Waiting {
-        TieScoreElement* tie;
-        const NoteScoreElement* note;
-    };
-    std::vector<Waiting> waiting;
-    std::vector<NoteScoreElement*> notes;
+    std::vector<End> m_waiting;
+    std::vector<End> m_ends;
 };
 
 } // namespace
 
 void LinkTies(ScoreElement* element)
 {
-    if (!element || dynamic_cast<TimeSpanningScoreElement*>(element))
+    if (!element)
         return;
-    if (auto* measure = dynamic_cast<MeasureScoreElement*>(element)) {
+    switch (KindOf(element)) {
+    case ElementKind::Measure:
         // A measure of a staff links with its staff; a lone one by itself.
-        if (dynamic_cast<StaffScoreElement*>(measure->GetParent()))
-            LinkTies(measure->GetParent());
+        if (element->GetParent() && KindOf(element->GetParent()) == ElementKind::Staff)
+            LinkTies(element->GetParent());
         else
-            StaffTies().Walk(measure);
-        return;
+            StaffTies().Walk(element);
+        break;
+    case ElementKind::Staff: StaffTies().Walk(element); break;
+    case ElementKind::Document:
+        for (int i = 0; ScoreElement* child = element->GetChild(i); ++i)
+            LinkTies(child);
+        break;
+    default: break;
     }
-    if (dynamic_cast<StaffScoreElement*>(element)) {
-        StaffTies().Walk(element);
-        return;
-    }
-    for (int i = 0; ScoreElement* child = element->GetChild(i); ++i)
-        LinkTies(child);
 }
