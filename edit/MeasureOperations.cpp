@@ -13,7 +13,6 @@
 #include "model/PitchRules.h"
 #include "model/SignaturesInForce.h"
 #include "model/StaffScoreElement.h"
-#include "model/TieLinks.h"
 #include "model/Traversal.h"
 
 namespace {
@@ -93,6 +92,5 @@ MeasureRemoval RemoveMeasures(int count)
         DetachTiesBelow(measure);
         DestroyDetached(measure);
     }
-    LinkTies(staff);
     return MeasureRemoval::Removed;
 }

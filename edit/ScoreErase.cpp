@@ -18,7 +18,6 @@
 #include "model/RestScoreElement.h"
 #include "model/SignaturesInForce.h"
 #include "model/StaffScoreElement.h"
-#include "model/TieLinks.h"
 #include "model/TieScoreElement.h"
 #include "model/Traversal.h"
 #include "model/TupletScoreElement.h"
@@ -105,9 +104,9 @@ void ScoreErase::VisitStaff(StaffScoreElement* e)
 {
     const bool opened = OpeningClefOf(e) != nullptr;
     Walk(e);
-    // The ties left pair anew; a staff whose opening clef was erased starts
-    // with the default clef again.
-    LinkTies(e);
+    // Ties go with their partners, which leaves the others paired as the
+    // score's rule says (LinkTies). A staff whose opening clef was erased
+    // starts with the default clef again.
     if (opened)
         GiveOpeningClef(e);
 }

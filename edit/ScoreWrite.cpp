@@ -47,9 +47,6 @@ void ScoreWrite::Run(ScoreElement* element)
         return;
     m_element = element;
     Root()->Accept(*this);
-    // The ties of the staff written into pair anew.
-    if (m_measure)
-        LinkTies(m_measure);
     // Still held: the element reached no measure, or no rule placed it.
     if (m_element && !m_element->GetParent())
         DestroyDetached(m_element);
@@ -94,6 +91,9 @@ void ScoreWrite::VisitMeasure(MeasureScoreElement* e)
     m_staffPosition = StaffGeometry::PositionAt(e->GetAppearance()->GetRect(), ReferencePoint().y);
     if (dynamic_cast<TieScoreElement*>(m_element)) {
         WriteTies();
+        // New ends: the staff's ties pair anew. Every other write only
+        // takes ends out, with their partners (LinkTies keeps then).
+        LinkTies(e);
         // The tie element only marks the request.
         DestroyDetached(m_element);
         m_element = nullptr;

@@ -8,6 +8,12 @@
 // in the staff. A start that no stop meets, and a stop with no start
 // waiting, have no partner. A staff holds one voice, so matching within
 // the staff is matching by voice and staff; ends never pair across staves.
+//
+// Each pitch's waiting starts behave as a stack, so taking out an end
+// together with its partner, or an end that has none, leaves every other
+// end with the partner the rule gives it: an edit that only takes ends out
+// (erasing, replacing a note, removing measures) needs no relinking. An
+// edit that puts ends in (a tie written, an import, an undo) relinks.
 #pragma once
 
 class ScoreElement;

@@ -3,11 +3,14 @@
 // rule gives it, so linking twice changes nothing.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <random>
 #include <vector>
 
 #include "model/ChordScoreElement.h"
 #include "model/DocumentScoreElement.h"
 #include "model/ElementRelease.h"
+#include "model/PitchRules.h"
 #include "model/ScoreDeleter.h"
 #include "model/StaffScoreElement.h"
 #include "model/TieLinks.h"
@@ -97,6 +100,77 @@ TEST(TieLinks, EndsNeverPairAcrossStavesNorWithinOneChord)
     EXPECT_EQ(chordStop->GetPartner(), nullptr);
     EXPECT_EQ(afterStop->GetPartner(), chordStart);
     ScoreDeleter().DeleteAll();
+}
+
+// Every tie end of the staff with its partner.
+std::map<const TieScoreElement*, const TieScoreElement*> Partners(ScoreElement* element)
+{
+    std::map<const TieScoreElement*, const TieScoreElement*> partners;
+    for (int i = 0; ScoreElement* child = element->GetChild(i); ++i) {
+        if (auto* tie = dynamic_cast<TieScoreElement*>(child))
+            partners[tie] = tie->GetPartner();
+        for (const auto& entry : Partners(child))
+            partners.insert(entry);
+    }
+    return partners;
+}
+
+void CollectTies(ScoreElement* element, std::vector<TieScoreElement*>& ties)
+{
+    for (int i = 0; ScoreElement* child = element->GetChild(i); ++i) {
+        if (auto* tie = dynamic_cast<TieScoreElement*>(child))
+            ties.push_back(tie);
+        CollectTies(child, ties);
+    }
+}
+
+TEST(TieLinks, TakingOutEndsWithTheirPartnersLeavesTheOthersAsTheRuleGives)
+{
+    // Random staves of three pitches with random ends (chords among them);
+    // ends are taken out as the eraser and the writer do: an end with its
+    // partner, or a note with its ends and their partners.
+    std::mt19937 random(23);
+    for (int round = 0; round < 40; ++round) {
+        SCOPED_TRACE(round);
+        auto* staff = new StaffScoreElement();
+        for (int m = 0; m < 4; ++m) {
+            auto* measure = new MeasureScoreElement();
+            for (int e = 0; e < 4; ++e) {
+                auto make = [&random]() {
+                    NoteScoreElement* made = MakeNote("CDE"[random() % 3], 4);
+                    for (int k = static_cast<int>(random() % 3); k > 0; --k)
+                        AddEnd(made, random() % 2 == 0);
+                    return made;
+                };
+                if (random() % 4 == 0)
+                    measure->Add(Holding<ChordScoreElement>({make(), make()}));
+                else
+                    measure->Add(make());
+            }
+            staff->Add(measure);
+        }
+        LinkTies(staff);
+        for (int step = 0; step < 6; ++step) {
+            std::vector<TieScoreElement*> ties;
+            CollectTies(staff, ties);
+            if (ties.empty())
+                break;
+            TieScoreElement* tie = ties[random() % ties.size()];
+            if (random() % 2 == 0) {
+                if (TieScoreElement* partner = tie->GetPartner())
+                    DestroyDetached(partner);
+                DestroyDetached(tie);
+            } else {
+                auto* note = static_cast<NoteScoreElement*>(tie->GetParent());
+                DetachPartnerTies(note);
+                DestroyDetached(note);
+            }
+            const auto before = Partners(staff);
+            LinkTies(staff);
+            EXPECT_EQ(Partners(staff), before) << "step " << step;
+        }
+        DestroyDetached(staff);
+    }
 }
 
 } // namespace
