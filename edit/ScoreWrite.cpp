@@ -92,7 +92,8 @@ void ScoreWrite::VisitMeasure(MeasureScoreElement* e)
     if (dynamic_cast<TieScoreElement*>(m_element)) {
         WriteTies();
         // New ends: the staff's ties pair anew. Every other write only
-        // takes ends out, with their partners (LinkTies keeps then).
+        // takes ends out with their partners, which keeps the links the
+        // rule gives (LinkTies).
         LinkTies(e);
         // The tie element only marks the request.
         DestroyDetached(m_element);

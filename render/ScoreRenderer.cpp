@@ -25,7 +25,6 @@ ScoreRenderer::ScoreRenderer() : m_root(DocumentScoreElement::GetInstance()) {}
 
 ScoreRenderer::~ScoreRenderer() = default;
 
-
 void ScoreRenderer::Draw(wxDC& dc)
 {
     // A context that cannot draw (a memory DC without a bitmap) cannot

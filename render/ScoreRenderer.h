@@ -19,8 +19,8 @@
 #include <wx/gdicmn.h>
 
 #include "model/Appearance.h"
-#include "model/ScoreElement.h"
 #include "model/ClefScoreElement.h"
+#include "model/ScoreElement.h"
 #include "model/ScoreElementVisitor.h"
 #include "model/SignaturesInForce.h"
 #include "render/ChordLayout.h"
