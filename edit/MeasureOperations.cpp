@@ -11,6 +11,7 @@
 #include "model/MeasureScoreElement.h"
 #include "model/NoteScoreElement.h"
 #include "model/PitchRules.h"
+#include "model/SignaturesInForce.h"
 #include "model/StaffScoreElement.h"
 #include "model/Traversal.h"
 
@@ -48,6 +49,9 @@ bool AddMeasures(int count)
     auto* last = dynamic_cast<MeasureScoreElement*>(staff->GetChild(staff->GetChildCount() - 1));
     for (int i = 0; i < count; ++i)
         staff->Add(new MeasureScoreElement());
+    // A staff that had lost all its measures starts with a clef again.
+    if (!last)
+        GiveOpeningClef(staff);
     // A final bar that only ends the piece moves to the new end; repeats
     // and endings stay where they are.
     if (!last || count <= 0)

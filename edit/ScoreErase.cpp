@@ -17,6 +17,7 @@
 #include "model/NoteScoreElement.h"
 #include "model/PitchRules.h"
 #include "model/RestScoreElement.h"
+#include "model/SignaturesInForce.h"
 #include "model/StaffScoreElement.h"
 #include "model/TieScoreElement.h"
 #include "model/Traversal.h"
@@ -100,7 +101,16 @@ void ScoreErase::Collapse(ScoreElement* container)
 }
 
 void ScoreErase::VisitDocument(DocumentScoreElement* e) { Walk(e); }
-void ScoreErase::VisitStaff(StaffScoreElement* e) { Walk(e); }
+void ScoreErase::VisitStaff(StaffScoreElement* e)
+{
+    const bool opened = OpeningClefOf(e) != nullptr;
+    Walk(e);
+    // Ties go with their partners, which leaves the others paired as the
+    // score's rule says (LinkTies). A staff whose opening clef was erased
+    // starts with the default clef again.
+    if (opened)
+        GiveOpeningClef(e);
+}
 
 void ScoreErase::VisitMeasure(MeasureScoreElement* e)
 {
@@ -196,7 +206,7 @@ void ScoreErase::VisitKey(KeyScoreElement* e)
     Release(e);
     // The key before it (or none) rules again until the next key.
     if (m_measure)
-        UpdateKeysInForce(m_measure);
+        RecomputeAltersFrom(m_measure);
 }
 
 void ScoreErase::VisitChord(ChordScoreElement* e)

@@ -11,6 +11,7 @@
 #include "model/ScoreCodes.h"
 #include "model/StaffGeometry.h"
 #include "model/StaffScoreElement.h"
+#include "model/TieLinks.h"
 #include "model/TieScoreElement.h"
 #include "model/Traversal.h"
 
@@ -90,6 +91,10 @@ void ScoreWrite::VisitMeasure(MeasureScoreElement* e)
     m_staffPosition = StaffGeometry::PositionAt(e->GetAppearance()->GetRect(), ReferencePoint().y);
     if (dynamic_cast<TieScoreElement*>(m_element)) {
         WriteTies();
+        // New ends: the staff's ties pair anew. Every other write only
+        // takes ends out with their partners, which keeps the links the
+        // rule gives (LinkTies).
+        LinkTies(e);
         // The tie element only marks the request.
         DestroyDetached(m_element);
         m_element = nullptr;

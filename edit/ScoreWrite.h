@@ -16,6 +16,7 @@
 
 #include "model/ScoreElementVisitor.h"
 
+class ClefScoreElement;
 class DocumentScoreElement;
 class ScoreElement;
 class TimeSpanningScoreElement;
@@ -58,6 +59,8 @@ private:
     bool IsWritten(const ScoreElement* element) const { return element == m_element; }
 
     // Notes and rests (ScoreWriteNotes.cpp).
+    // The note's step and octave: the click's staff position under `clef`.
+    void SetPitchUnder(NoteScoreElement* note, const ClefScoreElement* clef) const;
     void WriteOnNote(ScoreElement* container, NoteScoreElement* old, NoteScoreElement* note, bool inTuplet);
     void WriteOnChord(ChordScoreElement* chord, NoteScoreElement* note, bool inTuplet);
     void WriteNoteIntoTuplet(TupletScoreElement* tuplet, NoteScoreElement* note);

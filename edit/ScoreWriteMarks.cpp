@@ -17,6 +17,7 @@
 #include "model/PitchRules.h"
 #include "model/RestScoreElement.h"
 #include "model/ScoreCodes.h"
+#include "model/SignaturesInForce.h"
 #include "model/Traversal.h"
 
 namespace {
@@ -84,9 +85,10 @@ void ScoreWrite::VisitKey(KeyScoreElement* e)
         return;
     DestroyDetached(FirstChildOfType<KeyScoreElement>(m_measure));
     m_measure->Add(e);
-    // This and the following measures take the key really in force (a later
-    // key keeps ruling from its own measure on) and recompute alterations.
-    UpdateKeysInForce(m_measure);
+    // This and the following measures recompute their alterations under
+    // the key really in force (a later key keeps ruling from its own
+    // measure on).
+    RecomputeAltersFrom(m_measure);
 }
 
 void ScoreWrite::VisitClef(ClefScoreElement* e)
@@ -103,9 +105,10 @@ void ScoreWrite::VisitClef(ClefScoreElement* e)
         DestroyDetached(differing);
         m_measure->Add(e);
     } else {
-        // With no clef laid out yet, the staff's default G clef is in force.
+        // Added at the measure's end, where it would change the clef in
+        // force (none: the staff's default G clef).
         const ClefScoreElement standard;
-        const ClefScoreElement* inForce = m_measure->GetClef();
+        const ClefScoreElement* inForce = ClefInForceAt(m_measure, m_measure->GetChildCount());
         if (!(inForce ? inForce : &standard)->ReadsLike(*e))
             m_measure->Add(e);
     }

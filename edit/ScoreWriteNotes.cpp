@@ -12,6 +12,7 @@
 #include "model/PitchRules.h"
 #include "model/RestScoreElement.h"
 #include "model/ScoreCodes.h"
+#include "model/SignaturesInForce.h"
 #include "model/Traversal.h"
 #include "model/TupletScoreElement.h"
 
@@ -30,11 +31,6 @@ void AddDots(NoteScoreElement* note, int count)
 {
     for (int i = 0; i < count; ++i)
         note->Add(new DotScoreElement());
-}
-
-bool SamePitch(const NoteScoreElement* a, const NoteScoreElement* b)
-{
-    return a->GetStep() == b->GetStep() && a->GetOctave() == b->GetOctave();
 }
 
 NoteScoreElement* FirstNote(ChordScoreElement* chord)
@@ -179,19 +175,27 @@ void ScoreWrite::WriteNoteIntoTuplet(TupletScoreElement* tuplet, NoteScoreElemen
     }
 }
 
+void ScoreWrite::SetPitchUnder(NoteScoreElement* note, const ClefScoreElement* clef) const
+{
+    const StaffPitch pitch = PitchFromStaffPosition(m_staffPosition, clef);
+    note->SetStep(pitch.step);
+    note->SetOctave(pitch.octave);
+}
+
 void ScoreWrite::VisitNote(NoteScoreElement* e)
 {
     if (!IsWritten(e) || !m_measure)
         return;
-    const StaffPitch pitch = PitchFromStaffPosition(m_staffPosition, m_measure->GetClef());
-    e->SetStep(pitch.step);
-    e->SetOctave(pitch.octave);
     const int type = e->GetType();
-
+    // The note takes its pitch from the clef in force where it is written:
+    // that of the element it is written onto, or of its place.
     ScoreElement* hit = WrittenOnto(m_measure, m_point.x);
+    if (hit)
+        SetPitchUnder(e, ClefInForceBefore(hit));
     if (!hit) {
         e->SetStem(StemRule(type, m_staffPosition));
         InsertAtTime(m_measure, TimeAtX(m_measure, m_point.x), e);
+        SetPitchUnder(e, ClefInForceBefore(e));
     } else if (auto* note = DirectChild<NoteScoreElement>(hit, m_measure)) {
         WriteOnNote(m_measure, note, e, false);
     } else if (auto* chord = DirectChild<ChordScoreElement>(hit, m_measure)) {

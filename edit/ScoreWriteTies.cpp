@@ -51,11 +51,6 @@ MeasureScoreElement* MeasureOf(ScoreElement* element)
     return nullptr;
 }
 
-bool SamePitch(const NoteScoreElement* a, const NoteScoreElement* b)
-{
-    return a->GetStep() == b->GetStep() && a->GetOctave() == b->GetOctave();
-}
-
 // The chord's first note of the pitch of `note`, or nullptr.
 NoteScoreElement* SamePitchInChord(ScoreElement* chord, const NoteScoreElement* note)
 {
@@ -118,7 +113,7 @@ void TieNotes(NoteScoreElement* first, NoteScoreElement* second)
     start->SetOver(true);
     stop->SetStart(false);
     stop->SetOver(true);
-    start->SetPartner(stop);
+    // The two ends pair when the write is done (LinkTies).
     first->Add(start);
     second->Add(stop);
 }

@@ -3,7 +3,7 @@
 #include "model/ScoreCodes.h"
 #include "model/ScoreElementVisitor.h"
 
-ClefScoreElement::ClefScoreElement() : m_sign(CLEF_G), m_line(0), m_inForceLinks(this) {}
+ClefScoreElement::ClefScoreElement() : m_sign(CLEF_G), m_line(0) {}
 
 void ClefScoreElement::Accept(ScoreElementVisitor& visitor)
 {

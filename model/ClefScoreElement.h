@@ -1,7 +1,6 @@
 // A clef.
 #pragma once
 
-#include "model/InForceLinks.h"
 #include "model/Recorded.h"
 #include "model/SingleScoreElement.h"
 
@@ -32,11 +31,7 @@ public:
     bool ReadsLike(const ClefScoreElement& other) const;
 
 private:
-    friend class MeasureScoreElement;
-    InForceLinks& GetInForceLinks() { return m_inForceLinks; }
-
     Recorded<int> m_sign;
     Recorded<int> m_line;
     Recorded<int> m_octaveChange = 0;
-    InForceLinks m_inForceLinks;
 };

@@ -3,8 +3,8 @@
 // Remove, Replace and ReplaceWithList never destroy: whoever detaches an
 // element owns it and either puts it back into a tree or hands it to
 // DestroyDetached. Destroying is always safe for the rest of the score: tie
-// ends clear their partner's link (TieScoreElement) and clefs, keys and time
-// signatures clear the measure pointers that name them (InForceLinks).
+// ends clear their partner's link (TieScoreElement), the only link between
+// elements of the tree.
 #pragma once
 
 class ScoreElement;

@@ -2,7 +2,7 @@
 
 #include "model/ScoreElementVisitor.h"
 
-KeyScoreElement::KeyScoreElement() : m_fifths(0), m_inForceLinks(this) {}
+KeyScoreElement::KeyScoreElement() : m_fifths(0) {}
 
 void KeyScoreElement::Accept(ScoreElementVisitor& visitor)
 {

@@ -4,7 +4,6 @@
 #include <wx/string.h>
 
 #include "model/CompositeScoreElement.h"
-#include "model/InForceLinks.h"
 #include "model/Recorded.h"
 
 class KeyScoreElement : public CompositeScoreElement {
@@ -22,10 +21,6 @@ public:
     void SetMode(const wxString& mode) { m_mode.Set(mode); }
 
 private:
-    friend class MeasureScoreElement;
-    InForceLinks& GetInForceLinks() { return m_inForceLinks; }
-
     Recorded<int> m_fifths;
     Recorded<wxString> m_mode;
-    InForceLinks m_inForceLinks;
 };

@@ -1,7 +1,6 @@
 // One measure of a staff; its children are the musical content in reading
-// order. It records the clef, key and time signature in force (written by
-// every layout pass and by the key operations). These pointers do not own;
-// they are cleared automatically when the element they name is destroyed.
+// order. The clef, key and time signature in force are asked of the tree
+// (model/SignaturesInForce.h).
 #pragma once
 
 #include <wx/string.h>
@@ -10,14 +9,9 @@
 #include "model/MeasureSide.h"
 #include "model/Recorded.h"
 
-class ClefScoreElement;
-class KeyScoreElement;
-class MeterScoreElement;
-
 class MeasureScoreElement : public CompositeScoreElement {
 public:
     MeasureScoreElement();
-    ~MeasureScoreElement() override;
 
     void Accept(ScoreElementVisitor& visitor) override;
 
@@ -44,27 +38,10 @@ public:
     const wxString& GetNumber() const { return m_number; }
     void SetNumber(const wxString& number) { m_number.Set(number); }
 
-    ClefScoreElement* GetClef() const { return m_clef; }
-    void SetClef(ClefScoreElement* clef);
-    KeyScoreElement* GetKey() const { return m_key; }
-    void SetKey(KeyScoreElement* key);
-    MeterScoreElement* GetMeter() const { return m_meter; }
-    void SetMeter(MeterScoreElement* meter);
-
 private:
-    friend class InForceLinks;
-    // Clears whichever in-force pointer names `element` (it is being
-    // destroyed).
-    void ForgetInForce(const ScoreElement* element);
-    template <class T>
-    void Relink(T*& slot, T* target);
-
     Recorded<int> m_barline;
     Recorded<MeasureSide> m_left;
     Recorded<MeasureSide> m_right;
     Recorded<bool> m_implicit = false;
     Recorded<wxString> m_number;
-    ClefScoreElement* m_clef;
-    KeyScoreElement* m_key;
-    MeterScoreElement* m_meter;
 };

@@ -2,7 +2,7 @@
 
 #include "model/ScoreElementVisitor.h"
 
-MeterScoreElement::MeterScoreElement() : m_beats(4), m_beatType(4), m_inForceLinks(this) {}
+MeterScoreElement::MeterScoreElement() : m_beats(4), m_beatType(4) {}
 
 void MeterScoreElement::Accept(ScoreElementVisitor& visitor)
 {

@@ -2,7 +2,6 @@
 #pragma once
 
 #include "model/CompositeScoreElement.h"
-#include "model/InForceLinks.h"
 #include "model/Recorded.h"
 
 // How a time signature is shown: as its numbers (TIME_SYMBOL_UNSET, or
@@ -35,11 +34,7 @@ public:
     void SetSymbol(int symbol) { m_symbol.Set(symbol); }
 
 private:
-    friend class MeasureScoreElement;
-    InForceLinks& GetInForceLinks() { return m_inForceLinks; }
-
     Recorded<int> m_beats;
     Recorded<int> m_beatType;
     Recorded<int> m_symbol = TIME_SYMBOL_UNSET;
-    InForceLinks m_inForceLinks;
 };

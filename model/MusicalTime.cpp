@@ -8,6 +8,7 @@
 #include "model/PitchRules.h"
 #include "model/RestScoreElement.h"
 #include "model/ScoreCodes.h"
+#include "model/SignaturesInForce.h"
 #include "model/TimeSpanningScoreElement.h"
 #include "model/TupletScoreElement.h"
 
@@ -34,19 +35,6 @@ Fraction LengthOfChord(const ChordScoreElement* chord)
         if (const auto* note = dynamic_cast<const TimeSpanningScoreElement*>(child))
             return LengthOfTimed(note);
     return Fraction();
-}
-
-// The first time signature among the measure's children, or the last one.
-const MeterScoreElement* MeterOf(const MeasureScoreElement* measure, bool last)
-{
-    const MeterScoreElement* found = nullptr;
-    for (int i = 0; const ScoreElement* child = measure->GetChild(i); ++i)
-        if (const auto* meter = dynamic_cast<const MeterScoreElement*>(child)) {
-            found = meter;
-            if (!last)
-                break;
-        }
-    return found;
 }
 
 } // namespace
@@ -107,20 +95,6 @@ Fraction OnsetOf(const ScoreElement* element)
         onset += LengthOf(child);
     }
     return onset;
-}
-
-const MeterScoreElement* MeterInForce(const MeasureScoreElement* measure)
-{
-    if (const MeterScoreElement* own = MeterOf(measure, false))
-        return own;
-    const ScoreElement* staff = measure->GetParent();
-    if (!staff)
-        return nullptr;
-    for (int i = staff->IndexOf(measure) - 1; i >= 0; --i)
-        if (const auto* earlier = dynamic_cast<const MeasureScoreElement*>(staff->GetChild(i)))
-            if (const MeterScoreElement* meter = MeterOf(earlier, true))
-                return meter;
-    return nullptr;
 }
 
 Fraction MeasureLengthOf(const MeasureScoreElement* measure)

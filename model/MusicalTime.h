@@ -46,11 +46,6 @@ Fraction OnsetOf(const ScoreElement* element);
 // The time the children of a measure or tuplet fill together.
 Fraction FilledLengthOf(const ScoreElement* container);
 
-// The time signature in force in the measure: its first one, else the last
-// one of the nearest earlier measure of its staff that has one; nullptr when
-// there is none.
-const MeterScoreElement* MeterInForce(const MeasureScoreElement* measure);
-
 // beats/beat type of the time signature in force (4/4 without one; a
 // signature with a zero in it counts as 4/4 too).
 Fraction MeasureLengthOf(const MeasureScoreElement* measure);

@@ -3,6 +3,7 @@
 #include "model/DocumentScoreElement.h"
 #include "model/MeasureScoreElement.h"
 #include "model/ScoreDeleter.h"
+#include "model/SignaturesInForce.h"
 #include "model/StaffScoreElement.h"
 
 namespace NewScore {
@@ -13,6 +14,7 @@ void Build()
     auto* staff = new StaffScoreElement();
     for (int i = 0; i < kMeasures; ++i)
         staff->Add(new MeasureScoreElement());
+    GiveOpeningClef(staff);
     DocumentScoreElement::GetInstance()->Add(staff);
 }
 

@@ -12,6 +12,7 @@
 #include "model/NoteAccidentScoreElement.h"
 #include "model/NoteScoreElement.h"
 #include "model/ScoreCodes.h"
+#include "model/SignaturesInForce.h"
 #include "model/StaffScoreElement.h"
 #include "model/TieScoreElement.h"
 #include "model/Traversal.h"
@@ -80,7 +81,7 @@ bool ScanForAccidental(const ScoreElement* container, const NoteScoreElement* ta
         if (child == target)
             return true;
         if (auto* note = dynamic_cast<const NoteScoreElement*>(child)) {
-            if (note->GetStep() == target->GetStep() && note->GetOctave() == target->GetOctave())
+            if (SamePitch(note, target))
                 if (NoteAccidentScoreElement* accident = note->GetAccident())
                     result = accident;
         } else if (dynamic_cast<const ChordScoreElement*>(child) || dynamic_cast<const TupletScoreElement*>(child)) {
@@ -91,22 +92,30 @@ bool ScanForAccidental(const ScoreElement* container, const NoteScoreElement* ta
     return false;
 }
 
+void ComputeAlterUnder(NoteScoreElement* note, const MeasureScoreElement* measure, const KeyScoreElement* key)
+{
+    const NoteAccidentScoreElement* accident = FindPrecedingAccidental(note, measure);
+    const int code = accident ? accident->GetAccident() : KeyAccidentalAt(key, note);
+    note->SetAlter(AlterationOfAccidental(code));
+}
+
 // Recomputes every note in `element` (a note, or the notes of a chord or
-// triplet, chords of a triplet included).
-void RecomputeWithin(ScoreElement* element, const MeasureScoreElement* measure)
+// triplet, chords of a triplet included) under the measure's key.
+void RecomputeWithin(ScoreElement* element, const MeasureScoreElement* measure, const KeyScoreElement* key)
 {
     if (auto* note = dynamic_cast<NoteScoreElement*>(element)) {
-        ComputeAlter(note, measure);
+        ComputeAlterUnder(note, measure, key);
         return;
     }
     if (dynamic_cast<ChordScoreElement*>(element) || dynamic_cast<TupletScoreElement*>(element))
-        ForEachChildForward(element, [measure](ScoreElement* child) { RecomputeWithin(child, measure); });
+        ForEachChildForward(element, [measure, key](ScoreElement* child) { RecomputeWithin(child, measure, key); });
 }
 
-void RecomputeAfter(ScoreElement* container, int index, const MeasureScoreElement* measure)
+void RecomputeAfter(ScoreElement* container, int index, const MeasureScoreElement* measure,
+                    const KeyScoreElement* key)
 {
     for (int i = index + 1; ScoreElement* child = container->GetChild(i); ++i)
-        RecomputeWithin(child, measure);
+        RecomputeWithin(child, measure, key);
 }
 
 // Whether `element` lies somewhere below `ancestor`.
@@ -116,15 +125,6 @@ bool IsInside(const ScoreElement* element, const ScoreElement* ancestor)
         if (e == ancestor)
             return true;
     return false;
-}
-
-KeyScoreElement* LastKeyChild(const ScoreElement* measure)
-{
-    KeyScoreElement* last = nullptr;
-    for (int i = 0; ScoreElement* child = measure->GetChild(i); ++i)
-        if (auto* key = dynamic_cast<KeyScoreElement*>(child))
-            last = key;
-    return last;
 }
 
 int PositionWithMiddleC(const NoteScoreElement* note, int middleC)
@@ -186,6 +186,11 @@ int StaffPositionOf(const NoteScoreElement* note, const ClefScoreElement* clef)
 StaffPitch PitchFromStaffPosition(int position, const ClefScoreElement* clef)
 {
     return PitchWithMiddleC(position, MiddleCPositionOf(clef, true));
+}
+
+bool SamePitch(const NoteScoreElement* a, const NoteScoreElement* b)
+{
+    return a->GetStep() == b->GetStep() && a->GetOctave() == b->GetOctave();
 }
 
 int CountDots(const ScoreElement* element)
@@ -260,9 +265,7 @@ NoteAccidentScoreElement* FindPrecedingAccidental(const NoteScoreElement* note, 
 
 void ComputeAlter(NoteScoreElement* note, const MeasureScoreElement* measure)
 {
-    const NoteAccidentScoreElement* accident = FindPrecedingAccidental(note, measure);
-    const int code = accident ? accident->GetAccident() : KeyAccidentalAt(measure->GetKey(), note);
-    note->SetAlter(AlterationOfAccidental(code));
+    ComputeAlterUnder(note, measure, KeyInForce(measure));
 }
 
 KeyScoreElement* FindPreviousKey(const KeyScoreElement* key)
@@ -285,8 +288,13 @@ KeyScoreElement* FindPreviousKey(const KeyScoreElement* key)
 
 void RecomputeAlters(MeasureScoreElement* measure, const ScoreElement* element)
 {
+    RecomputeAltersUnder(measure, element, KeyInForce(measure));
+}
+
+void RecomputeAltersUnder(MeasureScoreElement* measure, const ScoreElement* element, const KeyScoreElement* key)
+{
     if (!IsInside(element, measure)) {
-        RecomputeAfter(measure, -1, measure);
+        RecomputeAfter(measure, -1, measure, key);
         return;
     }
     // Everything after the element in reading order: its later siblings,
@@ -295,33 +303,21 @@ void RecomputeAlters(MeasureScoreElement* measure, const ScoreElement* element)
         ScoreElement* container = e->GetParent();
         if (container == measure || dynamic_cast<ChordScoreElement*>(container)
             || dynamic_cast<TupletScoreElement*>(container))
-            RecomputeAfter(container, container->IndexOf(e), measure);
+            RecomputeAfter(container, container->IndexOf(e), measure, key);
     }
 }
 
-KeyScoreElement* FindKeyInForce(const MeasureScoreElement* measure)
+void RecomputeAltersFrom(MeasureScoreElement* measure)
 {
-    if (KeyScoreElement* own = LastKeyChild(measure))
-        return own;
-    const ScoreElement* staff = measure->GetParent();
-    if (!dynamic_cast<const StaffScoreElement*>(staff))
-        return nullptr;
-    for (int m = staff->IndexOf(measure) - 1; m >= 0; --m)
-        if (KeyScoreElement* key = LastKeyChild(staff->GetChild(m)))
-            return key;
-    return nullptr;
-}
-
-void UpdateKeysInForce(MeasureScoreElement* measure)
-{
-    KeyScoreElement* key = FindKeyInForce(measure);
+    // The walk carries the key in force from measure to measure.
+    KeyScoreElement* key = KeyInForce(measure);
     for (ScoreElement* e = measure; e; e = e->GetNextSibling()) {
         auto* each = dynamic_cast<MeasureScoreElement*>(e);
         if (!each)
             continue;
-        if (KeyScoreElement* own = LastKeyChild(each))
-            key = own;
-        each->SetKey(key);
-        RecomputeAlters(each, nullptr);
+        SignaturesInForce before;
+        before.key = key;
+        key = NextMeasureInForce(before, each).key;
+        RecomputeAltersUnder(each, nullptr, key);
     }
 }

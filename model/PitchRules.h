@@ -42,6 +42,10 @@ int MiddleCPositionOf(const ClefScoreElement* clef, bool forPitch);
 int StaffPositionOf(const NoteScoreElement* note, const ClefScoreElement* clef);
 StaffPitch PitchFromStaffPosition(int position, const ClefScoreElement* clef);
 
+// Whether two notes have the same step and octave (alteration aside): the
+// test for tying, for replacing a note, and for an accidental's reach.
+bool SamePitch(const NoteScoreElement* a, const NoteScoreElement* b);
+
 // Number of dot children of the element.
 int CountDots(const ScoreElement* element);
 
@@ -79,7 +83,7 @@ int KeyAccidentalAt(const KeyScoreElement* key, const NoteScoreElement* note);
 NoteAccidentScoreElement* FindPrecedingAccidental(const NoteScoreElement* note, const MeasureScoreElement* measure);
 
 // Sets the note's alteration from the earlier accidentals of the measure,
-// else from the measure's key in force (GetKey), else 0.
+// else from the key in force in the measure (KeyInForce), else 0.
 void ComputeAlter(NoteScoreElement* note, const MeasureScoreElement* measure);
 
 // The last key signature before `key` in its staff, or nullptr (also when
@@ -88,15 +92,11 @@ KeyScoreElement* FindPreviousKey(const KeyScoreElement* key);
 
 // Recomputes the alterations of the notes of the measure that come after
 // `element` in reading order (all of them when `element` is nullptr or not
-// inside the measure).
+// inside the measure), under the key in force there, or under `key`.
 void RecomputeAlters(MeasureScoreElement* measure, const ScoreElement* element);
+void RecomputeAltersUnder(MeasureScoreElement* measure, const ScoreElement* element, const KeyScoreElement* key);
 
-// The key really in force in the measure: its last key signature child, else
-// that of the nearest earlier measure of its staff holding one; nullptr when
-// there is none.
-KeyScoreElement* FindKeyInForce(const MeasureScoreElement* measure);
-
-// After a key signature was written or erased in `measure`: gives this and
-// every following measure of its staff the key really in force
-// (FindKeyInForce) and recomputes all their alterations.
-void UpdateKeysInForce(MeasureScoreElement* measure);
+// After a key signature was written or erased in `measure`: recomputes all
+// the alterations of this and every following measure of its staff, each
+// under the key really in force there.
+void RecomputeAltersFrom(MeasureScoreElement* measure);

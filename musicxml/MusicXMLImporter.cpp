@@ -5,7 +5,9 @@
 #include "model/MeasureScoreElement.h"
 #include "model/RestScoreElement.h"
 #include "model/ScoreCodes.h"
+#include "model/SignaturesInForce.h"
 #include "model/StaffScoreElement.h"
+#include "model/TieLinks.h"
 #include "model/TimeSpanningScoreElement.h"
 #include "model/TupletScoreElement.h"
 #include "musicxml/ImportDurations.h"
@@ -225,6 +227,10 @@ void MusicXMLImporter::Finish()
         if (divisions > 0)
             m_walk.staff->SetDivisions(static_cast<int>(divisions));
         ChooseMissingStems(m_walk.staff, m_walk.unstemmed);
+        // A staff the file gives no clef starts with the default one; its
+        // ties pair as the score's rule says.
+        GiveOpeningClef(m_walk.staff);
+        LinkTies(m_walk.staff);
     }
     m_walk.durations.reset();
     m_walk.unstemmed.clear();

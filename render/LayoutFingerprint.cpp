@@ -62,7 +62,7 @@ void LayoutFingerprint::Append(const ScoreElement* element)
         Add(kNull);
         return;
     }
-    // The layout reads and writes the tree, it never changes it through
+    // The layout reads the tree (and writes only boxes), never through
     // this walk: the cast only lets the element name its class.
     auto* e = const_cast<ScoreElement*>(element);
     Add(Address(e));
@@ -140,9 +140,6 @@ void LayoutFingerprint::VisitMeasure(MeasureScoreElement* e)
         Add(side->ending);
         Add(TextWord(side->endingNumber));
     }
-    Add(Address(e->GetClef()));
-    Add(Address(e->GetKey()));
-    Add(Address(e->GetMeter()));
 }
 
 void LayoutFingerprint::VisitKey(KeyScoreElement* e)

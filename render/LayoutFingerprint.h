@@ -1,10 +1,10 @@
 // The words that tell whether a line of the score would be laid out again
 // exactly as before: for an element and everything below it, its identity
-// (address and class), every value of it the layout reads, and what the
-// layout last wrote on it (its box, a tie's partner, a measure's clef, key
-// and time signature in force). Two equal runs of words mean an equal
-// layout; an element made anew at the address of a destroyed one still
-// differs, since the layout has not yet given it a box.
+// (address and class), every value of it the layout reads (a tie's partner
+// among them), and what the layout last wrote on it (its box). Two equal
+// runs of words mean an equal layout; an element made anew at the address
+// of a destroyed one still differs, since the layout has not yet given it a
+// box.
 //
 // Whoever adds a value to an element that the drawing reads adds it here.
 #pragma once

@@ -22,46 +22,6 @@
 #include "render/ScorePage.h"
 #include "render/ScreenPaint.h"
 
-namespace {
-
-
-// Sorts a measure's children by what the measure start needs to know, with
-// one virtual call per child. A clef opens the measure only when no music
-// stands before it; a later clef changes the clef where it stands.
-class MeasureScanner : public ScoreElementVisitor {
-public:
-    MeasureScanner(ClefScoreElement*& firstClef, std::vector<KeyScoreElement*>& keys,
-                   std::vector<MeterScoreElement*>& meters)
-        : m_firstClef(firstClef), m_keys(keys), m_meters(meters)
-    {
-    }
-    void VisitClef(ClefScoreElement* e) override
-    {
-        if (!m_firstClef && !m_music)
-            m_firstClef = e;
-    }
-    void VisitKey(KeyScoreElement* e) override { m_keys.push_back(e); }
-    void VisitMeter(MeterScoreElement* e) override { m_meters.push_back(e); }
-    void VisitTuplet(TupletScoreElement*) override { m_music = true; }
-    void VisitStaff(StaffScoreElement*) override {}
-    void VisitTie(TieScoreElement*) override {}
-    void VisitRest(RestScoreElement*) override { m_music = true; }
-    void VisitNote(NoteScoreElement*) override { m_music = true; }
-    void VisitNoteAccident(NoteAccidentScoreElement*) override {}
-    void VisitDot(DotScoreElement*) override {}
-    void VisitChord(ChordScoreElement*) override { m_music = true; }
-    void VisitMeasure(MeasureScoreElement*) override {}
-    void VisitDocument(DocumentScoreElement*) override {}
-
-private:
-    ClefScoreElement*& m_firstClef;
-    std::vector<KeyScoreElement*>& m_keys;
-    std::vector<MeterScoreElement*>& m_meters;
-    bool m_music = false;
-};
-
-} // namespace
-
 ScoreRenderer::ScoreRenderer() : m_root(DocumentScoreElement::GetInstance()) {}
 
 ScoreRenderer::~ScoreRenderer() = default;
@@ -204,15 +164,6 @@ void ScoreRenderer::VisitStaff(StaffScoreElement* staff)
     }
 }
 
-void ScoreRenderer::ScanMeasure(MeasureScoreElement* measure, MeasureContent& content)
-{
-    content.firstClef = nullptr;
-    content.keys.clear();
-    content.meters.clear();
-    MeasureScanner scanner(content.firstClef, content.keys, content.meters);
-    VisitChildrenForward(measure, scanner);
-}
-
 void ScoreRenderer::DrawStaffLines(int right)
 {
     m_painter.SetPenInk(ScorePainter::Ink::Black);
@@ -249,7 +200,7 @@ void ScoreRenderer::VisitMeasure(MeasureScoreElement* measure)
     m_pass.measureWidth = m_pass.lineWidths.empty() ? m_measureWidth : m_pass.lineWidths[planned];
     DrawStaffLines(m_pass.measureX + m_pass.measureWidth);
 
-    ScanMeasure(measure, m_pass.content);
+    ScanMeasureSignatures(measure, m_pass.content);
     m_pass.courtesyClef = m_pass.lineStart;
     m_pass.cursorX = m_pass.measureX;
     DrawMeasureClef();
@@ -266,9 +217,6 @@ void ScoreRenderer::VisitMeasure(MeasureScoreElement* measure)
     measure->GetAppearance()->SetRect(StaffGeometry::MeasureBox(
         clefEnd, m_pass.measureWidth - (clefEnd - m_pass.measureX), m_pass.staffTop, lineSpace));
 
-    measure->SetClef(m_pass.clefInForce);
-    measure->SetKey(m_pass.keyInForce);
-    measure->SetMeter(m_pass.meterInForce);
     VisitChildren(measure);
 
     ++m_pass.measureIndex;

@@ -1,8 +1,11 @@
 // The visitor that draws the score tree on a device context and, while
 // drawing, lays it out: it cuts the staff into lines of measures and the
 // lines into pages, places every symbol, and records on each element the box
-// it was drawn in (its Appearance) and on each measure the clef, key and
-// time signature in force. Every pass lays out the whole score, except the
+// it was drawn in (its Appearance). It reads the score and changes nothing
+// of it: the clef, key and time signature in force are its own running
+// state, tie partners are the score's links (model/TieLinks.h), and a staff
+// whose first measure has no clef is drawn with the default G clef without
+// one being added. Every pass lays out the whole score, except the
 // lines it can take as an earlier pass left them (ScoreRendererLines.cpp);
 // only what meets the device context's clipping box is really drawn.
 //
@@ -16,8 +19,10 @@
 #include <wx/gdicmn.h>
 
 #include "model/Appearance.h"
+#include "model/ClefScoreElement.h"
 #include "model/ScoreElement.h"
 #include "model/ScoreElementVisitor.h"
+#include "model/SignaturesInForce.h"
 #include "render/ChordLayout.h"
 #include "render/GlyphCache.h"
 #include "render/MeasureMarks.h"
@@ -61,21 +66,18 @@ public:
     void VisitDocument(DocumentScoreElement* document) override;
 
 private:
-    // A note whose tie start waits for its stop, with the line it stands on.
+    // A tie start drawn and waiting for its partner, with its note and the
+    // line it stands on.
     struct PendingTie {
+        TieScoreElement* tie;
         NoteScoreElement* note;
         int line;
         // The tie curves up (above the heads).
         bool up;
     };
-    // What a measure holds besides its music, found in one scan: the clef
-    // that opens it (one that stands before any of its music) and its key
-    // and time signatures, which are drawn at its start.
-    struct MeasureContent {
-        ClefScoreElement* firstClef = nullptr;
-        std::vector<KeyScoreElement*> keys;
-        std::vector<MeterScoreElement*> meters;
-    };
+    // What a measure holds besides its music: the clef that opens it and
+    // its key and time signatures, which are drawn at its start.
+    using MeasureContent = MeasureSignatures;
     // The room an element of music needs either side of the x it is drawn
     // at, and its share of the room left over (by duration).
     struct Need {
@@ -90,7 +92,6 @@ private:
     void ComputeMeasureWidth();
     void StartLine(int page);
     bool LineFits();
-    static void ScanMeasure(MeasureScoreElement* measure, MeasureContent& content);
     void DrawStaffLines(int right);
     void VisitChildren(ScoreElement* parent);
     void SelectColourFor(const ScoreElement* element);
@@ -125,7 +126,8 @@ private:
     // from the measure's left.
     int ClefAdvance(int sign) const;
     int MeterWidth(const MeterScoreElement* meter) const;
-    void DrawClef(ClefScoreElement* clef, bool atMeasureStart, bool recordBox);
+    // Draws the clef and answers its box.
+    wxRect DrawClef(const ClefScoreElement& clef, bool atMeasureStart);
     template <class Signature>
     void DrawSignatures(const std::vector<Signature*>& signatures, Signature*& inForce);
     void DrawMeasureKeys();
@@ -205,6 +207,9 @@ private:
     // Kept between passes: a layout file that cannot be read keeps the
     // previous measure width.
     int m_measureWidth = -1;
+    // The clef drawn at the start of a staff that has none of its own (the
+    // default G clef); never part of the tree.
+    const ClefScoreElement m_defaultClef;
 
     // Everything one pass builds up, begun afresh by assignment at the
     // start of every pass and dropped at its end: no element of the tree is
@@ -213,7 +218,7 @@ private:
         // The device context paints the screen (selection is red there).
         bool screen = false;
         MeasureScoreElement* measure = nullptr;
-        ClefScoreElement* clefInForce = nullptr;
+        const ClefScoreElement* clefInForce = nullptr;
         KeyScoreElement* keyInForce = nullptr;
         MeterScoreElement* meterInForce = nullptr;
         MeasureContent content;

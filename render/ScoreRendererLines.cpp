@@ -8,13 +8,12 @@
 // - its key is word for word the same: the pass's state at its start, the
 //   elements named there (clef, key and time signature in force, notes
 //   whose ties wait for their stop) and its measures with everything in
-//   them, each with the boxes and links the layout gave it
+//   them, each with its links and the boxes the layout gave it
 //   (LayoutFingerprint).
 // The pass then goes on from the state the line ended in, with the pages
 // it added. Everything a line's layout reads is in its key, and everything
-// it writes (boxes, tie partners, signatures in force) is there too, so a
-// taken line leaves the tree, the pages and the pass exactly as laying it
-// out again would.
+// it writes (boxes) is there too, so a taken line leaves the boxes, the
+// pages and the pass exactly as laying it out again would.
 #include "render/ScoreRenderer.h"
 
 #include "model/ClefScoreElement.h"
@@ -90,6 +89,7 @@ void ScoreRenderer::AppendEntryState(std::vector<std::uint64_t>& words) const
     }
     words.push_back(Word(static_cast<std::int64_t>(p.pendingTies.size())));
     for (const PendingTie& pending : p.pendingTies) {
+        words.push_back(AddressWord(pending.tie));
         words.push_back(AddressWord(pending.note));
         words.push_back(Word(pending.line));
         words.push_back(Word(pending.up));

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <limits>
 #include <string>
 
 #include "app/MusicGlyphs.h"
@@ -29,27 +28,24 @@ const int kLeftBarlineGap = 10;
 
 void ScoreRenderer::DrawMeasureClef()
 {
-    if (ClefScoreElement* clef = m_pass.content.firstClef) {
+    if (ClefScoreElement* clef = m_pass.content.openingClef) {
         SelectColourFor(clef);
         m_pass.courtesyClef = false;
-        DrawClef(clef, true, true);
+        clef->GetAppearance()->SetRect(DrawClef(*clef, true));
         m_pass.clefInForce = clef;
     } else if (m_pass.staffStart) {
-        // The first measure of a staff always gets a clef: a G clef, added
-        // to the tree ahead of the measure's notes (where a reader of the
-        // exported file expects it) and drawn in the measure's colour.
-        auto* added = new ClefScoreElement();
-        added->SetSign(CLEF_G);
-        InsertAtTime(m_pass.measure, {Fraction(), std::numeric_limits<int>::max()}, added);
-        DrawClef(added, true, true);
-        m_pass.clefInForce = added;
+        // A staff always starts with a clef: one without a clef of its own
+        // (New and Import give it one) shows the default G clef, drawn in
+        // the measure's colour.
+        DrawClef(m_defaultClef, true);
+        m_pass.clefInForce = &m_defaultClef;
     } else if (m_pass.courtesyClef && m_pass.clefInForce) {
         SelectColourFor(m_pass.clefInForce);
-        DrawClef(m_pass.clefInForce, true, false);
+        DrawClef(*m_pass.clefInForce, true);
     }
 }
 
-void ScoreRenderer::DrawClef(ClefScoreElement* clef, bool atMeasureStart, bool recordBox)
+wxRect ScoreRenderer::DrawClef(const ClefScoreElement& clef, bool atMeasureStart)
 {
     // At the measure start the clef stands a fixed distance into the
     // measure and the cursor moves past it; a change later in the measure
@@ -57,7 +53,7 @@ void ScoreRenderer::DrawClef(ClefScoreElement* clef, bool atMeasureStart, bool r
     const int x = atMeasureStart ? m_pass.measureX + kClefOffset : NextColumn();
     if (atMeasureStart)
         m_pass.cursorX = x;
-    const ClefPlacement glyph = PlaceClef(*clef);
+    const ClefPlacement glyph = PlaceClef(clef);
     wxRect box(0, 0, 0, 0);
     if (glyph.code != 0) {
         const wxPoint anchor = GlyphAnchor(x, StaffY(glyph.position));
@@ -66,12 +62,11 @@ void ScoreRenderer::DrawClef(ClefScoreElement* clef, bool atMeasureStart, bool r
             m_painter.DrawGlyph(glyph.code, m_pass.measureX, m_pass.staffTop);
         else
             m_painter.DrawGlyph(glyph.code, anchor.x, anchor.y);
-        m_marks.DrawClefOctave(clef->GetOctaveChange(), box.x + box.width / 2, box.y, box.y + box.height);
+        m_marks.DrawClefOctave(clef.GetOctaveChange(), box.x + box.width / 2, box.y, box.y + box.height);
     }
-    if (recordBox)
-        clef->GetAppearance()->SetRect(box);
     if (atMeasureStart)
         m_pass.cursorX += box.width;
+    return box;
 }
 
 int ScoreRenderer::ClefAdvance(int sign) const
@@ -95,7 +90,7 @@ void ScoreRenderer::VisitClef(ClefScoreElement* clef)
     // the measure start; any other clef changes it where it stands.
     if (clef == m_pass.clefInForce)
         return;
-    DrawClef(clef, false, true);
+    clef->GetAppearance()->SetRect(DrawClef(*clef, false));
     m_pass.clefInForce = clef;
 }
 

@@ -101,8 +101,8 @@ int ScoreRenderer::HeaderWidth(const MeasureContent& content, bool staffStart, b
 {
     // As DrawMeasureClef, DrawMeasureKeys and DrawMeasureMeters advance.
     int width = 0;
-    if (content.firstClef) {
-        clef = content.firstClef;
+    if (content.openingClef) {
+        clef = content.openingClef;
         width = ClefAdvance(clef->GetSign());
     } else if (staffStart) {
         width = ClefAdvance(CLEF_G);
@@ -140,11 +140,11 @@ void ScoreRenderer::PlanLine(MeasureScoreElement* first)
         if (!measure)
             break;
         Planned planned;
-        ScanMeasure(measure, content);
+        ScanMeasureSignatures(measure, content);
         const bool staffStart = column == 0 && m_pass.staffStart;
         planned.header = HeaderWidth(content, staffStart, column == 0 && m_pass.lineStart, clef, key);
         planned.header += LeftBarlineAdvance(measure->GetLeft(), planned.header);
-        SpacingWalk walk(*this, measure, content.firstClef, clef, key, planned.needs);
+        SpacingWalk walk(*this, measure, content.openingClef, clef, key, planned.needs);
         VisitChildrenForward(measure, walk);
         planned.need = planned.header + kMeasureStart + kMeasureEnd;
         int counted = 0;

@@ -32,15 +32,6 @@ const int kBracketLiftStemDown = 80;
 const int kBracketClearance = 80;
 const int kBracketHook = 40;
 
-TieScoreElement* FirstTieStart(const NoteScoreElement* note)
-{
-    for (int i = 0; ScoreElement* child = note->GetChild(i); ++i)
-        if (auto* tie = dynamic_cast<TieScoreElement*>(child))
-            if (tie->IsStart())
-                return tie;
-    return nullptr;
-}
-
 // Whether the first note of a triplet has its stem up (the first note of a
 // chord member counts; rests are passed over); false without a note.
 bool FirstNoteStemsUp(const TupletScoreElement* tuplet)
@@ -85,15 +76,16 @@ void ScoreRenderer::VisitTie(TieScoreElement* tie)
 {
     auto* note = dynamic_cast<NoteScoreElement*>(tie->GetParent());
     if (note && tie->IsStart()) {
-        m_pass.pendingTies.push_back(PendingTie{note, m_pass.lineSerial, TieCurvesUp(note)});
-    } else if (note) {
-        // The stop meets the first waiting start on the same pitch.
-        auto match = std::find_if(m_pass.pendingTies.begin(), m_pass.pendingTies.end(), [note](const PendingTie& pending) {
-            return pending.note != note && pending.note->GetStep() == note->GetStep() &&
-                   pending.note->GetOctave() == note->GetOctave();
-        });
+        if (tie->GetPartner())
+            m_pass.pendingTies.push_back(PendingTie{tie, note, m_pass.lineSerial, TieCurvesUp(note)});
+    } else if (note && tie->GetPartner()) {
+        // The stop is drawn from its partner, once that was drawn.
+        const TieScoreElement* partner = tie->GetPartner();
+        auto match = std::find_if(m_pass.pendingTies.begin(), m_pass.pendingTies.end(),
+                                  [partner](const PendingTie& pending) { return pending.tie == partner; });
         if (match != m_pass.pendingTies.end()) {
             NoteScoreElement* from = match->note;
+            TieScoreElement* start = match->tie;
             const bool sameLine = match->line == m_pass.lineSerial;
             const bool up = match->up;
             m_pass.pendingTies.erase(match);
@@ -104,11 +96,7 @@ void ScoreRenderer::VisitTie(TieScoreElement* tie)
             const int lift = up ? -kTieLift : kTieLift;
             const wxPoint p(fromBox.x + fromBox.width + kTieGap, fromBox.y + fromBox.height / 2 + lift);
             const wxPoint q(toBox.x - kTieGap, toBox.y + toBox.height / 2 + lift);
-            TieScoreElement* start = FirstTieStart(from);
-            if (start)
-                start->SetPartner(tie);
-            const bool selected = tie->GetAppearance()->IsSelected() ||
-                                  (start && start->GetAppearance()->IsSelected());
+            const bool selected = tie->GetAppearance()->IsSelected() || start->GetAppearance()->IsSelected();
             const ScorePainter::Ink ink = m_pass.screen && selected ? ScorePainter::Ink::Red : ScorePainter::Ink::Black;
             m_painter.SetPenInk(ink);
             m_painter.SetBrushInk(ink);
@@ -125,8 +113,7 @@ void ScoreRenderer::VisitTie(TieScoreElement* tie)
                     std::min(q.x - kHalfTieMinimum, std::max(q.x - kHalfTieWidth, m_pass.lineMusicStart + 1));
                 stopBox = DrawTieArc(wxPoint(stopFrom, q.y), q, up);
             }
-            if (start)
-                start->GetAppearance()->SetRect(startBox);
+            start->GetAppearance()->SetRect(startBox);
             tie->GetAppearance()->SetRect(stopBox);
         }
     }

@@ -2,6 +2,7 @@
 // the boxes of a real drawing pass.
 #include <gtest/gtest.h>
 
+#include "model/SignaturesInForce.h"
 #include "support/HandLaidScore.h"
 #include "support/LaidOutFixture.h"
 #include "support/TreeDump.h"
@@ -107,8 +108,8 @@ TEST_F(LaidOutEdit, UnderTheBassClefTheSameHeightIsAnotherPitch)
 {
     NewScore(8);
     Write(At(0, 4, 0.5), Clef(CLEF_F));
-    ASSERT_NE(Measure(2)->GetClef(), nullptr);
-    EXPECT_EQ(Measure(2)->GetClef()->GetSign(), CLEF_F);
+    ASSERT_NE(InForceAtMeasure(Measure(2)).clef, nullptr);
+    EXPECT_EQ(InForceAtMeasure(Measure(2)).clef->GetSign(), CLEF_F);
     NoteScoreElement* note = WriteNote(2, 4, 0.5);
     ASSERT_NE(note, nullptr);
     EXPECT_EQ(note->GetStep(), 'D');
@@ -119,6 +120,44 @@ TEST_F(LaidOutEdit, UnderTheBassClefTheSameHeightIsAnotherPitch)
     EXPECT_EQ(Measure(2)->GetChildCount(), children);
     Write(At(2, 4, 0.9), Clef(CLEF_G));
     EXPECT_EQ(Measure(2)->GetChildCount(), children + 1);
+}
+
+TEST_F(LaidOutEdit, ANoteRightOfAClefChangeTakesThatClefsPitchAndIsDrawnWhereClicked)
+{
+    NewScore(8);
+    NoteScoreElement* first = WriteNote(1, 4, 0.2);
+    NoteScoreElement* second = WriteNote(1, 4, 0.4);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    // A bass clef written into the measure goes after its two notes.
+    Write(At(1, 4, 0.6), Clef(CLEF_F));
+    ASSERT_EQ(Measure(1)->GetChildCount(), 3);
+    auto* bass = dynamic_cast<ClefScoreElement*>(Measure(1)->GetChild(2));
+    ASSERT_NE(bass, nullptr);
+    EXPECT_EQ(ClefInForceBefore(second)->GetSign(), CLEF_G);
+
+    // A click on the middle line right of it: D3, on the middle line.
+    const wxPoint click(Box(bass).GetRight() + 20, At(1, 4, 0.5).y);
+    NoteScoreElement* third = dynamic_cast<NoteScoreElement*>(Note(DURATION_QUARTER));
+    Write(click, third);
+    ASSERT_EQ(third->GetParent(), Measure(1));
+    EXPECT_EQ(Measure(1)->IndexOf(third), 3);
+    EXPECT_EQ(third->GetStep(), 'D');
+    EXPECT_EQ(third->GetOctave(), 3);
+    EXPECT_EQ(ClefInForceBefore(third), bass);
+    EXPECT_EQ(Box(third).y, Box(first).y);
+    EXPECT_GT(Box(third).x, Box(bass).GetRight());
+    // Left of the clef the treble clef still rules: the same line is B4.
+    EXPECT_EQ(first->GetStep(), 'B');
+    EXPECT_EQ(first->GetOctave(), 4);
+
+    // Writing onto that note again (a half note) keeps its pitch.
+    Write(Centre(third), Note(DURATION_HALF));
+    auto* replaced = dynamic_cast<NoteScoreElement*>(Measure(1)->GetChild(3));
+    ASSERT_NE(replaced, nullptr);
+    EXPECT_EQ(replaced->GetType(), DURATION_HALF);
+    EXPECT_EQ(replaced->GetStep(), 'D');
+    EXPECT_EQ(replaced->GetOctave(), 3);
 }
 
 TEST_F(LaidOutEdit, SamePitchReplacesAndDetachesTiesOtherPitchMakesAChord)
@@ -203,19 +242,19 @@ TEST_F(LaidOutEdit, AKeyRulesFromItsMeasureOnAndErasingItHandsBack)
     Write(At(3, 4, 0.9), Key(3));
     ASSERT_TRUE(early && late);
     for (int i = 0; i < 8; ++i)
-        ASSERT_NE(Measure(i)->GetKey(), nullptr);
-    EXPECT_EQ(Measure(2)->GetKey()->GetFifths(), 1);
-    EXPECT_EQ(Measure(3)->GetKey()->GetFifths(), 3);
-    EXPECT_EQ(Measure(7)->GetKey()->GetFifths(), 3);
+        ASSERT_NE(KeyInForce(Measure(i)), nullptr);
+    EXPECT_EQ(KeyInForce(Measure(2))->GetFifths(), 1);
+    EXPECT_EQ(KeyInForce(Measure(3))->GetFifths(), 3);
+    EXPECT_EQ(KeyInForce(Measure(7))->GetFifths(), 3);
     EXPECT_EQ(early->GetAlter(), 0);
     EXPECT_EQ(late->GetAlter(), 1);
 
-    Erase(Centre(Measure(3)->GetKey()));
-    EXPECT_EQ(Measure(5)->GetKey()->GetFifths(), 1);
+    Erase(Centre(KeyInForce(Measure(3))));
+    EXPECT_EQ(KeyInForce(Measure(5))->GetFifths(), 1);
     EXPECT_EQ(late->GetAlter(), 0);
-    Erase(Centre(Measure(0)->GetKey()));
+    Erase(Centre(KeyInForce(Measure(0))));
     for (int i = 0; i < 8; ++i)
-        EXPECT_EQ(Measure(i)->GetKey(), nullptr);
+        EXPECT_EQ(KeyInForce(Measure(i)), nullptr);
 }
 
 struct TieDragCase {

@@ -98,10 +98,8 @@ TEST_F(Measures, RemovedMeasuresLeaveNoPointerBehind)
     TieNotes(kept, gone);
     KeyScoreElement* key = MakeKey(2);
     Measure(39)->Add(key);
-    Measure(39)->SetKey(key);
     ClefScoreElement* clef = MakeClef(CLEF_F);
     Measure(39)->Add(clef);
-    Measure(39)->SetClef(clef);
     MessageBoxRecorder yes(wxYES);
     EXPECT_EQ(RemoveMeasures(1), MeasureRemoval::Removed);
     EXPECT_EQ(CountTies(kept), 0); // the tie's other end went with its measure

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "edit/ScoreErase.h"
+#include "model/SignaturesInForce.h"
 #include "support/HandLaidScore.h"
 #include "model/MusicalTime.h"
 #include "support/FractionPrint.h"
@@ -90,8 +91,6 @@ TEST_F(Erase, ErasingAKeyHandsItsMeasuresBackToThePreviousKey)
     KeyScoreElement* second = MakeKey(3);
     SetBox(second, MeasureLeft(2) + 10, MEASURE_TOP, 60, 100);
     Measure(2)->Add(second);
-    for (int i = 0; i < 5; ++i)
-        Measure(i)->SetKey(i < 2 ? first : second);
     NoteScoreElement* c5 = AddNote(Measure(3), 'C', 5, MeasureLeft(3) + 100);
     NoteScoreElement* f5 = AddNote(Measure(3), 'F', 5, MeasureLeft(3) + 200);
     c5->SetAlter(1);
@@ -99,13 +98,13 @@ TEST_F(Erase, ErasingAKeyHandsItsMeasuresBackToThePreviousKey)
 
     ClickOn(second);
     for (int i = 0; i < 5; ++i)
-        EXPECT_EQ(Measure(i)->GetKey(), first) << "measure " << i;
+        EXPECT_EQ(KeyInForce(Measure(i)), first) << "measure " << i;
     EXPECT_EQ(c5->GetAlter(), 0);
     EXPECT_EQ(f5->GetAlter(), 1);
 
     ClickOn(first); // the only key left: no key anywhere
     for (int i = 0; i < 5; ++i)
-        EXPECT_EQ(Measure(i)->GetKey(), nullptr);
+        EXPECT_EQ(KeyInForce(Measure(i)), nullptr);
     EXPECT_EQ(f5->GetAlter(), 0);
 }
 
@@ -190,11 +189,9 @@ TEST_F(Erase, ClefsTimeSignaturesAndRestsGoAndMeasuresForgetThem)
     ClefScoreElement* bass = MakeClef(CLEF_F);
     SetBox(bass, MeasureLeft(1) + 10, MEASURE_TOP, 40, 100);
     Measure(1)->Add(bass);
-    Measure(1)->SetClef(bass);
-    Measure(2)->SetClef(bass);
     ClickOn(bass);
     EXPECT_EQ(Measure(1)->GetChildCount(), 0);
-    EXPECT_EQ(Measure(2)->GetClef(), nullptr);
+    EXPECT_EQ(InForceAtMeasure(Measure(2)).clef, nullptr);
 }
 
 } // namespace

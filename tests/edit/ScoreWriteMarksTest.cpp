@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "edit/ScoreWrite.h"
+#include "model/SignaturesInForce.h"
 #include "support/HandLaidScore.h"
 #include "model/MeterScoreElement.h"
 #include "model/MusicalTime.h"
@@ -84,14 +85,13 @@ TEST_F(WriteMarks, AKeyRulesFromItsMeasureUntilTheNextKey)
     NoteScoreElement* later = AddNote(Measure(4), 'C', 5, MeasureLeft(4) + 100);
     KeyScoreElement* flats = MakeKey(-1);
     Measure(4)->Add(flats);
-    Measure(4)->SetKey(flats);
 
     KeyScoreElement* sharps = MakeKey(2);
     WriteInMeasure(2, sharps);
-    EXPECT_EQ(Measure(1)->GetKey(), nullptr);
-    EXPECT_EQ(Measure(2)->GetKey(), sharps);
-    EXPECT_EQ(Measure(3)->GetKey(), sharps);
-    EXPECT_EQ(Measure(4)->GetKey(), flats); // a later key keeps its measures
+    EXPECT_EQ(KeyInForce(Measure(1)), nullptr);
+    EXPECT_EQ(KeyInForce(Measure(2)), sharps);
+    EXPECT_EQ(KeyInForce(Measure(3)), sharps);
+    EXPECT_EQ(KeyInForce(Measure(4)), flats); // a later key keeps its measures
     EXPECT_EQ(before->GetAlter(), 0);
     EXPECT_EQ(after->GetAlter(), 1);
     EXPECT_EQ(later->GetAlter(), 0);
@@ -100,7 +100,7 @@ TEST_F(WriteMarks, AKeyRulesFromItsMeasureUntilTheNextKey)
     KeyScoreElement* three = MakeKey(3);
     WriteInMeasure(2, three);
     EXPECT_EQ(Measure(2)->GetChildCount(), 1);
-    EXPECT_EQ(Measure(3)->GetKey(), three);
+    EXPECT_EQ(KeyInForce(Measure(3)), three);
 }
 
 TEST_F(WriteMarks, AClefWithTheSignInForceIsNotAdded)
@@ -108,8 +108,6 @@ TEST_F(WriteMarks, AClefWithTheSignInForceIsNotAdded)
     ClefScoreElement* treble = MakeClef(CLEF_G);
     SetBox(treble, MeasureLeft(0) - 60, MEASURE_TOP, 50, MEASURE_HEIGHT);
     Measure(0)->Add(treble);
-    for (int i = 0; i < 5; ++i)
-        Measure(i)->SetClef(treble);
 
     WriteInMeasure(2, MakeClef(CLEF_G));
     EXPECT_EQ(Measure(2)->GetChildCount(), 0);
@@ -121,7 +119,8 @@ TEST_F(WriteMarks, AClefWithTheSignInForceIsNotAdded)
     WriteInMeasure(0, bassFirst);
     EXPECT_EQ(Measure(0)->GetChildCount(), 1);
     EXPECT_EQ(Measure(0)->GetChild(0), bassFirst);
-    EXPECT_EQ(Measure(3)->GetClef(), nullptr); // the replaced clef is gone
+    EXPECT_EQ(InForceAtMeasure(Measure(1)).clef, bassFirst); // the replaced clef is gone
+    EXPECT_EQ(InForceAtMeasure(Measure(3)).clef, bass);
 }
 
 TEST_F(WriteMarks, ATimeSignatureReplacesTheMeasuresFirstOne)

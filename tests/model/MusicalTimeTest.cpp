@@ -12,6 +12,7 @@
 #include "model/MusicalTime.h"
 #include "model/RestScoreElement.h"
 #include "model/ScoreCodes.h"
+#include "model/SignaturesInForce.h"
 #include "model/StaffScoreElement.h"
 #include "support/FractionPrint.h"
 #include "support/ModelBuilders.h"

@@ -1,16 +1,18 @@
 // Alterations from keys and earlier accidentals: FindPrecedingAccidental,
-// ComputeAlter, RecomputeAlters, FindPreviousKey, FindKeyInForce and
-// UpdateKeysInForce.
+// ComputeAlter, RecomputeAlters, FindPreviousKey and RecomputeAltersFrom
+// (with the key in force a query of the staff).
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <vector>
 
+#include "model/SignaturesInForce.h"
 #include "model/ElementRelease.h"
 #include "model/PitchRules.h"
 #include "model/ScoreCodes.h"
 #include "model/StaffScoreElement.h"
 #include "support/ModelBuilders.h"
+#include "support/StaffFixture.h"
 
 namespace {
 
@@ -24,18 +26,6 @@ NoteScoreElement* Unset(NoteScoreElement* note)
     return note;
 }
 
-struct StaffFixture : ::testing::Test {
-    StaffScoreElement* staff = new StaffScoreElement();
-    ~StaffFixture() override { DestroyDetached(staff); }
-
-    MeasureScoreElement* AddMeasure(std::initializer_list<ScoreElement*> content)
-    {
-        auto* measure = Holding<MeasureScoreElement>(content);
-        staff->Add(measure);
-        return measure;
-    }
-};
-
 using ComputeAlterTest = StaffFixture;
 
 TEST_F(ComputeAlterTest, KeyAltersItsStepInEveryOctaveUnderEveryClef)
@@ -45,8 +35,6 @@ TEST_F(ComputeAlterTest, KeyAltersItsStepInEveryOctaveUnderEveryClef)
             KeyScoreElement* key = MakeKey(fifths);
             ClefScoreElement* clefElement = MakeClef(clef);
             MeasureScoreElement* measure = AddMeasure({clefElement, key});
-            measure->SetClef(clefElement);
-            measure->SetKey(key);
             const char altered = fifths > 0 ? 'F' : 'B';
             for (int octave = 1; octave <= 7; ++octave) {
                 NoteScoreElement* note = MakeNote(altered, octave);
@@ -74,7 +62,6 @@ TEST_F(ComputeAlterTest, EarlierAccidentalsDecideAndOnlyAtTheSameOctave)
     NoteScoreElement* lastC5 = MakeNote('C', 5);
     MeasureScoreElement* measure =
         AddMeasure({key, naturalF5, plainF5, laterF5, sharpC5, c4, c5, flatC5, lastC5});
-    measure->SetKey(key);
 
     RecomputeAlters(measure, nullptr);
 
@@ -193,15 +180,15 @@ TEST_F(KeyInForceTest, WritingAKeyStopsAtTheNextKey)
     KeyScoreElement* g = MakeKey(1);
     measures[1]->Add(g);
 
-    UpdateKeysInForce(measures[1]);
+    RecomputeAltersFrom(measures[1]);
 
     const KeyScoreElement* expectedKey[] = {nullptr, g, g, natural, natural};
     const int expectedAlter[] = {0, 1, 1, 0, 0};
     for (int m = 1; m < 5; ++m) {
-        EXPECT_EQ(measures[m]->GetKey(), expectedKey[m]) << m;
+        EXPECT_EQ(KeyInForce(measures[m]), expectedKey[m]) << m;
         EXPECT_EQ(fs[m]->GetAlter(), expectedAlter[m]) << m;
     }
-    EXPECT_EQ(measures[0]->GetKey(), nullptr);
+    EXPECT_EQ(KeyInForce(measures[0]), nullptr);
 }
 
 TEST_F(KeyInForceTest, ErasingAKeyKeepsALaterKeyWithTheSameFifths)
@@ -218,16 +205,16 @@ TEST_F(KeyInForceTest, ErasingAKeyKeepsALaterKeyWithTheSameFifths)
         if (key)
             measures.back()->Add(key);
     }
-    UpdateKeysInForce(measures[0]);
+    RecomputeAltersFrom(measures[0]);
     EXPECT_EQ(bs[2]->GetAlter(), -1);
 
     DestroyDetached(erased);
-    UpdateKeysInForce(measures[1]);
+    RecomputeAltersFrom(measures[1]);
 
     const KeyScoreElement* expectedKey[] = {d, d, d, laterSame, laterSame};
     const int expectedAlter[] = {0, 0, 0, -1, -1};
     for (int m = 0; m < 5; ++m) {
-        EXPECT_EQ(measures[m]->GetKey(), expectedKey[m]) << m;
+        EXPECT_EQ(KeyInForce(measures[m]), expectedKey[m]) << m;
         EXPECT_EQ(bs[m]->GetAlter(), expectedAlter[m]) << m;
     }
 }
@@ -237,13 +224,13 @@ TEST_F(KeyInForceTest, ErasingTheOnlyKeyLeavesNoKeyInForce)
     KeyScoreElement* key = MakeKey(3);
     MeasureScoreElement* first = AddMeasure({key, MakeNote('G', 4)});
     MeasureScoreElement* second = AddMeasure({MakeNote('G', 5)});
-    UpdateKeysInForce(first);
-    EXPECT_EQ(second->GetKey(), key);
+    RecomputeAltersFrom(first);
+    EXPECT_EQ(KeyInForce(second), key);
 
     first->Remove(key);
-    UpdateKeysInForce(first);
-    EXPECT_EQ(first->GetKey(), nullptr);
-    EXPECT_EQ(second->GetKey(), nullptr);
+    RecomputeAltersFrom(first);
+    EXPECT_EQ(KeyInForce(first), nullptr);
+    EXPECT_EQ(KeyInForce(second), nullptr);
     EXPECT_EQ(static_cast<NoteScoreElement*>(second->GetChild(0))->GetAlter(), 0);
     DestroyDetached(key);
 }

@@ -80,9 +80,6 @@ StaffScoreElement* BuildStaff(int measures)
         measure->Add(triplet);
         previousLast = CountedNote('C', 4, false);
         measure->Add(previousLast);
-        measure->SetClef(clef);
-        measure->SetKey(key);
-        measure->SetMeter(meter);
         staff->Add(measure);
     }
     return staff;

@@ -210,11 +210,12 @@ TEST(ExportFileLengths, DisagreeingDurationsComeBackAsTheFileWroteThem)
     ASSERT_FALSE(ImportInto(path).Failed());
 
     MeasureScoreElement* first = MeasureAt(static_cast<StaffScoreElement*>(DocumentScoreElement::GetInstance()->GetChild(0)), 0);
-    const auto* shortQuarter = dynamic_cast<NoteScoreElement*>(first->GetChild(2));
+    // After the time signature and the clef the import gives the staff.
+    const auto* shortQuarter = dynamic_cast<NoteScoreElement*>(first->GetChild(3));
     ASSERT_NE(shortQuarter, nullptr);
     EXPECT_TRUE(shortQuarter->HasFileLength());
     EXPECT_EQ(LengthOf(shortQuarter), Fraction::Of(5, 24));
-    const ScoreElement* tuplet = first->GetChild(3);
+    const ScoreElement* tuplet = first->GetChild(4);
     ASSERT_NE(dynamic_cast<const TupletScoreElement*>(tuplet), nullptr);
     EXPECT_EQ(OnsetOf(tuplet), Fraction::Of(11, 24));
     EXPECT_FALSE(static_cast<const NoteScoreElement*>(tuplet->GetChild(0))->HasFileLength());

@@ -18,14 +18,16 @@ struct FixtureCase {
     const char* tree;
 };
 
+// A staff the file gives no clef opens with the default G clef, ahead of
+// its music.
 const FixtureCase kCases[] = {
     // Three notes where the second and third carry `chord` make one chord;
     // a chord mark after a rest or opening a measure joins nothing.
-    {"chords.xml", 1, "staff/1 | (C4:4/1^ E4:4/1^ G4:4/1^) D4:4/1^ r:4/1 F4:4/1^ | (A4:2/2v C5:2/2v)"},
+    {"chords.xml", 1, "staff/1 | clef:G2 (C4:4/1^ E4:4/1^ G4:4/1^) D4:4/1^ r:4/1 F4:4/1^ | (A4:2/2v C5:2/2v)"},
     // A triplet ending in a rest; attributes inside a triplet put the clef
     // into the measure after it; a triplet ending in a chord ends both.
     {"tuplets.xml", 1,
-     "staff/6 | 3{C5:8/2v D5:8/2v r:8/2} E5:4/6v | 3{C5:8/2v D3:8/2^ E3:8/2^} clef:F4"
+     "staff/6 | clef:G2 3{C5:8/2v D5:8/2v r:8/2} E5:4/6v | 3{C5:8/2v D3:8/2^ E3:8/2^} clef:F4"
      " | 3{r:8/2 F3:8/2v (G3:8/2v B3:8/2v)} A3:4/6v"},
     // Tuplets of other ratios; groups given only by time modifications end
     // when complete, or at a note without their ratio; a start without a
@@ -34,7 +36,7 @@ const FixtureCase kCases[] = {
     {"roundtrip/tuplet-time-modification.xml", 1,
      "staff/6 | time:2/4 clef:G2 3{C5:8/2v D5:8/2v E5:8/2v} 3{F5:16/1v G5:16/1v A5:8/2v B5:8/2v}"
      " | 3{C5:8/2v D5:8/2v E5:8/2v} F5:4/6v | G5:2/12v"},
-    {"grace.xml", 1, "staff/2 | C4:4/2^ F4:4/2^"},
+    {"grace.xml", 1, "staff/2 | clef:G2 C4:4/2^ F4:4/2^"},
     // Fifths 9 and -12 clamp to 7 and -7; "breve" keeps its written type
     // (shown as a whole note; its number 64, the editor's whole note, is
     // moved out of the way),
@@ -42,27 +44,27 @@ const FixtureCase kCases[] = {
     // "double-sharp" as code 4, sign "X" as G; a clef without a line sits on
     // its usual one; a stem on a rest is ignored.
     {"values.xml", 1,
-     "staff/16 | key:7 time:3/8 clef:G2 B4-1:1w7/64[1] F4+2:4/16^[4]_ F4+2:4/16v!~"
+     "staff/16 | key:7 time:3/8 clef:G2 B4-1:1w7/64[1] F4+2:4/16^[4]_ F4+2:4/16v!~?"
      " | key:-7 clef:percussion3 clef:C4 r:4/24."},
     // Parts are picked by their place in the file.
-    {"parts.xml", 1, "staff/1 | C4:1/4"},
-    {"parts.xml", 2, "staff/2 | D4:1/8 | E4:1/8"},
-    {"parts.xml", 3, "staff/4 | r:1/16"},
+    {"parts.xml", 1, "staff/1 | clef:G2 C4:1/4"},
+    {"parts.xml", 2, "staff/2 | clef:G2 D4:1/8 | E4:1/8"},
+    {"parts.xml", 3, "staff/4 | clef:G2 r:1/16"},
     // A part number beyond the count leaves part 1 chosen.
-    {"parts.xml", 4, "staff/1 | C4:1/4"},
+    {"parts.xml", 4, "staff/1 | clef:G2 C4:1/4"},
     // Durations are kept in one unit across a change of divisions; a note
     // before the first divisions is in that value; a note without duration
     // gets its written length; a rest marked measure="yes" is a measure
     // rest.
-    {"durations.xml", 1, "staff/12 | C4:2/8^ 3{D4:8/4^ E4:8/4^ F4:8/4^} G4:8/6^ | time:2/4 R:1/24 | r:1/24"},
+    {"durations.xml", 1, "staff/12 | clef:G2 C4:2/8^ 3{D4:8/4^ E4:8/4^ F4:8/4^} G4:8/6^ | time:2/4 R:1/24 | r:1/24"},
     // A stored number that looks like the editor's is moved out of its way.
     // Notes without a stem element: down from the middle line up, up below
     // it, under the clef in force; a chord follows its member farthest from
     // the middle line (the upper one of two as far); whole notes and a
     // stem the file gives, "none" included, are left alone.
-    {"stems.xml", 1, "staff/2 | B4:4/2v A4:4/2^ C5:4/2^ D5:4/2 | E5:1/8 | (F4:2/4v E5:2/4v) (C4:2/4^ G5:2/4^)"
+    {"stems.xml", 1, "staff/2 | clef:G2 B4:4/2v A4:4/2^ C5:4/2^ D5:4/2 | E5:1/8 | (F4:2/4v E5:2/4v) (C4:2/4^ G5:2/4^)"
      " | clef:F4 D3:4/2v C3:4/2^ 3{E3:8/1v F2:8/1^ G3:8/1v}"},
-    {"lookalike.xml", 1, "staff/32 | time:2/4 r:1/64 | C4:4/32^ D4:4/32^"},
+    {"lookalike.xml", 1, "staff/32 | time:2/4 clef:G2 r:1/64 | C4:4/32^ D4:4/32^"},
 };
 
 class ImportFixtures : public ::testing::TestWithParam<FixtureCase> {};
@@ -91,7 +93,7 @@ TEST(ImportHeader, KeepsLastTitleAndOnlyComposerAndPoet)
 {
     ASSERT_FALSE(ImportInto(FixturePath("header.xml")).Failed());
     EXPECT_EQ(DumpRoot(),
-              "title=Second & last composer=Composer B poet=Poet rights=\xC2\xA9 Someone part=Music staff/24 |");
+              "title=Second & last composer=Composer B poet=Poet rights=\xC2\xA9 Someone part=Music staff/24 | clef:G2");
 }
 
 TEST(ImportHeader, FileWithoutHeaderLeavesTheResetTitleBlockEmpty)

@@ -67,7 +67,7 @@ TEST(ImportNoNetwork, ExternalDtdAndEntitiesAreNeverFetched)
                             "<part-list><score-part id=\"P1\"/></part-list>"
                             "<part id=\"P1\"><measure number=\"1\"/></part></score-partwise>\n");
     EXPECT_FALSE(ImportInto(withDtd).Failed());
-    EXPECT_EQ(DumpRoot(), "title=ab composer= poet= rights= staff/24 |");
+    EXPECT_EQ(DumpRoot(), "title=ab composer= poet= rights= staff/24 | clef:G2");
 
     // Declared external entities, general and parameter: refused unread.
     const std::string withEntities = dir.File("entities.xml");

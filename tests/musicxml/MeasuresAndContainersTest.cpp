@@ -196,9 +196,9 @@ TEST_F(MeasuresAndContainers, PartNameComesFromTheListedIdElsePlace)
                          "<part id=\"B\"><measure number=\"1\"/></part><part id=\"X\"><measure number=\"1\"/></part>"
                          "</score-partwise>");
     ASSERT_FALSE(ImportInto(path, 1).Failed());
-    EXPECT_EQ(DumpRoot(), "title= composer= poet= rights= part=Bass staff/24 |");
+    EXPECT_EQ(DumpRoot(), "title= composer= poet= rights= part=Bass staff/24 | clef:G2");
     ASSERT_FALSE(ImportInto(path, 2).Failed());
-    EXPECT_EQ(DumpRoot(), "title= composer= poet= rights= part=Bass staff/24 |");
+    EXPECT_EQ(DumpRoot(), "title= composer= poet= rights= part=Bass staff/24 | clef:G2");
 }
 
 TEST_F(MeasuresAndContainers, OddNumbersAndBarlinesAreTidiedOrPassedOver)
@@ -210,7 +210,7 @@ TEST_F(MeasuresAndContainers, OddNumbersAndBarlinesAreTidiedOrPassedOver)
                          "<repeat direction=\"sideways\" times=\"-4\"/></barline></measure>"
                          "<measure number=\"" + std::string(40, '9') + "\"/></part></score-partwise>");
     ASSERT_FALSE(ImportInto(path).Failed());
-    EXPECT_EQ(DumpScore(DocumentScoreElement::GetInstance()), "staff/24 |#7a <:end1, 2start> |");
+    EXPECT_EQ(DumpScore(DocumentScoreElement::GetInstance()), "staff/24 |#7a clef:G2 <:end1, 2start> |");
     const std::string out = m_dir.File("out.xml");
     ASSERT_TRUE(ExportTo(out));
     EXPECT_EQ(CompactElements(out, "barline"),

@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "app/MusicGlyphs.h"
+#include "model/SignaturesInForce.h"
 #include "model/ChordScoreElement.h"
 #include "model/KeyScoreElement.h"
 #include "model/MeasureScoreElement.h"
@@ -52,7 +53,7 @@ TEST_F(EngravingTest, EveryLineStartRepeatsTheKeyInForceAfterTheClef)
     const std::vector<int> sharps = {8, 5, 9, 6};
     for (int line = 0; line < 4; ++line) {
         EXPECT_EQ(PositionsOn(MusicGlyphs::KeySharp, line), sharps) << "line " << line;
-        EXPECT_EQ(MeasureAt(4 * line)->GetKey(), key);
+        EXPECT_EQ(KeyInForce(MeasureAt(4 * line)), key);
     }
     // The repeats stand where the first line's key stands and leave the
     // key's own box alone; the music of the line starts after them.

@@ -3,6 +3,7 @@
 
 #include "app/MusicFont.h"
 #include "app/MusicGlyphs.h"
+#include "model/SignaturesInForce.h"
 #include "model/ClefScoreElement.h"
 #include "model/DocumentScoreElement.h"
 #include "model/MeasureScoreElement.h"
@@ -44,42 +45,34 @@ TEST_F(ScoreRendererLayoutTest, NewScoreLaysFourMeasuresOf475PerLineWithLines400
     }
 }
 
-TEST_F(ScoreRendererLayoutTest, FirstMeasureGetsTheClefInForceEverywhere)
+TEST_F(ScoreRendererLayoutTest, StaffOpensWithItsClefOrTheDefaultOneWithoutAddingIt)
 {
-    NewScore(6);
-    Pass();
-    ASSERT_EQ(MeasureAt(0)->GetChildCount(), 1);
-    auto* clef = dynamic_cast<ClefScoreElement*>(MeasureAt(0)->GetChild(0));
-    ASSERT_NE(clef, nullptr);
-    EXPECT_EQ(clef->GetSign(), CLEF_G);
-    for (int i = 0; i < 6; ++i) {
-        EXPECT_EQ(MeasureAt(i)->GetClef(), clef) << i;
-        EXPECT_EQ(MeasureAt(i)->GetKey(), nullptr) << i;
-    }
-    // The clef stands 50 into the line, centred on the G line.
+    // The clef stands 50 into the line, centred on the G line, whether the
+    // staff holds it or is drawn with the default one.
     const wxPoint origin(kLeft + 50 - kHalfCellWidth, StaffY(2) - kHalfCellHeight);
-    EXPECT_EQ(BoxOf(clef).GetTopLeft(), origin + wxPoint(0, MusicFont::GetInstance()->GetBoundingBoxDifference(38).up));
-    // A second pass keeps the one clef.
-    Pass();
-    EXPECT_EQ(MeasureAt(0)->GetChildCount(), 1);
-}
-
-TEST_F(ScoreRendererLayoutTest, AddedClefGoesAheadOfTheFirstMeasuresNotes)
-{
-    NewScore(2);
-    MeasureAt(0)->Add(Meter(3, 4));
-    NoteScoreElement* note = Note('C', 5);
-    MeasureAt(0)->Add(note);
-    Pass();
-    ASSERT_EQ(MeasureAt(0)->GetChildCount(), 3);
-    EXPECT_NE(dynamic_cast<MeterScoreElement*>(MeasureAt(0)->GetChild(0)), nullptr);
-    EXPECT_NE(dynamic_cast<ClefScoreElement*>(MeasureAt(0)->GetChild(1)), nullptr);
-    EXPECT_EQ(MeasureAt(0)->GetChild(2), note);
+    for (bool own : {false, true}) {
+        SCOPED_TRACE(own ? "own clef" : "default clef");
+        StaffScoreElement* staff = NewScore(6);
+        if (own)
+            GiveOpeningClef(staff);
+        const int children = MeasureAt(0)->GetChildCount();
+        Pass();
+        EXPECT_EQ(MeasureAt(0)->GetChildCount(), children);
+        const std::vector<Stroke> clefs = Glyphs(MusicGlyphs::GClef);
+        ASSERT_EQ(clefs.size(), 2u);
+        EXPECT_EQ(clefs[0].from, origin);
+        if (own) {
+            EXPECT_EQ(BoxOf(MeasureAt(0)->GetChild(0)).GetTopLeft(),
+                      origin + wxPoint(0, MusicFont::GetInstance()->GetBoundingBoxDifference(38).up));
+        }
+        Pass();
+        EXPECT_EQ(MeasureAt(0)->GetChildCount(), children);
+    }
 }
 
 TEST_F(ScoreRendererLayoutTest, LinesAfterTheFirstRepeatTheClefWithoutTouchingItsBox)
 {
-    NewScore(9);
+    GiveOpeningClef(NewScore(9));
     Pass();
     auto* clef = dynamic_cast<ClefScoreElement*>(MeasureAt(0)->GetChild(0));
     ASSERT_NE(clef, nullptr);
@@ -189,8 +182,8 @@ TEST_F(ScoreRendererLayoutTest, ClefChangeInsideALineStandsAtItsMeasureStart)
     EXPECT_GT(BoxOf(note).x, clefEnd);
     EXPECT_LT(BoxOf(note).GetRight(), measureX + kMeasureWidth);
     EXPECT_EQ(Glyphs(MusicGlyphs::BlackNotehead).front().from.y, StaffY(0) - kHalfCellHeight);
-    EXPECT_EQ(MeasureAt(2)->GetClef(), bass);
-    EXPECT_EQ(MeasureAt(3)->GetClef(), bass);
+    EXPECT_EQ(InForceAtMeasure(MeasureAt(2)).clef, bass);
+    EXPECT_EQ(InForceAtMeasure(MeasureAt(3)).clef, bass);
 }
 
 TEST_F(ScoreRendererLayoutTest, ClefsAfterMusicStandInTheirOwnPlaceAndRuleTheNotesAfterThem)
@@ -217,8 +210,8 @@ TEST_F(ScoreRendererLayoutTest, ClefsAfterMusicStandInTheirOwnPlaceAndRuleTheNot
     EXPECT_LT(heads[1].from.x, BoxOf(treble).x);
     EXPECT_LT(BoxOf(treble).GetRight(), heads[2].from.x);
     EXPECT_LT(BoxOf(last).GetRight(), kLeft + 2 * kMeasureWidth);
-    EXPECT_EQ(measure->GetClef(), MeasureAt(0)->GetClef());
-    EXPECT_EQ(MeasureAt(2)->GetClef(), treble);
+    EXPECT_EQ(InForceAtMeasure(measure).clef, InForceAtMeasure(MeasureAt(0)).clef);
+    EXPECT_EQ(InForceAtMeasure(MeasureAt(2)).clef, treble);
 }
 
 TEST_F(ScoreRendererLayoutTest, KeySignaturesStandWhereTheClefPutsTheirNotes)
@@ -248,7 +241,7 @@ TEST_F(ScoreRendererLayoutTest, KeySignaturesStandWhereTheClefPutsTheirNotes)
             EXPECT_EQ(signs[i].from.x - signs[0].from.x, static_cast<int>(i) * step);
         }
         EXPECT_EQ(BoxOf(key).x, signs[0].from.x);
-        EXPECT_EQ(MeasureAt(0)->GetKey(), key);
+        EXPECT_EQ(KeyInForce(MeasureAt(0)), key);
     }
 }
 
@@ -334,7 +327,7 @@ TEST_F(ScoreRendererLayoutTest, TwelveEightBoxIsTwoDigitsWideAndTwoRowsHigh)
     const wxPoint anchor = eight[0].from - wxPoint(0, 50);
     EXPECT_EQ(BoxOf(meter), wxRect(anchor.x + d.left - zero.x / 2, anchor.y + d.up, 2 * zero.x,
                                    2 * (zero.y - d.up - d.bottom)));
-    EXPECT_EQ(MeasureAt(0)->GetMeter(), meter);
+    EXPECT_EQ(MeterInForce(MeasureAt(0)), meter);
 }
 
 TEST_F(ScoreRendererLayoutTest, SignaturesOfOneMeasureStayInForceUntilTheNext)
@@ -347,11 +340,11 @@ TEST_F(ScoreRendererLayoutTest, SignaturesOfOneMeasureStayInForceUntilTheNext)
     MeasureAt(0)->Add(meter);
     MeasureAt(2)->Add(second);
     Pass();
-    EXPECT_EQ(MeasureAt(1)->GetKey(), first);
-    EXPECT_EQ(MeasureAt(2)->GetKey(), second);
-    EXPECT_EQ(MeasureAt(3)->GetKey(), second);
+    EXPECT_EQ(KeyInForce(MeasureAt(1)), first);
+    EXPECT_EQ(KeyInForce(MeasureAt(2)), second);
+    EXPECT_EQ(KeyInForce(MeasureAt(3)), second);
     for (int i = 0; i < 4; ++i)
-        EXPECT_EQ(MeasureAt(i)->GetMeter(), meter);
+        EXPECT_EQ(MeterInForce(MeasureAt(i)), meter);
 }
 
 TEST_F(ScoreRendererLayoutTest, AbsurdLayoutValuesStillDraw)

@@ -4,8 +4,10 @@
 #include <utility>
 
 #include "app/MusicGlyphs.h"
+#include "model/DocumentScoreElement.h"
 #include "model/MeasureScoreElement.h"
 #include "model/RestScoreElement.h"
+#include "model/TieLinks.h"
 #include "model/TieScoreElement.h"
 #include "model/TupletScoreElement.h"
 #include "support/RenderFixture.h"
@@ -64,7 +66,13 @@ TEST_F(ScoreRendererTiesTest, TieOnOneLineSpansFromStartToStop)
     const auto [from, to] = TiedPair(2, 0, 1);
     TieScoreElement* start = TieOf(from);
     TieScoreElement* stop = TieOf(to);
+    // Ends without partners are not drawn, and the pass does not pair them.
     start->SetPartner(nullptr);
+    Pass();
+    EXPECT_EQ(start->GetPartner(), nullptr);
+    EXPECT_TRUE(Splines().empty());
+    // The score pairs them.
+    LinkTies(DocumentScoreElement::GetInstance());
     Pass();
     const wxPoint p = TieStart(BoxOf(from));
     const wxPoint q = TieStop(BoxOf(to));
@@ -75,7 +83,6 @@ TEST_F(ScoreRendererTiesTest, TieOnOneLineSpansFromStartToStop)
     EXPECT_EQ(band.width, q.x - p.x);
     EXPECT_GE(band.height, 8);
     EXPECT_LE(band.height, 22);
-    // The pass pairs the ends.
     EXPECT_EQ(start->GetPartner(), stop);
     EXPECT_EQ(stop->GetPartner(), start);
     const std::vector<Stroke> curves = Splines();

@@ -82,11 +82,6 @@ inline std::string Check()
             const TieScoreElement* partner = tie->GetPartner();
             if (partner && (!seen.count(partner) || partner->GetPartner() != tie || partner == tie))
                 problems += "a tie partner is not its partner's partner in the tree; ";
-        } else if (auto* measure = dynamic_cast<const MeasureScoreElement*>(element)) {
-            if ((measure->GetClef() && !seen.count(measure->GetClef()))
-                || (measure->GetKey() && !seen.count(measure->GetKey()))
-                || (measure->GetMeter() && !seen.count(measure->GetMeter())))
-                problems += "a measure names a clef, key or time signature outside the tree; ";
         } else if (dynamic_cast<const ChordScoreElement*>(element)) {
             if (element->GetChildCount() < 2)
                 problems += "a chord of fewer than two notes; ";

@@ -120,5 +120,5 @@ void BuildEditorPiece()
                                                          EditorNote('D', 5, DURATION_QUARTER)}),
                                   EditorNote('C', 5, DURATION_QUARTER)}),
           EditorNote('G', 4, DURATION_QUARTER)});
-    UpdateKeysInForce(MeasureAt(staff, 0));
+    RecomputeAltersFrom(MeasureAt(staff, 0));
 }

@@ -19,6 +19,7 @@
 #include "model/RestScoreElement.h"
 #include "model/ScoreCodes.h"
 #include "model/ScoreDeleter.h"
+#include "model/SignaturesInForce.h"
 #include "model/StaffGeometry.h"
 #include "model/StaffScoreElement.h"
 #include "model/TieScoreElement.h"
@@ -114,7 +115,9 @@ void LaidOutFixture::TearDown()
 
 StaffScoreElement* LaidOutFixture::NewScore(int measures)
 {
+    // As New makes it: the staff opens with its clef.
     StaffScoreElement* staff = ScoreBuilder::NewScore(measures);
+    GiveOpeningClef(staff);
     Pass();
     return staff;
 }

@@ -115,7 +115,12 @@ public:
     // "R" for a measure rest.
     void VisitRest(RestScoreElement* e) override { Word((e->IsMeasureRest() ? "R" : "r") + Timing(e) + Marks(e)); }
     void VisitNoteAccident(NoteAccidentScoreElement* e) override { m_marks += "[" + std::to_string(e->GetAccident()) + "]"; }
-    void VisitTie(TieScoreElement* e) override { m_marks += e->IsStart() ? (e->IsOver() ? "~" : "_") : "!"; }
+    void VisitTie(TieScoreElement* e) override
+    {
+        m_marks += e->IsStart() ? (e->IsOver() ? "~" : "_") : "!";
+        if (!e->GetPartner())
+            m_marks += "?";
+    }
     void VisitDot(DotScoreElement*) override {}
 
 private:

@@ -6,7 +6,8 @@
 // the note value (1 whole .. 64), '/', its length in the staff's divisions
 // ('/(3/2)' when not whole), a '.' per dot,
 // '^' or 'v' for an up or down stem, '[code]' for an accidental, and
-// '~' (tie start over), '_' (tie start under), '!' (tie stop) per tie end.
+// '~' (tie start over), '_' (tie start under), '!' (tie stop) per tie end,
+// followed by '?' for an end without a partner.
 // Chords are in parentheses, triplets in 3{...}, measures separated by '|'
 // ('|*' for a left barline), followed by 'i' for an implicit measure, '#n'
 // for a number other than its place, and the sides it was given as

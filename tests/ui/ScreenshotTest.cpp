@@ -15,6 +15,8 @@
 
 #include "CanvasEvents.h"
 #include "edit/InsertMeterDlg.h"
+#include "model/MeasureScoreElement.h"
+#include "model/ScoreCodes.h"
 #include "musicxml/ChoosePartDlg.h"
 #include "render/PageSetup.h"
 #include "support/ScratchDirectory.h"
@@ -80,6 +82,27 @@ protected:
     wxString m_folder;
     OrvaneFrame* frame = nullptr;
 };
+
+TEST_F(Screenshots, NoteWrittenAfterAClefChange)
+{
+    // Two notes on the middle line of the second measure, a bass clef
+    // after them, then a note on the middle line right of it: a D3 drawn
+    // on the middle line.
+    OrvaneCanvas* canvas = frame->GetCanvas();
+    frame->SetEditMode(CommandId::InsertionMode);
+    frame->SetTool(CommandId::NoteQuarter);
+    CanvasEvents::Click(canvas, LaidOut::At(1, 4, 0.2));
+    CanvasEvents::Click(canvas, LaidOut::At(1, 4, 0.4));
+    frame->SetClef(CLEF_F);
+    frame->SetTool(CommandId::Clef);
+    CanvasEvents::Click(canvas, LaidOut::At(1, 4, 0.6));
+    TestApp::Pump(300);
+    frame->SetTool(CommandId::NoteQuarter);
+    const wxRect clef = LaidOut::Box(LaidOut::Measure(1)->GetChild(2));
+    CanvasEvents::Click(canvas, wxPoint(clef.GetRight() + 20, LaidOut::At(1, 4, 0.5).y));
+    Shot("note-after-clef-change");
+    frame->SetEditMode(CommandId::SelectionMode);
+}
 
 TEST_F(Screenshots, ToolbarAfterTheNotesRestsSwitch)
 {
