@@ -61,8 +61,8 @@ private:
     // Notes and rests (ScoreWriteNotes.cpp).
     // The note's step and octave: the click's staff position under `clef`.
     void SetPitchUnder(NoteScoreElement* note, const ClefScoreElement* clef) const;
-    void WriteOnNote(ScoreElement* container, NoteScoreElement* old, NoteScoreElement* note, bool inTuplet);
-    void WriteOnChord(ChordScoreElement* chord, NoteScoreElement* note, bool inTuplet);
+    void WriteOnNote(ScoreElement* container, NoteScoreElement* old, NoteScoreElement* note);
+    void WriteOnChord(ChordScoreElement* chord, NoteScoreElement* note);
     void WriteNoteIntoTuplet(TupletScoreElement* tuplet, NoteScoreElement* note);
     void WriteRestIntoTuplet(TupletScoreElement* tuplet, RestScoreElement* rest);
     // Replaces `old` (a note, rest or chord, with its ties taken apart) by

@@ -13,19 +13,11 @@
 #include "model/RestScoreElement.h"
 #include "model/ScoreCodes.h"
 #include "model/SignaturesInForce.h"
+#include "model/StemRules.h"
 #include "model/Traversal.h"
 #include "model/TupletScoreElement.h"
 
 namespace {
-
-// The stem of a note written alone: none for a whole note, down from the
-// middle line up, up below it.
-int StemRule(int type, int position)
-{
-    if (type == DURATION_WHOLE)
-        return STEM_NONE;
-    return position >= 4 ? STEM_DOWN : STEM_UP;
-}
 
 void AddDots(NoteScoreElement* note, int count)
 {
@@ -38,26 +30,19 @@ NoteScoreElement* FirstNote(ChordScoreElement* chord)
     return dynamic_cast<NoteScoreElement*>(chord->GetChild(0));
 }
 
-// The stem a note joining `first` takes: the first note's, and up for a
-// stemless (whole-note) chord outside triplets, as the chord is drawn.
-int ChordStem(const NoteScoreElement* first, int type, int position, bool inTuplet)
+// Every member of the chord takes the chord's stem, which its member
+// farthest from the middle line decides under the clef in force there.
+void GiveChordStem(ChordScoreElement* chord, int type)
 {
-    int stem = first ? first->GetStem() : StemRule(type, position);
-    if (stem == STEM_NONE && !inTuplet)
-        stem = STEM_UP;
-    return stem;
-}
-
-// After a chord of whole notes became a chord of shorter ones, its members
-// that had no stem take the chord's, so that every member says the stem the
-// chord is drawn with.
-void GiveStemlessMembers(ChordScoreElement* chord, int type, int stem)
-{
-    if (type == DURATION_WHOLE || stem == STEM_NONE)
-        return;
+    const ClefScoreElement* clef = ClefInForceBefore(chord);
+    std::vector<int> positions;
+    ForEachChildForward(chord, [&positions, clef](ScoreElement* child) {
+        if (auto* note = dynamic_cast<NoteScoreElement*>(child))
+            positions.push_back(StaffPositionOf(note, clef));
+    });
+    const int stem = StemForChord(type, positions);
     ForEachChildForward(chord, [stem](ScoreElement* child) {
-        auto* note = dynamic_cast<NoteScoreElement*>(child);
-        if (note && note->GetStem() == STEM_NONE)
+        if (auto* note = dynamic_cast<NoteScoreElement*>(child))
             note->SetStem(stem);
     });
 }
@@ -126,12 +111,12 @@ void ScoreWrite::ReplaceTimed(ScoreElement* container, ScoreElement* old, TimeSp
     DestroyDetached(old);
 }
 
-void ScoreWrite::WriteOnNote(ScoreElement* container, NoteScoreElement* old, NoteScoreElement* note, bool inTuplet)
+void ScoreWrite::WriteOnNote(ScoreElement* container, NoteScoreElement* old, NoteScoreElement* note)
 {
     const int type = note->GetType();
     if (SamePitch(old, note)) {
         // A new duration for the same note.
-        note->SetStem(StemRule(type, m_staffPosition));
+        note->SetStem(StemForNote(type, m_staffPosition));
         ReplaceTimed(container, old, note);
         return;
     }
@@ -139,39 +124,35 @@ void ScoreWrite::WriteOnNote(ScoreElement* container, NoteScoreElement* old, Not
     auto* chord = new ChordScoreElement();
     container->Replace(old, chord);
     chord->Add(old);
-    const int stem = ChordStem(old, type, m_staffPosition, inTuplet);
-    note->SetStem(type == DURATION_WHOLE ? STEM_NONE : stem);
     AddDots(note, CountDots(old));
     chord->Add(note);
     SetChordType(chord, type);
-    GiveStemlessMembers(chord, type, stem);
+    GiveChordStem(chord, type);
 }
 
-void ScoreWrite::WriteOnChord(ChordScoreElement* chord, NoteScoreElement* note, bool inTuplet)
+void ScoreWrite::WriteOnChord(ChordScoreElement* chord, NoteScoreElement* note)
 {
     const int type = note->GetType();
     const NoteScoreElement* first = FirstNote(chord);
-    const int stem = ChordStem(first, type, m_staffPosition, inTuplet);
-    note->SetStem(type == DURATION_WHOLE ? STEM_NONE : stem);
     AddDots(note, first ? CountDots(first) : 0);
     if (NoteScoreElement* under = NoteUnder(chord, m_point))
         ReplaceTimed(chord, under, note);
     else
         chord->Add(note);
     SetChordType(chord, type);
-    GiveStemlessMembers(chord, type, stem);
+    GiveChordStem(chord, type);
 }
 
 void ScoreWrite::WriteNoteIntoTuplet(TupletScoreElement* tuplet, NoteScoreElement* note)
 {
     ScoreElement* hit = FindColumnHit(tuplet, m_point.x);
     if (auto* old = DirectChild<NoteScoreElement>(hit, tuplet)) {
-        WriteOnNote(tuplet, old, note, true);
+        WriteOnNote(tuplet, old, note);
     } else if (auto* rest = DirectChild<RestScoreElement>(hit, tuplet)) {
-        note->SetStem(StemRule(note->GetType(), m_staffPosition));
+        note->SetStem(StemForNote(note->GetType(), m_staffPosition));
         ReplaceTimed(tuplet, rest, note);
     } else if (auto* chord = DirectChild<ChordScoreElement>(hit, tuplet)) {
-        WriteOnChord(chord, note, true);
+        WriteOnChord(chord, note);
     }
 }
 
@@ -193,15 +174,15 @@ void ScoreWrite::VisitNote(NoteScoreElement* e)
     if (hit)
         SetPitchUnder(e, ClefInForceBefore(hit));
     if (!hit) {
-        e->SetStem(StemRule(type, m_staffPosition));
+        e->SetStem(StemForNote(type, m_staffPosition));
         InsertAtTime(m_measure, TimeAtX(m_measure, m_point.x), e);
         SetPitchUnder(e, ClefInForceBefore(e));
     } else if (auto* note = DirectChild<NoteScoreElement>(hit, m_measure)) {
-        WriteOnNote(m_measure, note, e, false);
+        WriteOnNote(m_measure, note, e);
     } else if (auto* chord = DirectChild<ChordScoreElement>(hit, m_measure)) {
-        WriteOnChord(chord, e, false);
+        WriteOnChord(chord, e);
     } else if (auto* rest = DirectChild<RestScoreElement>(hit, m_measure)) {
-        e->SetStem(StemRule(type, m_staffPosition));
+        e->SetStem(StemForNote(type, m_staffPosition));
         ReplaceTimed(m_measure, rest, e);
     } else if (auto* tuplet = DirectChild<TupletScoreElement>(hit, m_measure)) {
         WriteNoteIntoTuplet(tuplet, e);

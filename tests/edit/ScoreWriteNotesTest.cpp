@@ -136,8 +136,10 @@ TEST_F(WriteNotes, OntoAChordANoteIsAddedOrReplacesTheNoteUnderThePoint)
     NoteScoreElement* added = WriteNote(300, 8); // F5, in the chord's column
     ASSERT_EQ(chord->GetChildCount(), 3);
     EXPECT_EQ(chord->GetChild(2), added);
-    EXPECT_EQ(added->GetStem(), STEM_UP); // a stemless first note gives up
-    EXPECT_EQ(low->GetStem(), STEM_UP);   // and the stemless members follow
+    // The member farthest from the middle line (F5 above it) turns the
+    // chord's stem down, every member with it.
+    EXPECT_EQ(added->GetStem(), STEM_DOWN);
+    EXPECT_EQ(low->GetStem(), STEM_DOWN);
 
     NoteScoreElement* under = WriteNote(300, 2, DURATION_HALF); // on G4
     ASSERT_EQ(chord->GetChildCount(), 3);
@@ -146,15 +148,15 @@ TEST_F(WriteNotes, OntoAChordANoteIsAddedOrReplacesTheNoteUnderThePoint)
         EXPECT_EQ(static_cast<NoteScoreElement*>(chord->GetChild(i))->GetType(), DURATION_HALF);
 }
 
-TEST_F(WriteNotes, AShorterNoteOnAWholeNoteMakesAChordWithAnUpStem)
+TEST_F(WriteNotes, AShorterNoteOnAWholeNoteMakesAChordWithTheChordsStem)
 {
     NoteScoreElement* whole = AddNote(m0(), 'B', 4, 300);
     whole->SetType(DURATION_WHOLE);
     whole->SetStem(STEM_NONE);
-    NoteScoreElement* quarter = WriteNote(300, 6, DURATION_QUARTER);
+    NoteScoreElement* quarter = WriteNote(300, 6, DURATION_QUARTER); // D5, above the middle line
     EXPECT_EQ(whole->GetType(), DURATION_QUARTER);
-    EXPECT_EQ(whole->GetStem(), STEM_UP);
-    EXPECT_EQ(quarter->GetStem(), STEM_UP);
+    EXPECT_EQ(whole->GetStem(), STEM_DOWN);
+    EXPECT_EQ(quarter->GetStem(), STEM_DOWN);
 }
 
 TEST_F(WriteNotes, WholeNotesAreStemlessAloneAndInChords)
