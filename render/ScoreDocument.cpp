@@ -1,5 +1,7 @@
 #include "render/ScoreDocument.h"
 
+#include <algorithm>
+
 #include "render/MusicInformationRenderer.h"
 #include "render/ScorePage.h"
 #include "render/ScoreRenderer.h"
@@ -43,9 +45,14 @@ int ScoreDocument::GetPageCount() const
 ScorePage* ScoreDocument::AddPage()
 {
     wxPoint origin(kFirstPageOrigin, kFirstPageOrigin);
-    if (!m_pages.empty()) {
-        const wxPoint bottomLeft = m_pages.back()->GetBottomLeft();
-        origin = wxPoint(bottomLeft.x, bottomLeft.y + kPageGap);
+    const int index = GetPageCount();
+    if (index > 0) {
+        // Row by row, m_pagesAcross to a row; in one column each page lies
+        // 100 units under the previous one's bottom-left corner.
+        const wxRect first = m_pages.front()->GetPageRect();
+        const int column = index % m_pagesAcross;
+        const int row = index / m_pagesAcross;
+        origin = wxPoint(first.x + column * (first.width + kPageGap), first.y + row * (first.height - 1 + kPageGap));
     }
     m_pages.push_back(std::make_unique<ScorePage>(origin.x, origin.y));
     m_pagesChanged = true;
@@ -58,12 +65,19 @@ void ScoreDocument::ResetPages()
     AddPage();
 }
 
+void ScoreDocument::SetPagesAcross(int pages)
+{
+    m_pagesAcross = std::max(1, pages);
+}
+
 wxSize ScoreDocument::GetVirtualSize() const
 {
     if (m_pages.empty())
         return wxSize(0, 0);
     const wxRect first = m_pages.front()->GetPageRect();
-    return wxSize(first.width + kPageGap, GetPageCount() * (first.height + kPageGap));
+    const int across = std::min(m_pagesAcross, GetPageCount());
+    const int rows = (GetPageCount() + m_pagesAcross - 1) / m_pagesAcross;
+    return wxSize(across * (first.width + kPageGap), rows * (first.height + kPageGap));
 }
 
 void ScoreDocument::Draw(wxDC& dc)

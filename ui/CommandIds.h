@@ -12,6 +12,8 @@ enum : int {
     FileExit = wxID_EXIT,
     HelpIndex = wxID_HELP,
     About = wxID_ABOUT,
+    SelectAll = wxID_SELECTALL,
+    FitPage = wxID_ZOOM_FIT,
 
     Insert = 6041,
     Note = 6042,
@@ -63,6 +65,7 @@ enum : int {
     Meter = 6090,
     Key = 6091,
     StatusBar = 6038,
+    FitWidth = 6120,
 
     NoTool = -3,
 };

@@ -93,3 +93,18 @@ wxSize OrvaneView::GetScoreVirtualSize() const
 {
     return ViewDrawing::GetVirtualSize(m_scoreDocument);
 }
+
+wxSize OrvaneView::GetScorePageSize() const
+{
+    return ViewDrawing::GetPageSize(m_scoreDocument);
+}
+
+void OrvaneView::SetPagesAcross(int pages)
+{
+    ViewDrawing::SetPagesAcross(m_scoreDocument, pages);
+}
+
+int OrvaneView::GetPagesAcross() const
+{
+    return ViewDrawing::GetPagesAcross(m_scoreDocument);
+}

@@ -1,6 +1,7 @@
 #include "ui/ViewDrawing.h"
 
 #include "render/ScoreDocument.h"
+#include "render/ScorePage.h"
 
 namespace ViewDrawing {
 
@@ -22,6 +23,23 @@ bool Draw(ScoreDocument* document, wxDC& dc)
 wxSize GetVirtualSize(const ScoreDocument* document)
 {
     return document ? document->GetVirtualSize() : wxSize(0, 0);
+}
+
+wxSize GetPageSize(const ScoreDocument* document)
+{
+    const ScorePage* first = document ? document->GetPage(1) : nullptr;
+    return first ? first->GetPageRect().GetSize() : wxSize(0, 0);
+}
+
+void SetPagesAcross(ScoreDocument* document, int pages)
+{
+    if (document && document->GetPagesAcross() != pages)
+        document->SetPagesAcross(pages);
+}
+
+int GetPagesAcross(const ScoreDocument* document)
+{
+    return document ? document->GetPagesAcross() : 1;
 }
 
 } // namespace ViewDrawing

@@ -101,12 +101,15 @@ TEST_F(CanvasTest, ClickMapsToScoreUnitsAtTheZoom)
 {
     ASSERT_TRUE(TestApp::NewDocument());
     canvas->Scroll(0, 0);
+    // 100 pixels right of the score's origin (pages narrower than the
+    // window stand in its middle).
     auto scoreX = [&](int zoom) {
         frame->SetZoom(zoom);
+        Paint();
         wxClientDC dc(canvas);
         canvas->PrepareZoomedDC(dc);
         EXPECT_EQ(dc.GetMapMode(), wxMM_LOMETRIC);
-        return dc.DeviceToLogicalX(100);
+        return dc.DeviceToLogicalX(100 + canvas->GetShift().x);
     };
     const int at200 = scoreX(200);
     const int at50 = scoreX(50);
