@@ -1,6 +1,7 @@
 #include "render/ScoreDocument.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "render/MusicInformationRenderer.h"
 #include "render/ScorePage.h"
@@ -44,16 +45,7 @@ int ScoreDocument::GetPageCount() const
 
 ScorePage* ScoreDocument::AddPage()
 {
-    wxPoint origin(kFirstPageOrigin, kFirstPageOrigin);
-    const int index = GetPageCount();
-    if (index > 0) {
-        // Row by row, m_pagesAcross to a row; in one column each page lies
-        // 100 units under the previous one's bottom-left corner.
-        const wxRect first = m_pages.front()->GetPageRect();
-        const int column = index % m_pagesAcross;
-        const int row = index / m_pagesAcross;
-        origin = wxPoint(first.x + column * (first.width + kPageGap), first.y + row * (first.height - 1 + kPageGap));
-    }
+    const wxPoint origin = PageOrigin(GetPageCount(), m_pagesAcross);
     m_pages.push_back(std::make_unique<ScorePage>(origin.x, origin.y));
     m_pagesChanged = true;
     return m_pages.back().get();
@@ -63,6 +55,34 @@ void ScoreDocument::ResetPages()
 {
     m_pages.clear();
     AddPage();
+}
+
+wxPoint ScoreDocument::PageOrigin(int index, int across) const
+{
+    if (m_pages.empty() || across < 1)
+        return wxPoint(kFirstPageOrigin, kFirstPageOrigin);
+    // Row by row, `across` to a row; in one column each page lies 100 units
+    // under the previous one's bottom-left corner.
+    const wxRect first = m_pages.front()->GetPageRect();
+    const int column = index % across;
+    const int row = index / across;
+    return wxPoint(first.x + column * (first.width + kPageGap), first.y + row * (first.height - 1 + kPageGap));
+}
+
+wxRealPoint ScoreDocument::FollowPage(const wxRealPoint& point, int across) const
+{
+    if (m_pages.empty() || across < 1 || across == m_pagesAcross)
+        return point;
+    const wxRect first = m_pages.front()->GetPageRect();
+    const double pitchX = first.width + kPageGap;
+    const double pitchY = first.height - 1 + kPageGap;
+    const int column = std::clamp(static_cast<int>(std::floor((point.x - first.x + kPageGap / 2) / pitchX)), 0,
+                                  m_pagesAcross - 1);
+    const int row = std::max(0, static_cast<int>(std::floor((point.y - first.y + kPageGap / 2) / pitchY)));
+    const int index = row * m_pagesAcross + column;
+    const wxPoint from = PageOrigin(index, m_pagesAcross);
+    const wxPoint to = PageOrigin(index, across);
+    return wxRealPoint(point.x + to.x - from.x, point.y + to.y - from.y);
 }
 
 void ScoreDocument::SetPagesAcross(int pages)

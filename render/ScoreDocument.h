@@ -34,6 +34,11 @@ public:
     // pages added from now on follow it (the next pass places them all).
     void SetPagesAcross(int pages);
     int GetPagesAcross() const { return m_pagesAcross; }
+    // Where page `index` (0-based) stands when pages stand `across` to a row.
+    wxPoint PageOrigin(int index, int across) const;
+    // The point at the same place of the same page once pages stand
+    // `across` to a row instead of as now.
+    wxRealPoint FollowPage(const wxRealPoint& point, int across) const;
 
     // The size of the drawing surface: (0, 0) without pages, otherwise
     // (first page's width + 100) x the pages of the widest row by

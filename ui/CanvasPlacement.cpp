@@ -139,13 +139,16 @@ void OrvaneCanvas::ZoomAbout(int zoom, const wxPoint& anchor)
     if (!frame || !m_view)
         return;
     zoom = std::clamp(zoom, kMinZoom, kMaxZoom);
-    const wxRealPoint held = ScorePointAt(anchor);
+    const wxRealPoint before = ScorePointAt(anchor);
     frame->StoreZoom(static_cast<uint16_t>(zoom));
 
-    // The pages at the new zoom: how many across, and their size.
+    // The pages at the new zoom: how many across, and their size. When that
+    // changes, the held point moves with its page.
     const wxRealPoint perUnit = PixelsPerUnit(zoom);
     const wxSize client = GetClientSize();
-    m_view->SetPagesAcross(PagesAcross(client.GetWidth(), (m_view->GetScorePageSize().GetWidth() + kPageGap) * perUnit.x));
+    const int across = PagesAcross(client.GetWidth(), (m_view->GetScorePageSize().GetWidth() + kPageGap) * perUnit.x);
+    const wxRealPoint held = m_view->FollowPage(before, across);
+    m_view->SetPagesAcross(across);
     const wxSize content = ContentPixels(perUnit);
 
     // Along each axis that scrolls, the scroll and the fine shift that

@@ -108,3 +108,8 @@ int OrvaneView::GetPagesAcross() const
 {
     return ViewDrawing::GetPagesAcross(m_scoreDocument);
 }
+
+wxRealPoint OrvaneView::FollowPage(const wxRealPoint& point, int across) const
+{
+    return ViewDrawing::FollowPage(m_scoreDocument, point, across);
+}

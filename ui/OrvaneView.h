@@ -26,6 +26,9 @@ public:
     // How many pages the next drawing sets side by side.
     void SetPagesAcross(int pages);
     int GetPagesAcross() const;
+    // The score point at the same place of its page once `across` pages
+    // stand to a row.
+    wxRealPoint FollowPage(const wxRealPoint& point, int across) const;
 
 private:
     void Unlink();

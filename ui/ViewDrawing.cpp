@@ -37,6 +37,11 @@ void SetPagesAcross(ScoreDocument* document, int pages)
         document->SetPagesAcross(pages);
 }
 
+wxRealPoint FollowPage(const ScoreDocument* document, const wxRealPoint& point, int across)
+{
+    return document ? document->FollowPage(point, across) : point;
+}
+
 int GetPagesAcross(const ScoreDocument* document)
 {
     return document ? document->GetPagesAcross() : 1;

@@ -16,4 +16,6 @@ wxSize GetPageSize(const ScoreDocument* document);
 // How many pages stand side by side (the next pass places them).
 void SetPagesAcross(ScoreDocument* document, int pages);
 int GetPagesAcross(const ScoreDocument* document);
+// ScoreDocument::FollowPage (the point unchanged without a document).
+wxRealPoint FollowPage(const ScoreDocument* document, const wxRealPoint& point, int across);
 } // namespace ViewDrawing
