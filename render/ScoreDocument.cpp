@@ -57,16 +57,24 @@ void ScoreDocument::ResetPages()
     AddPage();
 }
 
+wxSize ScoreDocument::GetPagePitch() const
+{
+    if (m_pages.empty())
+        return wxSize(0, 0);
+    // In one column each page lies 100 units under the previous one's
+    // bottom-left corner; in a row, 100 units right of its right edge.
+    const wxRect first = m_pages.front()->GetPageRect();
+    return wxSize(first.width + kPageGap, first.height - 1 + kPageGap);
+}
+
 wxPoint ScoreDocument::PageOrigin(int index, int across) const
 {
     if (m_pages.empty() || across < 1)
         return wxPoint(kFirstPageOrigin, kFirstPageOrigin);
-    // Row by row, `across` to a row; in one column each page lies 100 units
-    // under the previous one's bottom-left corner.
+    // Row by row, `across` to a row.
     const wxRect first = m_pages.front()->GetPageRect();
-    const int column = index % across;
-    const int row = index / across;
-    return wxPoint(first.x + column * (first.width + kPageGap), first.y + row * (first.height - 1 + kPageGap));
+    const wxSize pitch = GetPagePitch();
+    return wxPoint(first.x + (index % across) * pitch.GetWidth(), first.y + (index / across) * pitch.GetHeight());
 }
 
 wxRealPoint ScoreDocument::FollowPage(const wxRealPoint& point, int across) const
@@ -74,8 +82,8 @@ wxRealPoint ScoreDocument::FollowPage(const wxRealPoint& point, int across) cons
     if (m_pages.empty() || across < 1 || across == m_pagesAcross)
         return point;
     const wxRect first = m_pages.front()->GetPageRect();
-    const double pitchX = first.width + kPageGap;
-    const double pitchY = first.height - 1 + kPageGap;
+    const double pitchX = GetPagePitch().GetWidth();
+    const double pitchY = GetPagePitch().GetHeight();
     const int column = std::clamp(static_cast<int>(std::floor((point.x - first.x + kPageGap / 2) / pitchX)), 0,
                                   m_pagesAcross - 1);
     const int row = std::max(0, static_cast<int>(std::floor((point.y - first.y + kPageGap / 2) / pitchY)));

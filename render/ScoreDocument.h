@@ -34,6 +34,9 @@ public:
     // pages added from now on follow it (the next pass places them all).
     void SetPagesAcross(int pages);
     int GetPagesAcross() const { return m_pagesAcross; }
+    // From one page's top-left corner to the next one's in a row (x) and
+    // in a column (y); (0, 0) without pages.
+    wxSize GetPagePitch() const;
     // Where page `index` (0-based) stands when pages stand `across` to a row.
     wxPoint PageOrigin(int index, int across) const;
     // The point at the same place of the same page once pages stand

@@ -17,8 +17,6 @@ namespace {
 const int kPixelsPerScrollUnit = 20;
 const int kMinZoom = 40;
 const int kMaxZoom = 400;
-// Score units between pages, and around them (ScoreDocument's spacing).
-const int kPageGap = 100;
 
 // How many pages of `pitch` pixels (a page and its gap) fit in `room`.
 int PagesAcross(int room, double pitch)
@@ -80,7 +78,7 @@ bool OrvaneCanvas::PlacePages()
     const wxRealPoint perUnit = PixelsPerUnit(CurrentZoom());
     const wxSize client = GetClientSize();
     // Side by side as soon as the window holds two whole pages.
-    m_view->SetPagesAcross(PagesAcross(client.GetWidth(), (m_view->GetScorePageSize().GetWidth() + kPageGap) * perUnit.x));
+    m_view->SetPagesAcross(PagesAcross(client.GetWidth(), m_view->GetScorePagePitch().GetWidth() * perUnit.x));
     const wxSize content = ContentPixels(perUnit);
     const wxPoint shift(ShiftAlong(content.GetWidth(), client.GetWidth(), m_fine.x),
                         ShiftAlong(content.GetHeight(), client.GetHeight(), m_fine.y));
@@ -146,7 +144,7 @@ void OrvaneCanvas::ZoomAbout(int zoom, const wxPoint& anchor)
     // changes, the held point moves with its page.
     const wxRealPoint perUnit = PixelsPerUnit(zoom);
     const wxSize client = GetClientSize();
-    const int across = PagesAcross(client.GetWidth(), (m_view->GetScorePageSize().GetWidth() + kPageGap) * perUnit.x);
+    const int across = PagesAcross(client.GetWidth(), m_view->GetScorePagePitch().GetWidth() * perUnit.x);
     const wxRealPoint held = m_view->FollowPage(before, across);
     m_view->SetPagesAcross(across);
     const wxSize content = ContentPixels(perUnit);
@@ -171,7 +169,7 @@ int OrvaneCanvas::FitZoom(bool wholePage) const
 {
     if (!m_view)
         return CurrentZoom();
-    const wxSize page = m_view->GetScorePageSize() + wxSize(kPageGap, kPageGap);
+    const wxSize page = m_view->GetScorePagePitch();
     const wxRealPoint at100 = PixelsPerUnit(100);
     if (page.GetWidth() <= 0 || page.GetHeight() <= 0 || at100.x <= 0 || at100.y <= 0)
         return CurrentZoom();
@@ -191,7 +189,7 @@ void OrvaneCanvas::FitPage()
     if (!m_view)
         return;
     // The page at the view's centre fills the window, its top at the top.
-    const wxSize pitch = m_view->GetScorePageSize() + wxSize(kPageGap, kPageGap);
+    const wxSize pitch = m_view->GetScorePagePitch();
     if (pitch.GetWidth() <= 0 || pitch.GetHeight() <= 0)
         return;
     const wxRealPoint centre = ScorePointAt(GetViewCentre());

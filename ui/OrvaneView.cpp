@@ -94,9 +94,9 @@ wxSize OrvaneView::GetScoreVirtualSize() const
     return ViewDrawing::GetVirtualSize(m_scoreDocument);
 }
 
-wxSize OrvaneView::GetScorePageSize() const
+wxSize OrvaneView::GetScorePagePitch() const
 {
-    return ViewDrawing::GetPageSize(m_scoreDocument);
+    return ViewDrawing::GetPagePitch(m_scoreDocument);
 }
 
 void OrvaneView::SetPagesAcross(int pages)

@@ -21,8 +21,8 @@ public:
     OrvaneFrame* GetMainFrame() const { return m_frame; }
     // Width and height of all pages in score units.
     wxSize GetScoreVirtualSize() const;
-    // One page's width and height in score units.
-    wxSize GetScorePageSize() const;
+    // From a page to the next in a row and in a column, score units.
+    wxSize GetScorePagePitch() const;
     // How many pages the next drawing sets side by side.
     void SetPagesAcross(int pages);
     int GetPagesAcross() const;

@@ -1,7 +1,6 @@
 #include "ui/ViewDrawing.h"
 
 #include "render/ScoreDocument.h"
-#include "render/ScorePage.h"
 
 namespace ViewDrawing {
 
@@ -25,10 +24,9 @@ wxSize GetVirtualSize(const ScoreDocument* document)
     return document ? document->GetVirtualSize() : wxSize(0, 0);
 }
 
-wxSize GetPageSize(const ScoreDocument* document)
+wxSize GetPagePitch(const ScoreDocument* document)
 {
-    const ScorePage* first = document ? document->GetPage(1) : nullptr;
-    return first ? first->GetPageRect().GetSize() : wxSize(0, 0);
+    return document ? document->GetPagePitch() : wxSize(0, 0);
 }
 
 void SetPagesAcross(ScoreDocument* document, int pages)

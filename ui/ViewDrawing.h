@@ -11,8 +11,8 @@ ScoreDocument* GetScoreDocument();
 // Draws the score; returns true when the pages changed since the last call.
 bool Draw(ScoreDocument* document, wxDC& dc);
 wxSize GetVirtualSize(const ScoreDocument* document);
-// The size of one page (all pages have it), (0, 0) without pages.
-wxSize GetPageSize(const ScoreDocument* document);
+// ScoreDocument::GetPagePitch ((0, 0) without a document).
+wxSize GetPagePitch(const ScoreDocument* document);
 // How many pages stand side by side (the next pass places them).
 void SetPagesAcross(ScoreDocument* document, int pages);
 int GetPagesAcross(const ScoreDocument* document);
