@@ -386,10 +386,15 @@ TEST_F(EndToEnd, ToolClicksAlwaysTakeEffect)
     EXPECT_EQ(frame->GetEditMode(), CommandId::SelectionMode);
     EXPECT_EQ(PressedTool(), -1);
 
+    // The tool kept from before (earlier tests may have set one the
+    // toolbar does not show).
+    if (!frame->GetVerticalToolBar()->FindById(frame->GetTool()))
+        frame->SetTool(frame->AreRestsShown() ? CommandId::RestHalf : CommandId::NoteHalf);
     const int remembered = frame->GetTool();
-    ASSERT_GE(remembered, CommandId::NoteWhole);
     ClickTool(remembered, [&] { return frame->GetEditMode() == CommandId::InsertionMode; });
     EXPECT_EQ(PressedTool(), remembered);
+    if (frame->AreRestsShown())
+        Menu(CommandId::NotesRests);
     ClickTool(CommandId::NoteQuarter, [&] { return frame->GetTool() == CommandId::NoteQuarter; });
     EXPECT_EQ(PressedTool(), CommandId::NoteQuarter);
     // The pressed tool clicked again stays pressed and in force.
