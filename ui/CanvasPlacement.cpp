@@ -77,12 +77,16 @@ bool OrvaneCanvas::PlacePages()
         return false;
     const wxRealPoint perUnit = PixelsPerUnit(CurrentZoom());
     const wxSize client = GetClientSize();
-    // Side by side as soon as the window holds two whole pages.
-    m_view->SetPagesAcross(PagesAcross(client.GetWidth(), m_view->GetScorePagePitch().GetWidth() * perUnit.x));
+    // Side by side as soon as the window holds two whole pages. (A new page
+    // size, from the page setup, shows in the pass after it: the number
+    // across then changes once more.)
+    const int across = PagesAcross(client.GetWidth(), m_view->GetScorePagePitch().GetWidth() * perUnit.x);
+    const bool rearranged = across != m_view->GetPagesAcross();
+    m_view->SetPagesAcross(across);
     const wxSize content = ContentPixels(perUnit);
     const wxPoint shift(ShiftAlong(content.GetWidth(), client.GetWidth(), m_fine.x),
                         ShiftAlong(content.GetHeight(), client.GetHeight(), m_fine.y));
-    if (shift == m_shift)
+    if (shift == m_shift && !rearranged)
         return false;
     m_shift = shift;
     m_backBuffer.Invalidate();

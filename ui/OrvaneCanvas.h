@@ -84,7 +84,7 @@ private:
     // The pages' size in pixels.
     wxSize ContentPixels(const wxRealPoint& perUnit) const;
     // Sets how many pages stand side by side and the shift for the window;
-    // true when the shift changed (what was painted has moved).
+    // true when either changed (what was painted has moved).
     bool PlacePages();
     // Connects the gesture handlers (ui/CanvasGestures.cpp).
     void BindGestures();

@@ -5,11 +5,13 @@
 #include <memory>
 
 #include <wx/dcclient.h>
+#include <wx/cmndata.h>
 #include <wx/docview.h>
 
 #include "render/PageSetup.h"
 #include "render/ScoreDocument.h"
 #include "render/ScorePage.h"
+#include "CanvasEvents.h"
 #include "ui/CommandIds.h"
 #include "support/ScratchDirectory.h"
 #include "support/AppFixture.h"
@@ -250,6 +252,31 @@ TEST_F(CanvasTest, PagesAreCentredAndStandSideBySide)
             EXPECT_NEAR(dc.LogicalToDeviceY(0), (client.GetHeight() - height) / 2, 1) << zoom;
         }
     }
+}
+
+// A new page size (landscape) rearranges the pages at once: as many across
+// as the window holds of the new size.
+TEST_F(CanvasTest, PagesFollowANewPageSize)
+{
+    ASSERT_TRUE(TestApp::NewDocument());
+    frame->SetZoom(40);
+    Paint();
+    wxPageSetupDialogData landscape(*PageSetup::GetInstance()->GetPageSetupData());
+    landscape.GetPrintData().SetOrientation(wxLANDSCAPE);
+    PageSetup::GetInstance()->SetPageSetupData(landscape);
+    ASSERT_TRUE(PageSetup::GetInstance()->Save()); // as the page setup command does
+    CanvasEvents::Document(canvas)->UpdateAllViews();
+    for (int i = 0; i < 3; ++i)
+        Paint();
+    ScoreDocument* document = ScoreDocument::GetInstance();
+    ASSERT_EQ(document->GetPage(1)->GetPageRect().GetSize(), wxSize(2970, 2100));
+    wxClientDC dc(canvas);
+    canvas->PrepareZoomedDC(dc);
+    const int pitch = dc.LogicalToDeviceXRel(document->GetPagePitch().GetWidth());
+    EXPECT_EQ(document->GetPagesAcross(), std::max(1, canvas->GetClientSize().GetWidth() / pitch));
+    const wxRect last = document->GetPage(document->GetPageCount())->GetPageRect();
+    EXPECT_LE(dc.LogicalToDeviceX(last.GetRight()), canvas->GetClientSize().GetWidth());
+    PageSetup::GetInstance()->SetDefaults();
 }
 
 // Shift with the wheel scrolls sideways; Ctrl with it zooms about the
