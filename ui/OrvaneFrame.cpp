@@ -289,7 +289,7 @@ void OrvaneFrame::OnUpdateTool(wxUpdateUIEvent& event)
     // The Edit menu's Key, Clef and Time signature open dialogs and carry no
     // check box; everything else shows the tool a click writes with, and
     // nothing while the mode does not write.
-    const auto* menu = wxDynamicCast(event.GetEventObject(), wxMenu);
+    const auto* menu = dynamic_cast<const wxMenu*>(event.GetEventObject());
     if (menu) {
         const wxMenuItem* item = menu->FindItem(event.GetId());
         if (!item || !item->IsCheckable())
