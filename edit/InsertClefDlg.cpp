@@ -25,6 +25,12 @@ InsertClefDlg::InsertClefDlg(wxWindow* parent, wxWindowID id, const wxPoint& pos
     Bind(wxEVT_BUTTON, &InsertClefDlg::OnOk, this, wxID_OK);
 }
 
+void InsertClefDlg::ShowClef(int clef)
+{
+    m_pFClefLbl->SetValue(clef == CLEF_F);
+    m_pGClefLbl->SetValue(clef != CLEF_F);
+}
+
 void InsertClefDlg::OnOk(wxCommandEvent& /*event*/)
 {
     m_clef = m_pFClefLbl->GetValue() ? CLEF_F : CLEF_G;

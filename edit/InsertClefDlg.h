@@ -13,6 +13,8 @@ public:
     // 0 (G). Set by OK.
     int GetClef() const { return m_clef; }
     wxRadioButton* GetBassButton() const { return m_pFClefLbl; }
+    // Opens on a clef chosen before (sign code; anything but F is G).
+    void ShowClef(int clef);
 
     void OnOk(wxCommandEvent& event);
 

@@ -7,6 +7,7 @@
 #include <wx/stattext.h>
 
 #include "app/LanguageManager.h"
+#include "app/MessageBox.h"
 #include "edit/DialogButtons.h"
 
 namespace {
@@ -84,6 +85,15 @@ InsertKeyDlg::InsertKeyDlg(wxWindow* parent, wxWindowID id, const wxPoint& pos, 
     Bind(wxEVT_BUTTON, &InsertKeyDlg::OnOk, this, wxID_OK);
 }
 
+void InsertKeyDlg::ShowKey(int fifths)
+{
+    if (fifths < -MAX_ACCIDENTALS || fifths > MAX_ACCIDENTALS)
+        return;
+    m_pSharpCombo->SetSelection(fifths > 0 ? fifths : 0);
+    m_pFlatCombo->SetSelection(fifths < 0 ? -fifths : 0);
+    m_pTuneCombo->SetSelection(fifths >= 0 ? fifths : MAX_ACCIDENTALS - fifths);
+}
+
 void InsertKeyDlg::OnTone(wxCommandEvent& /*event*/)
 {
     const int entry = m_pTuneCombo->GetSelection();
@@ -115,6 +125,12 @@ void InsertKeyDlg::OnOk(wxCommandEvent& /*event*/)
 {
     const int sharps = CountOf(m_pSharpCombo);
     const int flats = CountOf(m_pFlatCombo);
-    m_fifths = sharps > 0 ? sharps : (flats > 0 ? -flats : 0);
+    if (sharps == 0 && flats == 0) {
+        // C major has no signature to write: say so and stay open.
+        ShowMessageBox(CatalogueText("InsertKeyDlg", "NoAccidentals"), GetTitle(), wxOK | wxICON_WARNING, this);
+        m_pTuneCombo->SetFocus();
+        return;
+    }
+    m_fifths = sharps > 0 ? sharps : -flats;
     EndModal(wxID_OK);
 }

@@ -1,5 +1,6 @@
 // Chooses the key signature the key tool writes, by name or by its number
-// of sharps or flats; the three choices are kept in step.
+// of sharps or flats; the three choices are kept in step. OK on a key
+// without sharps or flats says there is nothing to write and stays open.
 #pragma once
 
 #include <wx/dialog.h>
@@ -12,9 +13,11 @@ class InsertKeyDlg : public wxDialog {
 public:
     InsertKeyDlg(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style);
 
-    // The chosen key as fifths: sharps positive, flats negative, 0 for
-    // none. Set by OK.
+    // The chosen key as fifths: sharps positive, flats negative; 0 until an
+    // accepted OK.
     int GetKey() const { return m_fifths; }
+    // Opens on a key chosen before (fifths, -7..7).
+    void ShowKey(int fifths);
     wxComboBox* GetToneCombo() const { return m_pTuneCombo; }
     wxComboBox* GetSharpCombo() const { return m_pSharpCombo; }
     wxComboBox* GetFlatCombo() const { return m_pFlatCombo; }

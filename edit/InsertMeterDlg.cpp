@@ -7,16 +7,25 @@
 #include <wx/stattext.h>
 
 #include "app/LanguageManager.h"
+#include "app/MessageBox.h"
 #include "edit/DialogButtons.h"
 
 namespace {
 
 constexpr int LIMIT = 100;
+constexpr int LARGEST_BEAT_TYPE = 64;
 
+// The number typed, blanks around it allowed; 0 when it is not one.
 int NumberIn(const wxComboBox* combo)
 {
-    const wxString text = combo->GetValue();
+    wxString text = combo->GetValue();
+    text.Trim(true).Trim(false);
     return InsertMeterDlg::IsAcceptedNumber(text) ? wxAtoi(text) : 0;
+}
+
+bool IsBeatType(int value)
+{
+    return value > 0 && value <= LARGEST_BEAT_TYPE && (value & (value - 1)) == 0;
 }
 
 } // namespace
@@ -28,11 +37,14 @@ InsertMeterDlg::InsertMeterDlg(wxWindow* parent, wxWindowID id, const wxPoint& p
     wxArrayString choices;
     for (int n = 1; n <= 12; ++n)
         choices.Add(wxString::Format("%d", n));
+    wxArrayString beatTypes;
+    for (int n = 1; n <= LARGEST_BEAT_TYPE; n *= 2)
+        beatTypes.Add(wxString::Format("%d", n));
 
     m_staticLine = new wxStaticLine(this, 6018, wxDefaultPosition, wxDefaultSize, wxLI_HORIZONTAL, "staticLine");
     m_pNumeratorCombo = new wxComboBox(this, 6016, "4", wxDefaultPosition, wxDefaultSize, choices, 0,
                                        wxDefaultValidator, "m_pNumeratorCombo");
-    m_pDenominatorCombo = new wxComboBox(this, 6017, "4", wxDefaultPosition, wxDefaultSize, choices, 0,
+    m_pDenominatorCombo = new wxComboBox(this, 6017, "4", wxDefaultPosition, wxDefaultSize, beatTypes, 0,
                                          wxDefaultValidator, "m_pDenominatorCombo");
     m_NumeratorLbl = new wxStaticText(this, 6014, CatalogueText("InsertMeterDlg", "Numerator"), wxDefaultPosition,
                                       wxDefaultSize, 0, "m_NumeratorLbl");
@@ -54,7 +66,6 @@ InsertMeterDlg::InsertMeterDlg(wxWindow* parent, wxWindowID id, const wxPoint& p
     SetSizerAndFit(column);
     Centre();
 
-    Bind(wxEVT_TEXT, &InsertMeterDlg::OnText, this, 6016, 6017);
     Bind(wxEVT_BUTTON, &InsertMeterDlg::OnOk, this, wxID_OK);
 }
 
@@ -73,16 +84,34 @@ bool InsertMeterDlg::IsAcceptedNumber(const wxString& text)
     return true;
 }
 
-void InsertMeterDlg::OnText(wxCommandEvent& event)
+void InsertMeterDlg::ShowMeter(int beats, int beatType)
 {
-    auto* combo = event.GetId() == 6016 ? m_pNumeratorCombo : m_pDenominatorCombo;
-    if (!IsAcceptedNumber(combo->GetValue()))
-        combo->ChangeValue("0");
+    m_pNumeratorCombo->SetValue(wxString::Format("%d", beats));
+    m_pDenominatorCombo->SetValue(wxString::Format("%d", beatType));
 }
 
 void InsertMeterDlg::OnOk(wxCommandEvent& /*event*/)
 {
-    m_numerator = NumberIn(m_pNumeratorCombo);
-    m_denominator = NumberIn(m_pDenominatorCombo);
+    // A time signature the score cannot use is refused here, with the
+    // reason, and the dialog stays open on the field to mend.
+    const int numerator = NumberIn(m_pNumeratorCombo);
+    const int denominator = NumberIn(m_pDenominatorCombo);
+    wxComboBox* wrong = nullptr;
+    const char* reason = nullptr;
+    if (numerator == 0) {
+        wrong = m_pNumeratorCombo;
+        reason = "BadBeats";
+    } else if (!IsBeatType(denominator)) {
+        wrong = m_pDenominatorCombo;
+        reason = "BadBeatType";
+    }
+    if (wrong) {
+        ShowMessageBox(CatalogueText("InsertMeterDlg", reason), GetTitle(), wxOK | wxICON_WARNING, this);
+        wrong->SetFocus();
+        wrong->SelectAll();
+        return;
+    }
+    m_numerator = numerator;
+    m_denominator = denominator;
     EndModal(wxID_OK);
 }

@@ -1,5 +1,6 @@
-// Chooses the time signature the meter tool writes. Each field accepts a
-// number below 100; anything else is turned into "0" as it is typed.
+// Chooses the time signature the meter tool writes: beats from 1 to 99 and
+// a beat type of 1, 2, 4, ... 64. OK with anything else says what is wrong
+// and keeps the dialog open.
 #pragma once
 
 #include <wx/dialog.h>
@@ -12,16 +13,17 @@ class InsertMeterDlg : public wxDialog {
 public:
     InsertMeterDlg(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style);
 
-    // Set by OK; 0 when the field held no number.
+    // Set by an accepted OK; 0 before.
     int GetNumerator() const { return m_numerator; }
     int GetDenominator() const { return m_denominator; }
+    // Opens on a time signature chosen before.
+    void ShowMeter(int beats, int beatType);
     wxComboBox* GetNumeratorCombo() const { return m_pNumeratorCombo; }
     wxComboBox* GetDenominatorCombo() const { return m_pDenominatorCombo; }
 
     // Whether `text` is an unsigned decimal number below 100.
     static bool IsAcceptedNumber(const wxString& text);
 
-    void OnText(wxCommandEvent& event);
     void OnOk(wxCommandEvent& event);
 
 private:

@@ -73,7 +73,10 @@ MeasureRemoval RemoveMeasures(int count)
     const wxString caption = CatalogueText("RemoveMeasureDlg", "Title");
     const int total = staff->GetChildCount();
     if (count > total) {
-        ShowMessageBox(CatalogueText("RemoveMeasureDlg", "RemoveNumMeasures"), caption, wxOK);
+        const char* key = total == 1 ? "RemoveNumMeasuresOne" : "RemoveNumMeasures";
+        wxString message = CatalogueText("RemoveMeasureDlg", key);
+        message.Replace("%1", wxString::Format("%d", total));
+        ShowMessageBox(message, caption, wxOK);
         return MeasureRemoval::TooMany;
     }
     const int first = total - count;

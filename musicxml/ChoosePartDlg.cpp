@@ -1,7 +1,7 @@
 #include "musicxml/ChoosePartDlg.h"
 
 #include <wx/button.h>
-#include <wx/combobox.h>
+#include <wx/choice.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
@@ -31,8 +31,8 @@ ChoosePartDlg::ChoosePartDlg(wxWindow* parent, wxWindowID id, const wxString& ti
                                   wxDefaultSize, 0, "m_pLblPart");
     m_pLblPart->Wrap(LABEL_WIDTH);
     column->Add(m_pLblPart, 0, wxALL, 12);
-    m_pComboPart = new wxComboBox(this, ID_COMBO, wxString(), wxDefaultPosition, wxDefaultSize, 0, nullptr,
-                                  wxCB_READONLY, wxDefaultValidator, "m_pComboPart");
+    m_pComboPart = new wxChoice(this, ID_COMBO, wxDefaultPosition, wxDefaultSize, 0, nullptr, 0, wxDefaultValidator,
+                                "m_pComboPart");
     column->Add(m_pComboPart, 0, wxEXPAND | wxLEFT | wxRIGHT, 12);
 
     auto* buttons = new wxStdDialogButtonSizer();
@@ -58,6 +58,14 @@ void ChoosePartDlg::SetPartLabels(const std::vector<wxString>& labels)
         m_pComboPart->SetSelection(0);
     // The list grows to its longest label; the dialog follows.
     m_pComboPart->SetMinSize(m_pComboPart->GetBestSize());
+    GetSizer()->SetSizeHints(this);
+    CentreOnParent(wxBOTH);
+}
+
+void ChoosePartDlg::SetQuestion(const wxString& question)
+{
+    m_pLblPart->SetLabel(question);
+    m_pLblPart->Wrap(LABEL_WIDTH);
     GetSizer()->SetSizeHints(this);
     CentreOnParent(wxBOTH);
 }

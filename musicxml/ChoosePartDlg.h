@@ -1,14 +1,14 @@
-// Asks which part of a MusicXML file to import when it holds two or more
+// Asks which staff of a MusicXML file to import when it holds two or more
 // (the score has a single staff). It offers the labels it is given, in file
-// order. OK ends the dialog with wxID_OK; Cancel, Escape and the close box
-// end it with wxID_CANCEL.
+// order, in a list that takes no typing. OK ends the dialog with wxID_OK;
+// Cancel, Escape and the close box end it with wxID_CANCEL.
 #pragma once
 
 #include <vector>
 
 #include <wx/dialog.h>
 
-class wxComboBox;
+class wxChoice;
 class wxStaticText;
 
 class ChoosePartDlg : public wxDialog {
@@ -19,10 +19,12 @@ public:
     // Offers one entry per label, selects the first and sizes the dialog so
     // that every label shows whole.
     void SetPartLabels(const std::vector<wxString>& labels);
+    // Replaces the question above the list (it says what the file holds).
+    void SetQuestion(const wxString& question);
     // The chosen part, 1 for the first entry.
     int GetSelectedPart() const;
 
-    wxComboBox* GetPartCombo() const { return m_pComboPart; }
+    wxChoice* GetPartCombo() const { return m_pComboPart; }
 
     void OnOk(wxCommandEvent& event);
     void OnCancel(wxCommandEvent& event);
@@ -30,7 +32,7 @@ public:
 
 private:
     wxStaticText* m_pLblPart;
-    wxComboBox* m_pComboPart;
+    wxChoice* m_pComboPart;
 
     wxDECLARE_EVENT_TABLE();
 };

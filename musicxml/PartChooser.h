@@ -15,8 +15,12 @@ class wxWindow;
 // `labels` holds one entry per part, in file order.
 using PartChooserHook = std::function<unsigned(wxWindow* parent, const std::vector<wxString>& labels)>;
 
-// Shows ChoosePartDlg with the labels (or asks the installed hook).
-unsigned ChoosePart(wxWindow* parent, const std::vector<wxString>& labels);
+// Shows ChoosePartDlg with the labels (or asks the installed hook), under
+// `question` when one is given.
+unsigned ChoosePart(wxWindow* parent, const std::vector<wxString>& labels, const wxString& question = wxString());
+// The chooser's question for a file of `parts` parts on `staves` staves in
+// all: it counts both, so one piano part on two staves is one part.
+wxString PartQuestion(unsigned parts, unsigned staves);
 // Installs a hook (an empty function brings the dialog back); returns the
 // previous one.
 PartChooserHook SetPartChooserHook(PartChooserHook hook);

@@ -22,14 +22,30 @@ public:
     // The page with the 1-based number, or none outside 1..page count.
     ScorePage* GetPage(int number) const;
     int GetPageCount() const;
-    // Appends a page below the last one (at (50, 50) when there is none),
-    // 100 units under the last page's bottom-left corner. Sets pages changed.
+    // Appends a page: the first at (50, 50); the others row by row, as many
+    // to a row as SetPagesAcross says, 100 units apart (in one column each
+    // page lies 100 units under the previous one's bottom-left corner).
+    // Sets pages changed.
     ScorePage* AddPage();
     // Destroys every page and adds a fresh first page.
     void ResetPages();
 
-    // The size of the drawing surface: (0, 0) without pages, otherwise the
-    // first page's width + 100 by page count x (first page's height + 100).
+    // How many pages stand side by side in a row (at least 1, 1 at start);
+    // pages added from now on follow it (the next pass places them all).
+    void SetPagesAcross(int pages);
+    int GetPagesAcross() const { return m_pagesAcross; }
+    // From one page's top-left corner to the next one's in a row (x) and
+    // in a column (y); (0, 0) without pages.
+    wxSize GetPagePitch() const;
+    // Where page `index` (0-based) stands when pages stand `across` to a row.
+    wxPoint PageOrigin(int index, int across) const;
+    // The point at the same place of the same page once pages stand
+    // `across` to a row instead of as now.
+    wxRealPoint FollowPage(const wxRealPoint& point, int across) const;
+
+    // The size of the drawing surface: (0, 0) without pages, otherwise
+    // (first page's width + 100) x the pages of the widest row by
+    // (first page's height + 100) x the rows.
     wxSize GetVirtualSize() const;
 
     // Pages, title block, then one pass of the score renderer.
@@ -44,5 +60,6 @@ private:
     std::unique_ptr<MusicInformationRenderer> m_musicInformationRenderer;
     std::unique_ptr<ScoreRenderer> m_scoreRenderer;
     bool m_pagesChanged = false;
+    int m_pagesAcross = 1;
     std::vector<std::unique_ptr<ScorePage>> m_pages;
 };

@@ -52,6 +52,8 @@ void ScoreRenderer::BeginLines()
     settings.push_back(Word(MeasuresPerLine()));
     settings.push_back(Word(LineSpace()));
     settings.push_back(AddressWord(m_root));
+    // Lines kept from the last pass hold their pages' places.
+    settings.push_back(Word(ScoreDocument::GetInstance()->GetPagesAcross()));
     if (const ScorePage* first = ScoreDocument::GetInstance()->GetPage(1)) {
         AppendRect(settings, first->GetPageRect());
         AppendRect(settings, first->GetContentRect());

@@ -1,6 +1,8 @@
 // Mouse and keyboard gestures of the score canvas: presses, drags, releases
 // and the Delete key become editing commands on the view's document, and
 // the frame's current tool decides which element a write inserts.
+#include <algorithm>
+
 #include <wx/cmdproc.h>
 #include <wx/dcclient.h>
 #include <wx/docview.h>
@@ -136,6 +138,18 @@ void OrvaneCanvas::ClearSelection()
     Submit(new OrvaneCommand(OrvaneCommand::Select));
 }
 
+void OrvaneCanvas::SelectAll()
+{
+    if (!m_view)
+        return;
+    // A band over every page: what a drag across the whole score selects.
+    const wxSize pages = m_view->GetScoreVirtualSize();
+    auto* command = new OrvaneCommand(OrvaneCommand::Select);
+    command->SetRect(0, 0, pages.GetWidth(), pages.GetHeight());
+    Submit(command);
+    Refresh();
+}
+
 void OrvaneCanvas::OnLeftDown(wxMouseEvent& event)
 {
     event.Skip();
@@ -225,14 +239,19 @@ void OrvaneCanvas::OnLeftUp(wxMouseEvent& event)
 
 void OrvaneCanvas::OnKeyDown(wxKeyEvent& event)
 {
-    // Delete erases the selection; Ctrl+Y redoes, beside the Edit menu's
-    // Ctrl+Shift+Z. Every other key goes on: the scrolled window scrolls
-    // with the arrows, PageUp/PageDown and Home/End, and the menus'
-    // shortcuts reach the frame.
+    // Delete erases the selection, Escape clears it; Ctrl+Y redoes, beside
+    // the Edit menu's Ctrl+Shift+Z. Every other key goes on: the scrolled
+    // window scrolls with the arrows, PageUp/PageDown and Home/End, and the
+    // menus' shortcuts reach the frame.
     wxDocument* document = DocumentOf(m_view);
     if (document && event.GetModifiers() == wxMOD_CONTROL && event.GetKeyCode() == 'Y') {
         if (wxCommandProcessor* processor = document->GetCommandProcessor())
             processor->Redo();
+        Refresh();
+        return;
+    }
+    if (document && event.GetKeyCode() == WXK_ESCAPE && !event.HasAnyModifiers()) {
+        ClearSelection();
         Refresh();
         return;
     }
@@ -248,11 +267,24 @@ void OrvaneCanvas::OnKeyDown(wxKeyEvent& event)
 
 void OrvaneCanvas::OnMouseWheel(wxMouseEvent& event)
 {
-    // Ctrl+wheel zooms one step per notch; the plain wheel scrolls.
+    // Ctrl+wheel zooms one step per notch about the pointer; Shift+wheel
+    // scrolls sideways; the plain wheel scrolls down and up.
     OrvaneFrame* frame = GetFrame();
-    if (!event.ControlDown() || !frame || event.GetWheelAxis() != wxMOUSE_WHEEL_VERTICAL) {
+    if (!frame || event.GetWheelAxis() != wxMOUSE_WHEEL_VERTICAL || event.GetWheelRotation() == 0) {
         event.Skip();
         return;
     }
-    frame->ZoomStep(event.GetWheelRotation() > 0);
+    if (event.ControlDown()) {
+        frame->ZoomStepAbout(event.GetWheelRotation() > 0, event.GetPosition());
+        return;
+    }
+    if (!event.ShiftDown()) {
+        event.Skip();
+        return;
+    }
+    const int notches = event.GetWheelRotation() / std::max(1, event.GetWheelDelta());
+    const int lines = (notches != 0 ? notches : (event.GetWheelRotation() > 0 ? 1 : -1)) * event.GetLinesPerAction();
+    int x = 0, y = 0;
+    GetViewStart(&x, &y);
+    Scroll(std::max(0, x - lines), -1);
 }

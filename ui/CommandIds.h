@@ -18,6 +18,8 @@ enum : int {
     // The document manager undoes and redoes on the open document's history.
     Undo = wxID_UNDO,
     Redo = wxID_REDO,
+    SelectAll = wxID_SELECTALL,
+    FitPage = wxID_ZOOM_FIT,
 
     Insert = 6041,
     Note = 6042,
@@ -73,6 +75,7 @@ enum : int {
     // recent submenu.
     Export = 6110,
     OpenRecent = 6111,
+    FitWidth = 6120,
 
     NoTool = -3,
 };

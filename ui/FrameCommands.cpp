@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include <wx/display.h>
 #include <wx/filefn.h>
 #include <wx/log.h>
 #include <wx/filename.h>
@@ -121,6 +122,9 @@ void OrvaneFrame::OnRemoveMeasure(wxCommandEvent& /*event*/)
 void OrvaneFrame::OnClef(wxCommandEvent& /*event*/)
 {
     InsertClefDlg dialog(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE);
+    // Each insert dialog opens on the choice last confirmed in it.
+    if (m_clef >= 0)
+        dialog.ShowClef(m_clef);
     if (dialog.ShowModal() != wxID_OK)
         return;
     if (dialog.GetClef() == CLEF_G || dialog.GetClef() == CLEF_F)
@@ -131,6 +135,8 @@ void OrvaneFrame::OnClef(wxCommandEvent& /*event*/)
 void OrvaneFrame::OnMeter(wxCommandEvent& /*event*/)
 {
     InsertMeterDlg dialog(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE);
+    if (m_meterBeats > 0 && m_meterBeatType > 0)
+        dialog.ShowMeter(m_meterBeats, m_meterBeatType);
     if (dialog.ShowModal() != wxID_OK || dialog.GetNumerator() == 0 || dialog.GetDenominator() == 0)
         return;
     m_meterBeats = dialog.GetNumerator();
@@ -141,6 +147,8 @@ void OrvaneFrame::OnMeter(wxCommandEvent& /*event*/)
 void OrvaneFrame::OnKey(wxCommandEvent& /*event*/)
 {
     InsertKeyDlg dialog(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE);
+    if (m_key != 0)
+        dialog.ShowKey(m_key);
     if (dialog.ShowModal() != wxID_OK || dialog.GetKey() == 0)
         return;
     m_key = dialog.GetKey();
@@ -185,8 +193,11 @@ void OrvaneFrame::OnPrint(wxCommandEvent& /*event*/)
         m_printData = printer.GetPrintDialogData();
         return;
     }
-    const char* message = wxPrinter::GetLastError() == wxPRINTER_ERROR ? "PrinterError" : "PrintCancel";
-    ShowMessageBox(CatalogueText("PrintDlg", message), title, wxOK);
+    // Cancelled by the user, who needs no telling; a printer's failure is
+    // reported.
+    if (wxPrinter::GetLastError() == wxPRINTER_CANCELLED)
+        return;
+    ShowMessageBox(CatalogueText("PrintDlg", "PrinterError"), title, wxOK);
 }
 
 void OrvaneFrame::OnPrintPreview(wxCommandEvent& /*event*/)
@@ -205,8 +216,14 @@ void OrvaneFrame::OnPrintPreview(wxCommandEvent& /*event*/)
                                      "frame");
     // Not modal: the score stays editable while the preview is open (pages
     // it no longer has are left blank). Initialising sizes the frame to the
-    // page, so it is centred afterwards.
+    // page, portrait or landscape alike; it gets most of the screen, so
+    // that the toolkit's first zoom shows a whole page, then is centred.
     frame->InitializeWithModality(wxPreviewFrame_NonModal);
+    const int display = wxDisplay::GetFromWindow(this);
+    const wxRect screen = wxDisplay(display == wxNOT_FOUND ? 0u : static_cast<unsigned>(display)).GetClientArea();
+    wxSize size = frame->GetSize();
+    size.IncTo(wxSize(screen.width * 4 / 5, screen.height * 9 / 10));
+    frame->SetSize(size);
     frame->Centre(wxBOTH);
     frame->Show(true);
 }

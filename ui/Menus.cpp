@@ -40,6 +40,8 @@ void MenuEdit::Build()
     Append(CommandId::InsertionMode, text("InsertionMode"), wxString(), wxITEM_RADIO);
     Append(CommandId::DeletionMode, text("DeletionMode"), wxString(), wxITEM_RADIO);
     AppendSeparator();
+    Append(CommandId::SelectAll, text("SelectAll"));
+    AppendSeparator();
 
     wxMenu* measure = new wxMenu;
     measure->Append(CommandId::AddMeasure, text("AddMeasure"));
@@ -57,9 +59,10 @@ void MenuEdit::Build()
     }
     insert->Append(CommandId::Note, text("Note"), notes);
     insert->Append(CommandId::Rest, text("Rest"), rests);
-    insert->AppendCheckItem(CommandId::Key, text("Key"));
-    insert->AppendCheckItem(CommandId::Clef, text("Clef"));
-    insert->AppendCheckItem(CommandId::Meter, text("Meter"));
+    // These three open their dialog: plain items, no check box.
+    insert->Append(CommandId::Key, text("Key"));
+    insert->Append(CommandId::Clef, text("Clef"));
+    insert->Append(CommandId::Meter, text("Meter"));
     Append(CommandId::Insert, text("Insert"), insert);
 
     wxMenu* apply = new wxMenu;
@@ -89,6 +92,8 @@ void MenuView::Build()
     AppendSeparator();
     Append(wxID_ZOOM_IN, text("ZoomIn"));
     Append(wxID_ZOOM_OUT, text("ZoomOut"));
+    Append(CommandId::FitPage, text("FitPage"));
+    Append(CommandId::FitWidth, text("FitWidth"));
 }
 
 void MenuHelpAbout::Build()

@@ -12,7 +12,6 @@
 wxIMPLEMENT_CLASS(OrvaneCanvas, wxScrolledWindow);
 
 namespace {
-const int kPixelsPerScrollUnit = 20;
 const int kMinZoom = 40;
 const int kMaxZoom = 400;
 // How far the kept picture reaches above and below the visible area: a
@@ -54,27 +53,7 @@ void OrvaneCanvas::PrepareZoomedDC(wxDC& dc)
         dc.SetMapMode(wxMM_LOMETRIC);
     const double scale = GetZoomScale(GetFrame());
     dc.SetUserScale(scale, scale);
-}
-
-void OrvaneCanvas::UpdateScrollbars()
-{
-    if (!m_view)
-        return;
-    wxClientDC dc(this);
-    PrepareZoomedDC(dc);
-    const wxSize virtualSize = m_view->GetScoreVirtualSize();
-    int x = 0, y = 0;
-    GetViewStart(&x, &y);
-    const int width = dc.LogicalToDeviceXRel(virtualSize.GetWidth()) / kPixelsPerScrollUnit;
-    const int height = dc.LogicalToDeviceYRel(virtualSize.GetHeight()) / kPixelsPerScrollUnit;
-    // Called after every paint: leave the scrollbars alone when nothing
-    // changed, so that updating them never asks for another paint.
-    int unitX = 0, unitY = 0;
-    GetScrollPixelsPerUnit(&unitX, &unitY);
-    if (unitX == kPixelsPerScrollUnit && unitY == kPixelsPerScrollUnit && m_scrollUnits == wxSize(width, height))
-        return;
-    m_scrollUnits = wxSize(width, height);
-    SetScrollbars(kPixelsPerScrollUnit, kPixelsPerScrollUnit, width, height, x, y, true);
+    dc.SetDeviceOrigin(dc.GetDeviceOrigin().x + m_shift.x, dc.GetDeviceOrigin().y + m_shift.y);
 }
 
 void OrvaneCanvas::DrawBackground(wxDC& dc, const wxRect& area)
@@ -97,6 +76,7 @@ void OrvaneCanvas::OnPaint(wxPaintEvent& /*event*/)
         DrawBackground(dc, visible);
         return;
     }
+    PlacePages();
     // GTK repaints the whole window after a scroll; the back buffer keeps
     // what was drawn, so a scroll draws only the strips that are new.
     const int zoom = static_cast<int>(GetZoomScale(GetFrame()) * 100 + 0.5);
@@ -114,8 +94,10 @@ void OrvaneCanvas::Refresh(bool eraseBackground, const wxRect* rect)
 
 void OrvaneCanvas::OnDraw(wxDC& dc)
 {
-    if (m_view)
-        m_view->OnDraw(&dc);
+    if (!m_view)
+        return;
+    dc.SetDeviceOrigin(dc.GetDeviceOrigin().x + m_shift.x, dc.GetDeviceOrigin().y + m_shift.y);
+    m_view->OnDraw(&dc);
 }
 
 void OrvaneCanvas::OnEraseBackground(wxEraseEvent& /*event*/) {}
@@ -144,6 +126,8 @@ void OrvaneCanvas::ClearView()
     m_pressPoint = wxPoint(-1, -1);
     m_tiePending = false;
     m_scrollUnits = wxSize(-1, -1);
+    m_shift = wxPoint(0, 0);
+    m_fine = wxPoint(0, 0);
     SetScrollbars(0, 0, 0, 0, 0, 0, false);
     Refresh();
 }

@@ -34,10 +34,34 @@ public:
     void ClearView();
     OrvaneView* GetView() const { return m_view; }
 
-    // Sizes the scroll area (20 pixels a unit) from the pages at the zoom.
+    // Places the pages for the window's width and sizes the scroll area
+    // (20 pixels a unit) from them at the zoom (ui/CanvasPlacement.cpp).
     void UpdateScrollbars();
-    // Applies the scroll position, 0.1 mm units and the frame's zoom.
+    // Applies the scroll position, the pages' shift, 0.1 mm units and the
+    // frame's zoom.
     void PrepareZoomedDC(wxDC& dc);
+
+    // Zooming and placing (ui/CanvasPlacement.cpp). The zoom changes to
+    // `zoom` percent (kept within 40..400) and the score point under
+    // `anchor` (client pixels) stays there, to the pixel, wherever the
+    // scroll range allows.
+    void ZoomAbout(int zoom, const wxPoint& anchor);
+    // The middle of the visible area, in client pixels.
+    wxPoint GetViewCentre() const;
+    // The score point (score units, unrounded) under a client pixel, and
+    // the client pixel of a score point.
+    wxRealPoint ScorePointAt(const wxPoint& pixel) const;
+    wxRealPoint PixelOf(const wxRealPoint& score) const;
+    // The zoom at which one page's width (wholePage false) or a whole page
+    // fits in the window.
+    int FitZoom(bool wholePage) const;
+    // View > Fit page: the page at the view's centre, whole, at its top.
+    void FitPage();
+    // View > Fit width: a page's width fills the window.
+    void FitWidth();
+    // Pixels between the scrolled area's origin and the score's: centres
+    // pages smaller than the window.
+    wxPoint GetShift() const { return m_shift; }
     // The user scale for the frame's zoom, kept within 40..400 % (100 %
     // without a frame).
     static double GetZoomScale(const OrvaneFrame* frame);
@@ -49,6 +73,9 @@ public:
 
     // Editing gestures (ui/CanvasGestures.cpp).
     void ClearSelection();
+    // Selects everything on the pages (Edit > Select all). Selecting is no
+    // edit: the document's modified state stays as it was.
+    void SelectAll();
     wxPoint GetPressPoint() const { return m_pressPoint; }
     bool IsTiePending() const { return m_tiePending; }
     // A new element for the frame's current tool, owned by the caller; none
@@ -91,6 +118,14 @@ private:
     // Shows the start hint without a view; hides it with one, and the
     // keyboard goes to the canvas if the hint had it.
     void ShowStartHint();
+    // Pixels per score unit on this screen at `zoom`.
+    wxRealPoint PixelsPerUnit(int zoom) const;
+    int CurrentZoom() const;
+    // The pages' size in pixels.
+    wxSize ContentPixels(const wxRealPoint& perUnit) const;
+    // Sets how many pages stand side by side and the shift for the window;
+    // true when either changed (what was painted has moved).
+    bool PlacePages();
     // Connects the gesture handlers (ui/CanvasGestures.cpp).
     void BindGestures();
     // Submits the command to the view's document (none without one).
@@ -107,6 +142,8 @@ private:
     wxRect m_tieRect{0, 0, 0, 0};
     bool m_tiePending = false;
     wxSize m_scrollUnits{-1, -1}; // what the scrollbars were last sized to
+    wxPoint m_shift{0, 0};        // the score's origin in the scrolled area
+    wxPoint m_fine{0, 0};         // the last zoom's part of a scroll unit
     CanvasBackBuffer m_backBuffer; // the visible area as last painted
     std::deque<Submission> m_submissions; // the last few, newest last
     size_t m_submissionCount = 0;

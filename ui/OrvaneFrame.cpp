@@ -57,6 +57,12 @@ wxBEGIN_EVENT_TABLE(OrvaneFrame, wxDocParentFrame)
     EVT_MENU(wxID_ZOOM_OUT, OrvaneFrame::OnZoomStep)
     EVT_UPDATE_UI(wxID_ZOOM_IN, OrvaneFrame::OnUpdateNeedsView)
     EVT_UPDATE_UI(wxID_ZOOM_OUT, OrvaneFrame::OnUpdateNeedsView)
+    EVT_MENU(CommandId::FitPage, OrvaneFrame::OnFit)
+    EVT_MENU(CommandId::FitWidth, OrvaneFrame::OnFit)
+    EVT_UPDATE_UI(CommandId::FitPage, OrvaneFrame::OnUpdateNeedsView)
+    EVT_UPDATE_UI(CommandId::FitWidth, OrvaneFrame::OnUpdateNeedsView)
+    EVT_MENU(CommandId::SelectAll, OrvaneFrame::OnSelectAll)
+    EVT_UPDATE_UI(CommandId::SelectAll, OrvaneFrame::OnUpdateNeedsView)
 wxEND_EVENT_TABLE()
 // clang-format on
 
@@ -153,27 +159,41 @@ void OrvaneFrame::RefreshDocument()
         m_canvas->GetView()->GetDocument()->UpdateAllViews();
 }
 
-void OrvaneFrame::SetZoom(uint16_t zoom)
+void OrvaneFrame::StoreZoom(uint16_t zoom)
 {
     m_zoom = zoom;
     if (auto* box = wxDynamicCast(FindWindow(CommandId::ZoomCombo), wxComboBox))
         box->SetValue(wxString::Format("%u%%", static_cast<unsigned>(zoom)));
+}
+
+void OrvaneFrame::SetZoom(uint16_t zoom)
+{
+    StoreZoom(zoom);
     RefreshDocument();
 }
 
 int OrvaneFrame::ParseZoom(const wxString& text)
 {
-    const long value = std::strtol(text.utf8_str(), nullptr, 10);
-    if (value < 40)
-        return 40;
-    if (value > 400)
-        return 400;
+    // A whole number, blanks and a percent sign around it allowed.
+    wxString number = text;
+    number.Trim(true).Trim(false);
+    if (number.EndsWith("%"))
+        number.RemoveLast().Trim(true);
+    long value = 0;
+    if (number.empty() || !number.IsNumber() || !number.ToLong(&value) || value < 40 || value > 400)
+        return 0;
     return static_cast<int>(value);
 }
 
 void OrvaneFrame::OnZoom(wxCommandEvent& event)
 {
-    SetZoom(static_cast<uint16_t>(ParseZoom(event.GetString())));
+    const int zoom = ParseZoom(event.GetString());
+    if (zoom == 0 || !HasView()) {
+        // Anything but a zoom the editor offers puts the current one back.
+        StoreZoom(m_zoom);
+        return;
+    }
+    m_canvas->ZoomAbout(zoom, m_canvas->GetViewCentre());
 }
 
 int OrvaneFrame::NextZoom(int zoom, bool in)
@@ -194,8 +214,23 @@ int OrvaneFrame::NextZoom(int zoom, bool in)
 
 void OrvaneFrame::ZoomStep(bool in)
 {
+    ZoomStepAbout(in, m_canvas->GetViewCentre());
+}
+
+void OrvaneFrame::ZoomStepAbout(bool in, const wxPoint& anchor)
+{
     if (HasView())
-        SetZoom(static_cast<uint16_t>(NextZoom(m_zoom, in)));
+        m_canvas->ZoomAbout(NextZoom(m_zoom, in), anchor);
+}
+
+void OrvaneFrame::OnFit(wxCommandEvent& event)
+{
+    if (!HasView())
+        return;
+    if (event.GetId() == CommandId::FitWidth)
+        m_canvas->FitWidth();
+    else
+        m_canvas->FitPage();
 }
 
 void OrvaneFrame::OnZoomStep(wxCommandEvent& event)
@@ -205,8 +240,13 @@ void OrvaneFrame::OnZoomStep(wxCommandEvent& event)
 
 void OrvaneFrame::SetEditMode(int mode)
 {
-    if (mode == m_editMode)
-        return;
+    if (mode != m_editMode)
+        ChangeEditMode(mode);
+    ShowToolsInForce();
+}
+
+void OrvaneFrame::ChangeEditMode(int mode)
+{
     m_editMode = mode;
     // The tool stays chosen in every mode: it is the one shown pressed, and
     // writing takes it up again.
@@ -254,8 +294,28 @@ void OrvaneFrame::OnUpdateEditMode(wxUpdateUIEvent& event)
 
 void OrvaneFrame::OnUpdateTool(wxUpdateUIEvent& event)
 {
-    event.Check(event.GetId() == m_tool);
     event.Enable(HasView());
+    // The Edit menu's Key, Clef and Time signature open dialogs and carry no
+    // check box; everything else shows the tool a click writes with, and
+    // nothing while the mode does not write.
+    const auto* menu = dynamic_cast<const wxMenu*>(event.GetEventObject());
+    if (menu) {
+        const wxMenuItem* item = menu->FindItem(event.GetId());
+        if (!item || !item->IsCheckable())
+            return;
+    }
+    event.Check(IsToolShown(event.GetId()));
+}
+
+bool OrvaneFrame::IsToolShown(int tool) const
+{
+    return m_editMode == CommandId::InsertionMode && tool == m_tool;
+}
+
+void OrvaneFrame::OnSelectAll(wxCommandEvent& /*event*/)
+{
+    if (HasView())
+        m_canvas->SelectAll();
 }
 
 void OrvaneFrame::OnEditMode(wxCommandEvent& event)
@@ -273,6 +333,14 @@ void OrvaneFrame::OnTool(wxCommandEvent& event)
     if ((isRest && !m_restsShown) || (isNote && m_restsShown))
         ShowDurationFamily(isRest);
     SetEditMode(CommandId::InsertionMode);
+}
+
+void OrvaneFrame::ShowToolsInForce()
+{
+    // The element tools are toggles: the click that chose one may have
+    // released it (or left the previous one pressed) until the next update.
+    if (m_editBar)
+        m_editBar->UpdateWindowUI();
 }
 
 void OrvaneFrame::ShowDurationFamily(bool rests)

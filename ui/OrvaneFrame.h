@@ -26,6 +26,8 @@ public:
     int GetEditMode() const { return m_editMode; }
     int GetTool() const { return m_tool; }
     uint16_t GetZoom() const { return m_zoom; }
+    // Stores the zoom and shows it in the zoom box; SetZoom also redraws.
+    void StoreZoom(uint16_t zoom);
     void SetZoom(uint16_t zoom);
     int GetClef() const { return m_clef; }
     std::pair<int, int> GetMeter() const { return {m_meterBeats, m_meterBeatType}; }
@@ -46,6 +48,9 @@ public:
     wxPrintDialogData& GetPrintData() { return m_printData; }
 
     void SetEditMode(int mode);
+    // Whether the tool is the one shown pressed (and checked in the Edit
+    // menu): the tool in force, while writing.
+    bool IsToolShown(int tool) const;
     // Opens a document of the working directory with the desktop's default
     // application, or shows it inside the program when the desktop has none.
     // False when there is no such file. `title` names the program's own
@@ -55,12 +60,15 @@ public:
     // licence as text); the window lives until the user closes it.
     DocumentViewer* ShowDocumentInside(const wxString& path, const wxString& title);
 
-    // Reads a zoom text the way strtol does and clamps it to 40..400.
+    // The zoom a text of the zoom box asks for: a whole number from 40 to
+    // 400, "%" and blanks around it allowed; 0 for any other text.
     static int ParseZoom(const wxString& text);
     // The next zoom step in or out from `zoom`, within 40..400.
     static int NextZoom(int zoom, bool in);
-    // Zooms one step in or out (View menu, Ctrl+wheel); nothing without a document.
+    // Zooms one step in or out about the view's centre (View menu, keys) or
+    // a point of the canvas (Ctrl+wheel); nothing without a document.
     void ZoomStep(bool in);
+    void ZoomStepAbout(bool in, const wxPoint& anchor);
     // A note duration tool as the rest of that duration (rests true) or back;
     // any other tool unchanged.
     static int ToolOfFamily(int tool, bool rests);
@@ -73,8 +81,12 @@ public:
     void OnNotesRests(wxCommandEvent& event);
     void OnTool(wxCommandEvent& event);
     void OnZoomStep(wxCommandEvent& event);
+    void OnSelectAll(wxCommandEvent& event);
+    void OnFit(wxCommandEvent& event);
 
 private:
+    // The mode's own changes: the selection cleared, the cursor.
+    void ChangeEditMode(int mode);
     void RefreshDocument();
     bool HasView() const;
     // Places the editing toolbar at the left edge and gives the canvas the
@@ -83,6 +95,8 @@ private:
     // Shows the note or the rest durations on the editing toolbar (rebuilt in
     // place), keeping the chosen duration.
     void ShowDurationFamily(bool rests);
+    // Brings the editing toolbar's pressed tools in step with mode and tool.
+    void ShowToolsInForce();
     ToolBarHorizontal* CreateFileViewBar(bool fileTools, bool viewTools);
     ToolBarVertical* CreateEditBar(bool showRests);
 

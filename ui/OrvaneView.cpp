@@ -98,3 +98,23 @@ wxSize OrvaneView::GetScoreVirtualSize() const
 {
     return ViewDrawing::GetVirtualSize(m_scoreDocument);
 }
+
+wxSize OrvaneView::GetScorePagePitch() const
+{
+    return ViewDrawing::GetPagePitch(m_scoreDocument);
+}
+
+void OrvaneView::SetPagesAcross(int pages)
+{
+    ViewDrawing::SetPagesAcross(m_scoreDocument, pages);
+}
+
+int OrvaneView::GetPagesAcross() const
+{
+    return ViewDrawing::GetPagesAcross(m_scoreDocument);
+}
+
+wxRealPoint OrvaneView::FollowPage(const wxRealPoint& point, int across) const
+{
+    return ViewDrawing::FollowPage(m_scoreDocument, point, across);
+}

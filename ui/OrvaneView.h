@@ -21,6 +21,14 @@ public:
     OrvaneFrame* GetMainFrame() const { return m_frame; }
     // Width and height of all pages in score units.
     wxSize GetScoreVirtualSize() const;
+    // From a page to the next in a row and in a column, score units.
+    wxSize GetScorePagePitch() const;
+    // How many pages the next drawing sets side by side.
+    void SetPagesAcross(int pages);
+    int GetPagesAcross() const;
+    // The score point at the same place of its page once `across` pages
+    // stand to a row.
+    wxRealPoint FollowPage(const wxRealPoint& point, int across) const;
 
 private:
     void Unlink();

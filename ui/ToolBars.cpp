@@ -79,6 +79,12 @@ ToolBarVertical::ToolBarVertical(wxWindow* parent, wxWindowID id, const wxPoint&
 
 void ToolBarVertical::Build(bool showRests)
 {
+    // The element tools are toggles, not a radio group: a click on the one
+    // already pressed still reaches the frame (a duration starts writing,
+    // Clef, Meter and Key open their dialog again), and none is pressed while
+    // the mode does not write. The frame's update handler keeps at most one
+    // pressed.
+    const wxItemKind kElementTool = wxITEM_CHECK;
     AddPictureTool(this, CommandId::SelectionMode, "EditBar", "Select", ToolPicture::Select, wxITEM_RADIO);
     AddPictureTool(this, CommandId::InsertionMode, "EditBar", "Write", ToolPicture::Write, wxITEM_RADIO);
     AddPictureTool(this, CommandId::DeletionMode, "EditBar", "Erase", ToolPicture::Erase, wxITEM_RADIO);
@@ -94,20 +100,20 @@ void ToolBarVertical::Build(bool showRests)
     const int firstPicture = static_cast<int>(showRests ? ToolPicture::RestWhole : ToolPicture::NoteWhole);
     for (int i = 0; i < 7; ++i)
         AddPictureTool(this, firstId + i, "EditBar", kDurations[i], static_cast<ToolPicture>(firstPicture + i),
-                wxITEM_RADIO);
-    AddPictureTool(this, CommandId::Dot, "EditBar", "Dot", ToolPicture::Dot, wxITEM_RADIO);
-    AddPictureTool(this, CommandId::AccidentalFlat, "MenuEdit", "AccidentalFlat", ToolPicture::Flat, wxITEM_RADIO);
+                kElementTool);
+    AddPictureTool(this, CommandId::Dot, "EditBar", "Dot", ToolPicture::Dot, kElementTool);
+    AddPictureTool(this, CommandId::AccidentalFlat, "MenuEdit", "AccidentalFlat", ToolPicture::Flat, kElementTool);
     AddPictureTool(this, CommandId::AccidentalDoubleFlat, "MenuEdit", "AccidentalDoubleFlat", ToolPicture::DoubleFlat,
-            wxITEM_RADIO);
+            kElementTool);
     AddPictureTool(this, CommandId::AccidentalNatural, "MenuEdit", "AccidentalNatural", ToolPicture::Natural,
-            wxITEM_RADIO);
-    AddPictureTool(this, CommandId::AccidentalSharp, "MenuEdit", "AccidentalSharp", ToolPicture::Sharp, wxITEM_RADIO);
+            kElementTool);
+    AddPictureTool(this, CommandId::AccidentalSharp, "MenuEdit", "AccidentalSharp", ToolPicture::Sharp, kElementTool);
     AddPictureTool(this, CommandId::AccidentalDoubleSharp, "MenuEdit", "AccidentalDoubleSharp",
-            ToolPicture::DoubleSharp, wxITEM_RADIO);
-    AddPictureTool(this, CommandId::Triplet, "EditBar", "Triplet", ToolPicture::Triplet, wxITEM_RADIO);
-    AddPictureTool(this, CommandId::Tie, "EditBar", "Tie", ToolPicture::Tie, wxITEM_RADIO);
-    AddPictureTool(this, CommandId::Clef, "EditBar", "Clef", ToolPicture::Clef, wxITEM_RADIO);
-    AddPictureTool(this, CommandId::Meter, "EditBar", "Meter", ToolPicture::Meter, wxITEM_RADIO);
-    AddPictureTool(this, CommandId::Key, "EditBar", "Key", ToolPicture::Key, wxITEM_RADIO);
+            ToolPicture::DoubleSharp, kElementTool);
+    AddPictureTool(this, CommandId::Triplet, "EditBar", "Triplet", ToolPicture::Triplet, kElementTool);
+    AddPictureTool(this, CommandId::Tie, "EditBar", "Tie", ToolPicture::Tie, kElementTool);
+    AddPictureTool(this, CommandId::Clef, "EditBar", "Clef", ToolPicture::Clef, kElementTool);
+    AddPictureTool(this, CommandId::Meter, "EditBar", "Meter", ToolPicture::Meter, kElementTool);
+    AddPictureTool(this, CommandId::Key, "EditBar", "Key", ToolPicture::Key, kElementTool);
     Realize();
 }

@@ -148,36 +148,59 @@ TEST_F(EditDialogs, TheKeyCombosStayInStep)
             EXPECT_EQ(dialog.GetSharpCombo()->GetValue(), wxString::Format("%d", c.sharps));
             EXPECT_EQ(dialog.GetFlatCombo()->GetValue(), wxString::Format("%d", c.flats));
             Press(dialog, wxID_OK);
+            // No sharps or flats: refused, the dialog still open.
+            if (dialog.IsModal())
+                Press(dialog, wxID_CANCEL);
         });
-        EXPECT_EQ(result, wxID_OK);
+        EXPECT_EQ(result, c.fifths != 0 ? wxID_OK : wxID_CANCEL);
         EXPECT_EQ(dialog.GetKey(), c.fifths);
+        EXPECT_EQ(messages.size(), c.fifths != 0 ? 0u : 1u);
+        messages.clear();
     }
 }
 
-TEST_F(EditDialogs, TheMeterFieldsTakeOnlyNumbersBelowAHundred)
+// OK with a time signature the score cannot use says what is wrong, keeps
+// the dialog open and sets nothing; a usable one ends it.
+TEST_F(EditDialogs, TheMeterDialogRefusesUnusableChoicesAndStaysOpen)
 {
     const struct {
-        const char* typed;
-        const char* shown;
-    } cases[] = {{"x", "0"}, {"120", "0"}, {"", "0"}, {"-3", "0"}, {"7", "7"}, {"99", "99"}, {"03", "03"},
-                 {" 5", "0"}};
-    InsertMeterDlg dialog(frame, wxID_ANY, wxDefaultPosition, wxDefaultSize, STYLE);
-    EXPECT_EQ(dialog.GetNumeratorCombo()->GetValue(), "4");
-    EXPECT_EQ(dialog.GetDenominatorCombo()->GetCount(), 12u);
+        const char* beats;
+        const char* beatType;
+        const char* refusal; // none: accepted
+    } cases[] = {{"abc", "4", "BadBeats"},  {"0", "4", "BadBeats"},    {"120", "4", "BadBeats"},
+                 {"-3", "4", "BadBeats"},   {"", "4", "BadBeats"},     {"3.5", "4", "BadBeats"},
+                 {"3", "x", "BadBeatType"}, {"3", "3", "BadBeatType"}, {"3", "128", "BadBeatType"},
+                 {"3", "0", "BadBeatType"}, {"6", "8", nullptr},       {" 5 ", "4", nullptr},
+                 {"99", "64", nullptr},     {"03", "1", nullptr}};
     for (const auto& c : cases) {
-        dialog.GetNumeratorCombo()->SetValue(c.typed);
-        EXPECT_EQ(dialog.GetNumeratorCombo()->GetValue(), c.shown) << "typed '" << c.typed << "'";
-        dialog.GetDenominatorCombo()->SetValue(c.typed);
-        EXPECT_EQ(dialog.GetDenominatorCombo()->GetValue(), c.shown) << "typed '" << c.typed << "'";
+        messages.clear();
+        InsertMeterDlg dialog(frame, wxID_ANY, wxDefaultPosition, wxDefaultSize, STYLE);
+        EXPECT_EQ(dialog.GetDenominatorCombo()->GetCount(), 7u); // 1, 2, 4 ... 64
+        bool stayedOpen = false;
+        const int result = RunModal(dialog, [&] {
+            dialog.GetNumeratorCombo()->SetValue(c.beats);
+            dialog.GetDenominatorCombo()->SetValue(c.beatType);
+            EXPECT_EQ(dialog.GetNumeratorCombo()->GetValue(), c.beats); // typed text is left as typed
+            Press(dialog, wxID_OK);
+            stayedOpen = dialog.IsModal();
+            if (stayedOpen)
+                Press(dialog, wxID_CANCEL);
+        });
+        const wxString label = wxString(c.beats) + "/" + c.beatType;
+        if (c.refusal) {
+            EXPECT_TRUE(stayedOpen) << label;
+            EXPECT_EQ(result, wxID_CANCEL) << label;
+            ASSERT_EQ(messages.size(), 1u) << label;
+            EXPECT_EQ(messages[0], CatalogueText("InsertMeterDlg", c.refusal)) << label;
+            EXPECT_EQ(dialog.GetNumerator(), 0) << label;
+        } else {
+            EXPECT_FALSE(stayedOpen) << label;
+            EXPECT_EQ(result, wxID_OK) << label;
+            EXPECT_TRUE(messages.empty()) << label;
+            EXPECT_EQ(wxString::Format("%d/%d", dialog.GetNumerator(), dialog.GetDenominator()),
+                      wxString::Format("%ld/%ld", wxAtol(c.beats), wxAtol(c.beatType)));
+        }
     }
-    const int result = RunModal(dialog, [&] {
-        dialog.GetNumeratorCombo()->SetValue("6");
-        dialog.GetDenominatorCombo()->SetValue("8");
-        Press(dialog, wxID_OK);
-    });
-    EXPECT_EQ(result, wxID_OK);
-    EXPECT_EQ(dialog.GetNumerator(), 6);
-    EXPECT_EQ(dialog.GetDenominator(), 8);
 }
 
 TEST_F(EditDialogs, TheClefDialogYieldsGUnlessBassIsChosen)
@@ -213,9 +236,19 @@ TEST_F(EditDialogs, ConfirmedInsertDialogsChooseTheirToolAndRefusedOnesChangeNot
 {
     frame->SetEditMode(CommandId::SelectionMode);
     frame->SetTool(CommandId::NoteHalf);
-    RunFrameCommand(frame, CommandId::Key, [](wxDialog& dialog) { Press(dialog, wxID_OK); });
-    EXPECT_EQ(frame->GetEditMode(), CommandId::SelectionMode); // a key of 0 is ignored
+    // OK on C major (nothing to write) is refused: the dialog stays open.
+    bool stayedOpen = false;
+    RunFrameCommand(frame, CommandId::Key, [&](wxDialog& dialog) {
+        Press(dialog, wxID_OK);
+        stayedOpen = dialog.IsModal();
+        Press(dialog, wxID_CANCEL);
+    });
+    EXPECT_TRUE(stayedOpen);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], CatalogueText("InsertKeyDlg", "NoAccidentals"));
+    EXPECT_EQ(frame->GetEditMode(), CommandId::SelectionMode);
     EXPECT_EQ(frame->GetTool(), CommandId::NoteHalf);
+    messages.clear();
 
     RunFrameCommand(frame, CommandId::Key, [](wxDialog& dialog) {
         auto& key = static_cast<InsertKeyDlg&>(dialog);
@@ -229,9 +262,10 @@ TEST_F(EditDialogs, ConfirmedInsertDialogsChooseTheirToolAndRefusedOnesChangeNot
     RunFrameCommand(frame, CommandId::Meter, [](wxDialog& dialog) {
         auto& meter = static_cast<InsertMeterDlg&>(dialog);
         meter.GetNumeratorCombo()->SetValue("x");
-        Press(meter, wxID_OK);
+        Press(meter, wxID_OK); // refused, still open
+        Press(meter, wxID_CANCEL);
     });
-    EXPECT_EQ(frame->GetTool(), CommandId::Key); // 0 beats: ignored
+    EXPECT_EQ(frame->GetTool(), CommandId::Key);
     RunFrameCommand(frame, CommandId::Meter, [](wxDialog& dialog) {
         auto& meter = static_cast<InsertMeterDlg&>(dialog);
         meter.GetNumeratorCombo()->SetValue("3");

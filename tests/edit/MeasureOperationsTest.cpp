@@ -59,7 +59,7 @@ TEST_F(Measures, RemovingMoreThanTheStaffHoldsIsReportedAndChangesNothing)
     EXPECT_EQ(RemoveMeasures(41), MeasureRemoval::TooMany);
     EXPECT_EQ(staff->GetChildCount(), 40);
     ASSERT_EQ(recorder.GetShown().size(), 1u);
-    EXPECT_EQ(recorder.GetShown()[0].message, CatalogueText("RemoveMeasureDlg", "RemoveNumMeasures"));
+    EXPECT_EQ(recorder.GetShown()[0].message, "The score has only 40 measures. Choose a number from 1 to 40.");
     EXPECT_EQ(recorder.GetShown()[0].style & wxYES_NO, 0);
 }
 

@@ -5,12 +5,13 @@
 
 #include <wx/app.h>
 #include <wx/button.h>
-#include <wx/combobox.h>
+#include <wx/choice.h>
 #include <wx/stattext.h>
 
 #include "ImportTestSupport.h"
 #include "app/LanguageManager.h"
 #include "musicxml/ChoosePartDlg.h"
+#include "musicxml/PartChooser.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ TEST_F(ChoosePart, OffersTheLabelsWithTheFirstSelected)
 {
     ChoosePartDlg dialog(nullptr, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE);
     dialog.SetPartLabels({"1: Piano", "2: Violoncello and a rather long instrument name", "3: Flute"});
-    wxComboBox* combo = dialog.GetPartCombo();
+    wxChoice* combo = dialog.GetPartCombo();
     ASSERT_EQ(combo->GetCount(), 3u);
     EXPECT_EQ(combo->GetString(0), "1: Piano");
     EXPECT_EQ(combo->GetString(2), "3: Flute");
@@ -50,7 +51,8 @@ TEST_F(ChoosePart, OffersTheLabelsWithTheFirstSelected)
     combo->SetSelection(1);
     EXPECT_EQ(dialog.GetSelectedPart(), 2);
 
-    EXPECT_TRUE(combo->HasFlag(wxCB_READONLY));
+    // A list to choose from, with no text field to type into.
+    EXPECT_NE(wxDynamicCast(combo, wxChoice), nullptr);
     EXPECT_EQ(combo->GetName(), "m_pComboPart");
     EXPECT_EQ(combo->GetId(), 6004);
     auto* label = dynamic_cast<wxStaticText*>(dialog.FindWindow(6003));
@@ -103,6 +105,28 @@ TEST_F(ChoosePart, EscapeCancelAndCloseBoxCancel)
                              wxDEFAULT_DIALOG_STYLE);
         dialog.SetPartLabels({"1: A", "2: B"});
         EXPECT_EQ(RunModal(dialog, [&] { cancel(dialog); }), wxID_CANCEL);
+    }
+}
+
+// The question counts parts and staves: one piano part on two staves is
+// one part, not "several parts".
+TEST_F(ChoosePart, TheQuestionCountsPartsAndStaves)
+{
+    const struct {
+        unsigned parts, staves;
+        const char* question;
+    } cases[] = {
+        {1, 2, "The file holds one part on 2 staves. Orvane shows one staff: which staff do you want to import?"},
+        {3, 3, "The file holds 3 parts. Which part do you want to import?"},
+        {2, 3, "The file holds 2 parts on 3 staves in all. Orvane shows one staff: which staff do you want to import?"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(PartQuestion(c.parts, c.staves), c.question);
+        ChoosePartDlg dialog(nullptr, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE);
+        dialog.SetQuestion(PartQuestion(c.parts, c.staves));
+        wxString shown = dynamic_cast<wxStaticText*>(dialog.FindWindow(6003))->GetLabel();
+        shown.Replace("\n", " ");
+        EXPECT_EQ(shown, c.question);
     }
 }
 

@@ -40,6 +40,26 @@ TEST_F(ScoreDocumentTest, PagesStandInOneColumnNinetyNineUnitsApart)
     EXPECT_EQ(document.GetVirtualSize(), wxSize(2200, 3 * (2970 + 100)));
 }
 
+// Two to a row: pages go left to right, then to the next row; the surface
+// is as wide as the widest row. A point keeps its place on its page when
+// the arrangement changes.
+TEST_F(ScoreDocumentTest, PagesStandSideBySideRowByRow)
+{
+    ScoreDocument document;
+    document.SetPagesAcross(2);
+    document.AddPage();
+    document.AddPage();
+    EXPECT_EQ(document.GetPage(2)->GetPageRect().GetTopLeft(), wxPoint(2250, 50));
+    EXPECT_EQ(document.GetPage(3)->GetPageRect().GetTopLeft(), wxPoint(50, 3119));
+    EXPECT_EQ(document.GetVirtualSize(), wxSize(2 * 2200, 2 * (2970 + 100)));
+    // A point on page 2, side by side, lies below page 1 in one column.
+    EXPECT_EQ(document.FollowPage(wxRealPoint(2300, 100), 1), wxRealPoint(100, 3169));
+    EXPECT_EQ(document.FollowPage(wxRealPoint(100, 3169), 2), wxRealPoint(100, 3169)); // as it is now
+    EXPECT_EQ(document.FollowPage(wxRealPoint(100, 3169), 3), wxRealPoint(100 + 2 * 2200, 100));
+    document.SetPagesAcross(0);
+    EXPECT_EQ(document.GetPagesAcross(), 1);
+}
+
 TEST_F(ScoreDocumentTest, TwoA4PagesGiveTheVirtualSize)
 {
     ScoreDocument document;

@@ -3,18 +3,24 @@
 // chords, a triplet, a tie, then export. With ORVANE_SCREENSHOT set to a
 // file name, a short melody with a selection is written and the screen is
 // saved there.
-#include <functional>
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 
+#include <wx/combobox.h>
 #include <wx/docview.h>
 #include <wx/ffile.h>
 #include <wx/menu.h>
+#include <wx/timer.h>
 #include <wx/uiaction.h>
 
 #include "CanvasEvents.h"
+#include "ToolButtons.h"
+#include "app/LanguageManager.h"
+#include "edit/InsertKeyDlg.h"
+#include "edit/InsertMeterDlg.h"
+#include "ui/ToolBars.h"
 #include "support/MessageBoxRecorder.h"
 #include "support/LaidOutFixture.h"
 #include "support/TreeDump.h"
@@ -148,6 +154,70 @@ protected:
     {
         const wxRect measure = Box(Measure(index));
         return wxRect(wxPoint(measure.x + 4, measure.y + 4), wxPoint(Box(last).GetRight() + 8, measure.GetBottom() - 4));
+    }
+
+    // Clicks a tool of the editing toolbar with the system's mouse and
+    // waits until the frame has taken the click (`taken`).
+    void ClickTool(int id, const std::function<bool()>& taken)
+    {
+        const wxPoint centre = ToolButtons::ScreenCentre(frame->GetVerticalToolBar(), id);
+        ASSERT_NE(centre, wxPoint(-1, -1)) << "no place for tool " << id;
+        sim.MouseMove(centre);
+        TestApp::Pump(50);
+        sim.MouseClick();
+        EXPECT_TRUE(TestApp::PumpUntil(taken, 2000)) << "the click on tool " << id << " was not taken";
+        TestApp::Pump(50);
+    }
+    int toolEvents = 0;
+public:
+    void CountTool(wxCommandEvent& event)
+    {
+        ++toolEvents;
+        event.Skip();
+    }
+
+protected:
+    // The element tool shown pressed (-1: none).
+    int PressedTool()
+    {
+        frame->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+        ToolBarVertical* bar = frame->GetVerticalToolBar();
+        int pressed = -1;
+        for (int id = CommandId::NoteWhole; id <= CommandId::Key; ++id)
+            if (bar->FindById(id) && bar->GetToolState(id))
+                pressed = pressed == -1 ? id : -2; // -2: more than one
+        return pressed;
+    }
+    // Runs `act` on the next modal dialog of type T once it is up. A timer
+    // looks for it: the dialog's loop runs inside the test's pumping, where
+    // the toolkit holds back idle work (and so CallAfter).
+    template <class T> void WhenShown(std::function<void(T&)> act)
+    {
+        dialogPoll = [this, act] {
+            for (wxWindow* window : wxTopLevelWindows)
+                if (auto* dialog = dynamic_cast<T*>(window); dialog && dialog->IsModal() && dialog->IsShown()) {
+                    dialogTimer.Stop();
+                    act(*dialog);
+                    return;
+                }
+        };
+        if (!dialogTimerBound)
+            dialogTimer.Bind(wxEVT_TIMER, &EndToEnd::PollDialog, this);
+        dialogTimerBound = true;
+        dialogTimer.Start(20);
+    }
+    wxTimer dialogTimer;
+    bool dialogTimerBound = false;
+    std::function<void()> dialogPoll;
+public:
+    void PollDialog(wxTimerEvent&) { dialogPoll(); }
+
+protected:
+    static void Press(wxDialog& dialog, int id)
+    {
+        wxCommandEvent click(wxEVT_BUTTON, id);
+        click.SetEventObject(&dialog);
+        dialog.ProcessWindowEvent(click);
     }
 
     ScratchDirectory scratch;
@@ -357,6 +427,112 @@ TEST_F(EndToEnd, UndoAndRedoWithTheKeyboard)
         sim.Char(WXK_ESCAPE);
         TestApp::Pump(200);
     }
+
+// The tool traps of a first trial, with the real mouse: after New nothing
+// is shown pressed while selecting; a click on a duration tool writes with
+// it, also when it is the tool already chosen (or pressed); a click on the
+// key tool in force opens its dialog again; a refused time signature keeps
+// its dialog open, and after Cancel the tool pressed is the one a click
+// writes.
+TEST_F(EndToEnd, ToolClicksAlwaysTakeEffect)
+{
+    Menu(wxID_NEW);
+    ASSERT_TRUE(LaidOutAfterNew());
+    EXPECT_EQ(frame->GetEditMode(), CommandId::SelectionMode);
+    EXPECT_EQ(PressedTool(), -1);
+
+    // The tool kept from before (earlier tests may have set one the
+    // toolbar does not show).
+    if (!frame->GetVerticalToolBar()->FindById(frame->GetTool()))
+        frame->SetTool(frame->AreRestsShown() ? CommandId::RestHalf : CommandId::NoteHalf);
+    const int remembered = frame->GetTool();
+    ClickTool(remembered, [&] { return frame->GetEditMode() == CommandId::InsertionMode; });
+    EXPECT_EQ(PressedTool(), remembered);
+    if (frame->AreRestsShown())
+        Menu(CommandId::NotesRests);
+    ClickTool(CommandId::NoteQuarter, [&] { return frame->GetTool() == CommandId::NoteQuarter; });
+    EXPECT_EQ(PressedTool(), CommandId::NoteQuarter);
+    // The pressed tool clicked again stays pressed and in force.
+    toolEvents = 0;
+    frame->Bind(wxEVT_TOOL, &EndToEnd::CountTool, this, CommandId::NoteQuarter);
+    ClickTool(CommandId::NoteQuarter, [&] { return toolEvents > 0; });
+    frame->Unbind(wxEVT_TOOL, &EndToEnd::CountTool, this, CommandId::NoteQuarter);
+    EXPECT_EQ(frame->GetEditMode(), CommandId::InsertionMode);
+    EXPECT_EQ(PressedTool(), CommandId::NoteQuarter);
+    ClickTool(CommandId::SelectionMode, [&] { return frame->GetEditMode() == CommandId::SelectionMode; });
+    EXPECT_EQ(PressedTool(), -1);
+    ClickTool(CommandId::NoteQuarter, [&] { return frame->GetEditMode() == CommandId::InsertionMode; });
+    ClickAt(At(0, 4, 0.5));
+    ASSERT_NE(Music<NoteScoreElement>(0, 0), nullptr);
+
+    // The key tool: its dialog at the first click, and again at a click
+    // while it is in force.
+    int keyDialogs = 0;
+    WhenShown<InsertKeyDlg>([&](InsertKeyDlg& key) {
+        ++keyDialogs;
+        key.ShowKey(-2);
+        Press(key, wxID_OK);
+    });
+    ClickTool(CommandId::Key, [&] { return frame->GetTool() == CommandId::Key; });
+    EXPECT_EQ(frame->GetKey(), -2);
+    EXPECT_EQ(PressedTool(), CommandId::Key);
+    WhenShown<InsertKeyDlg>([&](InsertKeyDlg& key) {
+        ++keyDialogs;
+        EXPECT_EQ(key.GetFlatCombo()->GetValue(), "2"); // the last choice
+        Press(key, wxID_CANCEL);
+    });
+    ClickTool(CommandId::Key, [&] { return keyDialogs == 2; });
+    EXPECT_EQ(frame->GetTool(), CommandId::Key);
+    EXPECT_EQ(PressedTool(), CommandId::Key);
+
+    // Beats "abc" typed and Enter: refused with a message, still open.
+    MessageBoxRecorder refusals;
+    bool stayedOpen = false;
+    WhenShown<InsertMeterDlg>([&](InsertMeterDlg& meter) {
+        meter.GetNumeratorCombo()->SetFocus();
+        meter.GetNumeratorCombo()->SelectAll();
+        sim.Text("abc");
+        TestApp::PumpUntil([&] { return meter.GetNumeratorCombo()->GetValue() == "abc"; }, 1000);
+        Press(meter, wxID_OK);
+        stayedOpen = meter.IsModal() && meter.IsShown();
+        Press(meter, wxID_CANCEL);
+    });
+    ClickTool(CommandId::Meter, [&] { return !refusals.GetShown().empty(); });
+    EXPECT_TRUE(stayedOpen);
+    ASSERT_EQ(refusals.GetShown().size(), 1u);
+    EXPECT_EQ(refusals.GetShown()[0].message, CatalogueText("InsertMeterDlg", "BadBeats"));
+    TestApp::Pump(100);
+    EXPECT_EQ(frame->GetTool(), CommandId::Key);
+    EXPECT_EQ(PressedTool(), CommandId::Key); // what the next click writes, shown
+}
+
+// Escape clears the selection and Ctrl+A selects everything, from the real
+// keyboard; neither makes the document modified.
+TEST_F(EndToEnd, EscapeClearsAndCtrlASelectsAllWithoutAnEdit)
+{
+    Menu(wxID_NEW);
+    ASSERT_TRUE(LaidOutAfterNew());
+    Menu(CommandId::NoteQuarter);
+    ClickAt(At(0, 4, 0.5));
+    ClickAt(At(5, 2, 0.5));
+    auto* first = Music<NoteScoreElement>(0, 0);
+    auto* second = Music<NoteScoreElement>(5, 0);
+    ASSERT_TRUE(first && second);
+    Menu(CommandId::SelectionMode);
+    wxDocument* document = CanvasEvents::Document(canvas);
+    document->Modify(false);
+    ClickAt(At(10, 0, 0.5)); // an empty place: the keyboard goes to the canvas
+    ASSERT_EQ(wxWindow::FindFocus(), canvas);
+
+    sim.Char('a', wxMOD_CONTROL);
+    EXPECT_TRUE(TestApp::PumpUntil([&] { return first->GetAppearance()->IsSelected(); }, 2000));
+    EXPECT_TRUE(second->GetAppearance()->IsSelected());
+    EXPECT_FALSE(document->IsModified());
+
+    sim.Char(WXK_ESCAPE);
+    EXPECT_TRUE(TestApp::PumpUntil([&] { return !first->GetAppearance()->IsSelected(); }, 2000));
+    EXPECT_FALSE(second->GetAppearance()->IsSelected());
+    EXPECT_FALSE(document->IsModified());
 }
 
 } // namespace

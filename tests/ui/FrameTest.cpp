@@ -19,16 +19,19 @@ struct ZoomCase {
 
 class ZoomText : public ::testing::TestWithParam<ZoomCase> {};
 
-TEST_P(ZoomText, ReadsLeadingDigitsAndClamps)
+// Only a whole number from 40 to 400 is a zoom (0: the text is refused).
+TEST_P(ZoomText, TakesOnlyNumbersInRange)
 {
     EXPECT_EQ(OrvaneFrame::ParseZoom(GetParam().text), GetParam().zoom);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ZoomText,
-                         ::testing::Values(ZoomCase{"5", 40}, ZoomCase{"250%", 250}, ZoomCase{"200%", 200},
-                                           ZoomCase{"abc", 40}, ZoomCase{"1000", 400}, ZoomCase{"  150", 150},
-                                           ZoomCase{"-5", 40}, ZoomCase{"", 40}, ZoomCase{"+75%", 75},
-                                           ZoomCase{"99999999999999999999", 400}));
+                         ::testing::Values(ZoomCase{"250%", 250}, ZoomCase{"200%", 200}, ZoomCase{"  150", 150},
+                                           ZoomCase{"75 %", 75}, ZoomCase{"40", 40}, ZoomCase{"400%", 400},
+                                           ZoomCase{"5", 0}, ZoomCase{"39", 0}, ZoomCase{"401", 0},
+                                           ZoomCase{"abc", 0}, ZoomCase{"1000", 0}, ZoomCase{"-5", 0},
+                                           ZoomCase{"", 0}, ZoomCase{"%", 0}, ZoomCase{"150abc", 0},
+                                           ZoomCase{"1.5", 0}, ZoomCase{"99999999999999999999", 0}));
 
 class FrameTest : public ::testing::Test
 {
@@ -103,15 +106,20 @@ TEST_F(FrameTest, ZoomBoxStartsAt100WithFiveChoices)
     EXPECT_EQ(box->GetString(4), "50%");
 }
 
-TEST_F(FrameTest, ZoomEntryIsClampedAndWrittenBack)
+// A zoom typed into the box is taken; anything else puts the current zoom
+// back into the box and changes nothing.
+TEST_F(FrameTest, ZoomEntryTakesNumbersInRangeAndRestoresOtherwise)
 {
+    ASSERT_TRUE(TestApp::NewDocument());
     wxComboBox* box = frame->GetHorizontalToolBar()->GetZoomBox();
-    for (const ZoomCase& c : {ZoomCase{"5", 40}, ZoomCase{"250%", 250}, ZoomCase{"1000", 400}}) {
+    for (const ZoomCase& c : {ZoomCase{"250%", 250}, ZoomCase{"abc", 250}, ZoomCase{"5", 250},
+                              ZoomCase{"1000", 250}, ZoomCase{"75", 75}, ZoomCase{"", 75}}) {
+        box->SetValue(c.text);
         wxCommandEvent event(wxEVT_TEXT_ENTER, CommandId::ZoomCombo);
         event.SetString(c.text);
         frame->OnZoom(event);
-        EXPECT_EQ(frame->GetZoom(), c.zoom);
-        EXPECT_EQ(box->GetValue(), wxString::Format("%d%%", c.zoom));
+        EXPECT_EQ(frame->GetZoom(), c.zoom) << c.text;
+        EXPECT_EQ(box->GetValue(), wxString::Format("%d%%", c.zoom)) << c.text;
     }
 }
 
@@ -152,38 +160,68 @@ TEST_F(FrameTest, ToolsSwitchModesAndTheToolStaysChosen)
 
     Command(CommandId::DeletionMode, true);
     EXPECT_EQ(frame->GetTool(), CommandId::Dot);
-    // Selecting keeps the tool, shown pressed and checked, for the next Write.
+    // Selecting keeps the tool for the next Write, but shows none pressed:
+    // what is pressed is what a click does.
     Command(CommandId::SelectionMode, true);
     EXPECT_EQ(frame->GetTool(), CommandId::Dot);
-    EXPECT_TRUE(Checked(CommandId::Dot));
-    EXPECT_EQ(PressedTool(), CommandId::Dot);
+    EXPECT_FALSE(Checked(CommandId::Dot));
+    EXPECT_EQ(PressedTool(), -1);
     Command(CommandId::InsertionMode, true);
     EXPECT_EQ(frame->GetTool(), CommandId::Dot);
+    EXPECT_EQ(PressedTool(), CommandId::Dot);
 }
 
 // The tool pressed on the editing toolbar, the one checked in the Edit menu
-// and the one a click writes are the same: on a fresh window, after Select
-// and after Write.
+// and the one a click writes are the same: on a fresh window (selecting, so
+// none), and in each mode.
 TEST_F(FrameTest, PressedToolIsTheToolInForce)
 {
     auto* fresh = new OrvaneFrame(TestApp::DocManager(), nullptr, wxID_ANY, wxString(), wxDefaultPosition,
                                   wxSize(800, 600), wxDEFAULT_FRAME_STYLE);
     fresh->UpdateWindowUI(wxUPDATE_UI_RECURSE);
-    EXPECT_EQ(fresh->GetTool(), CommandId::NoteWhole);
-    EXPECT_EQ(PressedTool(fresh), CommandId::NoteWhole);
-    EXPECT_TRUE(fresh->GetMenuBar()->IsChecked(CommandId::NoteWhole));
+    EXPECT_EQ(fresh->GetEditMode(), CommandId::SelectionMode);
+    EXPECT_EQ(PressedTool(fresh), -1);
+    EXPECT_FALSE(fresh->GetMenuBar()->IsChecked(CommandId::NoteWhole));
     fresh->Destroy();
 
     ASSERT_TRUE(TestApp::NewDocument());
     Command(CommandId::NoteEighth, true);
     for (const int mode : {CommandId::SelectionMode, CommandId::InsertionMode, CommandId::DeletionMode}) {
         Command(mode, true);
-        frame->UpdateWindowUI(wxUPDATE_UI_RECURSE);
-        EXPECT_EQ(PressedTool(), frame->GetTool()) << mode;
+        const bool writing = mode == CommandId::InsertionMode;
+        EXPECT_EQ(PressedTool(), writing ? CommandId::NoteEighth : -1) << mode;
         EXPECT_EQ(frame->GetTool(), CommandId::NoteEighth) << mode;
-        EXPECT_TRUE(Checked(CommandId::NoteEighth)) << mode;
+        EXPECT_EQ(Checked(CommandId::NoteEighth), writing) << mode;
         EXPECT_FALSE(Checked(CommandId::NoteWhole)) << mode;
     }
+}
+
+// The element tools are toggles, so that a click on the pressed one still
+// reaches the frame; the frame keeps exactly the tool in force pressed, and
+// the Edit menu's dialog items carry no check box.
+TEST_F(FrameTest, ElementToolsAreTogglesAndDialogItemsPlain)
+{
+    ToolBarVertical* bar = frame->GetVerticalToolBar();
+    for (int id = CommandId::NoteWhole; id <= CommandId::Key; ++id) {
+        if (const wxToolBarToolBase* tool = bar->FindById(id)) {
+            EXPECT_EQ(tool->GetKind(), wxITEM_CHECK) << id;
+        }
+    }
+    for (int id : {CommandId::Key, CommandId::Clef, CommandId::Meter, CommandId::AddMeasure,
+                   CommandId::RemoveMeasure, CommandId::SelectAll, CommandId::FitPage, CommandId::FitWidth}) {
+        ASSERT_NE(frame->GetMenuBar()->FindItem(id), nullptr) << id;
+        EXPECT_FALSE(frame->GetMenuBar()->FindItem(id)->IsCheckable()) << id;
+    }
+    ASSERT_TRUE(TestApp::NewDocument());
+    Command(CommandId::NoteHalf, true);
+    // A second click on the pressed tool releases the toggle; the frame
+    // presses it again and stays writing with it.
+    bar->ToggleTool(CommandId::NoteHalf, false);
+    bar->ToggleTool(CommandId::NoteWhole, true);
+    Command(CommandId::NoteHalf, false);
+    EXPECT_EQ(frame->GetEditMode(), CommandId::InsertionMode);
+    EXPECT_TRUE(bar->GetToolState(CommandId::NoteHalf));
+    EXPECT_FALSE(bar->GetToolState(CommandId::NoteWhole));
 }
 
 TEST_F(FrameTest, ToolbarSwitchesRemoveAndRebuildGroups)

@@ -243,13 +243,15 @@ TEST_F(PrintCommandsTest, PrintingCarriesThePrinterSettingsToTheNextPrint)
     EXPECT_EQ(frame->GetPrintData().GetNoCopies(), 5);
 }
 
-TEST_F(PrintCommandsTest, CancelledOrFailedPrintIsReportedAndKeepsTheSettings)
+// A printer's failure is reported; a print the user cancelled is not (the
+// user knows). Both keep the settings.
+TEST_F(PrintCommandsTest, FailedPrintIsReportedCancelledIsNotAndBothKeepTheSettings)
 {
     const struct {
         PrintScript::Outcome outcome;
-        const char* message;
+        const char* message; // none: no message box
     } cases[] = {
-        {PrintScript::Outcome::Cancel, "Printing was cancelled."},
+        {PrintScript::Outcome::Cancel, nullptr},
         {PrintScript::Outcome::Fail, "There was a problem printing. Check that a printer is set up."},
     };
     frame->GetPrintData().SetNoCopies(2);
@@ -258,11 +260,16 @@ TEST_F(PrintCommandsTest, CancelledOrFailedPrintIsReportedAndKeepsTheSettings)
         Script().outcome = c.outcome;
         Script().copiesChosen = 7;
         Command(CommandId::Print);
-        ASSERT_EQ(recorder.GetShown().size(), 1u) << c.message;
-        EXPECT_EQ(recorder.GetShown()[0].message, c.message);
-        EXPECT_EQ(recorder.GetShown()[0].caption, "Orvane score");
-        EXPECT_EQ(recorder.GetShown()[0].style, wxOK);
-        EXPECT_EQ(frame->GetPrintData().GetNoCopies(), 2) << c.message;
+        const char* label = c.message ? c.message : "cancelled";
+        if (!c.message) {
+            EXPECT_TRUE(recorder.GetShown().empty()) << recorder.GetShown().front().message;
+        } else {
+            ASSERT_EQ(recorder.GetShown().size(), 1u) << label;
+            EXPECT_EQ(recorder.GetShown()[0].message, c.message);
+            EXPECT_EQ(recorder.GetShown()[0].caption, "Orvane score");
+            EXPECT_EQ(recorder.GetShown()[0].style, wxOK);
+        }
+        EXPECT_EQ(frame->GetPrintData().GetNoCopies(), 2) << label;
     }
 }
 

@@ -18,6 +18,7 @@
 #include "model/MeasureScoreElement.h"
 #include "model/ScoreCodes.h"
 #include "musicxml/ChoosePartDlg.h"
+#include "musicxml/PartChooser.h"
 #include "render/PageSetup.h"
 #include "support/ScratchDirectory.h"
 #include "support/AppFixture.h"
@@ -26,6 +27,7 @@
 #include "ui/AboutDlg.h"
 #include "ui/CommandIds.h"
 #include "ui/DocumentViewer.h"
+#include "ui/OrvaneCanvas.h"
 #include "ui/OrvaneFrame.h"
 
 namespace {
@@ -135,13 +137,26 @@ TEST_F(Screenshots, PageSetupWithMargins)
 TEST_F(Screenshots, PartChooserWithNames)
 {
     ChoosePartDlg dialog(frame, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE);
-    dialog.SetPartLabels({"1: Soprano", "2: Alto", "3: Tenor", "4: Bass"});
+    dialog.SetQuestion(PartQuestion(3, 4));
+    dialog.SetPartLabels({"1: Soprano", "2: Alto", "Piano – staff 1 of 2", "Piano – staff 2 of 2"});
     DialogDriver::RunModal(dialog, [&] {
         wxTheApp->CallAfter([&] {
             Shot("part-chooser");
             DialogDriver::Press(dialog, wxID_CANCEL);
         });
     });
+}
+
+TEST_F(Screenshots, PagesSideBySideCentredAndFitWidth)
+{
+    OrvaneCanvas* canvas = frame->GetCanvas();
+    canvas->ZoomAbout(40, canvas->GetViewCentre());
+    Shot("pages-40");
+    canvas->ZoomAbout(200, canvas->GetViewCentre());
+    Shot("page-200");
+    Command(CommandId::FitWidth);
+    Shot("fit-width");
+    frame->SetZoom(100);
 }
 
 TEST_F(Screenshots, HelpShownInsideTheProgram)
