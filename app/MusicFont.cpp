@@ -1,5 +1,6 @@
 #include "app/MusicFont.h"
 
+#include <climits>
 #include <cstdint>
 #include <set>
 
@@ -22,7 +23,7 @@ namespace {
 
 const char* const ElementNames[] = {"font-boundingbox-difference", "font-name", "character",
                                     "boundingbox-difference", "up", "bottom", "left", "right"};
-const int MeasureBitmapSize = 300;
+const int MeasureBitmapSize = MusicFont::MaxDifference;
 
 bool IsMeasuredCode(int code)
 {
@@ -129,6 +130,8 @@ bool MusicFont::Load()
 void MusicFont::ReadRoot(const wxXmlNode* root)
 {
     m_character = NoCharacter;
+    m_refused = 0;
+    m_firstRefused.clear();
     for (const wxXmlNode* child = root->GetChildren(); child; child = child->GetNext()) {
         if (child->GetType() != wxXML_ELEMENT_NODE)
             continue;
@@ -138,6 +141,11 @@ void MusicFont::ReadRoot(const wxXmlNode* root)
         else if (code == Character)
             ReadCharacter(child);
     }
+    // Said once for the whole file, not once a value.
+    if (m_refused > 0)
+        wxLogError("%s: %s is outside %d to %d and is not used%s.", FileName, m_firstRefused, -MaxDifference,
+                   MaxDifference,
+                   m_refused > 1 ? wxString::Format(" (nor %d more values like it)", m_refused - 1) : wxString());
 }
 
 void MusicFont::ReadCharacter(const wxXmlNode* character)
@@ -158,11 +166,17 @@ void MusicFont::ReadDifference(const wxXmlNode* difference)
             continue;
         const int code = GetElementCode(child->GetName());
         long long value = 0;
-        if (code < Up || code > Right || !ReadWholeNumber(ElementText(child), INT32_MIN, INT32_MAX, value))
+        if (code < Up || code > Right || !ReadWholeNumber(ElementText(child), LLONG_MIN, LLONG_MAX, value))
             continue;
         // Values with no valid character id before them have nowhere to go.
         if (m_character == NoCharacter)
             continue;
+        if (value < -MaxDifference || value > MaxDifference) {
+            if (m_refused++ == 0)
+                m_firstRefused = wxString::Format("<%s> %lld of character %d (line %d)", child->GetName(), value,
+                                                  m_character, child->GetLineNumber());
+            continue;
+        }
         BoundingBoxDifference& record = Record(m_character);
         int32_t* fields[] = {&record.up, &record.bottom, &record.left, &record.right};
         *fields[code - Up] = static_cast<int32_t>(value);
