@@ -204,7 +204,8 @@ bool WritePdf(const wxString& output)
     ScorePrintout printout(LanguageManager::GetInstance()->GetText("PrintDlg", "Title"));
     wxString error;
     // PrintToPdf writes through a temporary file itself.
-    if (!PrintToPdf(printout, output, wxSize(setup->GetPaperWidth(), setup->GetPaperHeight()), &error))
+    // On the paper the pages were laid out on, as PNG and SVG are.
+    if (!PrintToPdf(printout, output, setup->GetUsablePaperSize(), &error))
         return Written(output, error.empty() ? wxString("the printout failed") : error);
     return Written(output, wxString());
 }
