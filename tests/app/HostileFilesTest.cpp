@@ -21,6 +21,7 @@
 #include "musicxml/MusicXMLImporter.h"
 #include "render/PageSetup.h"
 #include "render/ScoreLayout.h"
+#include "support/LogRecorder.h"
 #include "support/ScratchDirectory.h"
 #include "support/XmlFloods.h"
 
@@ -70,21 +71,6 @@ std::vector<Hostile> HostileFiles()
         {"Fifo", "", true, XmlFileFailure::NotRegular},
     };
 }
-
-// Collects what is logged while it lives.
-class LogRecorder : public wxLog {
-public:
-    LogRecorder() : m_previous(wxLog::SetActiveTarget(this)) {}
-    ~LogRecorder() override { wxLog::SetActiveTarget(m_previous); }
-    std::string All() const { return m_text; }
-
-protected:
-    void DoLogTextAtLevel(wxLogLevel, const wxString& message) override { m_text += message.utf8_string() + "\n"; }
-
-private:
-    wxLog* m_previous;
-    std::string m_text;
-};
 
 // One reader of outside XML: reads the file `name` in the working
 // directory, returns whether it succeeded, and checks that a failure kept
