@@ -65,6 +65,7 @@ bool ReadSettingsXml(const wxString& fileName, wxXmlDocument& document);
 
 // Writes one of the program's settings files from `document` (indentation
 // step `indent`) through a temporary file renamed over it when complete
-// (app/AtomicFile.h): a failure keeps the old file, and a FIFO put in its
-// place is replaced instead of waited on. False when it cannot be written.
+// (app/AtomicFile.h): a failure keeps the old file, and a FIFO or device
+// put in its place is left alone, never waited on. False when it cannot be
+// written.
 bool SaveSettingsXml(const wxXmlDocument& document, const wxString& fileName, int indent);
