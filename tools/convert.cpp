@@ -21,6 +21,7 @@
 #include "musicxml/MusicXMLExporter.h"
 #include "musicxml/ImportPart.h"
 #include "ToolArguments.h"
+#include "ToolStartup.h"
 
 namespace {
 
@@ -49,10 +50,11 @@ void LoadCatalogue()
 
 int main(int argc, char** argv)
 {
-    wxInitializer toolkit(argc, argv);
-    if (!toolkit.IsOk())
+    if (!StartToolkit(kTool))
         return Fail("cannot initialise the toolkit");
-    delete wxLog::SetActiveTarget(new wxLogStderr);
+    struct Cleanup {
+        ~Cleanup() { wxEntryCleanup(); }
+    } cleanup;
     KeepFileNameBytes();
 
     unsigned long part = 1;

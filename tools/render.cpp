@@ -73,6 +73,7 @@
 #include "render/ScorePrintout.h"
 #include "render/TextFont.h"
 #include "ToolArguments.h"
+#include "ToolStartup.h"
 
 namespace {
 
@@ -319,7 +320,7 @@ int main(int argc, char** argv)
         wxApp::SetInstance(new wxApp());
     else
         wxApp::SetInstance(new wxAppConsole());
-    if (!wxEntryStart(argc, argv)) {
+    if (!StartToolkit(kTool)) {
         std::fprintf(stderr, "orvane-render: cannot initialise the toolkit%s\n",
                      display ? " (unset DISPLAY to render without a display)" : "");
         return 2;
@@ -328,7 +329,6 @@ int main(int argc, char** argv)
     // and font lists, which drawing code takes its pens from.
     if (!display)
         wxInitializeStockLists();
-    delete wxLog::SetActiveTarget(new wxLogStderr);
     SetMessageBoxHook([](const wxString& message, const wxString& caption, long) {
         std::fprintf(stderr, "%s: %s\n", static_cast<const char*>(caption.utf8_str()),
                      static_cast<const char*>(message.utf8_str()));

@@ -112,6 +112,11 @@ env -u DISPLAY "$exe" $'sc\xffore.xml' $'sc\xffore.svg' >list.txt 2>err.txt ||
 [ -s $'sc\xffore.svg' ] && grep -qxF 'sc\xFFore.svg' list.txt || fail "a non-UTF-8 name not written: $(cat list.txt)"
 "$convert" $'sc\xffore.xml' $'sc\xffore-out.xml' 2>err.txt || fail "orvane-convert, a non-UTF-8 name: $(cat err.txt)"
 [ -s $'sc\xffore-out.xml' ] || fail "orvane-convert did not write the non-UTF-8 name"
+# With a display the toolkit is up, yet no modal box of its own waits for
+# a click: the non-UTF-8 name is read and written, then the tool exits.
+status=0; timeout 60 "$root/scripts/with-display.sh" "$exe" $'sc\xffore.xml' $'sc\xffore-2.svg' >/dev/null 2>err.txt ||
+  status=$?
+[ "$status" = 0 ] && [ -s $'sc\xffore-2.svg' ] || fail "a non-UTF-8 name with a display: status $status, $(cat err.txt)"
 status=0; env -u DISPLAY "$exe" $'gone\xff.xml' out.png >/dev/null 2>err.txt || status=$?
 [ "$status" = 3 ] && grep -qF 'gone\xFF.xml' err.txt || fail "a missing non-UTF-8 name: status $status, $(cat err.txt)"
 
