@@ -8,6 +8,7 @@
 #include "model/DotScoreElement.h"
 #include "model/ElementRelease.h"
 #include "model/KeyScoreElement.h"
+#include "model/MeasureAccidentals.h"
 #include "model/MeasureScoreElement.h"
 #include "model/NoteAccidentScoreElement.h"
 #include "model/NoteScoreElement.h"
@@ -91,22 +92,31 @@ bool ScanForAccidental(const ScoreElement* container, const NoteScoreElement* ta
     return false;
 }
 
+// The note's alteration from the accidental before it in the measure, else
+// from the measure's key.
+void SetAlterFrom(NoteScoreElement* note, const NoteAccidentScoreElement* accident, const MeasureScoreElement* measure)
+{
+    const int code = accident ? accident->GetAccident() : KeyAccidentalAt(measure->GetKey(), note);
+    note->SetAlter(AlterationOfAccidental(code));
+}
+
 // Recomputes every note in `element` (a note, or the notes of a chord or
-// triplet, chords of a triplet included).
-void RecomputeWithin(ScoreElement* element, const MeasureScoreElement* measure)
+// triplet, chords of a triplet included), with the measure's accidentals
+// found once.
+void RecomputeWithin(ScoreElement* element, const MeasureAccidentals& accidentals)
 {
     if (auto* note = dynamic_cast<NoteScoreElement*>(element)) {
-        ComputeAlter(note, measure);
+        SetAlterFrom(note, accidentals.Before(note), accidentals.GetMeasure());
         return;
     }
     if (dynamic_cast<ChordScoreElement*>(element) || dynamic_cast<TupletScoreElement*>(element))
-        ForEachChildForward(element, [measure](ScoreElement* child) { RecomputeWithin(child, measure); });
+        ForEachChildForward(element, [&accidentals](ScoreElement* child) { RecomputeWithin(child, accidentals); });
 }
 
-void RecomputeAfter(ScoreElement* container, int index, const MeasureScoreElement* measure)
+void RecomputeAfter(ScoreElement* container, int index, const MeasureAccidentals& accidentals)
 {
     for (int i = index + 1; ScoreElement* child = container->GetChild(i); ++i)
-        RecomputeWithin(child, measure);
+        RecomputeWithin(child, accidentals);
 }
 
 // Whether `element` lies somewhere below `ancestor`.
@@ -267,9 +277,7 @@ NoteAccidentScoreElement* FindPrecedingAccidental(const NoteScoreElement* note, 
 
 void ComputeAlter(NoteScoreElement* note, const MeasureScoreElement* measure)
 {
-    const NoteAccidentScoreElement* accident = FindPrecedingAccidental(note, measure);
-    const int code = accident ? accident->GetAccident() : KeyAccidentalAt(measure->GetKey(), note);
-    note->SetAlter(AlterationOfAccidental(code));
+    SetAlterFrom(note, FindPrecedingAccidental(note, measure), measure);
 }
 
 KeyScoreElement* FindPreviousKey(const KeyScoreElement* key)
@@ -292,8 +300,9 @@ KeyScoreElement* FindPreviousKey(const KeyScoreElement* key)
 
 void RecomputeAlters(MeasureScoreElement* measure, const ScoreElement* element)
 {
+    const MeasureAccidentals accidentals(measure);
     if (!IsInside(element, measure)) {
-        RecomputeAfter(measure, -1, measure);
+        RecomputeAfter(measure, -1, accidentals);
         return;
     }
     // Everything after the element in reading order: its later siblings,
@@ -302,7 +311,7 @@ void RecomputeAlters(MeasureScoreElement* measure, const ScoreElement* element)
         ScoreElement* container = e->GetParent();
         if (container == measure || dynamic_cast<ChordScoreElement*>(container)
             || dynamic_cast<TupletScoreElement*>(container))
-            RecomputeAfter(container, container->IndexOf(e), measure);
+            RecomputeAfter(container, container->IndexOf(e), accidentals);
     }
 }
 
