@@ -6,6 +6,8 @@
 //   BM_Accidentals      one measure of N notes of one pitch, sharp and natural
 //                       by turns: the alterations recomputed (as an edit does)
 //                       and the score laid out and drawn by a fresh renderer
+//   BM_CombiningMarks   a file whose title is N combining marks on one letter:
+//                       imported and its first page drawn
 // Files are generated once per size under /tmp.
 #include <benchmark/benchmark.h>
 
@@ -21,6 +23,7 @@
 #include "model/ScoreDeleter.h"
 #include "musicxml/ChoosePartDlg.h"
 #include "musicxml/MusicXMLImporter.h"
+#include "render/ScoreDocument.h"
 #include "render/ScoreRenderer.h"
 #include "support/ModelBuilders.h"
 #include "support/ScoreBuilder.h"
@@ -95,8 +98,33 @@ void BM_Accidentals(benchmark::State& state)
     ScoreBuilder::Clear();
 }
 
+std::string CombiningTitle(int marks)
+{
+    std::string title = "a";
+    for (int i = 0; i < marks; ++i)
+        title += "\xCC\x81"; // U+0301, the combining acute accent
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?><score-partwise><work><work-title>" + title +
+           "</work-title></work><part-list><score-part id=\"P1\"/></part-list><part id=\"P1\"><measure "
+           "number=\"1\"/></part></score-partwise>";
+}
+
+void BM_CombiningMarks(benchmark::State& state)
+{
+    BenchScore::PrepareOnce();
+    const std::string& path = ShapeFile("marks", static_cast<int>(state.range(0)), CombiningTitle);
+    BenchScore::Window window;
+    for (auto _ : state) {
+        ScoreDeleter().DeleteAll();
+        MusicXMLImporter importer(path);
+        benchmark::DoNotOptimize(importer.Import());
+        ScoreDocument::GetInstance()->Draw(window.GetDC());
+    }
+    ScoreDeleter().DeleteAll();
+}
+
 } // namespace
 
 BENCHMARK(BM_ManyParts)->Arg(10000)->Arg(20000)->Arg(40000)->Arg(80000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PartChooser)->Arg(2500)->Arg(5000)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Accidentals)->Arg(5000)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CombiningMarks)->Arg(12500)->Arg(25000)->Arg(50000)->Arg(100000)->Unit(benchmark::kMillisecond);

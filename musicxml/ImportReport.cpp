@@ -18,7 +18,8 @@ wxString DescribeImportReport(const ImportReport& report)
                  {report.dynamics, "DynamicsOne", "Dynamics"},
                  {report.slurs, "SlursOne", "Slurs"},
                  {report.marks, "MarksOne", "Marks"},
-                 {report.directions, "DirectionsOne", "Directions"}};
+                 {report.directions, "DirectionsOne", "Directions"},
+                 {report.cutTexts, "CutTextsOne", "CutTexts"}};
     wxString list;
     for (const auto& item : items) {
         if (item.count == 0)

@@ -13,10 +13,11 @@ struct ImportReport {
     int slurs = 0;
     int marks = 0;         // articulations, ornaments, fermatas, technical marks
     int directions = 0;    // words, wedges, pedals and the other directions
+    int cutTexts = 0;      // title block texts cut to the longest shown (app/ShownText.h)
 
     bool IsEmpty() const
     {
-        return !(otherStaves || otherVoices || graceNotes || lyrics || dynamics || slurs || marks || directions);
+        return !(otherStaves || otherVoices || graceNotes || lyrics || dynamics || slurs || marks || directions || cutTexts);
     }
 };
 

@@ -13,6 +13,7 @@
 #include "musicxml/MusicXMLCommon.h"
 #include "musicxml/MusicXMLSource.h"
 #include "musicxml/MusicXMLValues.h"
+#include "app/ShownText.h"
 #include "app/XmlText.h"
 
 MusicXMLImporter::MusicXMLImporter(const wxString& fileName)
@@ -200,10 +201,18 @@ void MusicXMLImporter::Finish()
     Flush();
     FinishTitles();
     MusicInformation* information = m_score->GetMusicInformation();
-    information->SetTitle(m_walk.information.GetTitle());
-    information->SetComposer(m_walk.information.GetComposer());
-    information->SetPoet(m_walk.information.GetPoet());
-    information->SetCopyright(m_walk.information.GetCopyright());
+    // The title block's texts are kept within what is shown (app/ShownText.h);
+    // each one cut is counted in the report.
+    const auto bounded = [this](const wxString& text) {
+        bool cut = false;
+        const wxString kept = BoundedText(text, &cut);
+        m_walk.report.cutTexts += cut;
+        return kept;
+    };
+    information->SetTitle(bounded(m_walk.information.GetTitle()));
+    information->SetComposer(bounded(m_walk.information.GetComposer()));
+    information->SetPoet(bounded(m_walk.information.GetPoet()));
+    information->SetCopyright(bounded(m_walk.information.GetCopyright()));
     if (m_walk.staff) {
         const long long divisions = m_walk.durations->Finish();
         if (divisions > 0)
