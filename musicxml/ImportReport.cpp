@@ -19,7 +19,8 @@ wxString DescribeImportReport(const ImportReport& report)
                  {report.slurs, "SlursOne", "Slurs"},
                  {report.marks, "MarksOne", "Marks"},
                  {report.directions, "DirectionsOne", "Directions"},
-                 {report.cutTexts, "CutTextsOne", "CutTexts"}};
+                 {report.cutTexts, "CutTextsOne", "CutTexts"},
+                 {report.roundedAlters, "RoundedAltersOne", "RoundedAlters"}};
     wxString list;
     for (const auto& item : items) {
         if (item.count == 0)

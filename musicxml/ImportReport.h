@@ -14,10 +14,12 @@ struct ImportReport {
     int marks = 0;         // articulations, ornaments, fermatas, technical marks
     int directions = 0;    // words, wedges, pedals and the other directions
     int cutTexts = 0;      // title block texts cut to the longest shown (app/ShownText.h)
+    int roundedAlters = 0; // microtone alterations rounded to the nearest semitone
 
     bool IsEmpty() const
     {
-        return !(otherStaves || otherVoices || graceNotes || lyrics || dynamics || slurs || marks || directions || cutTexts);
+        return !(otherStaves || otherVoices || graceNotes || lyrics || dynamics || slurs || marks || directions || cutTexts ||
+                 roundedAlters);
     }
 };
 

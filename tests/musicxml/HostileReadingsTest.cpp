@@ -7,11 +7,15 @@
 #include <string>
 
 #include "model/DocumentScoreElement.h"
+#include "model/MeasureScoreElement.h"
+#include "model/NoteScoreElement.h"
+#include "model/ScoreCodes.h"
 #include "model/MusicInformation.h"
 #include "model/ScoreDeleter.h"
 #include "musicxml/ImportReport.h"
 #include "musicxml/MusicXMLImporter.h"
 #include "support/CaseName.h"
+#include "support/ScoreBuilder.h"
 #include "ImportTestSupport.h"
 
 namespace {
@@ -34,9 +38,29 @@ std::string Repeated(const std::string& piece, int count)
 struct ReadingCase {
     const char* name;
     std::string file;
-    // Checks the score read; the report line is given.
-    std::function<void(const std::string& report)> check;
+    // Checks the score read; the report line is given (or, for a refused
+    // file, the message).
+    std::function<void(const std::string& said)> check;
+    ImportFailure failure = ImportFailure::None;
 };
+
+std::string Note(const std::string& pitch, const std::string& type = "quarter", const std::string& more = "")
+{
+    return "<note><pitch>" + pitch + "</pitch><duration>1</duration><type>" + type + "</type>" + more + "</note>";
+}
+
+const std::string kDivisions = "<attributes><divisions>1</divisions></attributes>";
+
+const NoteScoreElement* FirstNote()
+{
+    const MeasureScoreElement* measure = ScoreBuilder::MeasureAt(0);
+    for (int i = 0; measure && i < measure->GetChildCount(); ++i)
+        if (auto* note = dynamic_cast<const NoteScoreElement*>(measure->GetChild(i)))
+            return note;
+    ADD_FAILURE() << "no note read";
+    static const NoteScoreElement none;
+    return &none;
+}
 
 std::vector<ReadingCase> Cases()
 {
@@ -53,6 +77,49 @@ std::vector<ReadingCase> Cases()
              EXPECT_EQ(DocumentScoreElement::GetInstance()->GetMusicInformation()->GetComposer().length(), 2001u);
              EXPECT_NE(report.find("title text too long"), std::string::npos) << report;
          }},
+        {"TypeAndStemWithBlanks",
+         Score("", kDivisions + Note("<step> A </step><octave>4</octave>", " eighth ", "<stem>\n down </stem>")),
+         [](const std::string& report) {
+             EXPECT_EQ(FirstNote()->GetWrittenType(), DURATION_EIGHTH);
+             EXPECT_EQ(FirstNote()->GetStem(), STEM_DOWN);
+             EXPECT_EQ(FirstNote()->GetStep(), 'A');
+             EXPECT_EQ(report, "");
+         }},
+        {"UnknownTypeRefused", Score("", kDivisions + Note("<step>C</step><octave>4</octave>", "crotchet")),
+         [](const std::string& message) {
+             EXPECT_NE(message.find("<type>crotchet</type>"), std::string::npos) << message;
+         },
+         ImportFailure::BadValue},
+        {"StepOfMoreThanALetterRefused", Score("", kDivisions + Note("<step>Cflat</step><octave>4</octave>")),
+         [](const std::string& message) {
+             EXPECT_NE(message.find("<step>Cflat</step>"), std::string::npos) << message;
+         },
+         ImportFailure::BadValue},
+        {"MicrotoneRoundedAndReported",
+         Score("", kDivisions + Note("<step>C</step><alter>-0.5</alter><octave>4</octave>") +
+                       Note("<step>D</step><alter>1.5</alter><octave>4</octave>")),
+         [](const std::string& report) {
+             EXPECT_EQ(FirstNote()->GetAlter(), -1);
+             EXPECT_NE(report.find("the microtones of 2 alterations, rounded to semitones"), std::string::npos)
+                 << report;
+         }},
+        {"AlterThatIsNoNumberRefused", Score("", kDivisions + Note("<step>C</step><alter>sharp</alter><octave>4</octave>")),
+         [](const std::string& message) {
+             EXPECT_NE(message.find("<alter>sharp</alter>"), std::string::npos) << message;
+         },
+         ImportFailure::BadValue},
+        {"EndingRangeReadAsItsPasses",
+         Score("", "<barline location=\"left\"><ending number=\"1-3\" type=\"start\"/></barline>"),
+         [](const std::string&) { EXPECT_EQ(ScoreBuilder::MeasureAt(0)->GetLeft().endingNumber, "1, 2, 3"); }},
+        {"EndingOfANegativeNumberRefused",
+         Score("", "<barline location=\"left\"><ending number=\"-1\" type=\"start\"/></barline>"),
+         [](const std::string& message) {
+             EXPECT_NE(message.find("number=\"-1\""), std::string::npos) << message;
+         },
+         ImportFailure::BadAttribute},
+        {"EndingOfLettersRefused",
+         Score("", "<barline location=\"left\"><ending number=\"1a\" type=\"start\"/></barline>"),
+         [](const std::string&) {}, ImportFailure::BadAttribute},
     };
 }
 
@@ -69,8 +136,15 @@ TEST_P(HostileReading, KeepsWhatTheScoreHoldsAndSaysWhatChanged)
     WriteWholeFile(path, GetParam().file);
     ScoreDeleter().DeleteAll();
     MusicXMLImporter importer(path);
-    ASSERT_TRUE(importer.Import()) << DescribeImportError(importer.GetError(), path);
-    GetParam().check(DescribeImportReport(importer.GetReport()).utf8_string());
+    const bool imported = importer.Import();
+    EXPECT_EQ(importer.GetError().kind, GetParam().failure) << DescribeImportError(importer.GetError(), path);
+    if (GetParam().failure == ImportFailure::None) {
+        ASSERT_TRUE(imported);
+        GetParam().check(DescribeImportReport(importer.GetReport()).utf8_string());
+    } else {
+        EXPECT_FALSE(imported);
+        GetParam().check(DescribeImportError(importer.GetError(), path).utf8_string());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, HostileReading, ::testing::ValuesIn(Cases()), CaseName());
