@@ -123,7 +123,8 @@ bool MusicFont::Load()
     if (root && root->GetName() == m_elementNames[Root])
         ReadRoot(root);
     else
-        ShowMessageBox(root ? root->GetName() : wxString(), "MusicFont", wxOK);
+        ShowMessageBox(WrongRootMessage(FileName, root ? root->GetName() : wxString(), m_elementNames[Root]),
+                       "MusicFont", wxOK);
     return true;
 }
 

@@ -59,6 +59,11 @@ bool ReadXmlFile(const wxString& fileName, const XmlLimits& limits, XmlNodeTree&
 wxString DescribeXmlFileError(const XmlFileError& error, const wxString& fileName);
 
 
+// What a settings file with the wrong root element is told with: the file,
+// the root found and the one wanted ("Layout.xml holds <spacing>, not
+// <layout>: its settings are not used.").
+wxString WrongRootMessage(const wxString& fileName, const wxString& found, const wxString& wanted);
+
 // Reads one of the program's settings files (SETTINGS_XML_LIMITS) into
 // `document`; a failure is logged with the toolkit's log, naming the file.
 bool ReadSettingsXml(const wxString& fileName, wxXmlDocument& document);

@@ -148,7 +148,7 @@ bool PageSetup::Load()
         return false;
     const wxXmlNode* root = m_readDocument.GetRoot();
     if (root->GetName() != m_names.NameOf(kPageSettings))
-        ShowMessageBox(root->GetName(), "PageSetup", wxOK);
+        ShowMessageBox(WrongRootMessage(kFileName, root->GetName(), m_names.NameOf(kPageSettings)), "PageSetup", wxOK);
     else
         ReadRoot(root);
     CopyIntoData();

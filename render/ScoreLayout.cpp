@@ -89,7 +89,7 @@ bool ScoreLayout::Load(bool reportWrongRoot)
         }
     }
     if (reportWrongRoot && !m_wrongRoot.empty())
-        ShowMessageBox(m_wrongRoot, "ScoreLayout", wxOK);
+        ShowMessageBox(WrongRootMessage(kFileName, m_wrongRoot, m_names.NameOf(kLayout)), "ScoreLayout", wxOK);
     return m_readResult;
 }
 

@@ -603,7 +603,8 @@ TEST_F(MusicFontFile, AnotherFontOrAWrongRootRebuilds)
         if (file == wrongRoot)
             {
             ASSERT_EQ(recorder.GetShown().size(), 1u);
-            EXPECT_EQ(recorder.GetShown()[0].message, "metrics");
+            EXPECT_EQ(recorder.GetShown()[0].message,
+                      "FontBoundingBox.xml holds <metrics>, not <font-boundingbox-difference>: its settings are not used.");
             EXPECT_EQ(recorder.GetShown()[0].caption, "MusicFont");
             EXPECT_EQ(recorder.GetShown()[0].style, wxOK);
         }

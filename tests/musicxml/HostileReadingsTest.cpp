@@ -12,6 +12,7 @@
 #include "model/ScoreCodes.h"
 #include "model/MusicInformation.h"
 #include "model/ScoreDeleter.h"
+#include "musicxml/ImportPart.h"
 #include "musicxml/ImportReport.h"
 #include "musicxml/MusicXMLImporter.h"
 #include "support/CaseName.h"
@@ -148,5 +149,25 @@ TEST_P(HostileReading, KeepsWhatTheScoreHoldsAndSaysWhatChanged)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, HostileReading, ::testing::ValuesIn(Cases()), CaseName());
+
+// A count of one reads as one: "holds 1 part", "has 1 staff".
+TEST(ImportMessages, CountsOfOneAreSingular)
+{
+    UseCatalogue();
+    TempDir dir;
+    const std::string path = dir.Path() + "/one.xml";
+    WriteWholeFile(path, Score("", kDivisions + Note("<step>C</step><octave>4</octave>")));
+    const struct {
+        unsigned long part, staff;
+        const char* said;
+    } cases[] = {{2, 1, "holds 1 part; there is no part 2."}, {1, 3, "has 1 staff; there is no staff 3."}};
+    for (const auto& c : cases) {
+        wxString message;
+        wxString leftOut;
+        EXPECT_FALSE(ImportPartOf(path, c.part, c.staff, message, leftOut));
+        EXPECT_NE(message.Find(c.said), wxNOT_FOUND) << message;
+    }
+    ScoreDeleter().DeleteAll();
+}
 
 } // namespace

@@ -177,7 +177,7 @@ TEST_F(PageSetupTest, WrongRootIsReportedAndChangesNothing)
     EXPECT_TRUE(setup.Load());
     ExpectValues(Read(setup), kDefaults);
     ASSERT_EQ(boxes.GetShown().size(), 1u);
-    EXPECT_EQ(boxes.GetShown()[0].message, "layout");
+    EXPECT_EQ(boxes.GetShown()[0].message, "PageSetup.xml holds <layout>, not <page-settings>: its settings are not used.");
     EXPECT_EQ(boxes.GetShown()[0].caption, "PageSetup");
     EXPECT_EQ(boxes.GetShown()[0].style, wxOK);
     EXPECT_EQ(setup.GetPageSetupData()->GetMarginTopLeft(), wxPoint(10, 10));
