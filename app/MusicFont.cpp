@@ -14,6 +14,7 @@
 #include "app/FileBytes.h"
 #include "app/LanguageManager.h"
 #include "app/MessageBox.h"
+#include "app/SettingsFolder.h"
 #include "app/XmlFile.h"
 #include "app/XmlText.h"
 
@@ -113,11 +114,11 @@ bool MusicFont::LoadOrRebuild()
 
 bool MusicFont::Load()
 {
-    if (NothingAt(FileName)) {
+    if (NothingAt(SettingsPath(FileName))) {
         Measure(StartUpPointSize);
         Save();
     }
-    if (!ReadSettingsXml(FileName, m_readDocument))
+    if (!ReadSettingsXml(SettingsPath(FileName), m_readDocument))
         return false;
     const wxXmlNode* root = m_readDocument.GetRoot();
     if (root && root->GetName() == m_elementNames[Root])
@@ -270,5 +271,5 @@ bool MusicFont::Save()
             field = NewElement(difference, field, element, wxString::Format("%d", value));
         last = character;
     }
-    return SaveSettingsXml(m_writeDocument, FileName, 1);
+    return SaveSettingsXml(m_writeDocument, SettingsPath(FileName), 1);
 }

@@ -9,6 +9,7 @@
 
 #include "app/FileBytes.h"
 #include "app/MessageBox.h"
+#include "app/SettingsFolder.h"
 #include "app/XmlFile.h"
 #include "app/XmlText.h"
 
@@ -132,7 +133,7 @@ bool PageSetup::Save()
     WriteElement(margin, kRight, m_rightMargin);
     WriteElement(margin, kLeft, m_leftMargin);
     m_currentNode = margin->GetChildren() ? margin->GetChildren() : margin;
-    return SaveSettingsXml(m_writeDocument, kFileName, 1);
+    return SaveSettingsXml(m_writeDocument, SettingsPath(kFileName), 1);
 }
 
 void PageSetup::WriteElement(wxXmlNode* parent, Name name, int value)
@@ -142,9 +143,9 @@ void PageSetup::WriteElement(wxXmlNode* parent, Name name, int value)
 
 bool PageSetup::Load()
 {
-    if (NothingAt(kFileName))
+    if (NothingAt(SettingsPath(kFileName)))
         Save();
-    if (!ReadSettingsXml(kFileName, m_readDocument))
+    if (!ReadSettingsXml(SettingsPath(kFileName), m_readDocument))
         return false;
     const wxXmlNode* root = m_readDocument.GetRoot();
     if (root->GetName() != m_names.NameOf(kPageSettings))

@@ -8,11 +8,32 @@
 
 #include <cstdio>
 
+#include <wx/filefn.h>
+#include <wx/filename.h>
 #include <wx/init.h>
 #include <wx/log.h>
+#include <wx/stdpaths.h>
+
+#include "app/SettingsFolder.h"
+
+// The folder of the running executable (where the build puts the
+// catalogue, the music font and the settings files beside the tools).
+inline wxString ExecutableFolder()
+{
+    return wxFileName(wxStandardPaths::Get().GetExecutablePath()).GetPath();
+}
+
+// A resource the tools read by name (Language.idm, the music font): in the
+// working directory when it is there, as the editor reads it, else beside
+// the executable, so that a tool runs from any folder.
+inline wxString ResourcePath(const wxString& name)
+{
+    return wxFileExists(name) ? name : ExecutableFolder() + "/" + name;
+}
 
 // Starts the toolkit for `tool`; false when it cannot be started. Pair with
-// wxEntryCleanup.
+// wxEntryCleanup. Settings files the working directory lacks are then read
+// beside the executable (app/SettingsFolder.h), never created here.
 inline bool StartToolkit(const char* tool)
 {
     delete wxLog::SetActiveTarget(new wxLogStderr);
@@ -32,5 +53,6 @@ inline bool StartToolkit(const char* tool)
         return false;
     // The toolkit may have put its own log target in place while starting.
     delete wxLog::SetActiveTarget(new wxLogStderr);
+    SetSettingsFolder(ExecutableFolder());
     return true;
 }

@@ -39,11 +39,11 @@ int Fail(const wxString& message)
     return 1;
 }
 
-// The catalogue next to the executable (the build stages it there).
+// The catalogue next to the executable (the build stages it there); the
+// built-in texts when it is missing there.
 void LoadCatalogue()
 {
-    const wxFileName exe(wxStandardPaths::Get().GetExecutablePath());
-    LanguageManager::GetInstance()->LoadFile(exe.GetPathWithSep() + "Language.idm");
+    LanguageManager::GetInstance()->LoadOrFallBack(ExecutableFolder() + "/Language.idm");
 }
 
 } // namespace

@@ -21,10 +21,13 @@
 //
 // The music font (OrvaneMusic.ttf), its glyph boxes (FontBoundingBox.xml),
 // the catalogue (Language.idm, which names the music font) and the settings
-// files (PageSetup.xml, Layout.xml) are read from the working directory, as
-// the editor reads them: run it in build/run. Without a display it needs no
-// X server at all, but then cannot measure the music font when
-// FontBoundingBox.xml is missing (run the editor once to create it).
+// files (PageSetup.xml, Layout.xml) are read from the working directory
+// when it holds them, as the editor reads them, and otherwise from beside
+// the executable (build/run): it runs from any folder and never writes
+// settings into it. Without a catalogue anywhere the built-in texts serve.
+// Without a display it needs no X server at all, but then cannot measure
+// the music font when FontBoundingBox.xml is missing (run the editor once
+// to create it).
 //
 // Every output file is written to a temporary file beside it and renamed
 // over the target only when complete: a failure (a full disk, a read-only
@@ -63,6 +66,8 @@
 #include "app/FileBytes.h"
 #include "app/LanguageManager.h"
 #include "app/MessageBox.h"
+#include "app/MusicGlyphs.h"
+#include "app/SettingsFolder.h"
 #include "app/MusicFont.h"
 #include "musicxml/ImportPart.h"
 #include "render/CairoFileOutput.h"
@@ -337,11 +342,11 @@ int main(int argc, char** argv)
     // The editor's start-up: private fonts before any font is made, the
     // catalogue, the glyph boxes of the music font.
     TextFont::Register();
-    MusicFont::RegisterPrivateFont();
-    LanguageManager::GetInstance()->Load("language");
+    MusicFont::RegisterPrivateFont(ResourcePath(MusicGlyphs::FontFileName));
+    LanguageManager::GetInstance()->LoadOrFallBack(ResourcePath("Language.idm"));
     if (display)
         MusicFont::GetInstance()->LoadOrRebuild();
-    else if (wxFileExists(MusicFont::FileName))
+    else if (wxFileExists(SettingsPath(MusicFont::FileName)))
         MusicFont::GetInstance()->Load();
     else
         std::fprintf(stderr, "orvane-render: no %s and no display to measure the music font: glyph boxes "

@@ -16,7 +16,7 @@ cd "$tmp"
 fail() { echo "FAIL: orvane-render: $1"; exit 1; }
 
 env -u DISPLAY "$exe" in.xml out.png >list.txt 2>err.txt || fail "PNG run failed: $(cat err.txt)"
-[ -s PageSetup.xml ] || fail "PageSetup.xml not created"
+[ -e PageSetup.xml ] || [ -e Layout.xml ] && fail "settings were written into the working directory"
 while read -r name; do
   [ -s "$name" ] || fail "$name listed but not written"
   file "$name" | grep -q "PNG image data" || fail "$name is not a PNG"
@@ -173,4 +173,14 @@ status=0; (cd huge && env -u DISPLAY "$exe" ../in.xml big.png >/dev/null 2>../er
 [ -e huge/big.png ] && fail "a huge page was written"
 (cd huge && env -u DISPLAY "$exe" ../in.xml big.pdf >/dev/null 2>../err.txt) || fail "a huge page as PDF: $(cat err.txt)"
 pdfinfo huge/big.pdf | grep -q "Page size: *14173.2 x 14173.2 pts" || fail "the PDF is not on the pages' paper: $(pdfinfo huge/big.pdf)"
+# Run from a folder holding nothing of the program's, both tools find the
+# catalogue and font beside themselves, speak in words and write no settings
+# there.
+mkdir bare && cp in.xml bare/
+status=0; (cd bare && env -u DISPLAY "$exe" --part 9 in.xml p.png >/dev/null 2>../err.txt) || status=$?
+[ "$status" = 3 ] && grep -q "holds 3 parts; there is no part 9" err.txt || fail "from a bare folder: $(cat err.txt)"
+(cd bare && env -u DISPLAY "$exe" in.xml p.png >/dev/null 2>../err.txt) || fail "render from a bare folder: $(cat err.txt)"
+status=0; (cd bare && "$convert" --part 9 in.xml out.xml 2>../err.txt) || status=$?
+grep -q "holds 3 parts; there is no part 9" err.txt || fail "convert from a bare folder: $(cat err.txt)"
+[ -z "$(ls bare | grep -v '^in.xml$\|^p.png$')" ] || fail "files left in the bare folder: $(ls bare)"
 echo "ok: orvane-render reads MusicXML and writes PNG pages, SVG and PDF without a display; failed writes keep the old files"
