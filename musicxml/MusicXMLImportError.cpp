@@ -29,6 +29,11 @@ const char* KeyOf(ImportFailure kind)
     case ImportFailure::MxlMissingScore: return "MxlMissingScore";
     case ImportFailure::MxlDamaged: return "MxlDamaged";
     case ImportFailure::MxlTooLarge: return "MxlTooLarge";
+    case ImportFailure::MxlBadContainer: return "MxlBadContainer";
+    case ImportFailure::MxlEncrypted: return "MxlEncrypted";
+    case ImportFailure::MxlCompression: return "MxlCompression";
+    case ImportFailure::MxlEntryNotScore: return "MxlEntryNotScore";
+    case ImportFailure::MxlEntryNotXml: return "MxlEntryNotXml";
     case ImportFailure::StaffMissing: return "StaffMissing";
     case ImportFailure::Unusable: return "Unusable";
     case ImportFailure::None: break;

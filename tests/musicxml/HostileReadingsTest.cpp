@@ -171,3 +171,99 @@ TEST(ImportMessages, CountsOfOneAreSingular)
 }
 
 } // namespace
+
+namespace {
+
+// Archives whose trouble is not damage: each message names the entry or
+// the container rule, never just "damaged" or "not well-formed".
+struct ArchiveCase {
+    const char* name;
+    std::function<std::string()> bytes;
+    ImportFailure failure;
+    const char* said;
+};
+
+const std::string kContainer =
+    "<container><rootfiles><rootfile full-path=\"score.xml\"/></rootfiles></container>";
+
+std::string Archive(const std::string& container, const std::string& score)
+{
+    return ZipOf({{"META-INF/container.xml", container}, {"score.xml", score}});
+}
+
+// The archive with every entry's header changed by `change`(bytes, offset
+// of its flags field).
+std::string EveryHeader(std::string zip, const std::function<void(std::string&, std::size_t)>& change)
+{
+    for (const auto& [signature, flags] : {std::pair<const char*, std::size_t>{"PK\x03\x04", 6}, {"PK\x01\x02", 8}})
+        for (std::size_t at = zip.find(signature); at != std::string::npos; at = zip.find(signature, at + 4))
+            change(zip, at + flags);
+    return zip;
+}
+
+const std::string kMusic = Score("", kDivisions + Note("<step>C</step><octave>4</octave>"));
+
+std::vector<ArchiveCase> ArchiveCases()
+{
+    return {
+        {"ScoreThatIsAPdf", [] { return Archive(kContainer, "%PDF-1.4 not a score"); },
+         ImportFailure::MxlEntryNotScore, "The score score.xml in the compressed MusicXML file"},
+        {"ScoreThatIsAnotherArchive", [] { return Archive(kContainer, MxlOf(kMusic)); },
+         ImportFailure::MxlEntryNotScore, "is not MusicXML: it is a zip archive"},
+        {"ScoreOfBrokenXml", [] { return Archive(kContainer, "<score-partwise><part></score-partwise>"); },
+         ImportFailure::MxlEntryNotXml, "The score score.xml in the compressed MusicXML file"},
+        {"Encrypted",
+         [] { return EveryHeader(Archive(kContainer, kMusic), [](std::string& z, std::size_t at) { z[at] |= 1; }); },
+         ImportFailure::MxlEncrypted, "is encrypted"},
+        {"PackedWithBzip2",
+         [] {
+             // The method field follows the flags.
+             return EveryHeader(Archive(kContainer, kMusic), [](std::string& z, std::size_t at) {
+                 z[at + 2] = 12;
+                 z[at + 3] = 0;
+             });
+         },
+         ImportFailure::MxlCompression, "is packed with bzip2"},
+        {"ContainerOverItsSize", [] { return Archive(kContainer + "<!--" + std::string(70000, 'x') + "-->", kMusic); },
+         ImportFailure::MxlBadContainer, "its META-INF/container.xml is larger than 64 KB"},
+        {"ContainerTooDeep", [] { return Archive("<container>" + Repeated("<a>", 20) + Repeated("</a>", 20) + "</container>", kMusic); },
+         ImportFailure::MxlBadContainer, "nests elements deeper than 16 levels"},
+        {"ContainerDeclaringEntities", [] { return Archive("<!DOCTYPE c [<!ENTITY e \"x\">]>" + kContainer, kMusic); },
+         ImportFailure::MxlBadContainer, "declares entities"},
+        {"ContainerWithoutFullPath",
+         [] { return Archive("<container><rootfiles><rootfile/></rootfiles></container>", kMusic); },
+         ImportFailure::MxlBadContainer, "names no score"},
+        {"ContainerOfAnotherRoot", [] { return Archive("<manifest/>", kMusic); }, ImportFailure::MxlBadContainer,
+         "has the root element <manifest>"},
+        {"LongestArchiveCommentIsRead",
+         [] {
+             std::string zip = Archive(kContainer, kMusic);
+             zip[zip.size() - 2] = '\xFF';
+             zip[zip.size() - 1] = '\xFF';
+             return zip + std::string(0xFFFF, 'c');
+         },
+         ImportFailure::None, ""},
+    };
+}
+
+class HostileArchive : public ::testing::TestWithParam<ArchiveCase> {
+protected:
+    void SetUp() override { UseCatalogue(); }
+    void TearDown() override { ScoreDeleter().DeleteAll(); }
+};
+
+TEST_P(HostileArchive, SaysWhatStandsInTheWay)
+{
+    TempDir dir;
+    const std::string path = dir.Path() + "/score.mxl";
+    WriteWholeFile(path, GetParam().bytes());
+    MusicXMLImporter importer(path);
+    EXPECT_EQ(importer.Import(), GetParam().failure == ImportFailure::None);
+    EXPECT_EQ(importer.GetError().kind, GetParam().failure);
+    const std::string message = DescribeImportError(importer.GetError(), path).utf8_string();
+    EXPECT_NE(message.find(GetParam().said), std::string::npos) << message;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, HostileArchive, ::testing::ValuesIn(ArchiveCases()), CaseName());
+
+} // namespace
