@@ -12,7 +12,9 @@
 #include "model/ScoreCodes.h"
 #include "model/MusicInformation.h"
 #include "model/ScoreDeleter.h"
+#include "model/StaffScoreElement.h"
 #include "musicxml/ImportPart.h"
+#include "musicxml/MusicXMLExporter.h"
 #include "musicxml/ImportReport.h"
 #include "musicxml/MusicXMLImporter.h"
 #include "support/CaseName.h"
@@ -265,5 +267,34 @@ TEST_P(HostileArchive, SaysWhatStandsInTheWay)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, HostileArchive, ::testing::ValuesIn(ArchiveCases()), CaseName());
+
+} // namespace
+
+namespace {
+
+// What the exporter writes the importer must take back: a score whose text
+// would pass the importer's limit is refused, saying so, and the file
+// already there stays.
+TEST(ExportLimit, AScorePastWhatTheImporterReadsIsRefused)
+{
+    UseCatalogue();
+    TempDir dir;
+    const std::string path = dir.Path() + "/big.xml";
+    WriteWholeFile(path, "old");
+    StaffScoreElement* staff = ScoreBuilder::NewScore(0);
+    // About 130 bytes a note: 300,000 notes pass 32 MB.
+    for (int m = 0; m < 37500; ++m) {
+        auto* measure = new MeasureScoreElement();
+        for (int n = 0; n < 8; ++n)
+            measure->Add(ScoreBuilder::Note('C', 5, DURATION_EIGHTH));
+        staff->Add(measure);
+    }
+    MusicXMLExporter exporter(path);
+    EXPECT_FALSE(exporter.Export());
+    EXPECT_NE(exporter.GetFailureReason().Find("more than the 32 MB Orvane reads back"), wxNOT_FOUND)
+        << exporter.GetFailureReason();
+    EXPECT_EQ(ReadWholeFile(path), "old");
+    ScoreDeleter().DeleteAll();
+}
 
 } // namespace
