@@ -1,6 +1,7 @@
 #include "app/AtomicFile.h"
 
 #include "app/FileBytes.h"
+#include "app/FileNames.h"
 
 #include <cerrno>
 #include <climits>
@@ -42,6 +43,13 @@ std::string FolderOf(const std::string& name)
     if (slash == std::string::npos)
         return ".";
     return slash == 0 ? "/" : name.substr(0, slash);
+}
+
+// The longest name the folder takes (NAME_MAX where it cannot say).
+std::size_t NameLimit(const std::string& folder)
+{
+    const long limit = pathconf(folder.c_str(), _PC_NAME_MAX);
+    return limit > 0 ? static_cast<std::size_t>(limit) : static_cast<std::size_t>(NAME_MAX);
 }
 
 mode_t ModeFor(const std::string& name)
@@ -86,17 +94,47 @@ bool AtomicFile::Fail(int error)
     return false;
 }
 
+bool AtomicFile::Refuse(const wxString& reason)
+{
+    if (m_error == 0) {
+        m_error = EINVAL;
+        m_reason = reason;
+    }
+    Discard();
+    return false;
+}
+
+bool AtomicFile::RefuseOther(const std::string& written)
+{
+    struct stat existing {};
+    if (stat(written.c_str(), &existing) != 0 || S_ISREG(existing.st_mode))
+        return true;
+    if (S_ISDIR(existing.st_mode))
+        return Fail(EISDIR);
+    // A device, FIFO or socket is never replaced by a file of ours (nor
+    // written into: a FIFO would wait for a reader forever).
+    const wxString kind = DescribeFileKind(existing.st_mode);
+    if (m_written == m_target)
+        return Refuse("it is " + kind + ", not a regular file");
+    return Refuse("it leads to " + ShownFileName(m_written) + ", " + kind + ", not a regular file");
+}
+
 bool AtomicFile::Open()
 {
     Discard();
     const std::string written = FollowLinks(std::string(m_target.fn_str()));
     m_written = wxString(written.c_str(), *wxConvFileName);
-    struct stat existing {};
-    if (stat(written.c_str(), &existing) == 0 && S_ISDIR(existing.st_mode))
-        return Fail(EISDIR);
+    if (!RefuseOther(written))
+        return false;
     const std::size_t slash = written.rfind('/');
-    const std::string base = slash == std::string::npos ? written : written.substr(slash + 1);
-    std::string pattern = FolderOf(written) + "/." + base + ".XXXXXX";
+    std::string base = slash == std::string::npos ? written : written.substr(slash + 1);
+    // "." + base + ".XXXXXX" must stay within the folder's name limit: a
+    // long name's temporary takes only the start of it.
+    const std::string folder = FolderOf(written);
+    const std::size_t limit = NameLimit(folder);
+    if (base.size() + 8 > limit)
+        base.resize(limit > 8 ? limit - 8 : 0);
+    std::string pattern = folder + "/." + base + ".XXXXXX";
     const int fd = mkostemp(pattern.data(), O_CLOEXEC);
     if (fd < 0)
         return Fail(errno);
@@ -134,6 +172,9 @@ bool AtomicFile::Commit()
             return Fail(errno);
     }
     const std::string written(m_written.fn_str());
+    // Something other than a file may have taken the name meanwhile.
+    if (!RefuseOther(written))
+        return false;
     if (chmod(m_temporary.fn_str(), ModeFor(written)) != 0 || rename(m_temporary.fn_str(), written.c_str()) != 0)
         return Fail(errno);
     m_committed = true;

@@ -2,7 +2,9 @@
 // bytes go to a new temporary file in the target's folder, which replaces
 // the target (an atomic rename) only once it is complete. A target that is
 // a symbolic link stays one: the file it points to is written, atomically
-// beside it, as text editors do. Failures keep the system's own reason
+// beside it, as text editors do. Only a regular file or a new name is
+// written: a folder, device, FIFO or socket (or a link to one) is refused
+// with a reason saying what is there. Failures keep the system's own reason
 // (errno), also for a write that stopped part-way.
 #pragma once
 
@@ -19,7 +21,8 @@ public:
     AtomicFile& operator=(const AtomicFile&) = delete;
 
     // Creates the temporary file. A target that is a folder is refused
-    // (EISDIR) before anything is made.
+    // (EISDIR) before anything is made; a device, FIFO or socket too, with
+    // a reason such as "it is a device, not a regular file".
     bool Open();
     // Writes all `size` bytes, however many calls it takes.
     bool Write(const void* data, std::size_t size);
@@ -41,6 +44,9 @@ public:
 
 private:
     void Discard();
+    bool Refuse(const wxString& reason);
+    // False (after Refuse or Fail) when `written` is there and no regular file.
+    bool RefuseOther(const std::string& written);
 
     wxString m_target;
     wxString m_written;

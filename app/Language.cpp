@@ -175,6 +175,7 @@ void Language::Parse(const std::string& bytes)
             if (m_keys.size() >= kMaxRows)
                 break;
             AppendRow(number + entry.first, entry.second);
+            m_pairs.emplace_back(name, entry.first);
         }
     }
 }
@@ -185,6 +186,7 @@ bool Language::Load(const wxString& path)
     m_keys.clear();
     m_values.clear();
     m_firstRow.clear();
+    m_pairs.clear();
     if (!wxFileName::FileExists(path))
         return false;
     std::string bytes;

@@ -29,6 +29,9 @@ public:
     wxString Lookup(const wxString& group, const wxString& key) const;
 
     const wxString& GetName() const { return m_name; }
+    // Every (group, key) pair the catalogue defines, in file order (a pair
+    // defined twice is listed twice).
+    const std::vector<std::pair<std::string, std::string>>& GetPairs() const { return m_pairs; }
     size_t GetRowCount() const { return m_keys.size(); }
 
     // Decodes the backslash escapes of a value.
@@ -43,4 +46,5 @@ private:
     std::vector<std::string> m_keys;
     std::vector<std::string> m_values;
     std::unordered_map<std::string, size_t> m_firstRow; // key -> first row holding it
+    std::vector<std::pair<std::string, std::string>> m_pairs;
 };

@@ -1,5 +1,6 @@
 #include "app/MusicFont.h"
 
+#include <climits>
 #include <cstdint>
 #include <set>
 
@@ -13,6 +14,7 @@
 #include "app/FileBytes.h"
 #include "app/LanguageManager.h"
 #include "app/MessageBox.h"
+#include "app/SettingsFolder.h"
 #include "app/XmlFile.h"
 #include "app/XmlText.h"
 
@@ -22,7 +24,7 @@ namespace {
 
 const char* const ElementNames[] = {"font-boundingbox-difference", "font-name", "character",
                                     "boundingbox-difference", "up", "bottom", "left", "right"};
-const int MeasureBitmapSize = 300;
+const int MeasureBitmapSize = MusicFont::MaxDifference;
 
 bool IsMeasuredCode(int code)
 {
@@ -112,23 +114,26 @@ bool MusicFont::LoadOrRebuild()
 
 bool MusicFont::Load()
 {
-    if (NothingAt(FileName)) {
+    if (NothingAt(SettingsPath(FileName))) {
         Measure(StartUpPointSize);
         Save();
     }
-    if (!ReadSettingsXml(FileName, m_readDocument))
+    if (!ReadSettingsXml(SettingsPath(FileName), m_readDocument))
         return false;
     const wxXmlNode* root = m_readDocument.GetRoot();
     if (root && root->GetName() == m_elementNames[Root])
         ReadRoot(root);
     else
-        ShowMessageBox(root ? root->GetName() : wxString(), "MusicFont", wxOK);
+        ShowMessageBox(WrongRootMessage(FileName, root ? root->GetName() : wxString(), m_elementNames[Root]),
+                       "MusicFont", wxOK);
     return true;
 }
 
 void MusicFont::ReadRoot(const wxXmlNode* root)
 {
     m_character = NoCharacter;
+    m_refused = 0;
+    m_firstRefused.clear();
     for (const wxXmlNode* child = root->GetChildren(); child; child = child->GetNext()) {
         if (child->GetType() != wxXML_ELEMENT_NODE)
             continue;
@@ -138,6 +143,11 @@ void MusicFont::ReadRoot(const wxXmlNode* root)
         else if (code == Character)
             ReadCharacter(child);
     }
+    // Said once for the whole file, not once a value.
+    if (m_refused > 0)
+        wxLogError("%s: %s is outside %d to %d and is not used%s.", FileName, m_firstRefused, -MaxDifference,
+                   MaxDifference,
+                   m_refused > 1 ? wxString::Format(" (nor %d more values like it)", m_refused - 1) : wxString());
 }
 
 void MusicFont::ReadCharacter(const wxXmlNode* character)
@@ -158,11 +168,17 @@ void MusicFont::ReadDifference(const wxXmlNode* difference)
             continue;
         const int code = GetElementCode(child->GetName());
         long long value = 0;
-        if (code < Up || code > Right || !ReadWholeNumber(ElementText(child), INT32_MIN, INT32_MAX, value))
+        if (code < Up || code > Right || !ReadWholeNumber(ElementText(child), LLONG_MIN, LLONG_MAX, value))
             continue;
         // Values with no valid character id before them have nowhere to go.
         if (m_character == NoCharacter)
             continue;
+        if (value < -MaxDifference || value > MaxDifference) {
+            if (m_refused++ == 0)
+                m_firstRefused = wxString::Format("<%s> %lld of character %d (line %d)", child->GetName(), value,
+                                                  m_character, child->GetLineNumber());
+            continue;
+        }
         BoundingBoxDifference& record = Record(m_character);
         int32_t* fields[] = {&record.up, &record.bottom, &record.left, &record.right};
         *fields[code - Up] = static_cast<int32_t>(value);
@@ -255,5 +271,5 @@ bool MusicFont::Save()
             field = NewElement(difference, field, element, wxString::Format("%d", value));
         last = character;
     }
-    return SaveSettingsXml(m_writeDocument, FileName, 1);
+    return SaveSettingsXml(m_writeDocument, SettingsPath(FileName), 1);
 }

@@ -47,6 +47,11 @@ public:
     void Measure(int pointSize);
     bool Save();
 
+    // The largest distance a glyph box may be trimmed by, in either
+    // direction: what fits the bitmap glyphs are measured in. A file's value
+    // beyond it is refused (logged with the file's name and the value).
+    static constexpr int MaxDifference = 300;
+
     // Four zeros for a code never measured or read.
     BoundingBoxDifference GetBoundingBoxDifference(int code);
     // The font name the file was read with (empty until a file is read).
@@ -70,6 +75,10 @@ private:
     std::map<wxString, int> m_elementCodes;
     std::array<wxString, ElementCount> m_elementNames;
     int m_character = NoCharacter;
+    // Values of the file being read that were out of range: how many, and
+    // the first in words.
+    int m_refused = 0;
+    wxString m_firstRefused;
     XmlDocument m_readDocument;
     wxXmlDocument m_writeDocument;
 

@@ -1,5 +1,6 @@
 #include "app/StateManager.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -7,6 +8,7 @@
 
 #include "app/FileNames.h"
 #include "app/LanguageManager.h"
+#include "app/MessageBox.h"
 #include "app/MusicFont.h"
 #include "app/OrvaneApp.h"
 #include "render/TextFont.h"
@@ -34,6 +36,16 @@ bool StateManager::OnInit()
     MusicFont::GetInstance()->LoadOrRebuild();
     const bool ok = m_orvaneApp->Init();
     SetTopWindow(m_orvaneApp->GetFrame());
+    // A missing or faulty catalogue is said once, over the window, whose
+    // menus carry the built-in texts.
+    const wxString problem = LanguageManager::GetInstance()->GetProblem();
+    if (ok && !problem.empty()) {
+        wxWindow* frame = m_orvaneApp->GetFrame();
+        CallAfter([problem, frame] {
+            ShowMessageBox(problem, LanguageManager::GetInstance()->GetText("Orvane", "Title"),
+                           wxOK | wxICON_WARNING, frame);
+        });
+    }
     // Once the window is up: a score an earlier run could not save is
     // offered first, then the file on the command line.
     OrvaneApp* recovering = m_orvaneApp;
@@ -46,6 +58,17 @@ bool StateManager::OnInit()
         CallAfter([app, file] { app->OpenAtStart(file); });
     }
     return ok;
+}
+
+void StateManager::OnAssertFailure(const wxChar* file, int line, const wxChar* function, const wxChar* condition,
+                                   const wxChar* message)
+{
+    std::fprintf(stderr, "orvane: toolkit assertion %s failed in %s (%s:%d): %s\n",
+                 static_cast<const char*>(wxString(condition).utf8_str()),
+                 static_cast<const char*>(wxString(function).utf8_str()),
+                 static_cast<const char*>(wxString(file).utf8_str()), line,
+                 static_cast<const char*>(wxString(message).utf8_str()));
+    wxApp::OnAssertFailure(file, line, function, condition, message);
 }
 
 int StateManager::OnExit()

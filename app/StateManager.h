@@ -15,6 +15,10 @@ public:
     ~StateManager() override;
     bool OnInit() override;
     int OnExit() override;
+    // Every failed toolkit assertion is also said on stderr (start-up
+    // checks look for it) before the toolkit's own handling.
+    void OnAssertFailure(const wxChar* file, int line, const wxChar* function, const wxChar* condition,
+                         const wxChar* message) override;
 
     // The file named on the command line, as the system's bytes; imported
     // once the window is up.

@@ -108,6 +108,11 @@ wxString DescribeXmlFileError(const XmlFileError& error, const wxString& fileNam
     return wxString();
 }
 
+wxString WrongRootMessage(const wxString& fileName, const wxString& found, const wxString& wanted)
+{
+    return wxString::Format("%s holds <%s>, not <%s>: its settings are not used.", fileName, found, wanted);
+}
+
 bool ReadSettingsXml(const wxString& fileName, wxXmlDocument& document)
 {
     XmlFileError error;

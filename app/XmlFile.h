@@ -59,12 +59,18 @@ bool ReadXmlFile(const wxString& fileName, const XmlLimits& limits, XmlNodeTree&
 wxString DescribeXmlFileError(const XmlFileError& error, const wxString& fileName);
 
 
+// What a settings file with the wrong root element is told with: the file,
+// the root found and the one wanted ("Layout.xml holds <spacing>, not
+// <layout>: its settings are not used.").
+wxString WrongRootMessage(const wxString& fileName, const wxString& found, const wxString& wanted);
+
 // Reads one of the program's settings files (SETTINGS_XML_LIMITS) into
 // `document`; a failure is logged with the toolkit's log, naming the file.
 bool ReadSettingsXml(const wxString& fileName, wxXmlDocument& document);
 
 // Writes one of the program's settings files from `document` (indentation
 // step `indent`) through a temporary file renamed over it when complete
-// (app/AtomicFile.h): a failure keeps the old file, and a FIFO put in its
-// place is replaced instead of waited on. False when it cannot be written.
+// (app/AtomicFile.h): a failure keeps the old file, and a FIFO or device
+// put in its place is left alone, never waited on. False when it cannot be
+// written.
 bool SaveSettingsXml(const wxXmlDocument& document, const wxString& fileName, int indent);

@@ -17,7 +17,6 @@ file(GLOB ORVANE_FUZZ_SUPPORT CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/fuzz/*.cpp)
 list(FILTER ORVANE_FUZZ_SUPPORT EXCLUDE REGEX "Fuzzer\\.cpp$")
 add_library(orvane_fuzz_support STATIC ${ORVANE_FUZZ_SUPPORT})
 target_compile_options(orvane_fuzz_support PRIVATE -fsanitize=fuzzer-no-link)
-target_compile_definitions(orvane_fuzz_support PRIVATE ORVANE_RUN_DIR="${ORVANE_RUN_DIR}")
 orvane_publish(orvane_fuzz_support fuzz)
 target_link_libraries(orvane_fuzz_support PUBLIC orvane_render orvane_musicxml PRIVATE orvane_warnings)
 

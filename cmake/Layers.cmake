@@ -62,6 +62,15 @@ foreach(name ${ORVANE_APP_TOP})
   list(FILTER ORVANE_SHELL_HEADERS EXCLUDE REGEX "/app/${name}\\.h$")
 endforeach()
 orvane_publish(orvane_shell app HEADERS ${ORVANE_SHELL_HEADERS})
+# The shipped catalogue is also compiled in: its texts stand in when
+# Language.idm is missing or lacks some (app/LanguageManager).
+set(ORVANE_BUILT_IN_CATALOGUE ${CMAKE_BINARY_DIR}/generated/BuiltInCatalogue.cpp)
+add_custom_command(OUTPUT ${ORVANE_BUILT_IN_CATALOGUE}
+  COMMAND ${CMAKE_COMMAND} -DINPUT=${CMAKE_SOURCE_DIR}/resources/Language.idm
+          -DOUTPUT=${ORVANE_BUILT_IN_CATALOGUE} -DSYMBOL=kBuiltInCatalogue -P ${CMAKE_SOURCE_DIR}/cmake/EmbedFile.cmake
+  DEPENDS ${CMAKE_SOURCE_DIR}/resources/Language.idm ${CMAKE_SOURCE_DIR}/cmake/EmbedFile.cmake
+  COMMENT "Compiling in the built-in catalogue")
+target_sources(orvane_shell PRIVATE ${ORVANE_BUILT_IN_CATALOGUE})
 # The guarded XML loader (app/XmlTree) parses with expat and builds the
 # toolkit's XML tree.
 target_link_libraries(orvane_shell PUBLIC orvane_wx_xml PRIVATE EXPAT::EXPAT)

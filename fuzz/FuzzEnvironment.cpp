@@ -4,6 +4,8 @@
 #include <cstdlib>
 
 #include <wx/app.h>
+#include <wx/bitmap.h>
+#include <wx/dcmemory.h>
 #include <wx/dir.h>
 #include <wx/ffile.h>
 #include <wx/filefn.h>
@@ -11,8 +13,17 @@
 #include <wx/image.h>
 #include <wx/init.h>
 #include <wx/log.h>
+#include <wx/stdpaths.h>
 
+#include "app/LanguageManager.h"
 #include "app/MessageBox.h"
+#include "app/MusicFont.h"
+#include "app/MusicGlyphs.h"
+#include "model/DocumentScoreElement.h"
+#include "model/NewScore.h"
+#include "model/NoteScoreElement.h"
+#include "model/ScoreCodes.h"
+#include "render/ScoreDocument.h"
 
 namespace {
 
@@ -85,7 +96,46 @@ void KeepSeed(const wxString& fileName)
 
 wxString RunDirectory()
 {
-    return ORVANE_RUN_DIR;
+    wxFileName run(wxStandardPaths::Get().GetExecutablePath());
+    run.AppendDir("..");
+    run.AppendDir("run");
+    run.Normalize(wxPATH_NORM_DOTS | wxPATH_NORM_ABSOLUTE);
+    return run.GetPath();
+}
+
+void PrepareCatalogueAndFont()
+{
+    static bool ready = false;
+    if (ready)
+        return;
+    ready = true;
+    const wxString run = RunDirectory();
+    LanguageManager::GetInstance()->LoadFile(run + "/Language.idm");
+    MusicFont::RegisterPrivateFont(run + "/" + MusicGlyphs::FontFileName);
+    MusicFont::GetInstance()->Measure(MusicFont::StartUpPointSize);
+}
+
+void DrawPass()
+{
+    PrepareCatalogueAndFont();
+    DocumentScoreElement* root = DocumentScoreElement::GetInstance();
+    if (root->GetChildCount() == 0) {
+        NewScore::Build();
+        // A few notes of every duration in the first measures.
+        ScoreElement* staff = root->GetChild(0);
+        for (int measure = 0; measure < 8 && measure < staff->GetChildCount(); ++measure)
+            for (int type = DURATION_64TH; type <= DURATION_WHOLE; ++type) {
+                auto* note = new NoteScoreElement();
+                note->SetStep(static_cast<char>('A' + (measure + type) % 7));
+                note->SetOctave(4 + type % 2);
+                note->SetWrittenType(type);
+                staff->GetChild(measure)->Add(note);
+            }
+    }
+    wxBitmap bitmap(400, 300, 24);
+    wxMemoryDC dc(bitmap);
+    dc.SetMapMode(wxMM_LOMETRIC);
+    ScoreDocument::GetInstance()->Draw(dc);
 }
 
 } // namespace FuzzEnvironment

@@ -26,7 +26,16 @@ bool WantsSeeds();
 // Copies the named file of the scratch directory into ORVANE_FUZZ_SEEDS.
 void KeepSeed(const wxString& fileName);
 
-// The run directory of the build (catalogue, music font), as an absolute path.
+// The run directory of the build (catalogue, music font), as an absolute
+// path found from the target's own place (<build>/fuzz/ beside <build>/run/).
 wxString RunDirectory();
+
+// Loads the build's catalogue and music font and measures the font (once).
+void PrepareCatalogueAndFont();
+
+// Runs one layout and drawing pass of the score root as the canvas paints
+// it (a small window at 100 %), with the settings and glyph boxes as they
+// stand; a score of a few lines is made first when the root is empty.
+void DrawPass();
 
 } // namespace FuzzEnvironment

@@ -1,5 +1,6 @@
 // Fuzzes the score layout reader (Layout.xml), with the wrong-root report a
-// dialog would show, and the write back.
+// dialog would show, a layout and drawing pass (which reads the file again,
+// as every pass does) and the write back.
 #include <cstdint>
 
 #include "fuzz/FuzzEnvironment.h"
@@ -19,7 +20,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     FuzzEnvironment::WriteInput("Layout.xml", data, size);
     ScoreLayout layout;
-    if (layout.Load(true))
+    if (layout.Load(true)) {
+        FuzzEnvironment::DrawPass();
         layout.Save();
+    }
     return 0;
 }

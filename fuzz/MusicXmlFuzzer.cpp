@@ -4,25 +4,15 @@
 // compressed.
 #include <cstdint>
 
-#include <wx/bitmap.h>
-#include <wx/dcmemory.h>
-
-#include "app/LanguageManager.h"
-#include "app/MusicFont.h"
-#include "app/MusicGlyphs.h"
 #include "fuzz/FuzzEnvironment.h"
 #include "model/ScoreDeleter.h"
 #include "musicxml/MusicXMLExporter.h"
 #include "musicxml/MusicXMLImporter.h"
-#include "render/ScoreDocument.h"
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     FuzzEnvironment::Start(argc, argv);
-    const wxString run = FuzzEnvironment::RunDirectory();
-    LanguageManager::GetInstance()->LoadFile(run + "/Language.idm");
-    MusicFont::RegisterPrivateFont(run + "/" + MusicGlyphs::FontFileName);
-    MusicFont::GetInstance()->Measure(MusicFont::StartUpPointSize);
+    FuzzEnvironment::PrepareCatalogueAndFont();
     return 0;
 }
 
@@ -35,10 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (importer.GetPartCount() > 1 && size > 0)
         importer.SetPart(1 + data[size - 1] % importer.GetPartCount());
     if (importer.Import()) {
-        wxBitmap bitmap(400, 300, 24);
-        wxMemoryDC dc(bitmap);
-        dc.SetMapMode(wxMM_LOMETRIC);
-        ScoreDocument::GetInstance()->Draw(dc);
+        FuzzEnvironment::DrawPass();
         MusicXMLExporter("output.xml").Export();
         MusicXMLExporter("output.mxl").Export();
     }

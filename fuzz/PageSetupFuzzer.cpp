@@ -1,5 +1,6 @@
 // Fuzzes the page setup reader (PageSetup.xml) and the write that follows a
-// change in the page-setup dialog.
+// change in the page-setup dialog, then lays out and draws a score on the
+// paper read.
 #include <cstdint>
 
 #include "fuzz/FuzzEnvironment.h"
@@ -18,8 +19,11 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     FuzzEnvironment::WriteInput("PageSetup.xml", data, size);
-    PageSetup setup;
-    if (setup.Load())
-        setup.Save();
+    PageSetup* setup = PageSetup::GetInstance();
+    setup->SetDefaults();
+    if (setup->Load()) {
+        FuzzEnvironment::DrawPass();
+        setup->Save();
+    }
     return 0;
 }

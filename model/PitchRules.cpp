@@ -8,6 +8,7 @@
 #include "model/DotScoreElement.h"
 #include "model/ElementRelease.h"
 #include "model/KeyScoreElement.h"
+#include "model/MeasureAccidentals.h"
 #include "model/MeasureScoreElement.h"
 #include "model/NoteAccidentScoreElement.h"
 #include "model/NoteScoreElement.h"
@@ -92,30 +93,38 @@ bool ScanForAccidental(const ScoreElement* container, const NoteScoreElement* ta
     return false;
 }
 
-void ComputeAlterUnder(NoteScoreElement* note, const MeasureScoreElement* measure, const KeyScoreElement* key)
+// The note's alteration from the accidental before it in the measure, else
+// from the key in force.
+void SetAlterFrom(NoteScoreElement* note, const NoteAccidentScoreElement* accident, const KeyScoreElement* key)
 {
-    const NoteAccidentScoreElement* accident = FindPrecedingAccidental(note, measure);
     const int code = accident ? accident->GetAccident() : KeyAccidentalAt(key, note);
     note->SetAlter(AlterationOfAccidental(code));
 }
 
+void ComputeAlterUnder(NoteScoreElement* note, const MeasureScoreElement* measure, const KeyScoreElement* key)
+{
+    SetAlterFrom(note, FindPrecedingAccidental(note, measure), key);
+}
+
 // Recomputes every note in `element` (a note, or the notes of a chord or
-// triplet, chords of a triplet included) under the measure's key.
-void RecomputeWithin(ScoreElement* element, const MeasureScoreElement* measure, const KeyScoreElement* key)
+// triplet, chords of a triplet included) under the measure's key, with
+// the measure's accidentals found once.
+void RecomputeWithin(ScoreElement* element, const MeasureAccidentals& accidentals, const KeyScoreElement* key)
 {
     if (auto* note = dynamic_cast<NoteScoreElement*>(element)) {
-        ComputeAlterUnder(note, measure, key);
+        SetAlterFrom(note, accidentals.Before(note), key);
         return;
     }
     if (dynamic_cast<ChordScoreElement*>(element) || dynamic_cast<TupletScoreElement*>(element))
-        ForEachChildForward(element, [measure, key](ScoreElement* child) { RecomputeWithin(child, measure, key); });
+        ForEachChildForward(element,
+                            [&accidentals, key](ScoreElement* child) { RecomputeWithin(child, accidentals, key); });
 }
 
-void RecomputeAfter(ScoreElement* container, int index, const MeasureScoreElement* measure,
+void RecomputeAfter(ScoreElement* container, int index, const MeasureAccidentals& accidentals,
                     const KeyScoreElement* key)
 {
     for (int i = index + 1; ScoreElement* child = container->GetChild(i); ++i)
-        RecomputeWithin(child, measure, key);
+        RecomputeWithin(child, accidentals, key);
 }
 
 // Whether `element` lies somewhere below `ancestor`.
@@ -293,8 +302,9 @@ void RecomputeAlters(MeasureScoreElement* measure, const ScoreElement* element)
 
 void RecomputeAltersUnder(MeasureScoreElement* measure, const ScoreElement* element, const KeyScoreElement* key)
 {
+    const MeasureAccidentals accidentals(measure);
     if (!IsInside(element, measure)) {
-        RecomputeAfter(measure, -1, measure, key);
+        RecomputeAfter(measure, -1, accidentals, key);
         return;
     }
     // Everything after the element in reading order: its later siblings,
@@ -303,7 +313,7 @@ void RecomputeAltersUnder(MeasureScoreElement* measure, const ScoreElement* elem
         ScoreElement* container = e->GetParent();
         if (container == measure || dynamic_cast<ChordScoreElement*>(container)
             || dynamic_cast<TupletScoreElement*>(container))
-            RecomputeAfter(container, container->IndexOf(e), measure, key);
+            RecomputeAfter(container, container->IndexOf(e), accidentals, key);
     }
 }
 

@@ -13,6 +13,7 @@
 #include <wx/zipstrm.h>
 
 #include "app/LanguageManager.h"
+#include "musicxml/CatalogueMessage.h"
 #include "app/XmlTree.h"
 #include "musicxml/MusicXMLCommon.h"
 #include "musicxml/MusicXMLValues.h"
@@ -30,6 +31,8 @@ constexpr long long MAX_CONTAINER_BYTES = 64 * 1024;
 constexpr int MAX_CONTAINER_NESTING = 16;
 // Archives of more entries than this are not scores.
 constexpr std::size_t MAX_ENTRIES = 10000;
+// The zip method number of LZMA (the toolkit names only the older ones).
+constexpr int kLzmaMethod = 14;
 
 bool StartsWith(const char* data, std::size_t size, const char* prefix, std::size_t length)
 {
@@ -69,28 +72,67 @@ ReadResult ReadEntry(wxZipInputStream& zip, long long limit, std::string& out)
     return state == wxSTREAM_NO_ERROR || state == wxSTREAM_EOF ? ReadResult::Ok : ReadResult::Damaged;
 }
 
-// The score's path named by the container's first `rootfile` (empty when
-// the container names none).
-wxString RootFilePath(const std::string& container)
+// The score's path named by the container's first `rootfile`; empty, with
+// the rule the container breaks in `broken` (in words), when it names none.
+wxString RootFilePath(const std::string& container, wxString& broken)
 {
     XmlDocument document;
     XmlParseError parse;
-    if (!ParseXml(container.data(), container.size(), MAX_CONTAINER_NESTING, document, parse) || !document.GetRoot())
+    if (!ParseXml(container.data(), container.size(), MAX_CONTAINER_NESTING, document, parse) || !document.GetRoot()) {
+        switch (parse.kind) {
+        case XmlParseFailure::TooDeep:
+            broken = CatalogueMessage("MusicXMLImporter", "ContainerTooDeep",
+                                      {wxString::Format("%d", MAX_CONTAINER_NESTING)});
+            break;
+        case XmlParseFailure::Entities: broken = CatalogueMessage("MusicXMLImporter", "ContainerEntities", {}); break;
+        default:
+            broken = CatalogueMessage("MusicXMLImporter", "ContainerNotXml",
+                                      {parse.reason, wxString::Format("%ld", static_cast<long>(parse.line))});
+            break;
+        }
         return wxString();
+    }
     const MusicXMLCommon* vocabulary = MusicXMLCommon::GetInstance();
     const auto is = [vocabulary](const wxXmlNode* node, int code) {
         return node->GetType() == wxXML_ELEMENT_NODE && vocabulary->CodeOf(node->GetName()) == code;
     };
-    if (!is(document.GetRoot(), MXL_CONTAINER))
+    if (!is(document.GetRoot(), MXL_CONTAINER)) {
+        broken = CatalogueMessage("MusicXMLImporter", "ContainerRoot", {document.GetRoot()->GetName()});
         return wxString();
+    }
     for (const wxXmlNode* files = document.GetRoot()->GetChildren(); files; files = files->GetNext()) {
         if (!is(files, MXL_ROOTFILES))
             continue;
         for (const wxXmlNode* file = files->GetChildren(); file; file = file->GetNext())
-            if (is(file, MXL_ROOTFILE))
+            if (is(file, MXL_ROOTFILE) && !file->GetAttribute(MusicXMLAttr::FullPath, wxString()).empty())
                 return file->GetAttribute(MusicXMLAttr::FullPath, wxString());
     }
+    broken = CatalogueMessage("MusicXMLImporter", "ContainerNoScore", {});
     return wxString();
+}
+
+// An archive whose comment runs to the end of what a zip comment may be is
+// not found by the toolkit's reader, though other readers take it: the same
+// bytes with the comment left off, or false when the archive has no
+// comment to leave off.
+bool WithoutComment(const char* data, std::size_t size, std::string& copy)
+{
+    const std::size_t record = 22; // the end record without its comment
+    if (size < record)
+        return false;
+    const std::size_t earliest = size > record + 0xFFFF ? size - record - 0xFFFF : 0;
+    for (std::size_t at = size - record + 1; at-- > earliest;) {
+        if (std::memcmp(data + at, "PK\x05\x06", 4) != 0)
+            continue;
+        const std::size_t comment = static_cast<unsigned char>(data[at + 20]) |
+                                    static_cast<std::size_t>(static_cast<unsigned char>(data[at + 21])) << 8;
+        if (comment == 0 || at + record + comment != size)
+            continue;
+        copy.assign(data, at + record);
+        copy[at + 20] = copy[at + 21] = '\0';
+        return true;
+    }
+    return false;
 }
 
 // Collects what is written in one growing string.
@@ -158,7 +200,7 @@ bool LooksLikeXml(const char* data, std::size_t size)
 }
 
 bool UnpackMusicXML(const char* data, std::size_t size, long long limit, std::string& score,
-                    MusicXMLImportError& error)
+                    MusicXMLImportError& error, wxString* scorePath)
 {
     wxLogNull quiet; // the error says what went wrong
     wxMemoryInputStream in(data, size);
@@ -169,6 +211,12 @@ bool UnpackMusicXML(const char* data, std::size_t size, long long limit, std::st
         if (entries.size() > MAX_ENTRIES)
             return Fail(error, ImportFailure::MxlDamaged);
     }
+    if (entries.empty()) {
+        std::string copy;
+        if (WithoutComment(data, size, copy))
+            return UnpackMusicXML(copy.data(), copy.size(), limit, score, error, scorePath);
+        return Fail(error, ImportFailure::MxlDamaged);
+    }
     const auto find = [&entries](const wxString& path) -> wxZipEntry* {
         const wxString wanted = wxZipEntry::GetInternalName(path);
         for (const auto& entry : entries)
@@ -177,29 +225,52 @@ bool UnpackMusicXML(const char* data, std::size_t size, long long limit, std::st
         return nullptr;
     };
     wxZipEntry* container = find(kContainerPath);
-    if (!container) {
-        if (entries.empty())
-            return Fail(error, ImportFailure::MxlDamaged);
+    if (!container)
         return Fail(error, ImportFailure::NotMxl);
-    }
+    // What cannot be unpacked is said as it is, not as damage.
+    const auto unpackable = [&error](const wxZipEntry& entry, const wxString& name) {
+        if (entry.GetFlags() & wxZIP_ENCRYPTED)
+            return Fail(error, ImportFailure::MxlEncrypted, name);
+        const int method = entry.GetMethod();
+        if (method == wxZIP_METHOD_STORE || method == wxZIP_METHOD_DEFLATE)
+            return true;
+        const wxString how = method == wxZIP_METHOD_BZIP2 ? wxString("bzip2")
+                             : method == kLzmaMethod     ? wxString("LZMA")
+                                                         : wxString::Format("zip method %d", method);
+        return Fail(error, ImportFailure::MxlCompression, name, how);
+    };
+    if (!unpackable(*container, kContainerPath))
+        return false;
     std::string containerText;
     if (!zip.OpenEntry(*container))
         return Fail(error, ImportFailure::MxlDamaged);
     switch (ReadEntry(zip, MAX_CONTAINER_BYTES, containerText)) {
     case ReadResult::Ok: break;
-    case ReadResult::TooLarge: return Fail(error, ImportFailure::NotMxl);
+    case ReadResult::TooLarge:
+        return Fail(error, ImportFailure::MxlBadContainer,
+                    CatalogueMessage("MusicXMLImporter", "ContainerTooLarge",
+                                     {wxString::Format("%lld", MAX_CONTAINER_BYTES / 1024)}));
     case ReadResult::Damaged: return Fail(error, ImportFailure::MxlDamaged);
     }
-    const wxString path = RootFilePath(containerText);
+    wxString broken;
+    const wxString path = RootFilePath(containerText, broken);
     if (path.empty())
-        return Fail(error, ImportFailure::NotMxl);
+        return Fail(error, ImportFailure::MxlBadContainer, broken);
+    if (scorePath)
+        *scorePath = path;
     wxZipEntry* entry = find(path);
     if (!entry || entry->IsDir())
         return Fail(error, ImportFailure::MxlMissingScore, path);
+    if (!unpackable(*entry, path))
+        return false;
     if (!zip.OpenEntry(*entry))
         return Fail(error, ImportFailure::MxlDamaged);
     switch (ReadEntry(zip, limit, score)) {
-    case ReadResult::Ok: return true;
+    case ReadResult::Ok:
+        // A PDF, an image, another archive put where the score should be.
+        if (!LooksLikeXml(score.data(), score.size()))
+            return Fail(error, ImportFailure::MxlEntryNotScore, path, DescribeFileKind(score.data(), score.size()));
+        return true;
     case ReadResult::TooLarge: return Fail(error, ImportFailure::MxlTooLarge, path, Megabytes(limit));
     case ReadResult::Damaged: break;
     }

@@ -21,9 +21,11 @@ bool LooksLikeXml(const char* data, std::size_t size);
 // Takes the score out of a compressed MusicXML archive into `score`,
 // reading at most `limit` uncompressed bytes of it (more is refused as too
 // large, however small the archive). On failure returns false with the
-// reason in `error` (NotMxl, MxlMissingScore, MxlDamaged or TooLarge).
+// reason in `error` (NotMxl, MxlBadContainer, MxlMissingScore, MxlEncrypted,
+// MxlCompression, MxlEntryNotScore, MxlDamaged or MxlTooLarge). The score's
+// path in the archive goes to `scorePath` once the container names it.
 bool UnpackMusicXML(const char* data, std::size_t size, long long limit, std::string& score,
-                    MusicXMLImportError& error);
+                    MusicXMLImportError& error, wxString* scorePath = nullptr);
 
 // The catalogue's name for what the bytes seem to be ("a PDF document",
 // "a PNG image", ...; "binary data" or "plain text" when nothing more is

@@ -21,7 +21,9 @@ wxString DescribeImportReport(const ImportReport& report)
                  {report.marks, "MarksOne", "Marks"},
                  {report.directions, "DirectionsOne", "Directions"},
                  {report.chordSymbols, "ChordSymbolsOne", "ChordSymbols"},
-                 {report.figuredBass, "FiguredBassOne", "FiguredBass"}};
+                 {report.figuredBass, "FiguredBassOne", "FiguredBass"},
+                 {report.cutTexts, "CutTextsOne", "CutTexts"},
+                 {report.roundedAlters, "RoundedAltersOne", "RoundedAlters"}};
     wxString list;
     for (const auto& item : items) {
         if (item.count == 0)

@@ -17,11 +17,13 @@ struct ImportReport {
     int directions = 0;    // words, wedges, pedals and the other directions
     int chordSymbols = 0;  // `harmony`
     int figuredBass = 0;
+    int cutTexts = 0;      // title block texts cut to the longest shown (app/ShownText.h)
+    int roundedAlters = 0; // microtone alterations rounded to the nearest semitone
 
     bool IsEmpty() const
     {
         return !(otherParts || otherStaves || otherVoices || graceNotes || lyrics || dynamics || slurs || marks ||
-                 directions || chordSymbols || figuredBass);
+                 directions || chordSymbols || figuredBass || cutTexts || roundedAlters);
     }
 };
 

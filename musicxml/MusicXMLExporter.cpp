@@ -21,6 +21,7 @@
 #include "musicxml/CompressedMusicXML.h"
 #include "musicxml/ExportDivisions.h"
 #include "musicxml/MusicXMLCommon.h"
+#include "musicxml/MusicXMLSource.h"
 #include "musicxml/MusicXMLValues.h"
 #include "musicxml/XmlFileSave.h"
 #include "musicxml/XmlOutTree.h"
@@ -120,6 +121,16 @@ bool MusicXMLExporter::Export()
         // cannot hold: the file is not touched.
         m_failureReason = m_timeUnwritable ? CatalogueMessage("MusicXMLExporter", "TimeTooFine", {})
                                            : wxString::FromUTF8(std::strerror(EIO));
+        return false;
+    }
+    // What Orvane writes it must read back: a score past the importer's
+    // limit (packed or not, the limit is on the score's text) is refused
+    // before the file is touched.
+    if (static_cast<long long>(text.size()) > MUSICXML_MAX_FILE_BYTES) {
+        m_failureReason = CatalogueMessage(
+            "MusicXMLExporter", "TooLarge",
+            {wxString::Format("%.1f", static_cast<double>(text.size()) / (1024.0 * 1024.0)),
+             wxString::Format("%lld", MUSICXML_MAX_FILE_BYTES / (1024 * 1024))});
         return false;
     }
     if (IsCompressedName(m_fileName))

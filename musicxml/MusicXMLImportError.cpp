@@ -29,6 +29,11 @@ const char* KeyOf(ImportFailure kind)
     case ImportFailure::MxlMissingScore: return "MxlMissingScore";
     case ImportFailure::MxlDamaged: return "MxlDamaged";
     case ImportFailure::MxlTooLarge: return "MxlTooLarge";
+    case ImportFailure::MxlBadContainer: return "MxlBadContainer";
+    case ImportFailure::MxlEncrypted: return "MxlEncrypted";
+    case ImportFailure::MxlCompression: return "MxlCompression";
+    case ImportFailure::MxlEntryNotScore: return "MxlEntryNotScore";
+    case ImportFailure::MxlEntryNotXml: return "MxlEntryNotXml";
     case ImportFailure::StaffMissing: return "StaffMissing";
     case ImportFailure::Unusable: return "Unusable";
     case ImportFailure::None: break;
@@ -43,6 +48,10 @@ wxString DescribeImportError(const MusicXMLImportError& error, const wxString& f
     const char* key = KeyOf(error.kind);
     if (!key)
         return wxString();
-    return CatalogueMessage("MusicXMLImporter", key,
+    // "holds 1 part", "has 1 staff": a count of one has a message of its own.
+    const bool one = (error.kind == ImportFailure::PartMissing || error.kind == ImportFailure::StaffMissing) &&
+                     error.name == "1";
+    const wxString chosen = one ? wxString(key) + "One" : wxString(key);
+    return CatalogueMessage("MusicXMLImporter", chosen,
                             {ShownFileName(fileName), error.name, error.value, wxString::Format("%ld", error.line)});
 }

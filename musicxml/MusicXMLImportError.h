@@ -28,7 +28,12 @@ enum class ImportFailure {
     NotMxl,      // a zip archive without a MusicXML container naming its score
     MxlMissingScore, // the container names a score the archive does not hold
     MxlDamaged,  // a zip archive that cannot be read
-    MxlTooLarge  // the score inside unpacks to more than the importer reads
+    MxlTooLarge, // the score inside unpacks to more than the importer reads
+    MxlBadContainer, // META-INF/container.xml breaks a rule (name: which, in words)
+    MxlEncrypted,    // the score's entry is encrypted (name: the entry)
+    MxlCompression,  // the score's entry is packed in a way not unpacked here (name: entry, value: how)
+    MxlEntryNotScore, // the score's entry is no XML (name: entry, value: what it seems to be)
+    MxlEntryNotXml   // the score's entry is not well-formed XML (name: entry, value: the parser's reason)
 };
 
 struct MusicXMLImportError {

@@ -15,6 +15,7 @@
 #include "musicxml/MusicXMLCommon.h"
 #include "musicxml/MusicXMLSource.h"
 #include "musicxml/MusicXMLValues.h"
+#include "app/ShownText.h"
 #include "app/XmlText.h"
 
 MusicXMLImporter::MusicXMLImporter(const wxString& fileName)
@@ -222,6 +223,18 @@ void MusicXMLImporter::Finish()
 {
     Flush();
     FinishTitles();
+    // The title block's texts are kept within what is shown (app/ShownText.h);
+    // each one cut is counted in the report.
+    const auto bound = [this](const wxString& text) {
+        bool cut = false;
+        const wxString kept = BoundedText(text, &cut);
+        m_walk.report.cutTexts += cut;
+        return kept;
+    };
+    m_walk.information.SetTitle(bound(m_walk.information.GetTitle()));
+    m_walk.information.SetComposer(bound(m_walk.information.GetComposer()));
+    m_walk.information.SetPoet(bound(m_walk.information.GetPoet()));
+    m_walk.information.SetCopyright(bound(m_walk.information.GetCopyright()));
     if (m_walk.staff) {
         const long long divisions = m_walk.durations->Finish();
         if (divisions > 0)

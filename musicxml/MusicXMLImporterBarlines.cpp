@@ -40,18 +40,35 @@ wxString Token(const wxString& text)
 }
 
 // The passes of an ending's number ("1", "1, 2", "1. 2." as some writers
-// put it) written the way MusicXML spells them ("1, 2"). False when the
-// text holds more passes, or larger ones, than any piece repeats.
+// put it, "1-3" for the passes 1 to 3) written the way MusicXML spells them
+// ("1, 2, 3"). False when the text is no such list (a sign, a letter, a
+// range running backwards, a pass 0) or holds more passes, or larger ones,
+// than any piece repeats.
 bool EndingPasses(const wxString& text, wxString& passes)
 {
     passes.clear();
     int count = 0;
     long value = -1;
+    long rangeStart = -1; // the first pass of a range whose end is being read
+    const auto add = [&](long pass) {
+        if (++count > MAX_ENDING_PASSES)
+            return false;
+        passes += (passes.empty() ? "" : ", ") + wxString::Format("%ld", pass);
+        return true;
+    };
+    // Ends the number being read: a pass, or the end of a range.
     const auto close = [&]() {
-        if (value > 0) {
-            if (++count > MAX_ENDING_PASSES)
+        if (value == 0)
+            return false;
+        if (rangeStart > 0) {
+            if (value < rangeStart)
                 return false;
-            passes += (passes.empty() ? "" : ", ") + wxString::Format("%ld", value);
+            for (long pass = rangeStart + 1; pass <= value; ++pass)
+                if (!add(pass))
+                    return false;
+            rangeStart = -1;
+        } else if (value > 0 && !add(value)) {
+            return false;
         }
         value = -1;
         return true;
@@ -61,10 +78,26 @@ bool EndingPasses(const wxString& text, wxString& passes)
             value = (value < 0 ? 0 : value * 10) + (c - '0');
             if (value > MAX_ENDING_PASS)
                 return false;
-        } else if (!close()) {
+        } else if (c == '-') {
+            // A range needs a pass before it and one after it.
+            if (value <= 0 || rangeStart > 0)
+                return false;
+            const long start = value;
+            if (!close())
+                return false;
+            rangeStart = start;
+        } else if (c == ',' || c == '.' || c == ' ' || c == '\t') {
+            if (rangeStart > 0 && value < 0)
+                continue; // blanks inside "1 - 3"
+            if (!close())
+                return false;
+        } else {
             return false;
         }
     }
+    // A range must have its end.
+    if (rangeStart > 0 && value < 0)
+        return false;
     return close();
 }
 

@@ -1,6 +1,7 @@
 // Reading `note` elements: tuplet marks, chord marks, the note or rest, and
 // its properties.
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "model/ChordScoreElement.h"
@@ -32,9 +33,10 @@ constexpr long long MAX_ALTER = 3;
 // More notes than this in a tuplet's ratio are taken for a broken file.
 constexpr long long MAX_TUPLET_NOTES = 99;
 
+// One letter from A to G, white space around it aside ("Cflat" is none).
 bool IsStepLetter(const wxString& text)
 {
-    return text.length() >= 1 && text[0] >= 'A' && text[0] <= 'G';
+    return text.length() == 1 && text[0] >= 'A' && text[0] <= 'G';
 }
 
 } // namespace
@@ -288,19 +290,26 @@ bool MusicXMLImporter::ReadStepAndOctave(const XmlNode* position, int stepCode, 
     for (const XmlNode* child = position->GetChildren(); child; child = child->GetNext()) {
         const int code = CodeOf(child);
         if (code == stepCode) {
-            if (!IsStepLetter(ElementText(child)))
+            const wxString step = ElementText(child).Strip(wxString::both);
+            if (!IsStepLetter(step))
                 return BadValue(child, ElementText(child));
-            note->SetStep(static_cast<char>(ElementText(child)[0].GetValue()));
+            note->SetStep(static_cast<char>(step[0].GetValue()));
         } else if (code == octaveCode) {
             if (!ReadInRange(child, MIN_OCTAVE, MAX_OCTAVE, octave))
                 return false;
             note->SetOctave(static_cast<int>(octave));
         } else if (code == MXL_ALTER) {
-            // Kept as the file says it, up to the triple sharp or flat.
-            long long alter = 0;
-            if (!ReadInRange(child, -MAX_ALTER, MAX_ALTER, alter))
-                return false;
-            note->SetAlter(static_cast<int>(alter));
+            // Kept as the file says it, up to the triple sharp or flat; a
+            // microtone (a fraction of a semitone) is rounded to the nearest
+            // semitone and counted in the report.
+            double alter = 0;
+            const wxString text = ElementText(child).Strip(wxString::both);
+            if (!text.ToCDouble(&alter) || !(std::fabs(alter) <= MAX_ALTER))
+                return BadValue(child, ElementText(child));
+            const double semitones = std::round(alter);
+            if (semitones != alter)
+                ++m_walk.report.roundedAlters;
+            note->SetAlter(static_cast<int>(semitones));
         }
     }
     return true;
@@ -336,6 +345,10 @@ bool MusicXMLImporter::ReadProperties(const XmlNode* note, TimeSpanningScoreElem
                 return false;
             break;
         case MXL_TYPE:
+            // A type outside the table ("crotchet") would be read as some
+            // other one: the file is refused instead, naming it.
+            if (!IsDurationText(ElementText(child)))
+                return BadValue(child, ElementText(child));
             element->SetWrittenType(DurationCodeFromText(ElementText(child)));
             typed = true;
             break;

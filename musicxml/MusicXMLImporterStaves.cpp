@@ -8,6 +8,8 @@
 // out and counted in the report; a gap the voice leaves before its next
 // note becomes a rest, so every note keeps its time in the measure.
 #include <algorithm>
+#include <string>
+#include <unordered_map>
 
 #include "model/RestScoreElement.h"
 #include "musicxml/CatalogueMessage.h"
@@ -29,24 +31,26 @@ const wxString kFirstVoice = "1";
 
 void MusicXMLImporter::ListParts(const XmlNode* root)
 {
-    std::vector<std::pair<wxString, wxString>> names; // id, part-name
+    // The name listed last for each id; looked up once per part, so that a
+    // file of many parts is listed in linear time.
+    std::unordered_map<std::string, wxString> names; // id (UTF-8) -> part-name
     for (const XmlNode* child = root->GetChildren(); child; child = child->GetNext()) {
         if (CodeOf(child) == MXL_PART_LIST) {
             for (const XmlNode* entry = child->GetChildren(); entry; entry = entry->GetNext())
                 if (CodeOf(entry) == MXL_SCORE_PART)
                     for (const XmlNode* name = entry->GetChildren(); name; name = name->GetNext())
                         if (CodeOf(name) == MXL_PART_NAME)
-                            names.emplace_back(AttributeText(entry, MusicXMLAttr::Id, wxString()),
-                                               ElementText(name));
+                            names[AttributeText(entry, MusicXMLAttr::Id, wxString()).utf8_string()] =
+                                ElementText(name);
             continue;
         }
         if (CodeOf(child) != MXL_PART)
             continue;
         PartEntry part;
         const wxString id = AttributeText(child, MusicXMLAttr::Id, wxString());
-        for (const auto& entry : names)
-            if (entry.first == id)
-                part.name = entry.second;
+        const auto listed = names.find(id.utf8_string());
+        if (listed != names.end())
+            part.name = listed->second;
         for (const XmlNode* measure = child->GetChildren(); measure; measure = measure->GetNext())
             for (const XmlNode* attributes = measure->GetChildren(); attributes; attributes = attributes->GetNext())
                 if (CodeOf(attributes) == MXL_ATTRIBUTES)

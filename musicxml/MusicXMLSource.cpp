@@ -85,11 +85,20 @@ bool LoadCompressed(const wxString& fileName, XmlNodeTree& document, MusicXMLImp
     default: return Fail(error, ImportFailure::NotReadable, bytes.GetReason());
     }
     std::string score;
-    if (!UnpackMusicXML(bytes.Data(), bytes.Size(), MUSICXML_MAX_FILE_BYTES, score, error))
+    wxString scorePath;
+    if (!UnpackMusicXML(bytes.Data(), bytes.Size(), MUSICXML_MAX_FILE_BYTES, score, error, &scorePath))
         return false;
     XmlParseError parse;
     if (ParseXmlNodes(score.data(), score.size(), MUSICXML_MAX_NESTING, document, parse) && document.GetRoot())
         return true;
+    // Malformed XML is said of the entry, which is what is malformed.
+    if (XmlFileFailureOf(parse.kind) == XmlFileFailure::NotXml) {
+        error.kind = ImportFailure::MxlEntryNotXml;
+        error.name = scorePath;
+        error.value = parse.reason;
+        error.line = parse.line;
+        return false;
+    }
     XmlFileError read;
     read.kind = XmlFileFailureOf(parse.kind);
     read.reason = parse.reason;

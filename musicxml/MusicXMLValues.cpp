@@ -32,12 +32,20 @@ const wxString* GivenText(const wxString (&table)[N], int code)
     return code > 0 && code < N ? &table[code] : nullptr;
 }
 
-// Index of `text` in `table`, or `fallback`.
+// An enumerated value as the schema reads it: white space around it does
+// not count (" quarter " is a quarter).
+wxString Trimmed(const wxString& text)
+{
+    return text.Strip(wxString::both);
+}
+
+// Index of `text` (trimmed) in `table`, or `fallback`.
 template <int N>
 int IndexIn(const wxString (&table)[N], const wxString& text, int fallback)
 {
+    const wxString trimmed = Trimmed(text);
     for (int i = 0; i < N; ++i)
-        if (table[i] == text)
+        if (table[i] == trimmed)
             return i;
     return fallback;
 }
@@ -49,6 +57,11 @@ int DurationCodeFromText(const wxString& text)
     return IndexIn(kDurationTexts, text, DURATION_64TH - WRITTEN_TYPE_1024TH) + WRITTEN_TYPE_1024TH;
 }
 
+bool IsDurationText(const wxString& text)
+{
+    return IndexIn(kDurationTexts, text, -1) >= 0;
+}
+
 const wxString* DurationText(int code)
 {
     return code >= WRITTEN_TYPE_1024TH && code <= WRITTEN_TYPE_MAXIMA ? &kDurationTexts[code - WRITTEN_TYPE_1024TH]
@@ -57,7 +70,7 @@ const wxString* DurationText(int code)
 
 int AccidentalCodeFromText(const wxString& text)
 {
-    if (text == kDoubleSharp)
+    if (Trimmed(text) == kDoubleSharp)
         return ACCIDENTAL_SHARP_SHARP;
     return IndexIn(kAccidentalTexts, text, ACCIDENTAL_NATURAL);
 }
@@ -77,8 +90,9 @@ const wxString& ClefSignText(int code)
     return code >= 0 && code < CLEF_SIGN_COUNT ? kClefTexts[code] : kClefTexts[CLEF_G];
 }
 
-int StemFromText(const wxString& text)
+int StemFromText(const wxString& given)
 {
+    const wxString text = Trimmed(given);
     if (text == kStemDown)
         return STEM_DOWN;
     if (text == kStemUp)

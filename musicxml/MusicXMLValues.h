@@ -11,6 +11,9 @@
 // duration codes). Reading any other text gives 0 (64th); writing a code
 // outside the range has no text (nullptr).
 int DurationCodeFromText(const wxString& text);
+// Whether the text names a duration of the table (white space around it
+// aside, as for every enumerated value read here).
+bool IsDurationText(const wxString& text);
 const wxString* DurationText(int code);
 
 // `accidental`: "natural", "flat", "flat-flat", "sharp", "sharp-sharp" for

@@ -4,10 +4,12 @@
 #include <climits>
 
 #include <wx/cmndata.h>
+#include <wx/log.h>
 #include <wx/paper.h>
 
 #include "app/FileBytes.h"
 #include "app/MessageBox.h"
+#include "app/SettingsFolder.h"
 #include "app/XmlFile.h"
 #include "app/XmlText.h"
 
@@ -15,8 +17,6 @@ namespace {
 const char* const kFileName = "PageSetup.xml";
 const int kDefaultMargin = 10;
 const wxSize kA4(210, 297);
-// The toolkit multiplies paper sizes by ten; keep that within an int.
-const int kLargestPaper = 100000;
 } // namespace
 
 PageSetup* PageSetup::GetInstance()
@@ -100,9 +100,14 @@ void PageSetup::CopyIntoData()
         m_pageSetupData->SetPaperSize(id);
     } else {
         m_pageSetupData->GetPrintData().SetPaperId(wxPAPER_NONE);
-        m_pageSetupData->SetPaperSize(wxSize(std::clamp(m_paperWidth, 1, kLargestPaper),
-                                             std::clamp(m_paperHeight, 1, kLargestPaper)));
+        m_pageSetupData->SetPaperSize(GetUsablePaperSize());
     }
+}
+
+wxSize PageSetup::GetUsablePaperSize() const
+{
+    return wxSize(std::clamp(m_paperWidth, kMinPaperMm, kMaxPaperMm),
+                  std::clamp(m_paperHeight, kMinPaperMm, kMaxPaperMm));
 }
 
 bool PageSetup::Save()
@@ -128,7 +133,7 @@ bool PageSetup::Save()
     WriteElement(margin, kRight, m_rightMargin);
     WriteElement(margin, kLeft, m_leftMargin);
     m_currentNode = margin->GetChildren() ? margin->GetChildren() : margin;
-    return SaveSettingsXml(m_writeDocument, kFileName, 1);
+    return SaveSettingsXml(m_writeDocument, SettingsPath(kFileName), 1);
 }
 
 void PageSetup::WriteElement(wxXmlNode* parent, Name name, int value)
@@ -138,13 +143,13 @@ void PageSetup::WriteElement(wxXmlNode* parent, Name name, int value)
 
 bool PageSetup::Load()
 {
-    if (NothingAt(kFileName))
+    if (NothingAt(SettingsPath(kFileName)))
         Save();
-    if (!ReadSettingsXml(kFileName, m_readDocument))
+    if (!ReadSettingsXml(SettingsPath(kFileName), m_readDocument))
         return false;
     const wxXmlNode* root = m_readDocument.GetRoot();
     if (root->GetName() != m_names.NameOf(kPageSettings))
-        ShowMessageBox(root->GetName(), "PageSetup", wxOK);
+        ShowMessageBox(WrongRootMessage(kFileName, root->GetName(), m_names.NameOf(kPageSettings)), "PageSetup", wxOK);
     else
         ReadRoot(root);
     CopyIntoData();
@@ -171,8 +176,8 @@ void PageSetup::ReadPageSize(const wxXmlNode* node)
         if (child->GetType() != wxXML_ELEMENT_NODE)
             continue;
         switch (m_names.IndexOf(child->GetName())) {
-        case kHorizontal: ReadLeaf(child, m_paperWidth); break;
-        case kVertical: ReadLeaf(child, m_paperHeight); break;
+        case kHorizontal: ReadPaperSide(child, m_paperWidth); break;
+        case kVertical: ReadPaperSide(child, m_paperHeight); break;
         default: break;
         }
     }
@@ -200,4 +205,17 @@ void PageSetup::ReadLeaf(const wxXmlNode* node, int& value)
     // before it are allowed.
     if (ReadWholeNumber(ElementText(node), INT_MIN, INT_MAX, parsed, true))
         value = static_cast<int>(parsed);
+}
+
+void PageSetup::ReadPaperSide(const wxXmlNode* node, int& value)
+{
+    long long parsed = 0;
+    if (!ReadWholeNumber(ElementText(node), LLONG_MIN, LLONG_MAX, parsed, true))
+        return;
+    if (parsed < kMinPaperMm || parsed > kMaxPaperMm) {
+        wxLogError("%s: <%s> %lld mm (line %d) is outside %d to %d mm; the paper keeps %d mm.", kFileName,
+                   node->GetName(), parsed, node->GetLineNumber(), kMinPaperMm, kMaxPaperMm, value);
+        return;
+    }
+    value = static_cast<int>(parsed);
 }

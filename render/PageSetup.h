@@ -40,6 +40,15 @@ public:
     // Installs a copy of the given data (the dialog's result after OK).
     void SetPageSetupData(const wxPageSetupDialogData& data);
 
+    // Every page is drawn, printed and exported on paper whose sides lie
+    // within these limits (millimetres): a file that says otherwise is
+    // refused with a message, and what the dialog gives is held to them.
+    static constexpr int kMinPaperMm = 50;
+    static constexpr int kMaxPaperMm = 5000;
+    // The paper as pages are made of it: the size held, each side limited
+    // to [kMinPaperMm, kMaxPaperMm].
+    wxSize GetUsablePaperSize() const;
+
     int GetPaperId() const { return m_paperId; }
     int GetPaperWidth() const { return m_paperWidth; }
     int GetPaperHeight() const { return m_paperHeight; }
@@ -62,6 +71,10 @@ private:
     void ReadPageSize(const wxXmlNode* node);
     void ReadMargin(const wxXmlNode* node);
     static void ReadLeaf(const wxXmlNode* node, int& value);
+    // A paper side: as ReadLeaf, and a number outside the paper limits is
+    // refused with a logged message naming the file, the element and the
+    // value (the side keeps its value).
+    static void ReadPaperSide(const wxXmlNode* node, int& value);
     void WriteElement(wxXmlNode* parent, Name name, int value);
     void CopyIntoData();
 

@@ -10,6 +10,7 @@
 
 #include "app/AtomicFile.h"
 #include "render/CairoFileOutput.h"
+#include "render/PageSetup.h"
 
 namespace {
 
@@ -80,6 +81,11 @@ bool PrintToPdf(wxPrintout& printout, const wxString& fileName, const wxSize& pa
 {
     if (paperMillimetres.x <= 0 || paperMillimetres.y <= 0)
         return Fail(error, "the paper has no size");
+    // Pages are laid out on paper of the page setup's limits; a larger one
+    // would not fit the printout's whole device units either.
+    if (paperMillimetres.x > PageSetup::kMaxPaperMm || paperMillimetres.y > PageSetup::kMaxPaperMm)
+        return Fail(error, wxString::Format("the paper of %d x %d mm is larger than %d mm a side", paperMillimetres.x,
+                                            paperMillimetres.y, PageSetup::kMaxPaperMm));
     const double widthPoints = paperMillimetres.x * kPointsPerInch / kMillimetresPerInch;
     const double heightPoints = paperMillimetres.y * kPointsPerInch / kMillimetresPerInch;
     // The file appears only once complete; a failure keeps the old one.

@@ -4,6 +4,7 @@
 
 #include "app/FileBytes.h"
 #include "app/MessageBox.h"
+#include "app/SettingsFolder.h"
 #include "app/XmlFile.h"
 #include "app/XmlText.h"
 
@@ -60,7 +61,7 @@ bool ScoreLayout::Save()
     m_writeDocument.SetRoot(root);
     m_currentNode = m_names.Append(root, kLineSpace, wxString::Format("%d", m_lineSpace));
     m_currentNode = m_names.Append(root, kMeasuresLine, wxString::Format("%d", m_measuresPerLine));
-    if (!SaveSettingsXml(m_writeDocument, kFileName, 1))
+    if (!SaveSettingsXml(m_writeDocument, SettingsPath(kFileName), 1))
         return false;
     m_haveRead = false; // read what was written, whatever the file system's clock says
     return true;
@@ -68,18 +69,18 @@ bool ScoreLayout::Save()
 
 bool ScoreLayout::Load(bool reportWrongRoot)
 {
-    if (NothingAt(kFileName)) {
+    if (NothingAt(SettingsPath(kFileName))) {
         // Every pass comes here while the file cannot be created; the
         // attempt stays silent and the read below reports once.
         wxLogNull quiet;
         Save();
     }
-    const SettingsXml::Stamp stamp = SettingsXml::StampOf(kFileName);
+    const SettingsXml::Stamp stamp = SettingsXml::StampOf(SettingsPath(kFileName));
     if (!m_haveRead || !(stamp == m_readStamp)) {
         m_haveRead = true;
         m_readStamp = stamp;
         m_wrongRoot.clear();
-        m_readResult = ReadSettingsXml(kFileName, m_readDocument);
+        m_readResult = ReadSettingsXml(SettingsPath(kFileName), m_readDocument);
         if (m_readResult) {
             const wxXmlNode* root = m_readDocument.GetRoot();
             if (root->GetName() == m_names.NameOf(kLayout))
@@ -89,7 +90,7 @@ bool ScoreLayout::Load(bool reportWrongRoot)
         }
     }
     if (reportWrongRoot && !m_wrongRoot.empty())
-        ShowMessageBox(m_wrongRoot, "ScoreLayout", wxOK);
+        ShowMessageBox(WrongRootMessage(kFileName, m_wrongRoot, m_names.NameOf(kLayout)), "ScoreLayout", wxOK);
     return m_readResult;
 }
 

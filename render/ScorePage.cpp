@@ -16,10 +16,8 @@
 namespace {
 
 // Paper and margins are taken as the page setup holds them, within limits
-// that keep every page drawable: sides of 50 mm to 5 m, no negative margin,
-// and at least 10 mm of content between opposite margins.
-const int kMinPaperMm = 50;
-const int kMaxPaperMm = 5000;
+// that keep every page drawable: the page setup's paper limits, no negative
+// margin, and at least 10 mm of content between opposite margins.
 const int kMinContentMm = 10;
 
 const int kFooterHeight = 100;
@@ -58,8 +56,9 @@ ScorePage::~ScorePage() = default;
 void ScorePage::UpdateGeometry()
 {
     const PageSetup* setup = PageSetup::GetInstance();
-    const int width = std::clamp(setup->GetPaperWidth(), kMinPaperMm, kMaxPaperMm);
-    const int height = std::clamp(setup->GetPaperHeight(), kMinPaperMm, kMaxPaperMm);
+    const wxSize paper = setup->GetUsablePaperSize();
+    const int width = paper.GetWidth();
+    const int height = paper.GetHeight();
     const Span horizontal = FitMargins(width, setup->GetLeftMargin(), setup->GetRightMargin());
     const Span vertical = FitMargins(height, setup->GetTopMargin(), setup->GetBottomMargin());
 

@@ -62,6 +62,7 @@ int ScoreRenderer::MeasuresPerLine() const
 void ScoreRenderer::Reset()
 {
     m_pass = PassState();
+    m_accidentals.reset();
     ComputeMeasureWidth();
     m_marks.Reset();
     // Page 1 as the title block has just left it (the previous pass's page).

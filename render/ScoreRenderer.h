@@ -14,12 +14,14 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include <wx/gdicmn.h>
 
 #include "model/Appearance.h"
 #include "model/ClefScoreElement.h"
+#include "model/MeasureAccidentals.h"
 #include "model/ScoreElement.h"
 #include "model/ScoreElementVisitor.h"
 #include "model/SignaturesInForce.h"
@@ -163,8 +165,8 @@ private:
     void DrawChordStem(ChordScoreElement* chord, const NoteScoreElement* first);
     // The accidental a note shows (its code), or -1 when the key or an
     // earlier sign of the measure already gives it.
-    static int ShownAccidental(const NoteScoreElement* note, const KeyScoreElement* key,
-                               const MeasureScoreElement* measure);
+    int ShownAccidental(const NoteScoreElement* note, const KeyScoreElement* key,
+                        const MeasureScoreElement* measure) const;
     // Arranges the chord's heads and accidentals into m_pass.chord.
     void ArrangeChord(ChordScoreElement* chord, const ClefScoreElement* clef, const KeyScoreElement* key,
                       const MeasureScoreElement* measure);
@@ -277,6 +279,8 @@ private:
         ScorePainter::Ink lastNoteInk = ScorePainter::Ink::Black;
     };
     PassState m_pass;
+    // The accidentals of the measure last asked about, found once a pass.
+    mutable std::unique_ptr<MeasureAccidentals> m_accidentals;
 
     // A line as the pass that laid it out left it. The key holds addresses
     // only as numbers; the state it ended in names elements of the line or

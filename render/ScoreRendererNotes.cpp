@@ -122,14 +122,16 @@ void ScoreRenderer::RecordTupletPoint(const wxPoint& point)
 }
 
 int ScoreRenderer::ShownAccidental(const NoteScoreElement* note, const KeyScoreElement* key,
-                                   const MeasureScoreElement* measure)
+                                   const MeasureScoreElement* measure) const
 {
     const NoteAccidentScoreElement* own = AccidentalOf(note);
     if (!own || !measure)
         return -1;
     // A sign that only repeats what the key or an earlier sign of the
     // measure already gives is not written.
-    const NoteAccidentScoreElement* earlier = FindPrecedingAccidental(note, measure);
+    if (!m_accidentals || m_accidentals->GetMeasure() != measure)
+        m_accidentals = std::make_unique<MeasureAccidentals>(measure);
+    const NoteAccidentScoreElement* earlier = m_accidentals->Before(note);
     const int implied = earlier ? earlier->GetAccident() : KeyAccidentalAt(key, note);
     return own->GetAccident() != implied ? own->GetAccident() : -1;
 }

@@ -129,7 +129,9 @@ void ScoreRenderer::PlanLine(MeasureScoreElement* first)
         int header = 0;
         int start = 0;
         std::vector<Need> needs;
-        int need = 0;
+        // Summed over any number of elements: kept wide, so that a measure
+        // of a hundred thousand clefs does not wrap round.
+        long long need = 0;
     };
     std::vector<Planned> measures;
     const ClefScoreElement* clef = m_pass.clefInForce;
@@ -170,7 +172,7 @@ void ScoreRenderer::PlanLine(MeasureScoreElement* first)
     const int total = m_measureWidth * count;
     std::vector<int> widths(count, 0);
     std::vector<double> weights(count, 0);
-    int needed = 0;
+    long long needed = 0;
     for (int i = 0; i < count; ++i) {
         needed += measures[i].need;
         for (const Need& need : measures[i].needs)
@@ -182,7 +184,7 @@ void ScoreRenderer::PlanLine(MeasureScoreElement* first)
         double scale = 0;
         for (bool changed = true; changed;) {
             changed = false;
-            int rest = total;
+            long long rest = total;
             double free = 0;
             for (int i = 0; i < count; ++i) {
                 if (fixed[i])
@@ -198,13 +200,13 @@ void ScoreRenderer::PlanLine(MeasureScoreElement* first)
                 }
         }
         for (int i = 0; i < count; ++i)
-            widths[i] = fixed[i] ? measures[i].need : static_cast<int>(scale * weights[i]);
+            widths[i] = fixed[i] ? static_cast<int>(measures[i].need) : static_cast<int>(scale * weights[i]);
     } else {
-        int headers = 0;
+        long long headers = 0;
         for (const Planned& planned : measures)
             headers += planned.header;
-        const double music = std::max(1, needed - headers);
-        const int room = std::max(0, total - headers);
+        const double music = static_cast<double>(std::max(1LL, needed - headers));
+        const long long room = std::max(0LL, total - headers);
         for (int i = 0; i < count; ++i)
             widths[i] = measures[i].header + static_cast<int>(room * (measures[i].need - measures[i].header) / music);
     }
@@ -224,7 +226,7 @@ void ScoreRenderer::PlanLine(MeasureScoreElement* first)
         // Needs first, then what is left by duration; short of room, every
         // need shrinks alike.
         const int room = widths[i] - planned.header - kMeasureStart - kMeasureEnd;
-        const int base = planned.need - planned.header - kMeasureStart - kMeasureEnd;
+        const long long base = planned.need - planned.header - kMeasureStart - kMeasureEnd;
         const double scale = base > room && base > 0 ? std::max(0.0, static_cast<double>(room) / base) : 1.0;
         double weightSum = 0;
         for (const Need& need : planned.needs)

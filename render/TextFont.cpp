@@ -9,6 +9,8 @@
 #include <wx/fontenum.h>
 #include <wx/settings.h>
 
+#include "app/ShownText.h"
+
 namespace {
 
 const char* const kFaceName = "Tahoma";
@@ -77,8 +79,10 @@ const wxFont& TextFont::Get(int pointSize)
     return found->second;
 }
 
-wxSize TextFont::GetTextExtent(wxDC& dc, int pointSize, const wxString& text)
+wxSize TextFont::GetTextExtent(wxDC& dc, int pointSize, const wxString& whole)
 {
+    // Shaping grows faster than the text: only a bounded text is measured.
+    const wxString text = BoundedText(whole);
     FontCache& cache = Cache();
     const auto key = std::make_pair(pointSize, text);
     auto found = cache.extents.find(key);
@@ -92,10 +96,11 @@ wxSize TextFont::GetTextExtent(wxDC& dc, int pointSize, const wxString& text)
     return found->second;
 }
 
-void TextFont::DrawLabel(wxDC& dc, int pointSize, const wxString& text, const wxRect& box, int alignment)
+void TextFont::DrawLabel(wxDC& dc, int pointSize, const wxString& given, const wxRect& box, int alignment)
 {
-    if (text.empty())
+    if (given.empty())
         return;
+    const wxString text = BoundedText(given);
     const wxSize whole = GetTextExtent(dc, pointSize, text);
     int y = box.GetTop();
     if (alignment & wxALIGN_BOTTOM)

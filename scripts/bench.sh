@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the benchmarks (build/) and prints one table: the drawing pass,
 # MusicXML import and export next to the floor (expat parsing the same
-# bytes with empty handlers), memory per note, and start-up to first paint with and without
+# bytes with empty handlers), memory per note, the growth of hostile shapes
+# per doubling, and start-up to first paint with and without
 # FontBoundingBox.xml (the start-up probe timed with hyperfine, 2 warm-up and
 # ORVANE_STARTUP_RUNS (10) runs, in a copy of the run directory).
 # Every figure of orvane-bench is the median of ORVANE_BENCH_REPETITIONS (5)
@@ -28,6 +29,7 @@ bench() { # OUT FILTER
 }
 bench bench.json 'BM_DrawPass|AndDraw|BM_ExpatParse|BM_Import|BM_Export|BM_MemoryPerNote'
 bench shapes.json 'BM_XmlShape|BM_ExpatShape'
+bench growth.json 'BM_ManyParts|BM_PartChooser|BM_Accidentals|BM_CombiningMarks'
 
 startup() {
   local dir; dir=$(mktemp -d)
@@ -53,7 +55,7 @@ scripts/with-display.sh bash -c startup
 python3 - "$results" <<'PY'
 import json, re, sys
 results = sys.argv[1]
-bench = [b for f in ("bench.json", "shapes.json") for b in json.load(open(f"{results}/{f}"))["benchmarks"]]
+bench = [b for f in ("bench.json", "shapes.json", "growth.json") for b in json.load(open(f"{results}/{f}"))["benchmarks"]]
 # Median of the repetitions' CPU time, in milliseconds, by "name/arg" (a
 # row's own minimum time, "/min_time:1.000", is left out of its name).
 median = {re.sub(r"/min_time:[0-9.]+", "", b["run_name"]): b for b in bench if b.get("aggregate_name") == "median"}
@@ -113,6 +115,20 @@ for shape, label in enumerate(("one text node", "one attribute value", "many att
             checked = target and half is not None
             row(f"{what}, {label}{growth}", f"{mb} MB", t, "ms", "<= x2.3 per doubling" if checked else "",
                 (t <= 2.3 * half) if checked and t is not None else None)
+# Inputs shaped to grow faster than they are long (bench/HostileGrowthBench.cpp):
+# at most x2 per doubling.
+for name, what, unit, sizes in (("BM_ManyParts", "parts read and part 1 imported", "parts", (10000, 20000, 40000, 80000)),
+                                ("BM_PartChooser", "part chooser filled", "choices", (2500, 5000, 10000, 20000)),
+                                ("BM_Accidentals", "accidentals recomputed + drawn", "notes", (5000, 10000, 20000)),
+                                ("BM_CombiningMarks", "title of combining marks read + drawn", "marks",
+                                 (12500, 25000, 50000, 100000))):
+    for i, n in enumerate(sizes):
+        t = ms(f"{name}/{n}")
+        half = ms(f"{name}/{sizes[i - 1]}") if i > 0 else None
+        growth = f" (x{t / half:.2f} per doubling)" if t is not None and half else ""
+        checked = half is not None
+        row(what + growth, f"{n} {unit}", t, "ms", "<= x2 per doubling" if checked else "",
+            (t <= 2 * half) if checked and t is not None else None)
 for label, name, target in (("start-up to first paint, metrics file present", "with", 300),
                             ("start-up to first paint, no metrics file", "without", None)):
     r = json.load(open(f"{results}/startup-{name}.json"))["results"][0]

@@ -52,7 +52,8 @@ step "suite"
 run_suite build/tests/orvane_tests
 
 san_targets=""
-[ "${ORVANE_SKIP_SANITIZE:-0}" != 1 ] && san_targets+=" orvane_tests"
+# The tools too, so that they can be run under the sanitizers by hand.
+[ "${ORVANE_SKIP_SANITIZE:-0}" != 1 ] && san_targets+=" orvane_tests orvane-render orvane-convert"
 [ "${ORVANE_SKIP_FUZZ:-0}" != 1 ] && san_targets+=" orvane_fuzzers"
 if [ -n "$san_targets" ]; then
   step "build (clang, sanitizers and fuzz targets)"

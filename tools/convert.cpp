@@ -21,6 +21,7 @@
 #include "musicxml/MusicXMLExporter.h"
 #include "musicxml/ImportPart.h"
 #include "ToolArguments.h"
+#include "ToolStartup.h"
 
 namespace {
 
@@ -38,21 +39,22 @@ int Fail(const wxString& message)
     return 1;
 }
 
-// The catalogue next to the executable (the build stages it there).
+// The catalogue next to the executable (the build stages it there); the
+// built-in texts when it is missing there.
 void LoadCatalogue()
 {
-    const wxFileName exe(wxStandardPaths::Get().GetExecutablePath());
-    LanguageManager::GetInstance()->LoadFile(exe.GetPathWithSep() + "Language.idm");
+    LanguageManager::GetInstance()->LoadOrFallBack(ExecutableFolder() + "/Language.idm");
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    wxInitializer toolkit(argc, argv);
-    if (!toolkit.IsOk())
+    if (!StartToolkit(kTool))
         return Fail("cannot initialise the toolkit");
-    delete wxLog::SetActiveTarget(new wxLogStderr);
+    struct Cleanup {
+        ~Cleanup() { wxEntryCleanup(); }
+    } cleanup;
     KeepFileNameBytes();
 
     unsigned long part = 1;

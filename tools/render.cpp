@@ -7,6 +7,9 @@
 // page is printed (no sheet outline or shadow, no selection colour). A score
 // of one page is written to OUT.png itself; a longer one to OUT-1.png,
 // OUT-2.png, ... (and no OUT.png). The written names are listed on stdout.
+// The pages are written all or none, and numbered pages of the same name
+// that an earlier, longer render left are removed (each said on stderr). A
+// page of more than 100 million pixels is refused, naming its size.
 // SVG: one file holding every page, stacked in one column as the editor
 // shows them, at real size.
 // PDF: one PDF page per score page on the page setup's paper, printed
@@ -18,20 +21,26 @@
 //
 // The music font (OrvaneMusic.ttf), its glyph boxes (FontBoundingBox.xml),
 // the catalogue (Language.idm, which names the music font) and the settings
-// files (PageSetup.xml, Layout.xml) are read from the working directory, as
-// the editor reads them: run it in build/run. Without a display it needs no
-// X server at all, but then cannot measure the music font when
-// FontBoundingBox.xml is missing (run the editor once to create it).
+// files (PageSetup.xml, Layout.xml) are read from the working directory
+// when it holds them, as the editor reads them, and otherwise from beside
+// the executable (build/run): it runs from any folder and never writes
+// settings into it. Without a catalogue anywhere the built-in texts serve.
+// Without a display it needs no X server at all, but then cannot measure
+// the music font when FontBoundingBox.xml is missing (run the editor once
+// to create it).
 //
 // Every output file is written to a temporary file beside it and renamed
 // over the target only when complete: a failure (a full disk, a read-only
 // file system, a folder in the way) leaves the old file as it was, and the
 // message gives the system's reason ("cannot write OUT: no space left on
-// device").
+// device"). Only a regular file or a new name is written: a device, FIFO or
+// socket under the name (or a link to one) is refused.
 //
 // Exit status: 0 when everything was written, 1 for bad arguments (--part
 // must be a positive whole number), 2 when a file could not be written, 3
 // when IN.xml could not be read (or has no part N); the reason is on stderr.
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -49,9 +58,16 @@
 #include <wx/init.h>
 #include <wx/log.h>
 
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "app/AtomicFile.h"
+#include "app/FileBytes.h"
 #include "app/LanguageManager.h"
 #include "app/MessageBox.h"
+#include "app/MusicGlyphs.h"
+#include "app/SettingsFolder.h"
 #include "app/MusicFont.h"
 #include "musicxml/ImportPart.h"
 #include "render/CairoFileOutput.h"
@@ -62,6 +78,7 @@
 #include "render/ScorePrintout.h"
 #include "render/TextFont.h"
 #include "ToolArguments.h"
+#include "ToolStartup.h"
 
 namespace {
 
@@ -161,25 +178,105 @@ wxString PageFileName(const wxString& output, int page, int count)
     return output.Left(output.length() - 4) + wxString::Format("-%d", page) + output.Right(4);
 }
 
+// Each page is one picture in memory while it is drawn: a page of more
+// pixels than this (a paper metres wide) is refused instead of taking
+// gigabytes. A0 at 150 dots per inch is 35 million.
+const long long kMaxPagePixels = 100000000;
+// Cairo's own limit for a side of an image surface.
+const long long kMaxPageSide = 32767;
+
+// Removes the numbered pages of an earlier, longer render of the same name
+// (OUT-N.png beyond the pages written now, all of them when the score now
+// has one page), so that the folder holds only this render's pages; each is
+// said on stderr.
+void RemoveStalePages(const wxString& output, int count)
+{
+    const std::string path(output.fn_str());
+    const std::size_t slash = path.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
+    const std::string stem = path.substr(slash == std::string::npos ? 0 : slash + 1, path.size() - 4 - (slash + 1)) + "-";
+    const std::string extension = path.substr(path.size() - 4);
+    std::vector<std::string> stale;
+    if (DIR* directory = opendir(folder.c_str())) {
+        while (const dirent* entry = readdir(directory)) {
+            const std::string name = entry->d_name;
+            if (name.size() <= stem.size() + extension.size() || name.compare(0, stem.size(), stem) != 0 ||
+                name.compare(name.size() - extension.size(), extension.size(), extension) != 0)
+                continue;
+            const std::string digits = name.substr(stem.size(), name.size() - stem.size() - extension.size());
+            if (digits.size() > 9 || digits[0] == '0' || digits.find_first_not_of("0123456789") != std::string::npos)
+                continue;
+            if (count == 1 || std::stoi(digits) > count)
+                stale.push_back((slash == std::string::npos ? "" : folder) + name);
+        }
+        closedir(directory);
+    }
+    std::sort(stale.begin(), stale.end());
+    for (const std::string& name : stale) {
+        struct stat status {};
+        if (lstat(name.c_str(), &status) != 0 || !S_ISREG(status.st_mode))
+            continue;
+        const wxString shown = ShownFileName(wxString(name.c_str(), *wxConvFileName));
+        if (unlink(name.c_str()) != 0)
+            std::fprintf(stderr, "%s: %s is left from an earlier render and cannot be removed: %s\n", kTool,
+                         static_cast<const char*>(shown.utf8_str()),
+                         static_cast<const char*>(SystemReason(errno).utf8_str()));
+        else
+            std::fprintf(stderr, "%s: removed %s, left from an earlier render\n", kTool,
+                         static_cast<const char*>(shown.utf8_str()));
+    }
+}
+
+// All pages or none: every page goes to its temporary file first, and the
+// pages are renamed into place only when all of them are written.
 bool WritePngPages(const wxString& output)
 {
     const double scale = kDotsPerInch / kPointsPerInch;
     const double unitsToPixels = kDotsPerInch / kUnitsPerInch;
     ScoreDocument* document = ScoreDocument::GetInstance();
     const int count = document->GetPageCount();
+    std::vector<wxSize> pixels;
     for (int number = 1; number <= count; ++number) {
         const wxRect sheet = document->GetPage(number)->GetPageRect();
-        cairo_surface_t* surface = cairo_image_surface_create(
-            CAIRO_FORMAT_ARGB32, static_cast<int>(sheet.width * unitsToPixels + 0.5),
-            static_cast<int>(sheet.height * unitsToPixels + 0.5));
-        DrawOnSurface(surface, scale, sheet.GetTopLeft());
-        const bool written = WriteOutput(PageFileName(output, number, count), [surface](AtomicFile& file) {
-            return cairo_surface_write_to_png_stream(surface, &WriteToAtomicFile, &file);
-        });
+        const long long width = static_cast<long long>(sheet.width * unitsToPixels + 0.5);
+        const long long height = static_cast<long long>(sheet.height * unitsToPixels + 0.5);
+        if (width < 1 || height < 1 || width > kMaxPageSide || height > kMaxPageSide ||
+            width * height > kMaxPagePixels) {
+            std::fprintf(stderr,
+                         "%s: cannot write %s: page %d would be %lld x %lld pixels, more than a PNG page may have "
+                         "(%lld a side, %lld million in all); choose a smaller paper or write SVG or PDF\n",
+                         kTool, static_cast<const char*>(ShownFileName(output).utf8_str()), number, width, height,
+                         kMaxPageSide, kMaxPagePixels / 1000000);
+            return false;
+        }
+        pixels.emplace_back(static_cast<int>(width), static_cast<int>(height));
+    }
+    std::vector<std::unique_ptr<AtomicFile>> files;
+    for (int number = 1; number <= count; ++number) {
+        const wxString name = PageFileName(output, number, count);
+        files.push_back(std::make_unique<AtomicFile>(name));
+        AtomicFile& file = *files.back();
+        cairo_surface_t* surface =
+            cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pixels[number - 1].x, pixels[number - 1].y);
+        cairo_status_t status = cairo_surface_status(surface);
+        if (status == CAIRO_STATUS_SUCCESS && file.Open()) {
+            DrawOnSurface(surface, scale, document->GetPage(number)->GetPageRect().GetTopLeft());
+            status = cairo_surface_write_to_png_stream(surface, &WriteToAtomicFile, &file);
+        }
         cairo_surface_destroy(surface);
-        if (!written)
+        // A failed page leaves every page as it was: the temporary files
+        // go with `files`.
+        if (file.GetError())
+            return Written(name, file.GetReason());
+        if (status != CAIRO_STATUS_SUCCESS)
+            return Written(name, cairo_status_to_string(status));
+    }
+    for (int number = 1; number <= count; ++number) {
+        AtomicFile& file = *files[number - 1];
+        if (!Written(PageFileName(output, number, count), file.Commit() ? wxString() : file.GetReason()))
             return false;
     }
+    RemoveStalePages(output, count);
     return true;
 }
 
@@ -204,7 +301,8 @@ bool WritePdf(const wxString& output)
     ScorePrintout printout(LanguageManager::GetInstance()->GetText("PrintDlg", "Title"));
     wxString error;
     // PrintToPdf writes through a temporary file itself.
-    if (!PrintToPdf(printout, output, wxSize(setup->GetPaperWidth(), setup->GetPaperHeight()), &error))
+    // On the paper the pages were laid out on, as PNG and SVG are.
+    if (!PrintToPdf(printout, output, setup->GetUsablePaperSize(), &error))
         return Written(output, error.empty() ? wxString("the printout failed") : error);
     return Written(output, wxString());
 }
@@ -227,7 +325,7 @@ int main(int argc, char** argv)
         wxApp::SetInstance(new wxApp());
     else
         wxApp::SetInstance(new wxAppConsole());
-    if (!wxEntryStart(argc, argv)) {
+    if (!StartToolkit(kTool)) {
         std::fprintf(stderr, "orvane-render: cannot initialise the toolkit%s\n",
                      display ? " (unset DISPLAY to render without a display)" : "");
         return 2;
@@ -236,7 +334,6 @@ int main(int argc, char** argv)
     // and font lists, which drawing code takes its pens from.
     if (!display)
         wxInitializeStockLists();
-    delete wxLog::SetActiveTarget(new wxLogStderr);
     SetMessageBoxHook([](const wxString& message, const wxString& caption, long) {
         std::fprintf(stderr, "%s: %s\n", static_cast<const char*>(caption.utf8_str()),
                      static_cast<const char*>(message.utf8_str()));
@@ -245,11 +342,11 @@ int main(int argc, char** argv)
     // The editor's start-up: private fonts before any font is made, the
     // catalogue, the glyph boxes of the music font.
     TextFont::Register();
-    MusicFont::RegisterPrivateFont();
-    LanguageManager::GetInstance()->Load("language");
+    MusicFont::RegisterPrivateFont(ResourcePath(MusicGlyphs::FontFileName));
+    LanguageManager::GetInstance()->LoadOrFallBack(ResourcePath("Language.idm"));
     if (display)
         MusicFont::GetInstance()->LoadOrRebuild();
-    else if (wxFileExists(MusicFont::FileName))
+    else if (wxFileExists(SettingsPath(MusicFont::FileName)))
         MusicFont::GetInstance()->Load();
     else
         std::fprintf(stderr, "orvane-render: no %s and no display to measure the music font: glyph boxes "

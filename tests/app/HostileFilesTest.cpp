@@ -21,6 +21,7 @@
 #include "musicxml/MusicXMLImporter.h"
 #include "render/PageSetup.h"
 #include "render/ScoreLayout.h"
+#include "support/LogRecorder.h"
 #include "support/ScratchDirectory.h"
 #include "support/XmlFloods.h"
 
@@ -70,21 +71,6 @@ std::vector<Hostile> HostileFiles()
         {"Fifo", "", true, XmlFileFailure::NotRegular},
     };
 }
-
-// Collects what is logged while it lives.
-class LogRecorder : public wxLog {
-public:
-    LogRecorder() : m_previous(wxLog::SetActiveTarget(this)) {}
-    ~LogRecorder() override { wxLog::SetActiveTarget(m_previous); }
-    std::string All() const { return m_text; }
-
-protected:
-    void DoLogTextAtLevel(wxLogLevel, const wxString& message) override { m_text += message.utf8_string() + "\n"; }
-
-private:
-    wxLog* m_previous;
-    std::string m_text;
-};
 
 // One reader of outside XML: reads the file `name` in the working
 // directory, returns whether it succeeded, and checks that a failure kept
@@ -173,21 +159,18 @@ INSTANTIATE_TEST_SUITE_P(Files, HostileFile, ::testing::Combine(::testing::Value
                                  std::get<1>(test.param).label;
                          });
 
-// Saving a settings file never waits on a FIFO put in its place: the new
-// file replaces it.
-TEST(HostileFiles, SavingOverAFifoReplacesIt)
+// Saving a settings file never waits on a FIFO put in its place, nor
+// replaces it: only regular files are written.
+TEST(HostileFiles, SavingOverAFifoLeavesIt)
 {
     ScratchDirectory scratch;
     ASSERT_EQ(mkfifo("Layout.xml", 0600), 0);
     ScoreLayout layout;
     layout.SetLineSpace(55);
-    ASSERT_TRUE(layout.Save());
+    EXPECT_FALSE(layout.Save());
     struct stat info {};
-    ASSERT_EQ(stat("Layout.xml", &info), 0);
-    EXPECT_TRUE(S_ISREG(info.st_mode));
-    ScoreLayout reread;
-    EXPECT_TRUE(reread.Load());
-    EXPECT_EQ(reread.GetLineSpace(), 55);
+    ASSERT_EQ(lstat("Layout.xml", &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode));
 }
 
 // The same tricks without their payload are ordinary files, read as such.

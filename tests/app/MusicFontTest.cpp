@@ -577,11 +577,11 @@ TEST_F(MusicFontFile, FirstStartMeasuresAndWritesTheFile)
 TEST_F(MusicFontFile, LaterStartsReadTheFile)
 {
     CatalogueDirectory dir(OurCatalogue);
-    WriteAll(MusicFont::FileName, MetricsXml("Orvane Music", CharacterXml("207", 999, 7)));
+    WriteAll(MusicFont::FileName, MetricsXml("Orvane Music", CharacterXml("207", 299, 7)));
     const std::string before = ReadAll(MusicFont::FileName);
     MusicFont font;
     ASSERT_TRUE(font.LoadOrRebuild());
-    EXPECT_EQ(font.GetBoundingBoxDifference(207), (BoundingBoxDifference{999, 7, 0, 0}));
+    EXPECT_EQ(font.GetBoundingBoxDifference(207), (BoundingBoxDifference{299, 7, 0, 0}));
     EXPECT_EQ(font.GetBoundingBoxDifference(35), BoundingBoxDifference()) << "nothing was measured";
     EXPECT_EQ(ReadAll(MusicFont::FileName), before) << "the file is not rewritten";
 }
@@ -603,7 +603,8 @@ TEST_F(MusicFontFile, AnotherFontOrAWrongRootRebuilds)
         if (file == wrongRoot)
             {
             ASSERT_EQ(recorder.GetShown().size(), 1u);
-            EXPECT_EQ(recorder.GetShown()[0].message, "metrics");
+            EXPECT_EQ(recorder.GetShown()[0].message,
+                      "FontBoundingBox.xml holds <metrics>, not <font-boundingbox-difference>: its settings are not used.");
             EXPECT_EQ(recorder.GetShown()[0].caption, "MusicFont");
             EXPECT_EQ(recorder.GetShown()[0].style, wxOK);
         }
@@ -736,7 +737,9 @@ INSTANTIATE_TEST_SUITE_P(
         ReaderCase{"NotANumberLeavesTheField", CharacterXml("40", 3, 4) + Values("40", "12a", "x"), 40, {3, 4, 0, 0}},
         ReaderCase{"BlanksAreNotNumbers", Values("40", " 5", "5 "), 40, {0, 0, 0, 0}},
         ReaderCase{"HexIsNotDecimal", Values("40", "0x10", "1e3"), 40, {0, 0, 0, 0}},
-        ReaderCase{"OverflowIsNotANumber", Values("40", "2147483648", "-2147483648"), 40, {0, INT32_MIN, 0, 0}},
+        ReaderCase{"BeyondTheBitmapIsRefused", Values("40", "2147483648", "-2147483648") + Values("40", "301", "-301"),
+                   40, {0, 0, 0, 0}},
+        ReaderCase{"BitmapEdgesAccepted", Values("40", "300", "-300"), 40, {300, -300, 0, 0}},
         ReaderCase{"SignsAccepted", Values("40", "-3", "+4"), 40, {-3, 4, 0, 0}},
         ReaderCase{"MissingIdGoesToThePreviousCharacter",
                    CharacterXml("40", 3, 4) + "<character><boundingbox-difference><up>8</up>"

@@ -4,6 +4,7 @@
 # for an input it cannot read and for a file it cannot write.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
+root=$PWD
 exe=$PWD/build/run/orvane-render
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
@@ -15,7 +16,7 @@ cd "$tmp"
 fail() { echo "FAIL: orvane-render: $1"; exit 1; }
 
 env -u DISPLAY "$exe" in.xml out.png >list.txt 2>err.txt || fail "PNG run failed: $(cat err.txt)"
-[ -s PageSetup.xml ] || fail "PageSetup.xml not created"
+[ -e PageSetup.xml ] || [ -e Layout.xml ] && fail "settings were written into the working directory"
 while read -r name; do
   [ -s "$name" ] || fail "$name listed but not written"
   file "$name" | grep -q "PNG image data" || fail "$name is not a PNG"
@@ -111,6 +112,75 @@ env -u DISPLAY "$exe" $'sc\xffore.xml' $'sc\xffore.svg' >list.txt 2>err.txt ||
 [ -s $'sc\xffore.svg' ] && grep -qxF 'sc\xFFore.svg' list.txt || fail "a non-UTF-8 name not written: $(cat list.txt)"
 "$convert" $'sc\xffore.xml' $'sc\xffore-out.xml' 2>err.txt || fail "orvane-convert, a non-UTF-8 name: $(cat err.txt)"
 [ -s $'sc\xffore-out.xml' ] || fail "orvane-convert did not write the non-UTF-8 name"
+# With a display the toolkit is up, yet no modal box of its own waits for
+# a click: the non-UTF-8 name is read and written, then the tool exits.
+status=0; timeout 60 "$root/scripts/with-display.sh" "$exe" $'sc\xffore.xml' $'sc\xffore-2.svg' >/dev/null 2>err.txt ||
+  status=$?
+[ "$status" = 0 ] && [ -s $'sc\xffore-2.svg' ] || fail "a non-UTF-8 name with a display: status $status, $(cat err.txt)"
 status=0; env -u DISPLAY "$exe" $'gone\xff.xml' out.png >/dev/null 2>err.txt || status=$?
 [ "$status" = 3 ] && grep -qF 'gone\xFF.xml' err.txt || fail "a missing non-UTF-8 name: status $status, $(cat err.txt)"
+
+# Only a regular file or a new name is written: a FIFO, a device or a link
+# to one under the output's name is refused by both tools and stays.
+mkfifo pipe.png pipe.xml
+ln -s /dev/null null.pdf
+ln -s /dev/null null.xml
+for target in pipe.png null.pdf; do
+  status=0; env -u DISPLAY timeout 60 "$exe" in.xml $target >/dev/null 2>err.txt || status=$?
+  [ "$status" = 2 ] && grep -q "cannot write $target: .*not a regular file" err.txt ||
+    fail "$target as output: status $status, $(cat err.txt)"
+done
+for target in pipe.xml null.xml; do
+  status=0; timeout 60 "$convert" in.xml $target >/dev/null 2>err.txt || status=$?
+  [ "$status" != 0 ] && grep -q "not a regular file" err.txt ||
+    fail "orvane-convert to $target: status $status, $(cat err.txt)"
+done
+[ -p pipe.png ] && [ -p pipe.xml ] && [ -L null.pdf ] && [ -L null.xml ] || fail "a FIFO or link was replaced"
+# A legal name of 250 characters is written (its temporary name stays
+# within the file system's limit).
+long=$(printf 'n%.0s' $(seq 246)).svg
+env -u DISPLAY "$exe" in.xml "$long" >/dev/null 2>err.txt || fail "a 250-character name: $(cat err.txt)"
+[ -s "$long" ] || fail "the 250-character name was not written"
+
+# PNG pages are written all or none, and numbered pages an earlier, longer
+# render left are removed. A score of three pages: 60 measures.
+{
+  echo '<?xml version="1.0"?><score-partwise><part-list><score-part id="P1"/></part-list><part id="P1">'
+  for i in $(seq 60); do
+    echo "<measure number=\"$i\"><attributes><divisions>1</divisions></attributes><note><pitch><step>C</step><octave>5</octave></pitch><duration>4</duration><type>whole</type></note></measure>"
+  done
+  echo '</part></score-partwise>'
+} >long.xml
+mkdir pages && mkdir pages/p-2.png
+printf 'old page' >pages/p-1.png
+status=0; env -u DISPLAY "$exe" long.xml pages/p.png >/dev/null 2>err.txt || status=$?
+[ "$status" = 2 ] && grep -q "cannot write pages/p-2.png: is a directory" err.txt || fail "page 2 in the way: $(cat err.txt)"
+[ "$(cat pages/p-1.png)" = "old page" ] || fail "page 1 was replaced although page 2 failed"
+ls -a pages | grep -q '^\.p-' && fail "temporary pages left: $(ls -a pages)"
+rmdir pages/p-2.png
+for i in $(seq 1 9); do printf 'stale' >pages/p-$i.png; done
+env -u DISPLAY "$exe" long.xml pages/p.png >list.txt 2>err.txt || fail "a long score: $(cat err.txt)"
+pages=$(wc -l <list.txt)
+[ "$pages" -ge 2 ] || fail "the long score has one page"
+for i in $(seq 1 "$pages"); do file pages/p-$i.png | grep -q "PNG image data" || fail "p-$i.png not written"; done
+[ -e pages/p-$((pages + 1)).png ] && fail "a stale page was kept: $(ls pages)"
+grep -q "removed pages/p-9.png, left from an earlier render" err.txt || fail "stale pages not reported: $(cat err.txt)"
+# A page of more pixels than a picture may have is refused with its size.
+mkdir huge && cp Language.idm huge/ && [ -e OrvaneMusic.ttf ] && cp OrvaneMusic.ttf huge/
+printf '<?xml version="1.0"?><page-settings><standard-size>256</standard-size><page-size><horizontal>5000</horizontal><vertical>5000</vertical></page-size></page-settings>' >huge/PageSetup.xml
+status=0; (cd huge && env -u DISPLAY "$exe" ../in.xml big.png >/dev/null 2>../err.txt) || status=$?
+[ "$status" = 2 ] && grep -q "page 1 would be 29528 x 29528 pixels" err.txt || fail "a huge page: status $status, $(cat err.txt)"
+[ -e huge/big.png ] && fail "a huge page was written"
+(cd huge && env -u DISPLAY "$exe" ../in.xml big.pdf >/dev/null 2>../err.txt) || fail "a huge page as PDF: $(cat err.txt)"
+pdfinfo huge/big.pdf | grep -q "Page size: *14173.2 x 14173.2 pts" || fail "the PDF is not on the pages' paper: $(pdfinfo huge/big.pdf)"
+# Run from a folder holding nothing of the program's, both tools find the
+# catalogue and font beside themselves, speak in words and write no settings
+# there.
+mkdir bare && cp in.xml bare/
+status=0; (cd bare && env -u DISPLAY "$exe" --part 9 in.xml p.png >/dev/null 2>../err.txt) || status=$?
+[ "$status" = 3 ] && grep -q "holds 3 parts; there is no part 9" err.txt || fail "from a bare folder: $(cat err.txt)"
+(cd bare && env -u DISPLAY "$exe" in.xml p.png >/dev/null 2>../err.txt) || fail "render from a bare folder: $(cat err.txt)"
+status=0; (cd bare && "$convert" --part 9 in.xml out.xml 2>../err.txt) || status=$?
+grep -q "holds 3 parts; there is no part 9" err.txt || fail "convert from a bare folder: $(cat err.txt)"
+[ -z "$(ls bare | grep -v '^in.xml$\|^p.png$')" ] || fail "files left in the bare folder: $(ls bare)"
 echo "ok: orvane-render reads MusicXML and writes PNG pages, SVG and PDF without a display; failed writes keep the old files"

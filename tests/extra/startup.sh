@@ -1,34 +1,53 @@
 #!/usr/bin/env bash
-# Starts the editor in odd working directories (no catalogue, a binary
-# catalogue, a huge one) and checks that it comes up and keeps running; then,
-# under a window manager (openbox), that start-up and restoring the window
+# Starts the editor in odd working directories (no catalogue, and catalogues
+# that are empty, binary, huge, a FIFO, a folder, headers only, values
+# starting with NUL) under a window manager, and checks that it comes up,
+# keeps running and hits no toolkit assertion (the editor says each on
+# stderr); then, under openbox, that start-up and restoring the window
 # from maximised print no GTK warning and restore a usable window centred.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 exe=$PWD/build/run/orvane
 check() {
   local dir=$1 label=$2
-  ( cd "$dir" && "$exe" >/dev/null 2>&1 & echo $! > "$dir/pid"; wait ) &
+  ( cd "$dir" && "$exe" >/dev/null 2>"$dir/stderr" & echo $! > "$dir/pid"; wait ) &
   sleep 3
   local pid; pid=$(cat "$dir/pid")
   if ! kill -0 "$pid" 2>/dev/null; then
     echo "FAIL: the editor did not stay up ($label)"; exit 1
   fi
   kill "$pid"; wait 2>/dev/null || true
-  echo "ok: editor starts ($label)"
+  if grep -q "toolkit assertion" "$dir/stderr"; then
+    echo "FAIL: toolkit assertions at start-up ($label):"; sed 's/^/  /' "$dir/stderr"; exit 1
+  fi
+  echo "ok: editor starts without toolkit assertions ($label)"
 }
 run_all() {
   local tmp; tmp=$(mktemp -d)
-  mkdir "$tmp/empty" "$tmp/binary" "$tmp/huge"
+  mkdir "$tmp/empty" "$tmp/binary" "$tmp/huge" "$tmp/zero" "$tmp/fifo" "$tmp/folder" "$tmp/headers" "$tmp/nul"
   head -c 65536 /dev/urandom > "$tmp/binary/Language.idm"
   head -c 3000000 /dev/zero | tr '\0' '[' > "$tmp/huge/Language.idm"
+  : > "$tmp/zero/Language.idm"
+  mkfifo "$tmp/fifo/Language.idm"
+  mkdir "$tmp/folder/Language.idm"
+  grep '^\[' resources/Language.idm > "$tmp/headers/Language.idm"
+  sed 's/=/=\\0/' resources/Language.idm > "$tmp/nul/Language.idm"
   check "$tmp/empty" "no catalogue"
   check "$tmp/binary" "binary catalogue"
   check "$tmp/huge" "huge catalogue"
+  check "$tmp/zero" "empty catalogue"
+  check "$tmp/fifo" "catalogue a FIFO"
+  check "$tmp/folder" "catalogue a folder"
+  check "$tmp/headers" "catalogue of headers only"
+  check "$tmp/nul" "catalogue values starting with NUL"
   rm -rf "$tmp"
 }
 export -f check run_all; export exe
-scripts/with-display.sh bash -c run_all
+if ! xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window; then
+  WITH_DISPLAY_WM=1 DISPLAY= scripts/with-display.sh bash -c run_all
+else
+  scripts/with-display.sh bash -c run_all
+fi
 
 # Under openbox: the window opens maximised without a Gtk-CRITICAL or
 # Gtk-WARNING on stderr; a double click on its title bar restores it to

@@ -8,6 +8,7 @@
 
 #include "model/SignaturesInForce.h"
 #include "model/ElementRelease.h"
+#include "model/MeasureAccidentals.h"
 #include "model/PitchRules.h"
 #include "model/ScoreCodes.h"
 #include "model/StaffScoreElement.h"
@@ -73,6 +74,28 @@ TEST_F(ComputeAlterTest, EarlierAccidentalsDecideAndOnlyAtTheSameOctave)
     EXPECT_EQ(lastC5->GetAlter(), -2) << "a later accidental replaces the earlier one";
     EXPECT_EQ(FindPrecedingAccidental(laterF5, measure), naturalF5->GetAccident());
     EXPECT_EQ(FindPrecedingAccidental(naturalF5, measure), nullptr);
+}
+
+// The one-walk table answers as the search from the measure's start does,
+// for every note, in chords and triplets and at other octaves.
+TEST_F(ComputeAlterTest, MeasureAccidentalsAgreeWithTheSearch)
+{
+    std::vector<NoteScoreElement*> notes;
+    const auto note = [&notes](char step, int octave, int accident = NO_ACCIDENT) {
+        notes.push_back(MakeNote(step, octave, accident));
+        return notes.back();
+    };
+    NoteScoreElement* g4 = note('G', 4, ACCIDENTAL_SHARP);
+    auto* chord = Holding<ChordScoreElement>({note('G', 4), note('G', 4, ACCIDENTAL_FLAT), note('G', 5)});
+    auto* innerChord = Holding<ChordScoreElement>({note('G', 4), note('A', 4, ACCIDENTAL_NATURAL)});
+    auto* triplet = Holding<TupletScoreElement>({note('A', 4), innerChord, note('G', 4, ACCIDENTAL_SHARP)});
+    MeasureScoreElement* measure = AddMeasure({g4, chord, triplet, note('G', 4), note('A', 4), note('G', 5)});
+    const MeasureAccidentals table(measure);
+    for (const NoteScoreElement* each : notes)
+        EXPECT_EQ(table.Before(each), FindPrecedingAccidental(each, measure)) << each->GetStep() << each->GetOctave();
+    NoteScoreElement* elsewhere = MakeNote('G', 4);
+    EXPECT_EQ(table.Before(elsewhere), nullptr) << "a note elsewhere";
+    DestroyDetached(elsewhere);
 }
 
 TEST_F(ComputeAlterTest, AccidentalsInChordsAndTripletsCountInReadingOrder)

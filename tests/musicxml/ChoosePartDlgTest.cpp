@@ -6,12 +6,14 @@
 #include <wx/app.h>
 #include <wx/button.h>
 #include <wx/choice.h>
+#include <wx/srchctrl.h>
 #include <wx/stattext.h>
 
 #include "ImportTestSupport.h"
 #include "app/LanguageManager.h"
 #include "musicxml/ChoosePartDlg.h"
 #include "musicxml/PartChooser.h"
+#include "musicxml/PartList.h"
 
 namespace {
 
@@ -83,6 +85,42 @@ TEST_F(ChoosePart, OkEndsWithTheChoice)
     });
     EXPECT_EQ(result, wxID_OK);
     EXPECT_EQ(dialog.GetSelectedPart(), 3);
+}
+
+// Thousands of choices (a file of many parts or staves) come in a list that
+// fills at once, narrowed by what is typed in the search field; OK takes
+// the choice's place among all of them.
+TEST_F(ChoosePart, ManyChoicesComeInASearchableList)
+{
+    ChoosePartDlg dialog(nullptr, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE);
+    std::vector<wxString> labels;
+    for (int i = 1; i <= 5000; ++i)
+        labels.push_back(wxString::Format("%d: Violin %d", i, i));
+    dialog.SetPartLabels(labels);
+    PartList* list = dialog.GetPartList();
+    ASSERT_NE(list, nullptr);
+    ASSERT_NE(dialog.GetPartSearch(), nullptr);
+    EXPECT_FALSE(dialog.GetPartCombo()->IsShown());
+    EXPECT_EQ(list->GetItemCount(), 5000);
+    EXPECT_EQ(dialog.GetSelectedPart(), 1);
+
+    const int result = RunModal(dialog, [&] {
+        dialog.GetPartSearch()->SetValue("violin 4321");
+        ClickOk(dialog);
+    });
+    EXPECT_EQ(result, wxID_OK);
+    EXPECT_EQ(list->GetItemCount(), 1);
+    EXPECT_EQ(dialog.GetSelectedPart(), 4321);
+
+    // Nothing found: nothing to choose, OK is off.
+    dialog.GetPartSearch()->SetValue("viola");
+    EXPECT_EQ(list->GetItemCount(), 0);
+    EXPECT_EQ(dialog.GetSelectedPart(), 0);
+    EXPECT_FALSE(dialog.FindWindow(wxID_OK)->IsEnabled());
+    dialog.GetPartSearch()->SetValue("");
+    list->SelectRow(2999);
+    EXPECT_EQ(dialog.GetSelectedPart(), 3000);
+    EXPECT_TRUE(dialog.FindWindow(wxID_OK)->IsEnabled());
 }
 
 // Escape, the Cancel button and the close box all cancel.

@@ -178,9 +178,9 @@ std::vector<BadCase> BadCases()
         {"MxlNoContainer", ZipOf({{"score.xml", Score("")}}), ImportFailure::NotMxl, nullptr, 0},
         {"MxlContainerWithEntities",
          ZipOf({{"META-INF/container.xml", Laughs("<container/>")}, {"score.xml", Score("")}}),
-         ImportFailure::NotMxl, nullptr, 0},
+         ImportFailure::MxlBadContainer, nullptr, 0},
         {"MxlTruncated", MxlOf(Score("")).substr(0, 60), ImportFailure::MxlDamaged, nullptr, 0},
-        {"MxlBadScore", MxlOf(Score("<note><rest></note>")), ImportFailure::NotXml, "mismatched tag", 5},
+        {"MxlBadScore", MxlOf(Score("<note><rest></note>")), ImportFailure::MxlEntryNotXml, "score.xml", 5},
     };
 }
 

@@ -85,9 +85,8 @@ INSTANTIATE_TEST_SUITE_P(
         ReaderCase{"CommentBeforeText", File("<margin><upper><!-- mm -->20</upper></margin>"),
                    {3, 210, 297, 20, 10, 10, 10}},
         ReaderCase{"UnknownElementsIgnored", File("<line-space>5</line-space><colour>red</colour>"), kDefaults},
-        ReaderCase{"AbsurdNumbersStored", File(kPageSize100x200 + "<page-size><horizontal>0</horizontal><vertical>"
-                                                                  "10000</vertical></page-size>"),
-                   {3, 0, 10000, 10, 10, 10, 10}},
+        ReaderCase{"PaperLimitsAreKept", File("<page-size><horizontal>50</horizontal><vertical>5000</vertical></page-size>"),
+                   {3, 50, 5000, 10, 10, 10, 10}},
         ReaderCase{"NumbersBeyondIntKeepValue",
                    File("<standard-size>21474836476</standard-size><margin><upper>-2147483649</upper></margin>"),
                    kDefaults},
@@ -178,7 +177,7 @@ TEST_F(PageSetupTest, WrongRootIsReportedAndChangesNothing)
     EXPECT_TRUE(setup.Load());
     ExpectValues(Read(setup), kDefaults);
     ASSERT_EQ(boxes.GetShown().size(), 1u);
-    EXPECT_EQ(boxes.GetShown()[0].message, "layout");
+    EXPECT_EQ(boxes.GetShown()[0].message, "PageSetup.xml holds <layout>, not <page-settings>: its settings are not used.");
     EXPECT_EQ(boxes.GetShown()[0].caption, "PageSetup");
     EXPECT_EQ(boxes.GetShown()[0].style, wxOK);
     EXPECT_EQ(setup.GetPageSetupData()->GetMarginTopLeft(), wxPoint(10, 10));

@@ -122,7 +122,7 @@ TEST_F(ScoreLayoutTest, WrongRootKeepsValuesAndIsShownOnlyWhenAsked)
 
     EXPECT_TRUE(layout.Load(true)); // as the layout command does
     ASSERT_EQ(boxes.GetShown().size(), 1u);
-    EXPECT_EQ(boxes.GetShown()[0].message, "page-settings");
+    EXPECT_EQ(boxes.GetShown()[0].message, "Layout.xml holds <page-settings>, not <layout>: its settings are not used.");
     EXPECT_EQ(boxes.GetShown()[0].caption, "ScoreLayout");
     EXPECT_EQ(layout.GetLineSpace(), 50);
 }

@@ -62,13 +62,16 @@ INSTANTIATE_TEST_SUITE_P(
         GeometryCase{"A4", PaperFile("210", "297", "10", "10", "10", "10"), {50, 50, 2100, 2970}, {150, 150, 1900, 2770}},
         GeometryCase{"Margins", PaperFile("210", "297", "20", "30", "15", "25"), {50, 50, 2100, 2970},
                      {200, 250, 1700, 2470}},
-        // Paper of 0 mm becomes 50 mm; the margins keep 30 mm of content.
-        GeometryCase{"ZeroPaper", PaperFile("0", "0", "10", "10", "10", "10"), {50, 50, 500, 500}, {150, 150, 300, 300}},
-        GeometryCase{"HugePaper", PaperFile("10000", "10000", "10", "10", "10", "10"), {50, 50, 50000, 50000},
-                     {150, 150, 49800, 49800}},
-        // A height beyond int keeps the height it had (A4).
-        GeometryCase{"Overflowing", PaperFile("2147483647", "4294967295", "10", "10", "10", "10"), {50, 50, 50000, 2970},
-                     {150, 150, 49800, 2770}},
+        // Paper outside 50 to 5000 mm, or beyond int, is refused: the paper
+        // stays A4.
+        GeometryCase{"ZeroPaper", PaperFile("0", "0", "10", "10", "10", "10"), {50, 50, 2100, 2970},
+                     {150, 150, 1900, 2770}},
+        GeometryCase{"HugePaper", PaperFile("10000", "10000", "10", "10", "10", "10"), {50, 50, 2100, 2970},
+                     {150, 150, 1900, 2770}},
+        GeometryCase{"Overflowing", PaperFile("2147483647", "4294967295", "10", "10", "10", "10"), {50, 50, 2100, 2970},
+                     {150, 150, 1900, 2770}},
+        GeometryCase{"PaperLimits", PaperFile("50", "5000", "10", "10", "10", "10"), {50, 50, 500, 50000},
+                     {150, 150, 300, 49800}},
         GeometryCase{"NegativeMargins", PaperFile("210", "297", "-5", "-1", "-10", "-2147483647"), {50, 50, 2100, 2970},
                      {50, 50, 2100, 2970}},
         // Margins wider than the paper shrink in proportion to leave 10 mm.

@@ -422,7 +422,7 @@ TEST_F(PrintCommandsTest, LayoutDialogReportsAWrongFileThenSavesItsValues)
     });
     Command(CommandId::Layout);
     ASSERT_EQ(messages.GetShown().size(), 1u);
-    EXPECT_EQ(messages.GetShown()[0].message, "spacing");
+    EXPECT_EQ(messages.GetShown()[0].message, "Layout.xml holds <spacing>, not <layout>: its settings are not used.");
     EXPECT_EQ(messages.GetShown()[0].caption, "ScoreLayout");
     EXPECT_EQ(layout->GetLineSpace(), 50);
     EXPECT_EQ(layout->GetMeasuresPerLine(), 2);
