@@ -17,6 +17,7 @@
 #include "model/StaffScoreElement.h"
 #include "model/Traversal.h"
 #include "model/TupletScoreElement.h"
+#include "render/MeasureFillMark.h"
 #include "render/ScoreDocument.h"
 #include "render/ScoreLayout.h"
 #include "render/ScorePage.h"
@@ -219,6 +220,8 @@ void ScoreRenderer::VisitMeasure(MeasureScoreElement* measure)
         clefEnd, m_pass.measureWidth - (clefEnd - m_pass.measureX), m_pass.staffTop, lineSpace));
 
     VisitChildren(measure);
+    if (m_pass.screen)
+        DrawMeasureFillMark(m_painter, measure, m_pass.measureX + m_pass.measureWidth, m_pass.staffTop);
 
     ++m_pass.measureIndex;
     m_pass.staffStart = false;

@@ -6,6 +6,7 @@
 #include <wx/cmdproc.h>
 #include <wx/dcclient.h>
 #include <wx/docview.h>
+#include <wx/statusbr.h>
 
 #include "edit/OrvaneCommand.h"
 #include "model/ClefScoreElement.h"
@@ -19,6 +20,7 @@
 #include "model/TieScoreElement.h"
 #include "model/TupletScoreElement.h"
 #include "ui/CommandIds.h"
+#include "ui/MeasureFillNotice.h"
 #include "ui/OrvaneCanvas.h"
 #include "ui/OrvaneFrame.h"
 #include "ui/OrvaneView.h"
@@ -187,10 +189,27 @@ void OrvaneCanvas::OnLeftDown(wxMouseEvent& event)
     Refresh();
 }
 
+void OrvaneCanvas::NoticeMeasureFill(OrvaneFrame* frame, wxMouseEvent& event)
+{
+    // Said while the pointer is over a measure that is too long or too
+    // short; the line goes when the pointer leaves it (and only a line
+    // this put there).
+    wxClientDC dc(this);
+    PrepareZoomedDC(dc);
+    const wxString notice = MeasureFillNoticeAt(event.GetLogicalPosition(dc));
+    if (notice == m_fillNotice)
+        return;
+    if (!notice.empty() || (frame->GetStatusBar() && frame->GetStatusBar()->GetStatusText() == m_fillNotice))
+        frame->SetStatusText(notice);
+    m_fillNotice = notice;
+}
+
 void OrvaneCanvas::OnMotion(wxMouseEvent& event)
 {
     event.Skip();
-    const OrvaneFrame* frame = GetFrame();
+    OrvaneFrame* frame = GetFrame();
+    if (DocumentOf(m_view) && frame && !event.Dragging())
+        NoticeMeasureFill(frame, event);
     if (!DocumentOf(m_view) || !frame || event.MiddleIsDown() || event.RightIsDown() || !event.Dragging())
         return;
     const bool selecting = frame->GetEditMode() == CommandId::SelectionMode;

@@ -126,6 +126,9 @@ private:
     // Sets how many pages stand side by side and the shift for the window;
     // true when either changed (what was painted has moved).
     bool PlacePages();
+    // Puts the line about a measure too long or too short under the
+    // pointer in the status bar, or takes it away (ui/CanvasGestures.cpp).
+    void NoticeMeasureFill(OrvaneFrame* frame, wxMouseEvent& event);
     // Connects the gesture handlers (ui/CanvasGestures.cpp).
     void BindGestures();
     // Submits the command to the view's document (none without one).
@@ -147,6 +150,7 @@ private:
     CanvasBackBuffer m_backBuffer; // the visible area as last painted
     std::deque<Submission> m_submissions; // the last few, newest last
     size_t m_submissionCount = 0;
+    wxString m_fillNotice; // the status line the pointer's measure gave
 
     wxDECLARE_CLASS(OrvaneCanvas);
     wxDECLARE_EVENT_TABLE();

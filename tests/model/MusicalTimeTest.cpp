@@ -8,6 +8,7 @@
 
 #include "model/DotScoreElement.h"
 #include "model/ElementRelease.h"
+#include "model/MeasureFullness.h"
 #include "model/MeterScoreElement.h"
 #include "model/MusicalTime.h"
 #include "model/RestScoreElement.h"
@@ -314,6 +315,48 @@ TEST_F(MeasureTime, InsertAtTimeGoesBetweenTheElementsAroundTheOnset)
     EXPECT_EQ(measure->IndexOf(b), 0);
     EXPECT_EQ(measure->GetChildCount(), 5);
     EXPECT_EQ(meter->GetParent(), measure);
+}
+
+// Which measures the editor marks as holding more or less music than their
+// time signature gives (it never refuses them).
+TEST_F(MeasureTime, MeasuresLongerOrShorterThanTheirTimeSignatureAreTold)
+{
+    auto rest = [] {
+        RestScoreElement* r = Rest(DURATION_WHOLE);
+        r->SetMeasureRest(true);
+        return r;
+    };
+    MeasureScoreElement* empty = AddMeasure({Meter(3, 4)});
+    MeasureScoreElement* full = AddMeasure({Note(DURATION_HALF, 1)});
+    MeasureScoreElement* triplets =
+        AddMeasure({Tuplet(3, 2, {Note(DURATION_QUARTER), Note(DURATION_QUARTER), Note(DURATION_QUARTER)}),
+                    Note(DURATION_QUARTER)});
+    MeasureScoreElement* shortOne = AddMeasure({Note(DURATION_HALF)});
+    MeasureScoreElement* over = AddMeasure({Note(DURATION_HALF), Note(DURATION_HALF)});
+    MeasureScoreElement* pickup = AddMeasure({Note(DURATION_QUARTER)});
+    pickup->SetImplicit(true);
+    MeasureScoreElement* measureRest = AddMeasure({rest()});
+    const struct {
+        MeasureScoreElement* measure;
+        Fullness fullness;
+        Fraction held;
+    } cases[] = {
+        {empty, Fullness::Empty, Fraction()},
+        {full, Fullness::Full, Fraction::Of(3, 4)},
+        {triplets, Fullness::Full, Fraction::Of(3, 4)}, // three quarters in the time of two, and one
+        {shortOne, Fullness::Short, Fraction::Of(1, 2)},
+        {over, Fullness::Over, Fraction::Whole(1)},
+        {pickup, Fullness::Full, Fraction::Of(1, 4)}, // a pickup may be short
+        {measureRest, Fullness::Full, Fraction::Of(3, 4)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(m_staff->IndexOf(c.measure));
+        const MeasureFill fill = FillOf(c.measure);
+        EXPECT_EQ(fill.expected, Fraction::Of(3, 4));
+        EXPECT_EQ(fill.beatType, 4);
+        EXPECT_EQ(fill.fullness, c.fullness);
+        EXPECT_EQ(fill.held, c.held);
+    }
 }
 
 } // namespace
