@@ -103,12 +103,3 @@ void ScoreWrite::VisitMeasure(MeasureScoreElement* e)
     m_element->Accept(*this);
 }
 
-void ScoreWrite::VisitTie(TieScoreElement* /*e*/)
-{
-    // A tie only arrives as the marker of a rectangle write (VisitMeasure).
-}
-
-void ScoreWrite::VisitChord(ChordScoreElement* /*e*/)
-{
-    // No tool writes a chord: chords grow from notes written onto notes.
-}

@@ -33,12 +33,13 @@ public:
 
     void VisitStaff(StaffScoreElement* e) override;
     void VisitTuplet(TupletScoreElement* e) override;
-    void VisitTie(TieScoreElement* e) override;
+    // A tie only arrives as the marker of a rectangle write (VisitMeasure),
+    // and no tool writes a chord (chords grow from notes written onto
+    // notes): neither has an operation of its own here.
     void VisitRest(RestScoreElement* e) override;
     void VisitNote(NoteScoreElement* e) override;
     void VisitNoteAccident(NoteAccidentScoreElement* e) override;
     void VisitDot(DotScoreElement* e) override;
-    void VisitChord(ChordScoreElement* e) override;
     void VisitMeter(MeterScoreElement* e) override;
     void VisitMeasure(MeasureScoreElement* e) override;
     void VisitKey(KeyScoreElement* e) override;
