@@ -391,6 +391,7 @@ TEST_F(EndToEnd, UndoAndRedoWithTheKeyboard)
     const std::string written = TreeDump::Score();
     ASSERT_NE(Music<NoteScoreElement>(2, 0), nullptr);
     EXPECT_TRUE(document->IsModified());
+    EXPECT_TRUE(frame->GetTitle().StartsWith("*")) << frame->GetTitle();
     EXPECT_EQ(wxWindow::FindFocus(), canvas);
 
     auto typeUntil = [this](int key, int modifiers, const std::function<bool()>& done) {
@@ -401,11 +402,13 @@ TEST_F(EndToEnd, UndoAndRedoWithTheKeyboard)
         ASSERT_TRUE(typeUntil('z', wxMOD_CONTROL, [left] { return Music<ScoreElement>(left, 0) == nullptr; })) << left;
     EXPECT_EQ(TreeDump::Score(), empty);
     EXPECT_FALSE(document->IsModified());
+    EXPECT_FALSE(frame->GetTitle().StartsWith("*")) << frame->GetTitle();
     for (int next = 0; next < 3; ++next)
         ASSERT_TRUE(typeUntil('z', wxMOD_CONTROL | wxMOD_SHIFT, [next] { return Music<ScoreElement>(next, 0) != nullptr; }))
             << next;
     EXPECT_EQ(TreeDump::Score(), written);
     EXPECT_TRUE(document->IsModified());
+    EXPECT_TRUE(frame->GetTitle().StartsWith("*")) << frame->GetTitle();
 
     ASSERT_TRUE(typeUntil('z', wxMOD_CONTROL, [] { return Music<ScoreElement>(2, 0) == nullptr; }));
     ASSERT_TRUE(typeUntil('y', wxMOD_CONTROL, [] { return Music<ScoreElement>(2, 0) != nullptr; }));
