@@ -21,8 +21,8 @@ void DrawMeasureFillMark(ScorePainter& painter, const MeasureScoreElement* measu
     const int y = staffTop - kRaise;
     const ScorePainter::Ink pen = painter.GetPenInk();
     const ScorePainter::Ink brush = painter.GetBrushInk();
-    painter.SetPenInk(ScorePainter::Ink::Red);
-    painter.SetBrushInk(ScorePainter::Ink::Red);
+    painter.SetPenInk(ScorePainter::Ink::Warning);
+    painter.SetBrushInk(ScorePainter::Ink::Warning);
     painter.DrawRectangle(wxRect(x - kArm, y - kStroke / 2, 2 * kArm + 1, kStroke));
     if (fullness == Fullness::Over)
         painter.DrawRectangle(wxRect(x - kStroke / 2, y - kArm, kStroke, 2 * kArm + 1));

@@ -1,5 +1,5 @@
 // The mark over a measure whose music is longer or shorter than its time
-// signature gives: a small red plus (too long) or minus (too short) above
+// signature gives: a small orange plus (too long) or minus (too short) above
 // the staff at the measure's right end, on the screen only.
 #pragma once
 

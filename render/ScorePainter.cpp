@@ -20,7 +20,7 @@ ScorePainter::ScorePainter()
     // Made here rather than taken from the toolkit's pen and brush lists,
     // which exist only once the GUI is up (a renderer may draw on an image
     // without it).
-    for (Ink ink : {Ink::Black, Ink::Red}) {
+    for (Ink ink : {Ink::Black, Ink::Red, Ink::Warning}) {
         m_pens[static_cast<int>(ink)] = wxPen(ColourOf(ink), 1, wxPENSTYLE_SOLID);
         m_brushes[static_cast<int>(ink)] = wxBrush(ColourOf(ink), wxBRUSHSTYLE_SOLID);
     }

@@ -19,10 +19,16 @@ class wxGraphicsContext;
 
 class ScorePainter {
 public:
-    // The two colours of the score: black, and red for the selection on
-    // the screen (the toolkit's stock colours).
-    enum class Ink { Black, Red };
-    static const wxColour& ColourOf(Ink ink) { return ink == Ink::Red ? *wxRED : *wxBLACK; }
+    // The colours of the score: black, red for the selection on the screen
+    // (the toolkit's stock colours), and orange for the editor's warnings
+    // over the music (on the screen only, never a part of the score).
+    enum class Ink { Black, Red, Warning };
+    static constexpr int kInkCount = 3;
+    static const wxColour& ColourOf(Ink ink)
+    {
+        static const wxColour warning(230, 110, 0);
+        return ink == Ink::Red ? *wxRED : ink == Ink::Warning ? warning : *wxBLACK;
+    }
 
     ScorePainter();
 
@@ -91,8 +97,8 @@ private:
     std::vector<Stroke>* m_strokes = nullptr;
 
     // Solid, 1 unit wide; indexed by ink.
-    wxPen m_pens[2];
-    wxBrush m_brushes[2];
+    wxPen m_pens[kInkCount];
+    wxBrush m_brushes[kInkCount];
     Ink m_textInk = Ink::Black;
     Ink m_penInk = Ink::Black;
     Ink m_brushInk = Ink::Black;

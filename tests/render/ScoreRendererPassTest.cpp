@@ -244,6 +244,9 @@ TEST_F(ScoreRendererPassTest, SelectionIsRedOnTheScreenOnly)
     const wxPoint head = BoxOf(selected).GetTopLeft();
     int red = 0;
     for (const Stroke& stroke : strokes) {
+        // A short or long measure's warning mark is not music.
+        if (stroke.ink == ScorePainter::Ink::Warning)
+            continue;
         const bool ofSelected = stroke.kind == Stroke::Glyph &&
                                 (stroke.code == MusicGlyphs::BlackNotehead || stroke.code == MusicGlyphs::Stem ||
                                  stroke.code == MusicGlyphs::Flag(DURATION_EIGHTH, true)) &&
