@@ -21,7 +21,8 @@ wxString DescribeImportReport(const ImportReport& report)
                  {report.marks, "MarksOne", "Marks"},
                  {report.directions, "DirectionsOne", "Directions"},
                  {report.chordSymbols, "ChordSymbolsOne", "ChordSymbols"},
-                 {report.figuredBass, "FiguredBassOne", "FiguredBass"}};
+                 {report.figuredBass, "FiguredBassOne", "FiguredBass"},
+                 {report.beams, "BeamsOne", "Beams"}};
     wxString list;
     for (const auto& item : items) {
         if (item.count == 0)

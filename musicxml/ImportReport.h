@@ -17,11 +17,12 @@ struct ImportReport {
     int directions = 0;    // words, wedges, pedals and the other directions
     int chordSymbols = 0;  // `harmony`
     int figuredBass = 0;
+    int beams = 0;         // `beam` marks with a level or value a note cannot carry
 
     bool IsEmpty() const
     {
         return !(otherParts || otherStaves || otherVoices || graceNotes || lyrics || dynamics || slurs || marks ||
-                 directions || chordSymbols || figuredBass);
+                 directions || chordSymbols || figuredBass || beams);
     }
 };
 
