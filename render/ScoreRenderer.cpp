@@ -218,6 +218,7 @@ void ScoreRenderer::VisitMeasure(MeasureScoreElement* measure)
         clefEnd, m_pass.measureWidth - (clefEnd - m_pass.measureX), m_pass.staffTop, lineSpace));
 
     VisitChildren(measure);
+    FinishBeamGroup();
 
     ++m_pass.measureIndex;
     m_pass.staffStart = false;
