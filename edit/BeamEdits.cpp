@@ -31,16 +31,8 @@ BeamMarks MarksOf(ScoreElement* element)
 {
     if (auto* event = dynamic_cast<TimeSpanningScoreElement*>(element))
         return event->GetBeams();
-    BeamMarks marks;
-    bool found = false;
-    ForEachChildForward(element, [&](ScoreElement* child) {
-        auto* note = dynamic_cast<TimeSpanningScoreElement*>(child);
-        if (note && !found) {
-            marks = note->GetBeams();
-            found = true;
-        }
-    });
-    return marks;
+    const auto* first = FirstChildOfType<TimeSpanningScoreElement>(element);
+    return first ? first->GetBeams() : BeamMarks();
 }
 
 void ForEachMeasure(ScoreElement* parent, const std::function<void(MeasureScoreElement*)>& fn)

@@ -31,12 +31,7 @@ TimeSpanningScoreElement* MarkHolder(ScoreElement* element)
 {
     if (auto* event = dynamic_cast<TimeSpanningScoreElement*>(element))
         return event;
-    TimeSpanningScoreElement* first = nullptr;
-    ForEachChildForward(element, [&first](ScoreElement* child) {
-        if (!first)
-            first = dynamic_cast<NoteScoreElement*>(child);
-    });
-    return first;
+    return FirstChildOfType<NoteScoreElement>(element);
 }
 
 } // namespace
