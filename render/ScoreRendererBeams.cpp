@@ -18,12 +18,16 @@ namespace {
 const int kBeamThickness = 12;
 const int kBeamGap = 7;
 const int kLevelStep = kBeamThickness + kBeamGap;
-// From the outermost head to the beam's outer edge, and the shortest stem
-// allowed to the innermost beam.
+// From the outermost head to the beam's outer edge; the shortest stem to
+// it (two and a half spaces), and the least room between a head and the
+// innermost beam.
 const int kIdealStem = 88;
 const int kShortestStem = 62;
-// The beam rises or falls by no more than about a space over its group.
+const int kLeastInnerRoom = 38;
+// The beam rises or falls by no more than about a space over its group,
+// and no more than a quarter of its length.
 const int kMostSlope = StaffGeometry::kLineGap;
+const int kSlopeDivisor = 4;
 const int kHookLength = 30;
 const int kSingleStem = 100;
 
@@ -101,7 +105,8 @@ void ScoreRenderer::FinishBeamGroup()
     const int x0 = stemX(first);
     const int x1 = stemX(last);
     const int span = std::max(1, x1 - x0);
-    const int ideal = kIdealStem + kLevelStep * (depth - 1);
+    // Two beams fit in a stem of the usual length; more lengthen it.
+    const int ideal = kIdealStem + kLevelStep * std::max(0, depth - 2);
     int y0 = tip(first) + sign * ideal;
     int rise = tip(last) - tip(first);
     // Horizontal when a note between the ends reaches farther toward the
@@ -111,13 +116,15 @@ void ScoreRenderer::FinishBeamGroup()
         if ((up && t < std::min(tip(first), tip(last))) || (!up && t > std::max(tip(first), tip(last))))
             rise = 0;
     }
-    rise = std::clamp(rise, -kMostSlope, kMostSlope);
+    const int most = std::min(kMostSlope, span / kSlopeDivisor);
+    rise = std::clamp(rise, -most, most);
     auto lineAt = [&](int x, int start) { return start + rise * (x - x0) / span; };
-    // Every stem at least the shortest length to its innermost beam.
+    // Every stem at least the shortest length, and room between its head
+    // and its innermost beam.
     int shift = 0;
     for (const auto& event : group) {
         const int levels = std::max(1, std::min(event.levels, depth));
-        const int needed = kShortestStem + kBeamThickness + kLevelStep * (levels - 1);
+        const int needed = std::max(kShortestStem, kLeastInnerRoom + kBeamThickness + kLevelStep * (levels - 1));
         const int length = (lineAt(stemX(event), y0) - tip(event)) * sign;
         shift = std::max(shift, needed - length);
     }

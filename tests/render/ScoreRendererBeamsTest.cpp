@@ -121,8 +121,9 @@ TEST_F(ScoreRendererBeamsTest, StemsEndOnTheirBeamWithoutFlags)
         for (const Stroke& stem : stems) {
             const int end = up ? stem.from.y : stem.to.y;
             EXPECT_NEAR(end, EdgeAt(beam, stem.from.x), 2) << stem.from.x;
-            // At least two and a half spaces from head to beam.
-            EXPECT_GE(stem.to.y - stem.from.y, 62);
+            // At least two and a half spaces from head to beam (the
+            // recorded corners are inclusive).
+            EXPECT_GE(stem.to.y - stem.from.y + 1, 62);
         }
     }
 }
