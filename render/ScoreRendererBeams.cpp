@@ -91,7 +91,10 @@ void ScoreRenderer::FinishBeamGroup()
         const int from = up ? event.bottom : event.top;
         const int to = (up ? event.top : event.bottom) + sign * kSingleStem;
         m_painter.DrawRectangle(wxRect(x, std::min(from, to), stemWidth, std::abs(to - from)));
-        DrawFlag(event.type, direction, wxPoint(x, up ? event.top : to));
+        // The flag stands where an unbeamed note's would: from the stem
+        // point of the head's glyph origin.
+        const int origin = GlyphAnchor(0, up ? event.top : event.bottom).y;
+        DrawFlag(event.type, direction, wxPoint(x, up ? origin : origin + kSingleStem));
         return;
     }
 

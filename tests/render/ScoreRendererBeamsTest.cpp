@@ -181,6 +181,20 @@ TEST_F(ScoreRendererBeamsTest, BrokenMarksCloseWhereTheyCan)
     Pass();
     EXPECT_EQ(Beams().size(), 1u);
     EXPECT_EQ(FlagCount(), 1);
+
+    // A beam that begins before a quarter closes on its one note: it keeps
+    // the flag an unbeamed eighth has, where that one has it.
+    NewScore(1);
+    NoteScoreElement* lone = Note('G', 4, DURATION_EIGHTH);
+    lone->SetBeams(begin);
+    MeasureAt(0)->Add(lone);
+    MeasureAt(0)->Add(Note('G', 4, DURATION_QUARTER));
+    Pass();
+    const std::vector<Stroke> flags = Glyphs(MusicGlyphs::Flag(DURATION_EIGHTH, true));
+    ASSERT_EQ(flags.size(), 1u);
+    const wxPoint anchor(PointX(lone) - kHalfCellWidth, StaffY(2) - kHalfCellHeight);
+    EXPECT_EQ(flags[0].from, anchor + wxPoint(25, -100));
+    EXPECT_TRUE(Beams().empty());
 }
 
 } // namespace
