@@ -2,6 +2,9 @@
 
 #include <utility>
 
+#include "model/AutoBeam.h"
+#include "model/DocumentScoreElement.h"
+
 ScoreStep::ScoreStep(const wxString& name) : wxCommand(true, name) {}
 
 bool ScoreStep::Do()
@@ -11,6 +14,10 @@ bool ScoreStep::Do()
         {
             EditRecord::Recording recording(m_record);
             Apply();
+            // Automatic beams follow the music the step changed, inside
+            // the step, so that undo takes them back with it.
+            if (!m_record.IsEmpty())
+                AutoBeamScore(DocumentScoreElement::GetInstance());
         }
         m_state = State::Done;
         return !m_record.IsEmpty();

@@ -25,18 +25,6 @@ namespace {
 // A note or rest carries at most this many dots.
 constexpr int MAX_DOTS = 2;
 
-// The first child of `container` that is a T, or nullptr.
-template <class T>
-T* FirstChildOfType(ScoreElement* container)
-{
-    T* found = nullptr;
-    ForEachChildForward(container, [&found](ScoreElement* child) {
-        if (!found)
-            found = dynamic_cast<T*>(child);
-    });
-    return found;
-}
-
 } // namespace
 
 void ScoreWrite::VisitDot(DotScoreElement* e)

@@ -3,6 +3,7 @@
 // follows from its type, dots and tuplets (model/MusicalTime.h).
 #pragma once
 
+#include "model/Beams.h"
 #include "model/CompositeScoreElement.h"
 #include "model/Fraction.h"
 #include "model/Recorded.h"
@@ -29,6 +30,10 @@ public:
     const Fraction& GetFileLength() const { return m_fileLength; }
     void SetFileLength(const Fraction& length) { m_fileLength.Set(length.IsPositive() ? length : Fraction()); }
 
+    // Its beams per level (model/Beams.h); automatic and empty at creation.
+    const BeamMarks& GetBeams() const { return m_beams; }
+    void SetBeams(const BeamMarks& beams) { m_beams.Set(beams); }
+
 protected:
     TimeSpanningScoreElement();
 
@@ -36,4 +41,5 @@ private:
     Recorded<int> m_type;
     Recorded<int> m_writtenType;
     Recorded<Fraction> m_fileLength;
+    Recorded<BeamMarks> m_beams;
 };

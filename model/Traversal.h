@@ -27,6 +27,16 @@ void ForEachChildReverse(ScoreElement* parent, Fn&& fn)
             fn(child);
 }
 
+// The first child of `parent` that is a T, or nullptr.
+template <class T>
+T* FirstChildOfType(ScoreElement* parent)
+{
+    for (int i = 0; ScoreElement* child = parent->GetChild(i); ++i)
+        if (auto* found = dynamic_cast<T*>(child))
+            return found;
+    return nullptr;
+}
+
 // Sends the visitor to every child, forward.
 void VisitChildrenForward(ScoreElement* parent, ScoreElementVisitor& visitor);
 

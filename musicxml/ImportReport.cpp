@@ -23,7 +23,9 @@ wxString DescribeImportReport(const ImportReport& report)
                  {report.chordSymbols, "ChordSymbolsOne", "ChordSymbols"},
                  {report.figuredBass, "FiguredBassOne", "FiguredBass"},
                  {report.cutTexts, "CutTextsOne", "CutTexts"},
-                 {report.roundedAlters, "RoundedAltersOne", "RoundedAlters"}};
+                 {report.roundedAlters, "RoundedAltersOne", "RoundedAlters"},
+
+                 {report.beams, "BeamsOne", "Beams"}};
     wxString list;
     for (const auto& item : items) {
         if (item.count == 0)

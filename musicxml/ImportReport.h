@@ -19,11 +19,12 @@ struct ImportReport {
     int figuredBass = 0;
     int cutTexts = 0;      // title block texts cut to the longest shown (app/ShownText.h)
     int roundedAlters = 0; // microtone alterations rounded to the nearest semitone
+    int beams = 0;         // `beam` marks with a level or value a note cannot carry
 
     bool IsEmpty() const
     {
         return !(otherParts || otherStaves || otherVoices || graceNotes || lyrics || dynamics || slurs || marks ||
-                 directions || chordSymbols || figuredBass || cutTexts || roundedAlters);
+                 directions || chordSymbols || figuredBass || cutTexts || roundedAlters || beams);
     }
 };
 

@@ -89,6 +89,8 @@ private:
     // type, dot, accidental, time-modification.
     void WriteTimeAndAccidental(const TimeSpanningScoreElement* element, XmlTail& note);
     void WriteNotations(XmlTail& note, bool isRest);
+    // The element's `beam` elements, level by level (ExportBeams.cpp).
+    void WriteBeams(const TimeSpanningScoreElement* element, XmlTail& note);
 
     wxString m_fileName;
     std::unique_ptr<XmlOutTree> m_document;

@@ -106,6 +106,7 @@ void MusicXMLExporter::VisitNote(NoteScoreElement* e)
     WriteTimeAndAccidental(e, note);
     if (const wxString* stem = StemText(e->GetStem(), e->GetType()))
         AddElement(MXL_STEM, *stem, note);
+    WriteBeams(e, note);
     WriteNotations(note, false);
 }
 
@@ -117,6 +118,7 @@ void MusicXMLExporter::VisitRest(RestScoreElement* e)
     if (e->IsMeasureRest())
         rest->AddAttribute(MusicXMLAttr::Measure, MusicXMLAttr::Yes);
     WriteTimeAndAccidental(e, note);
+    WriteBeams(e, note);
     WriteNotations(note, true);
 }
 

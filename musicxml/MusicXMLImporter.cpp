@@ -11,6 +11,7 @@
 #include "model/TimeSpanningScoreElement.h"
 #include "model/TupletScoreElement.h"
 #include "musicxml/ImportDurations.h"
+#include "musicxml/ImportBeams.h"
 #include "musicxml/ImportStems.h"
 #include "musicxml/MusicXMLCommon.h"
 #include "musicxml/MusicXMLSource.h"
@@ -240,6 +241,7 @@ void MusicXMLImporter::Finish()
         if (divisions > 0)
             m_walk.staff->SetDivisions(static_cast<int>(divisions));
         ChooseMissingStems(m_walk.staff, m_walk.unstemmed);
+        FinishBeams(m_walk.staff, m_walk.beamsRead);
         // A staff the file gives no clef starts with the default one; its
         // ties pair as the score's rule says.
         GiveOpeningClef(m_walk.staff);

@@ -269,6 +269,8 @@ private:
         bool chordFlag = false;
         bool inTuplet = false;
         bool tupletStopPending = false;
+        // A `beam` element was read in the chosen part (FinishBeams).
+        bool beamsRead = false;
         // The voice read on the chosen staff: that of its first note.
         wxString voice;
         // Time within the measure, in the file's divisions: where the next

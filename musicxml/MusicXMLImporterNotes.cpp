@@ -16,6 +16,7 @@
 #include "model/ScoreCodes.h"
 #include "model/TieScoreElement.h"
 #include "model/TupletScoreElement.h"
+#include "musicxml/ImportBeams.h"
 #include "musicxml/ImportDurations.h"
 #include "musicxml/MusicXMLCommon.h"
 #include "musicxml/MusicXMLImporter.h"
@@ -383,6 +384,15 @@ bool MusicXMLImporter::ReadProperties(const XmlNode* note, TimeSpanningScoreElem
             }
             break;
         case MXL_NOTATIONS: ReadTies(child, element); break;
+        case MXL_BEAM: {
+            BeamMarks beams = element->GetBeams();
+            if (ReadBeam(child, beams))
+                element->SetBeams(beams);
+            else
+                ++m_walk.report.beams;
+            m_walk.beamsRead = true;
+            break;
+        }
         default: break;
         }
     }

@@ -101,6 +101,7 @@ void LayoutFingerprint::VisitRest(RestScoreElement* e)
     Add(kRest);
     Add(e->GetType());
     AddPair(e->GetWrittenType(), e->IsMeasureRest());
+    Add(static_cast<std::int64_t>(e->GetBeams().Packed()));
 }
 
 void LayoutFingerprint::VisitNote(NoteScoreElement* e)
@@ -110,6 +111,7 @@ void LayoutFingerprint::VisitNote(NoteScoreElement* e)
     AddPair(e->GetWrittenType(), e->GetStep());
     AddPair(e->GetOctave(), e->GetAlter());
     AddPair(e->GetStem(), e->IsUnpitched());
+    Add(static_cast<std::int64_t>(e->GetBeams().Packed()));
 }
 
 void LayoutFingerprint::VisitNoteAccident(NoteAccidentScoreElement* e)

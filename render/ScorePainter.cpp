@@ -163,10 +163,11 @@ void ScorePainter::DrawRectangle(const wxRect& rect)
     Record(Stroke::Rectangle, 0, rect.GetTopLeft(), rect.GetBottomRight(), m_penInk);
 }
 
-void ScorePainter::DrawSpline(int count, const wxPoint* points)
+namespace {
+
+// The smallest rectangle holding every point.
+wxRect BoundsOf(int count, const wxPoint* points)
 {
-    if (count < 2)
-        return;
     wxPoint low = points[0];
     wxPoint high = points[0];
     for (int i = 1; i < count; ++i) {
@@ -175,10 +176,31 @@ void ScorePainter::DrawSpline(int count, const wxPoint* points)
         high.x = std::max(high.x, points[i].x);
         high.y = std::max(high.y, points[i].y);
     }
-    if (!Admit(wxRect(low, high)))
+    return wxRect(low, high);
+}
+
+} // namespace
+
+void ScorePainter::DrawSpline(int count, const wxPoint* points)
+{
+    if (count < 2)
+        return;
+    if (!Admit(BoundsOf(count, points)))
         return;
     ApplyPen();
     ApplyBrush();
     m_dc->DrawSpline(count, points);
     Record(Stroke::Spline, 0, points[0], points[count - 1], m_penInk);
+}
+
+void ScorePainter::DrawPolygon(int count, const wxPoint* points)
+{
+    if (count < 3)
+        return;
+    if (!Admit(BoundsOf(count, points)))
+        return;
+    ApplyPen();
+    ApplyBrush();
+    m_dc->DrawPolygon(count, points);
+    Record(Stroke::Polygon, 0, points[0], points[1], m_penInk);
 }

@@ -34,9 +34,10 @@ public:
 
     // One call that drew, as a recorder sees it: a glyph's code and text
     // origin (`from`) in the text ink; a line's ends, a rectangle's
-    // corners or a spline's first and last points in the pen ink.
+    // corners, a spline's or a polygon's first and last points in the pen
+    // ink.
     struct Stroke {
-        enum Kind { Glyph, Line, Rectangle, Spline };
+        enum Kind { Glyph, Line, Rectangle, Spline, Polygon };
         Kind kind;
         int code;
         wxPoint from;
@@ -66,6 +67,8 @@ public:
     // Filled with the brush, outlined with the pen.
     void DrawRectangle(const wxRect& rect);
     void DrawSpline(int count, const wxPoint* points);
+    // Filled with the brush, outlined with the pen.
+    void DrawPolygon(int count, const wxPoint* points);
 
     // Appends every call that draws to `strokes` (none: stop recording).
     void SetRecorder(std::vector<Stroke>* strokes) { m_strokes = strokes; }

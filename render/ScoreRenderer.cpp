@@ -220,6 +220,7 @@ void ScoreRenderer::VisitMeasure(MeasureScoreElement* measure)
         clefEnd, m_pass.measureWidth - (clefEnd - m_pass.measureX), m_pass.staffTop, lineSpace));
 
     VisitChildren(measure);
+    FinishBeamGroup();
     if (m_pass.screen)
         DrawMeasureFillMark(m_painter, measure, m_pass.measureX + m_pass.measureWidth, m_pass.staffTop);
 

@@ -20,6 +20,7 @@
 #include <wx/gdicmn.h>
 
 #include "model/Appearance.h"
+#include "model/Beams.h"
 #include "model/ClefScoreElement.h"
 #include "model/MeasureAccidentals.h"
 #include "model/ScoreElement.h"
@@ -31,6 +32,7 @@
 #include "render/ScorePainter.h"
 
 class wxDC;
+class TimeSpanningScoreElement;
 
 class ScoreRenderer : public ScoreElementVisitor {
 public:
@@ -171,6 +173,14 @@ private:
     void ArrangeChord(ChordScoreElement* chord, const ClefScoreElement* clef, const KeyScoreElement* key,
                       const MeasureScoreElement* measure);
 
+    // Beams (ScoreRendererBeams.cpp). An event whose beams join it to a
+    // neighbour waits in the open group instead of drawing its stem and
+    // flag (true); the group is drawn, stems and beams, when its last event
+    // arrives or the measure ends. `holder` carries the marks, `anchorX` is
+    // the heads' anchor x, `top` and `bottom` the highest and lowest head.
+    bool TakeIntoBeam(const TimeSpanningScoreElement* holder, int anchorX, int top, int bottom, int stem);
+    void FinishBeamGroup();
+
     // Lines taken from earlier passes (ScoreRendererLines.cpp).
     // At the start of a pass: forgets the lines of earlier passes when what
     // shapes every line (measure width, layout, glyph sizes, page) changed.
@@ -277,6 +287,18 @@ private:
         // Where the music of the line starts, after its clef and key.
         int lineMusicStart = 0;
         ScorePainter::Ink lastNoteInk = ScorePainter::Ink::Black;
+
+        // The beamed events of the open group, in order.
+        struct BeamedEvent {
+            int anchorX;
+            int top;
+            int bottom;
+            int stem;
+            int type;
+            int levels;
+            BeamMarks marks;
+        };
+        std::vector<BeamedEvent> beamGroup;
     };
     PassState m_pass;
     // The accidentals of the measure last asked about, found once a pass.

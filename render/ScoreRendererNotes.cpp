@@ -62,6 +62,17 @@ NoteAccidentScoreElement* AccidentalOf(const NoteScoreElement* note)
     return nullptr;
 }
 
+// The note whose beams stand for the chord's: the first that has any.
+const NoteScoreElement* BeamHolderOf(ChordScoreElement* chord, const NoteScoreElement* first)
+{
+    const NoteScoreElement* holder = nullptr;
+    ForEachChordNote(chord, [&holder](NoteScoreElement* note, int) {
+        if (!holder && note->GetBeams().Any())
+            holder = note;
+    });
+    return holder ? holder : first;
+}
+
 } // namespace
 
 int ScoreRenderer::LedgerLimit() const
@@ -266,7 +277,7 @@ void ScoreRenderer::VisitNote(NoteScoreElement* note)
     note->GetAppearance()->SetRect(GlyphBox(code, anchor));
     m_painter.DrawGlyph(code, anchor.x, anchor.y);
     const int stem = note->GetStem();
-    if (stem == STEM_UP || stem == STEM_DOWN) {
+    if ((stem == STEM_UP || stem == STEM_DOWN) && !TakeIntoBeam(note, anchor.x, y, y, stem)) {
         const wxPoint point = StemPoint(stem, anchor);
         m_painter.DrawGlyph(MusicGlyphs::Stem, point.x, point.y);
         DrawFlag(note->GetType(), stem, point);
@@ -311,7 +322,9 @@ void ScoreRenderer::VisitChord(ChordScoreElement* chord)
     if (first) {
         const wxPoint point = StemPoint(first->GetStem(), GlyphAnchor(m_pass.noteX, m_pass.noteY));
         chord->GetAppearance()->SetRect(wxRect(point.x - kChordHalfWidth, -1, 2 * kChordHalfWidth, -1));
-        if (first->GetType() != DURATION_WHOLE && measured)
+        if (first->GetType() != DURATION_WHOLE && measured &&
+            !TakeIntoBeam(BeamHolderOf(chord, first), GlyphAnchor(m_pass.noteX, m_pass.minY).x, m_pass.minY, m_pass.maxY,
+                          first->GetStem() == STEM_NONE ? STEM_UP : first->GetStem()))
             DrawChordStem(chord, first);
     }
     m_pass.inChord = false;

@@ -76,6 +76,11 @@ enum : int {
     Export = 6110,
     OpenRecent = 6111,
     FitWidth = 6120,
+    // Edit › Beam: its submenu and items.
+    Beam = 6130,
+    BeamJoin = 6131,
+    BeamBreak = 6132,
+    BeamAutomatic = 6133,
 
     NoTool = -3,
 };

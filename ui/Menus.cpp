@@ -77,6 +77,12 @@ void MenuEdit::Build()
     apply->AppendCheckItem(CommandId::Dot, text("Dot"));
     apply->AppendCheckItem(CommandId::Tie, text("Tie"));
     Append(CommandId::Apply, text("Apply"), apply);
+
+    auto* beam = new wxMenu;
+    beam->Append(CommandId::BeamJoin, text("BeamJoin"));
+    beam->Append(CommandId::BeamBreak, text("BeamBreak"));
+    beam->Append(CommandId::BeamAutomatic, text("BeamAutomatic"));
+    Append(CommandId::Beam, text("Beam"), beam);
 }
 
 void MenuView::Build()

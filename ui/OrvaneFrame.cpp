@@ -26,6 +26,8 @@ wxIMPLEMENT_CLASS(OrvaneFrame, wxDocParentFrame);
 // clang-format off
 wxBEGIN_EVENT_TABLE(OrvaneFrame, wxDocParentFrame)
     EVT_MENU(CommandId::AddMeasure, OrvaneFrame::OnAddMeasure)
+    EVT_MENU_RANGE(CommandId::BeamJoin, CommandId::BeamAutomatic, OrvaneFrame::OnBeam)
+    EVT_UPDATE_UI_RANGE(CommandId::BeamJoin, CommandId::BeamAutomatic, OrvaneFrame::OnUpdateNeedsView)
     EVT_MENU(CommandId::RemoveMeasure, OrvaneFrame::OnRemoveMeasure)
     EVT_UPDATE_UI_RANGE(6040, CommandId::RemoveMeasure, OrvaneFrame::OnUpdateNeedsView)
     EVT_MENU(CommandId::FileBar, OrvaneFrame::OnToolBars)

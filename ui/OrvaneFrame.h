@@ -119,6 +119,9 @@ private:
     void OnClef(wxCommandEvent& event);
     void OnMeter(wxCommandEvent& event);
     void OnKey(wxCommandEvent& event);
+    // Edit › Beam › Join, Break before, Automatic on the selection, as one
+    // step (FrameBeams.cpp).
+    void OnBeam(wxCommandEvent& event);
     void OpenDocumentOrComplain(const char* fileKey, const char* menuKey);
     // Shows an add or remove measures dialog; marks the document modified
     // when the score changed.

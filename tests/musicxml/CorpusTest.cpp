@@ -11,6 +11,7 @@
 
 #include "CorpusCount.h"
 #include "ImportTestSupport.h"
+#include "MusicReader.h"
 #include "support/ScoreDump.h"
 #include "XsdCheck.h"
 #include "model/ScoreDeleter.h"
@@ -74,6 +75,14 @@ std::string ToolkitRewrite(const std::string& text)
     return std::string(saved.To8BitData());
 }
 
+bool HasBeams(const ReadMusic& music)
+{
+    for (const std::string& measure : music.beams)
+        if (measure.find('=') != std::string::npos)
+            return true;
+    return false;
+}
+
 // Octaves outside 0..9 are read (some writers use -1) and written back as
 // they are, which the schema does not allow.
 bool HasOctaveOutsideSchema(const std::string& text)
@@ -125,6 +134,13 @@ TEST(Corpus, EveryPartImportsCountsAndSurvivesTheRoundTrip)
             EXPECT_EQ(ToolkitRewrite(written), written);
             if (HasOctaveOutsideSchema(written))
                 expectedInvalid.insert(first);
+            // The beams of every note read come back as the file gave them
+            // (a file without any gets beams by the beat instead).
+            const ReadMusic given = ReadStaffMusic(row.path, part, 1);
+            if (HasBeams(given)) {
+                const ReadMusic kept = ReadStaffMusic(first, 1, 1);
+                EXPECT_EQ(kept.beams, given.beams);
+            }
 
             ASSERT_FALSE(ImportInto(first).Failed());
             EXPECT_EQ(DumpRoot(), imported);

@@ -162,8 +162,18 @@ struct Token {
     bool typelessRest = false;
 };
 
+std::string BeamsOf(const wxXmlNode* note)
+{
+    std::string beams;
+    for (const wxXmlNode* child = note->GetChildren(); child; child = child->GetNext())
+        if (child->GetType() == wxXML_ELEMENT_NODE && child->GetName() == "beam")
+            beams += (beams.empty() ? "" : ",") + child->GetAttribute("number", "1").utf8_string() + "=" +
+                     child->GetNodeContent().Strip(wxString::both).utf8_string();
+    return beams.empty() ? "-" : beams;
+}
+
 std::string ReadMeasure(const wxXmlNode* measure, const std::string& staff, const std::string& voice,
-                        long long& divisions, int& notes)
+                        long long& divisions, int& notes, std::string& beams)
 {
     std::vector<Token> tokens;
     Quarters time;
@@ -206,6 +216,9 @@ std::string ReadMeasure(const wxXmlNode* measure, const std::string& staff, cons
             }
             token.typelessRest = Child(child, "rest") && !Child(child, "type");
             tokens.push_back(token);
+            const std::string marks = BeamsOf(child);
+            if (!Child(child, "rest") || marks != "-")
+                beams += (beams.empty() ? "" : " ") + marks;
             ++notes;
             if (!chord && Less(voiceEnd, Add(start, length)))
                 voiceEnd = Add(start, length);
@@ -246,7 +259,10 @@ ReadMusic ReadStaffMusic(const std::string& path, unsigned part, unsigned staff)
     music.voice = FirstVoice(chosen, staffText);
     long long divisions = FirstDivisions(chosen);
     for (const wxXmlNode* measure = chosen->GetChildren(); measure; measure = measure->GetNext())
-        if (measure->GetType() == wxXML_ELEMENT_NODE && measure->GetName() == "measure")
-            music.measures.push_back(ReadMeasure(measure, staffText, music.voice, divisions, music.notes));
+        if (measure->GetType() == wxXML_ELEMENT_NODE && measure->GetName() == "measure") {
+            music.beams.emplace_back();
+            music.measures.push_back(
+                ReadMeasure(measure, staffText, music.voice, divisions, music.notes, music.beams.back()));
+        }
     return music;
 }

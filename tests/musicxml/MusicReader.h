@@ -28,6 +28,10 @@ struct ReadMusic {
     std::string voice;                  // the voice read
     std::vector<std::string> measures;  // one line of tokens per measure
     int notes = 0;                      // tokens, chord members included
+    // Per measure, the beams of its notes (chord members included) and of
+    // its rests that carry any: per note its `beam` elements as
+    // "number=text" joined by ",", "-" for none; separated by single spaces.
+    std::vector<std::string> beams;
 };
 
 // Reads `part` (1-based, in file order) and `staff` (1-based) of the file.

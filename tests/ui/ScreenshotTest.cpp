@@ -106,6 +106,27 @@ TEST_F(Screenshots, NoteWrittenAfterAClefChange)
     frame->SetEditMode(CommandId::SelectionMode);
 }
 
+TEST_F(Screenshots, MelodyWrittenWithTheMouseIsBeamed)
+{
+    // Eighths rising and falling, then sixteenths and an eighth rest: each
+    // beat's notes beamed as they are written.
+    OrvaneCanvas* canvas = frame->GetCanvas();
+    frame->SetEditMode(CommandId::InsertionMode);
+    frame->SetTool(CommandId::NoteEighth);
+    for (int position : {0, 2, 4, 6, 7, 5, 3, 1})
+        CanvasEvents::Click(canvas, LaidOut::At(0, position, 0.97));
+    frame->SetTool(CommandId::NoteSixteenth);
+    for (int position : {4, 5, 6, 7, 8, 7, 6, 5})
+        CanvasEvents::Click(canvas, LaidOut::At(1, position, 0.97));
+    frame->SetTool(CommandId::RestEighth);
+    CanvasEvents::Click(canvas, LaidOut::At(1, 4, 0.97));
+    frame->SetTool(CommandId::NoteEighth);
+    for (int position : {9, 10, 9})
+        CanvasEvents::Click(canvas, LaidOut::At(1, position, 0.97));
+    Shot("beamed-melody");
+    frame->SetEditMode(CommandId::SelectionMode);
+}
+
 TEST_F(Screenshots, ToolbarAfterTheNotesRestsSwitch)
 {
     Command(CommandId::NoteQuarter);
