@@ -1,5 +1,6 @@
 #include "MusicReader.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <map>
 #include <numeric>
@@ -249,4 +250,66 @@ ReadMusic ReadStaffMusic(const std::string& path, unsigned part, unsigned staff)
         if (measure->GetType() == wxXML_ELEMENT_NODE && measure->GetName() == "measure")
             music.measures.push_back(ReadMeasure(measure, staffText, music.voice, divisions, music.notes));
     return music;
+}
+
+ScoreEvents ReadScoreEvents(const std::string& path)
+{
+    ScoreEvents events;
+    wxXmlDocument document;
+    {
+        wxLogNull quiet;
+        if (!document.Load(path) || !document.GetRoot()) {
+            events.error = "cannot load " + path;
+            return events;
+        }
+    }
+    events.loaded = true;
+    unsigned partNumber = 0;
+    for (const wxXmlNode* part = document.GetRoot()->GetChildren(); part; part = part->GetNext()) {
+        if (part->GetType() != wxXML_ELEMENT_NODE || part->GetName() != "part")
+            continue;
+        const std::string prefix = "P" + std::to_string(++partNumber) + " S";
+        long long divisions = FirstDivisions(part);
+        size_t index = 0;
+        for (const wxXmlNode* measure = part->GetChildren(); measure; measure = measure->GetNext()) {
+            if (measure->GetType() != wxXML_ELEMENT_NODE || measure->GetName() != "measure")
+                continue;
+            if (events.measures.size() <= index)
+                events.measures.resize(index + 1);
+            std::vector<std::string>& list = events.measures[index++];
+            Quarters time;
+            Quarters lastStart;
+            for (const wxXmlNode* child = measure->GetChildren(); child; child = child->GetNext()) {
+                if (child->GetType() != wxXML_ELEMENT_NODE)
+                    continue;
+                const std::string name = child->GetName().utf8_string();
+                if (name == "attributes") {
+                    if (const wxXmlNode* value = Child(child, "divisions"))
+                        divisions = NumberOf(value, divisions);
+                } else if (name == "backup" || name == "forward") {
+                    const Quarters length = Make(NumberOf(Child(child, "duration"), 0), divisions);
+                    time = name == "backup" ? Sub(time, length) : Add(time, length);
+                } else if (name == "note" && !Child(child, "grace")
+                           && (Child(child, "pitch") || Child(child, "unpitched") || Child(child, "rest"))) {
+                    const bool chord = Child(child, "chord") != nullptr;
+                    const wxXmlNode* duration = Child(child, "duration");
+                    const Quarters length = duration ? Make(NumberOf(duration, 0), divisions) : WrittenLength(child);
+                    const Quarters start = chord ? lastStart : time;
+                    if (!chord) {
+                        lastStart = time;
+                        time = Add(time, length);
+                    }
+                    std::string token = PitchToken(child);
+                    if (token == "R")
+                        token = "r"; // how a rest fills its measure is the writer's choice
+                    list.push_back(prefix + StaffOf(child) + " V" + VoiceOf(child) + " @" + Text(start) + " "
+                                   + token + ":" + Text(length));
+                    ++events.events;
+                }
+            }
+        }
+    }
+    for (auto& list : events.measures)
+        std::sort(list.begin(), list.end());
+    return events;
 }
