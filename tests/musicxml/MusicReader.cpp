@@ -163,13 +163,14 @@ struct Token {
     bool typelessRest = false;
 };
 
-std::string ReadMeasure(const wxXmlNode* measure, const std::string& staff, const std::string& voice,
-                        long long& divisions, int& notes)
+// Walks a measure's notes in time: calls fn(note, start, length, chord)
+// for every note that is not a grace note and has a pitch, unpitched or
+// rest, following divisions, backup and forward.
+template <class Fn>
+void WalkMeasure(const wxXmlNode* measure, long long& divisions, Fn&& fn)
 {
-    std::vector<Token> tokens;
     Quarters time;
     Quarters lastStart;
-    Quarters voiceEnd;
     for (const wxXmlNode* child = measure->GetChildren(); child; child = child->GetNext()) {
         if (child->GetType() != wxXML_ELEMENT_NODE)
             continue;
@@ -190,28 +191,39 @@ std::string ReadMeasure(const wxXmlNode* measure, const std::string& staff, cons
                 lastStart = time;
                 time = Add(time, length);
             }
-            if (StaffOf(child) != staff || VoiceOf(child) != voice)
-                continue;
-            if (!chord && Less(voiceEnd, start))
-                tokens.push_back({"r:" + Text(Sub(start, voiceEnd))});
-            Token token;
-            token.text = (chord ? "+" : "") + PitchToken(child) + ":" + Text(length);
-            // A duration that disagrees with the type, dots and time
-            // modification written beside it (a measure rest's type says
-            // nothing about its length).
-            const wxXmlNode* rest = Child(child, "rest");
-            if (duration && Child(child, "type") && !(rest && rest->GetAttribute("measure") == "yes")) {
-                const Quarters written = WrittenLength(child);
-                if (written.num != length.num || written.den != length.den)
-                    token.text += "!";
-            }
-            token.typelessRest = Child(child, "rest") && !Child(child, "type");
-            tokens.push_back(token);
-            ++notes;
-            if (!chord && Less(voiceEnd, Add(start, length)))
-                voiceEnd = Add(start, length);
+            fn(child, start, length, chord);
         }
     }
+}
+
+std::string ReadMeasure(const wxXmlNode* measure, const std::string& staff, const std::string& voice,
+                        long long& divisions, int& notes)
+{
+    std::vector<Token> tokens;
+    Quarters voiceEnd;
+    WalkMeasure(measure, divisions, [&](const wxXmlNode* child, const Quarters& start, const Quarters& length, bool chord) {
+        const wxXmlNode* duration = Child(child, "duration");
+        if (StaffOf(child) != staff || VoiceOf(child) != voice)
+            return;
+        if (!chord && Less(voiceEnd, start))
+            tokens.push_back({"r:" + Text(Sub(start, voiceEnd))});
+        Token token;
+        token.text = (chord ? "+" : "") + PitchToken(child) + ":" + Text(length);
+        // A duration that disagrees with the type, dots and time
+        // modification written beside it (a measure rest's type says
+        // nothing about its length).
+        const wxXmlNode* rest = Child(child, "rest");
+        if (duration && Child(child, "type") && !(rest && rest->GetAttribute("measure") == "yes")) {
+            const Quarters written = WrittenLength(child);
+            if (written.num != length.num || written.den != length.den)
+                token.text += "!";
+        }
+        token.typelessRest = Child(child, "rest") && !Child(child, "type");
+        tokens.push_back(token);
+        ++notes;
+        if (!chord && Less(voiceEnd, Add(start, length)))
+            voiceEnd = Add(start, length);
+    });
     if (tokens.size() == 1 && tokens[0].typelessRest && tokens[0].text[0] == 'r')
         tokens[0].text[0] = 'R';
     std::string line;
@@ -277,36 +289,14 @@ ScoreEvents ReadScoreEvents(const std::string& path)
             if (events.measures.size() <= index)
                 events.measures.resize(index + 1);
             std::vector<std::string>& list = events.measures[index++];
-            Quarters time;
-            Quarters lastStart;
-            for (const wxXmlNode* child = measure->GetChildren(); child; child = child->GetNext()) {
-                if (child->GetType() != wxXML_ELEMENT_NODE)
-                    continue;
-                const std::string name = child->GetName().utf8_string();
-                if (name == "attributes") {
-                    if (const wxXmlNode* value = Child(child, "divisions"))
-                        divisions = NumberOf(value, divisions);
-                } else if (name == "backup" || name == "forward") {
-                    const Quarters length = Make(NumberOf(Child(child, "duration"), 0), divisions);
-                    time = name == "backup" ? Sub(time, length) : Add(time, length);
-                } else if (name == "note" && !Child(child, "grace")
-                           && (Child(child, "pitch") || Child(child, "unpitched") || Child(child, "rest"))) {
-                    const bool chord = Child(child, "chord") != nullptr;
-                    const wxXmlNode* duration = Child(child, "duration");
-                    const Quarters length = duration ? Make(NumberOf(duration, 0), divisions) : WrittenLength(child);
-                    const Quarters start = chord ? lastStart : time;
-                    if (!chord) {
-                        lastStart = time;
-                        time = Add(time, length);
-                    }
-                    std::string token = PitchToken(child);
-                    if (token == "R")
-                        token = "r"; // how a rest fills its measure is the writer's choice
-                    list.push_back(prefix + StaffOf(child) + " V" + VoiceOf(child) + " @" + Text(start) + " "
-                                   + token + ":" + Text(length));
-                    ++events.events;
-                }
-            }
+            WalkMeasure(measure, divisions, [&](const wxXmlNode* child, const Quarters& start, const Quarters& length, bool) {
+                std::string token = PitchToken(child);
+                if (token == "R")
+                    token = "r"; // how a rest fills its measure is the writer's choice
+                list.push_back(prefix + StaffOf(child) + " V" + VoiceOf(child) + " @" + Text(start) + " "
+                               + token + ":" + Text(length));
+                ++events.events;
+            });
         }
     }
     for (auto& list : events.measures)
