@@ -2,8 +2,9 @@
 #pragma once
 
 #include "model/CompositeScoreElement.h"
+#include "model/VoiceMember.h"
 
-class ChordScoreElement : public CompositeScoreElement {
+class ChordScoreElement : public CompositeScoreElement, public VoiceMember {
 public:
     void Accept(ScoreElementVisitor& visitor) override;
 };

@@ -1,6 +1,8 @@
 #include "model/MusicalTime.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "model/ChordScoreElement.h"
 #include "model/MeasureScoreElement.h"
@@ -11,6 +13,7 @@
 #include "model/SignaturesInForce.h"
 #include "model/TimeSpanningScoreElement.h"
 #include "model/TupletScoreElement.h"
+#include "model/VoiceMember.h"
 
 namespace {
 
@@ -74,9 +77,34 @@ Fraction LengthOf(const ScoreElement* element)
 
 Fraction FilledLengthOf(const ScoreElement* container)
 {
+    if (!dynamic_cast<const MeasureScoreElement*>(container)) {
+        Fraction sum;
+        for (int i = 0; const ScoreElement* child = container->GetChild(i); ++i)
+            sum += LengthOf(child);
+        return sum;
+    }
+    // (voice, time filled) for each voice met; measures hold few voices.
+    std::vector<std::pair<int, Fraction>> voices;
+    for (int i = 0; const ScoreElement* child = container->GetChild(i); ++i) {
+        const int voice = VoiceOf(child);
+        auto it = std::find_if(voices.begin(), voices.end(), [voice](const auto& v) { return v.first == voice; });
+        if (it == voices.end())
+            it = voices.insert(voices.end(), {voice, Fraction()});
+        it->second += LengthOf(child);
+    }
+    Fraction longest;
+    for (const auto& v : voices)
+        if (v.second > longest)
+            longest = v.second;
+    return longest;
+}
+
+Fraction FilledLengthOf(const ScoreElement* measure, int voice)
+{
     Fraction sum;
-    for (int i = 0; const ScoreElement* child = container->GetChild(i); ++i)
-        sum += LengthOf(child);
+    for (int i = 0; const ScoreElement* child = measure->GetChild(i); ++i)
+        if (VoiceOf(child) == voice)
+            sum += LengthOf(child);
     return sum;
 }
 
@@ -89,10 +117,15 @@ Fraction OnsetOf(const ScoreElement* element)
     Fraction onset = OnsetOf(parent);
     if (!sequence)
         return onset; // a note of a chord, a mark on a note
+    // In a measure, only the element's own voice counts; a tuplet's
+    // members are all of its voice.
+    const bool measure = dynamic_cast<const MeasureScoreElement*>(parent);
+    const int voice = measure ? AttachedVoiceOf(element) : DEFAULT_VOICE;
     for (int i = 0; const ScoreElement* child = parent->GetChild(i); ++i) {
         if (child == element)
             break;
-        onset += LengthOf(child);
+        if (!measure || VoiceOf(child) == voice)
+            onset += LengthOf(child);
     }
     return onset;
 }
@@ -116,7 +149,10 @@ int IndexAtTime(const ScoreElement* container, const TimePoint& point)
     Fraction onset;
     int signatures = 0;
     int index = 0;
+    const bool measure = dynamic_cast<const MeasureScoreElement*>(container);
     for (; const ScoreElement* child = container->GetChild(index); ++index) {
+        if (measure && AttachedVoiceOf(child) != point.voice)
+            continue;
         const Fraction length = LengthOf(child);
         if (point.onset <= onset) {
             // Elements that take no time at the onset: the first

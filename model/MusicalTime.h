@@ -12,7 +12,10 @@
 // signatures and the marks on notes take no time.
 //
 // Onsets count from the start of the measure: an element starts where the
-// elements before it in its measure end; the notes of a chord start with
+// elements of its voice (model/VoiceMember.h) before it in its measure end,
+// so the voices of a staff run side by side from the measure's start (a
+// clef, key or time signature counts in the voice it stands in,
+// AttachedVoiceOf); the notes of a chord start with
 // the chord, the members of a tuplet follow each other from the tuplet's
 // onset.
 #pragma once
@@ -43,8 +46,11 @@ Fraction LengthOf(const ScoreElement* element);
 // element that is in no measure (counted from its outermost container).
 Fraction OnsetOf(const ScoreElement* element);
 
-// The time the children of a measure or tuplet fill together.
+// The time the children of a measure or tuplet fill together: in a measure
+// of several voices, the time its longest voice fills.
 Fraction FilledLengthOf(const ScoreElement* container);
+// The time the children of the measure that belong to `voice` fill.
+Fraction FilledLengthOf(const ScoreElement* measure, int voice);
 
 // beats/beat type of the time signature in force (4/4 without one; a
 // signature with a zero in it counts as 4/4 too).
@@ -61,10 +67,14 @@ void ForgetFileLength(ScoreElement* element);
 struct TimePoint {
     Fraction onset;
     int signaturesBefore = 0;
+    // The voice the onset is counted in (in a measure; a tuplet's members
+    // share its voice).
+    int voice = 1;
 };
 
 // The index in the measure (or tuplet) at which an element written at the
-// time point goes: after every child that starts before the onset, and
+// time point goes: after every child of the point's voice that starts before
+// the onset, and
 // after the first `signaturesBefore` children at the onset that take no
 // time; the end when the onset lies beyond them all.
 int IndexAtTime(const ScoreElement* container, const TimePoint& point);

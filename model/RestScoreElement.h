@@ -14,6 +14,13 @@ public:
     bool IsMeasureRest() const { return m_measureRest; }
     void SetMeasureRest(bool measureRest) { m_measureRest.Set(measureRest); }
 
+    // A spacer: time a voice leaves empty (MusicXML's `forward`), which
+    // takes its time in its voice but is no rest the music shows: it is not
+    // drawn, and the export writes it back as a `forward`.
+    bool IsSpacer() const { return m_spacer; }
+    void SetSpacer(bool spacer) { m_spacer.Set(spacer); }
+
 private:
     Recorded<bool> m_measureRest = false;
+    Recorded<bool> m_spacer = false;
 };

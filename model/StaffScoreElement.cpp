@@ -8,3 +8,11 @@ void StaffScoreElement::Accept(ScoreElementVisitor& visitor)
 {
     visitor.VisitStaff(this);
 }
+
+void StaffScoreElement::SetPartName(const wxString& partName)
+{
+    PartInfo part = m_part;
+    part.name = partName;
+    m_part.Set(part);
+}
+

@@ -7,8 +7,9 @@
 #include "model/CompositeScoreElement.h"
 #include "model/Fraction.h"
 #include "model/Recorded.h"
+#include "model/VoiceMember.h"
 
-class TimeSpanningScoreElement : public CompositeScoreElement {
+class TimeSpanningScoreElement : public CompositeScoreElement, public VoiceMember {
 public:
     // Duration code 0 (64th) to 6 (whole). Setting it also makes it the
     // written type.

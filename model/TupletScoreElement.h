@@ -5,8 +5,9 @@
 
 #include "model/CompositeScoreElement.h"
 #include "model/Recorded.h"
+#include "model/VoiceMember.h"
 
-class TupletScoreElement : public CompositeScoreElement {
+class TupletScoreElement : public CompositeScoreElement, public VoiceMember {
 public:
     void Accept(ScoreElementVisitor& visitor) override;
 

@@ -19,6 +19,19 @@ ExportDivisions::ExportDivisions(const StaffScoreElement* staff)
     Require(staff);
 }
 
+ExportDivisions::ExportDivisions(const std::vector<StaffScoreElement*>& staves) : m_divisions(1)
+{
+    for (const StaffScoreElement* staff : staves) {
+        if (m_divisions == 0)
+            return;
+        const std::int64_t divisions =
+            LeastCommonMultiple(m_divisions, staff->GetDivisions() > 0 ? staff->GetDivisions() : 1);
+        m_divisions = divisions <= MAX_EXPORT_DIVISIONS ? divisions : 0;
+        if (m_divisions != 0)
+            Require(staff);
+    }
+}
+
 void ExportDivisions::Require(const ScoreElement* element)
 {
     for (int i = 0; const ScoreElement* child = element->GetChild(i); ++i) {
@@ -37,6 +50,11 @@ void ExportDivisions::Require(const ScoreElement* element)
 
 std::int64_t ExportDivisions::DurationOf(const TimeSpanningScoreElement* element) const
 {
-    const Fraction duration = QuartersOf(element) * Fraction::Whole(m_divisions);
+    return DurationOfLength(LengthOf(element));
+}
+
+std::int64_t ExportDivisions::DurationOfLength(const Fraction& length) const
+{
+    const Fraction duration = length * Fraction::Whole(4) * Fraction::Whole(m_divisions);
     return duration.IsValid() && duration.GetDenominator() == 1 ? duration.GetNumerator() : 0;
 }

@@ -1,4 +1,4 @@
-// The divisions per quarter note the export writes for a staff, and the
+// The divisions per quarter note the export writes for a part, and the
 // number it writes for each note and rest: its exact length
 // (model/MusicalTime.h) in those divisions.
 //
@@ -10,6 +10,9 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
+
+#include "model/Fraction.h"
 
 class ScoreElement;
 class StaffScoreElement;
@@ -21,12 +24,17 @@ constexpr std::int64_t MAX_EXPORT_DIVISIONS = 2147483647;
 class ExportDivisions {
 public:
     explicit ExportDivisions(const StaffScoreElement* staff);
+    // For the staves of one part, which share their divisions.
+    explicit ExportDivisions(const std::vector<StaffScoreElement*>& staves);
 
     // False when the staff's lengths need more than MAX_EXPORT_DIVISIONS.
     bool IsWritable() const { return m_divisions > 0; }
     std::int64_t GetDivisions() const { return m_divisions; }
     // The element's length in the divisions (0 when not writable).
     std::int64_t DurationOf(const TimeSpanningScoreElement* element) const;
+    // A length (a fraction of a whole) in the divisions (0 when it is not a
+    // whole number of them).
+    std::int64_t DurationOfLength(const Fraction& length) const;
 
 private:
     void Require(const ScoreElement* element);

@@ -13,7 +13,7 @@ bool ImportPartOf(const wxString& fileName, unsigned long part, unsigned long st
         message = DescribeImportError(importer.GetError(), fileName);
         return false;
     }
-    if (part == 0 || part > importer.GetPartCount()) {
+    if (part > importer.GetPartCount()) {
         MusicXMLImportError missing;
         missing.kind = ImportFailure::PartMissing;
         missing.name = wxString::Format("%u", importer.GetPartCount());
@@ -21,7 +21,8 @@ bool ImportPartOf(const wxString& fileName, unsigned long part, unsigned long st
         message = DescribeImportError(missing, fileName);
         return false;
     }
-    importer.SetPart(static_cast<unsigned>(part));
+    if (part != 0)
+        importer.SetPart(static_cast<unsigned>(part));
     importer.SetStaff(static_cast<unsigned>(std::min<unsigned long>(staff, UINT_MAX)));
     if (!importer.Import()) {
         message = DescribeImportError(importer.GetError(), fileName);

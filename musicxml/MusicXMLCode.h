@@ -154,5 +154,19 @@ enum MusicXMLCode : int {
     MXL_FIGURED_BASS = 142,
     MXL_MISCELLANEOUS = 143,
     MXL_MISCELLANEOUS_FIELD = 144,
-    MXL_CODE_COUNT = 145
+    // Parts of a whole score: abbreviations, groups, a part's own symbol,
+    // transposition.
+    MXL_PART_ABBREVIATION = 145,
+    MXL_PART_GROUP = 146,
+    MXL_GROUP_NAME = 147,
+    MXL_GROUP_ABBREVIATION = 148,
+    MXL_GROUP_SYMBOL = 149,
+    MXL_GROUP_BARLINE = 150,
+    MXL_PART_SYMBOL = 151,
+    MXL_TRANSPOSE = 152,
+    MXL_DIATONIC = 153,
+    MXL_CHROMATIC = 154,
+    MXL_OCTAVE_CHANGE = 155,
+    MXL_DOUBLE = 156,
+    MXL_CODE_COUNT = 157
 };

@@ -29,6 +29,10 @@ const wchar_t* const kNames[MXL_CODE_COUNT] = {
     L"rootfile",
     // Chord symbols, figured bass, miscellaneous fields.
     L"harmony", L"figured-bass", L"miscellaneous", L"miscellaneous-field",
+    // Parts of a whole score.
+    L"part-abbreviation", L"part-group", L"group-name", L"group-abbreviation", L"group-symbol",
+    L"group-barline", L"part-symbol", L"transpose", L"diatonic", L"chromatic", L"octave-change",
+    L"double",
 };
 
 } // namespace

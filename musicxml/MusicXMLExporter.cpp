@@ -1,5 +1,6 @@
 #include "musicxml/MusicXMLExporter.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstring>
@@ -13,6 +14,8 @@
 #include "model/MeasureSide.h"
 #include "model/MeterScoreElement.h"
 #include "model/MusicInformation.h"
+#include "model/MusicalTime.h"
+#include "model/VoiceMember.h"
 #include "model/StaffScoreElement.h"
 #include "model/TimeSpanningScoreElement.h"
 #include "model/Traversal.h"
@@ -24,6 +27,7 @@
 #include "musicxml/MusicXMLSource.h"
 #include "musicxml/MusicXMLValues.h"
 #include "musicxml/XmlFileSave.h"
+#include "musicxml/XmlOutText.h"
 #include "musicxml/XmlOutTree.h"
 
 namespace {
@@ -42,28 +46,6 @@ int SignatureRank(const ScoreElement* element)
     if (dynamic_cast<const ClefScoreElement*>(element))
         return RANK_CLEF;
     return 0;
-}
-
-wxString NumberText(long long value)
-{
-    char digits[24];
-    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-    return wxString::FromAscii(digits, end - digits);
-}
-
-// The text without the characters XML 1.0 cannot hold (control characters
-// other than tab and line breaks, U+FFFE and U+FFFF): written as they are
-// they would make a file no reader, this one included, can open.
-wxString XmlText(const wxString& text)
-{
-    wxString kept;
-    kept.reserve(text.length());
-    for (wxUniChar c : text) {
-        const wxUint32 code = c.GetValue();
-        if ((code >= 0x20 && code != 0xFFFE && code != 0xFFFF) || code == '\t' || code == '\n' || code == '\r')
-            kept += c;
-    }
-    return kept;
 }
 
 } // namespace
@@ -145,14 +127,17 @@ void MusicXMLExporter::VisitDocument(DocumentScoreElement* e)
     m_root = XmlTail(root);
     WriteHeader(e);
     m_partList = XmlTail();
-    ForEachChildForward(e, [this](ScoreElement* child) {
-        if (!dynamic_cast<StaffScoreElement*>(child))
-            return;
-        // One part list names every part, before the first part.
-        if (!m_partList.GetElement())
-            m_partList = XmlTail(AddElement(MXL_PART_LIST, wxString(), m_root));
-        child->Accept(*this);
-    });
+    m_openGroups.clear();
+    const std::vector<std::vector<StaffScoreElement*>> parts = GatherParts(e);
+    // One part list names every part, before the first part.
+    if (!parts.empty())
+        m_partList = XmlTail(AddElement(MXL_PART_LIST, wxString(), m_root));
+    for (const auto& part : parts) {
+        const wxString id = "P" + NumberText(m_partNumber++);
+        WritePartListEntry(part.front()->GetPartInfo(), id);
+        WritePart(part, id);
+    }
+    CloseGroups();
 }
 
 void MusicXMLExporter::WriteHeader(const DocumentScoreElement* root)
@@ -188,28 +173,12 @@ void MusicXMLExporter::WriteHeader(const DocumentScoreElement* root)
 
 void MusicXMLExporter::VisitStaff(StaffScoreElement* e)
 {
-    const wxString id = "P" + NumberText(m_partNumber++);
-    XmlTail scorePart(AddElement(MXL_SCORE_PART, wxString(), m_partList));
-    scorePart.GetElement()->AddAttribute(MusicXMLAttr::Id, id);
-    AddElement(MXL_PART_NAME, XmlText(e->GetPartName()), scorePart);
-
-    m_part = XmlTail(AddElement(MXL_PART, wxString(), m_root));
-    m_part.GetElement()->AddAttribute(MusicXMLAttr::Id, id);
-    m_divisions.reset(new ExportDivisions(e));
-    m_timeUnwritable = m_timeUnwritable || !m_divisions->IsWritable();
-    m_measureNumber = 0;
-    m_lastNumber = 0;
-    ForEachChildForward(e, [this](ScoreElement* child) {
-        if (dynamic_cast<MeasureScoreElement*>(child))
-            child->Accept(*this);
-    });
-    // The schema wants at least one measure in a part.
-    if (m_measureNumber == 0)
-        AddElement(MXL_MEASURE, wxString(), m_part)->AddAttribute(MusicXMLAttr::Number, "1");
-    m_divisions.reset();
+    // A staff visited alone is a part of its own.
+    const std::vector<StaffScoreElement*> staves{e};
+    WritePart(staves, "P" + NumberText(m_partNumber++));
 }
 
-void MusicXMLExporter::VisitMeasure(MeasureScoreElement* e)
+void MusicXMLExporter::WriteMeasureStart(const MeasureScoreElement* e)
 {
     m_measure = XmlTail(AddElement(MXL_MEASURE, wxString(), m_part));
     ++m_measureNumber;
@@ -230,8 +199,40 @@ void MusicXMLExporter::VisitMeasure(MeasureScoreElement* e)
     // measure of a part always has one, since readers need the divisions
     // before the first note.
     m_divisionsWritten = false;
+    m_position = 0;
+}
+
+void MusicXMLExporter::VisitMeasure(MeasureScoreElement* e)
+{
+    // The staff's voices, in the order they first come in the measure; each
+    // signature goes with the music of the voice it stands in.
+    std::vector<int> voices;
+    ForEachChildForward(e, [&voices](ScoreElement* child) {
+        const bool event = dynamic_cast<TimeSpanningScoreElement*>(child) || dynamic_cast<ChordScoreElement*>(child)
+                           || dynamic_cast<TupletScoreElement*>(child);
+        if (!event && !SignatureRank(child))
+            return;
+        const int voice = AttachedVoiceOf(child);
+        if (std::find(voices.begin(), voices.end(), voice) == voices.end())
+            voices.push_back(voice);
+    });
+    if (voices.empty() && m_staffIndex == 1)
+        voices.push_back(DEFAULT_VOICE); // the first measure's divisions
+    for (const int voice : voices) {
+        if (m_position > 0)
+            WriteMove(MXL_BACKUP, m_position);
+        m_position = 0;
+        WriteVoice(e, voice);
+    }
+}
+
+void MusicXMLExporter::WriteVoice(MeasureScoreElement* e, int voice)
+{
+    m_voice = voice;
     m_signatures.clear();
-    ForEachChildForward(e, [this](ScoreElement* child) {
+    ForEachChildForward(e, [this, voice](ScoreElement* child) {
+        if (AttachedVoiceOf(child) != voice)
+            return;
         if (SignatureRank(child)) {
             m_signatures.push_back(child);
         } else if (dynamic_cast<TimeSpanningScoreElement*>(child) || dynamic_cast<ChordScoreElement*>(child)
@@ -239,11 +240,22 @@ void MusicXMLExporter::VisitMeasure(MeasureScoreElement* e)
             WriteSignatures();
             m_xmlParent = &m_measure;
             child->Accept(*this);
+            m_position += m_divisions->DurationOfLength(LengthOf(child));
         }
     });
     WriteSignatures();
-    if (e->GetRight().given)
-        WriteBarline(e->GetRight(), MusicXMLAttr::Right);
+}
+
+void MusicXMLExporter::WriteMove(int code, long long duration)
+{
+    XmlTail move(AddElement(code, wxString(), m_measure));
+    AddNumber(MXL_DURATION, duration, move);
+    if (code != MXL_FORWARD)
+        return;
+    if (m_writeVoices)
+        AddNumber(MXL_VOICE, m_voice, move);
+    if (m_partStaves && m_partStaves->size() > 1)
+        AddNumber(MXL_STAFF, m_staffIndex, move);
 }
 
 void MusicXMLExporter::WriteBarline(const MeasureSide& side, const wxString& location)
@@ -274,20 +286,32 @@ void MusicXMLExporter::WriteSignatures()
     // schema's order: divisions (first in the measure), keys, times, clefs.
     m_attributes = XmlTail(AddElement(MXL_ATTRIBUTES, wxString(), m_measure));
     m_xmlParent = &m_attributes;
+    // The part's own facts come once, in the first measure's first
+    // attributes.
+    const bool partStart = !m_divisionsWritten && m_measureNumber == 1;
     if (!m_divisionsWritten) {
         AddNumber(MXL_DIVISIONS, m_divisions->GetDivisions(), m_attributes);
         m_divisionsWritten = true;
     }
-    for (const int rank : {RANK_KEY, RANK_TIME, RANK_CLEF})
+    for (const int rank : {RANK_KEY, RANK_TIME})
         for (ScoreElement* signature : m_signatures)
             if (SignatureRank(signature) == rank)
                 signature->Accept(*this);
+    if (partStart)
+        WritePartAttributesBefore(m_attributes);
+    for (ScoreElement* signature : m_signatures)
+        if (SignatureRank(signature) == RANK_CLEF)
+            signature->Accept(*this);
+    if (partStart)
+        WritePartAttributesAfter(m_attributes);
     m_signatures.clear();
 }
 
 void MusicXMLExporter::VisitKey(KeyScoreElement* e)
 {
     XmlTail key(AddElement(MXL_KEY, wxString(), *m_xmlParent));
+    if (m_partStaves && m_partStaves->size() > 1)
+        key.GetElement()->AddAttribute(MusicXMLAttr::Number, NumberText(m_staffIndex));
     AddNumber(MXL_FIFTHS, e->GetFifths(), key);
     if (!e->GetMode().empty())
         AddElement(MXL_MODE, XmlText(e->GetMode()), key);
@@ -296,6 +320,9 @@ void MusicXMLExporter::VisitKey(KeyScoreElement* e)
 void MusicXMLExporter::VisitMeter(MeterScoreElement* e)
 {
     XmlTail time(AddElement(MXL_TIME, wxString(), *m_xmlParent));
+    // Each staff of a part states its own signatures.
+    if (m_partStaves && m_partStaves->size() > 1)
+        time.GetElement()->AddAttribute(MusicXMLAttr::Number, NumberText(m_staffIndex));
     if (const wxString* symbol = TimeSymbolText(e->GetSymbol()))
         time.GetElement()->AddAttribute(MusicXMLAttr::Symbol, *symbol);
     AddNumber(MXL_BEATS, e->GetBeats(), time);
@@ -305,6 +332,8 @@ void MusicXMLExporter::VisitMeter(MeterScoreElement* e)
 void MusicXMLExporter::VisitClef(ClefScoreElement* e)
 {
     XmlTail clef(AddElement(MXL_CLEF, wxString(), *m_xmlParent));
+    if (m_partStaves && m_partStaves->size() > 1)
+        clef.GetElement()->AddAttribute(MusicXMLAttr::Number, NumberText(m_staffIndex));
     AddElement(MXL_SIGN, ClefSignText(e->GetSign()), clef);
     AddNumber(MXL_LINE, e->GetLine(), clef);
     if (e->GetOctaveChange() != 0)

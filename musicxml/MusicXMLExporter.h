@@ -1,4 +1,8 @@
-// Writes the whole score as one MusicXML file (score-partwise).
+// Writes the whole score as one MusicXML file (score-partwise): the staves
+// of the score root, one part for each run of staves of one part
+// (model/PartInfo.h), each staff's voices joined by `backup`, a spacer
+// written as a `forward`, the part list with names, abbreviations and
+// groups.
 //
 // A visitor over the score tree: it builds the XML tree in memory while it
 // visits (XmlOutTree: UTF-8 pieces, written into one buffer), then writes it
@@ -22,6 +26,9 @@
 #include "musicxml/XmlTail.h"
 
 struct MeasureSide;
+struct PartInfo;
+class MeasureScoreElement;
+class StaffScoreElement;
 class DocumentScoreElement;
 class ExportDivisions;
 class MusicXMLCommon;
@@ -78,6 +85,13 @@ private:
 
     // Header and structure (MusicXMLExporter.cpp).
     void WriteHeader(const DocumentScoreElement* root);
+    // One staff's measure, voice by voice, joined by `backup`
+    // (VisitMeasure writes the staff's part of the current measure).
+    void WriteVoice(MeasureScoreElement* measure, int voice);
+    void WriteMeasureStart(const MeasureScoreElement* measure);
+    // A `backup` or `forward` of `duration` divisions (a forward in the
+    // voice and staff being written).
+    void WriteMove(int code, long long duration);
     void WriteSignatures();
     void WriteBarline(const MeasureSide& side, const wxString& location);
 
@@ -89,8 +103,24 @@ private:
     // type, dot, accidental, time-modification.
     void WriteTimeAndAccidental(const TimeSpanningScoreElement* element, XmlTail& note);
     void WriteNotations(XmlTail& note, bool isRest);
+    // The note's `staff`, in a part of several staves.
+    void WriteStaffNumber(XmlTail& note);
     // The element's `beam` elements, level by level (ExportBeams.cpp).
     void WriteBeams(const TimeSpanningScoreElement* element, XmlTail& note);
+
+    // Parts (MusicXMLExporterParts.cpp).
+    // The staves of the score root gathered into parts, in order.
+    static std::vector<std::vector<StaffScoreElement*>> GatherParts(DocumentScoreElement* root);
+    // The part's entry in the part list, with the groups that start before
+    // it and stop after the one before.
+    void WritePartListEntry(const PartInfo& part, const wxString& id);
+    void WritePart(const std::vector<StaffScoreElement*>& staves, const wxString& id);
+    // Stops every group still open at the end of the part list.
+    void CloseGroups();
+    // What a part states in its first `attributes`: staves, part symbol,
+    // transposition (WriteSignatures puts them in the schema's order).
+    void WritePartAttributesBefore(XmlTail& attributes);
+    void WritePartAttributesAfter(XmlTail& attributes);
 
     wxString m_fileName;
     std::unique_ptr<XmlOutTree> m_document;
@@ -110,6 +140,19 @@ private:
     std::unique_ptr<ExportDivisions> m_divisions;
     int m_partNumber = 1;
     int m_measureNumber = 0;
+    // The part being written: its staves, the one written now (1-based),
+    // the voice written now, and whether notes state their voice.
+    const std::vector<StaffScoreElement*>* m_partStaves = nullptr;
+    int m_staffIndex = 1;
+    int m_voice = 1;
+    bool m_writeVoices = false;
+    // Time written in the current measure since its start or the last
+    // `backup`, in divisions.
+    long long m_position = 0;
+    bool m_measureStarted = false;
+    // Groups open in the part list: (group id, number written), outermost
+    // first.
+    std::vector<std::pair<int, int>> m_openGroups;
     // The last measure number that was a number.
     long m_lastNumber = 0;
     std::vector<ScoreElement*> m_signatures; // keys, times and clefs not written yet

@@ -106,18 +106,25 @@ void MusicXMLExporter::VisitNote(NoteScoreElement* e)
     WriteTimeAndAccidental(e, note);
     if (const wxString* stem = StemText(e->GetStem(), e->GetType()))
         AddElement(MXL_STEM, *stem, note);
+    WriteStaffNumber(note);
     WriteBeams(e, note);
     WriteNotations(note, false);
 }
 
 void MusicXMLExporter::VisitRest(RestScoreElement* e)
 {
+    if (e->IsSpacer()) {
+        // Time the voice leaves empty.
+        WriteMove(MXL_FORWARD, m_divisions->DurationOf(e));
+        return;
+    }
     CollectChildren(e);
     XmlTail note(AddElement(MXL_NOTE, wxString(), *m_xmlParent));
     XmlOutElement* rest = AddElement(MXL_REST, wxString(), note);
     if (e->IsMeasureRest())
         rest->AddAttribute(MusicXMLAttr::Measure, MusicXMLAttr::Yes);
     WriteTimeAndAccidental(e, note);
+    WriteStaffNumber(note);
     WriteBeams(e, note);
     WriteNotations(note, true);
 }
@@ -128,6 +135,8 @@ void MusicXMLExporter::WriteTimeAndAccidental(const TimeSpanningScoreElement* el
     for (const TieScoreElement* tie : m_ties)
         AddElement(MXL_TIE, wxString(), note)
             ->AddAttribute(MusicXMLAttr::Type, tie->IsStart() ? MusicXMLAttr::Start : MusicXMLAttr::Stop);
+    if (m_writeVoices)
+        AddNumber(MXL_VOICE, m_voice, note);
     // A measure rest lasts its measure; a type would contradict it in any
     // time but 4/4.
     const auto* rest = dynamic_cast<const RestScoreElement*>(element);
@@ -144,6 +153,12 @@ void MusicXMLExporter::WriteTimeAndAccidental(const TimeSpanningScoreElement* el
         AddNumber(MXL_ACTUAL_NOTES, m_tuplet->GetActual(), modification);
         AddNumber(MXL_NORMAL_NOTES, m_tuplet->GetNormal(), modification);
     }
+}
+
+void MusicXMLExporter::WriteStaffNumber(XmlTail& note)
+{
+    if (m_partStaves && m_partStaves->size() > 1)
+        AddNumber(MXL_STAFF, m_staffIndex, note);
 }
 
 void MusicXMLExporter::WriteNotations(XmlTail& note, bool isRest)

@@ -21,7 +21,7 @@
 
 MusicXMLImporter::MusicXMLImporter(const wxString& fileName)
     : m_fileName(fileName), m_score(DocumentScoreElement::GetInstance()),
-      m_vocabulary(MusicXMLCommon::GetInstance()), m_partCount(0), m_chosenPart(1)
+      m_vocabulary(MusicXMLCommon::GetInstance()), m_partCount(0)
 {
     if (!LoadXmlFile(fileName, m_document, m_error))
         return;
@@ -75,20 +75,22 @@ bool MusicXMLImporter::Read()
     m_miscellaneous.clear();
     if (m_error.Failed())
         return false;
+    // A staff chosen without a part is one of the first part's.
+    if (m_chosenStaff != 0 && m_chosenPart == 0)
+        m_chosenPart = 1;
     const unsigned staves = GetStaffCount(m_chosenPart);
-    if (m_chosenStaff < 1 || m_chosenStaff > staves) {
+    if (m_chosenPart != 0 && m_chosenStaff > staves) {
         m_error.kind = ImportFailure::StaffMissing;
         m_error.name = wxString::Format("%u", staves);
         m_error.value = wxString::Format("%u", m_chosenStaff);
         return false;
     }
     m_walk = WalkState();
-    m_walk.durations.reset(new ImportDurations());
     if (!ReadRoot(m_document.GetRoot())) {
         Discard();
         return false;
     }
-    if (m_walk.notesInPart > 0 && !HoldsMusic(m_walk.staff)) {
+    if (m_walk.notesInPart > 0 && !m_walk.holdsMusic) {
         // The part has notes, but none the score can show: refused rather
         // than an empty score reported as read. (A part of empty measures,
         // as a new score exports, is read as it is.)
@@ -104,8 +106,6 @@ bool MusicXMLImporter::Read()
 
 bool MusicXMLImporter::HoldsMusic(const StaffScoreElement* staff)
 {
-    if (!staff)
-        return false;
     for (int i = 0; const ScoreElement* measure = staff->GetChild(i); ++i)
         if (measure->GetChildCount() > 0)
             return true;
@@ -118,7 +118,8 @@ wxString MusicXMLImporter::ChoiceLabel() const
     size_t index = 0;
     for (unsigned part = 1; part < m_chosenPart && part <= m_parts.size(); ++part)
         index += m_parts[part - 1].staves;
-    index += m_chosenStaff - 1;
+    if (m_chosenStaff > 0)
+        index += m_chosenStaff - 1;
     return index < labels.size() ? labels[index] : wxString();
 }
 
@@ -132,7 +133,7 @@ bool MusicXMLImporter::ReadRoot(const XmlNode* root)
         case MXL_CREDIT: ReadCredit(child); break;
         case MXL_PART_LIST: ReadPartList(child); break;
         case MXL_PART:
-            if (++m_walk.partCounter != m_chosenPart)
+            if (++m_walk.partCounter != m_chosenPart && m_chosenPart != 0)
                 CountOtherPart(child);
             else if (!ReadPart(child))
                 return false;
@@ -145,7 +146,26 @@ bool MusicXMLImporter::ReadRoot(const XmlNode* root)
 
 bool MusicXMLImporter::ReadPart(const XmlNode* part)
 {
-    m_walk.voice = FirstVoiceOf(part);
+    PartInfo info = PartInfoOf(part);
+    const int first = m_chosenStaff != 0 ? static_cast<int>(m_chosenStaff) : 1;
+    const int last = m_chosenStaff != 0 ? static_cast<int>(m_chosenStaff) : info.staffCount;
+    if (m_chosenStaff != 0) {
+        // One staff taken out of its part stands alone.
+        info.staffCount = 1;
+        info.partSymbol = GroupSymbol::None;
+    }
+    for (int staff = first; staff <= last; ++staff) {
+        m_walk.staffNumber = static_cast<unsigned>(staff);
+        info.staffNumber = m_chosenStaff != 0 ? 1 : staff;
+        if (!ReadStaffOfPart(part, info))
+            return false;
+    }
+    return true;
+}
+
+bool MusicXMLImporter::ReadStaffOfPart(const XmlNode* part, const PartInfo& info)
+{
+    m_walk.durations.reset(new ImportDurations());
     // Notes before the part's first `divisions` are in that value.
     if (const XmlNode* divisions = FirstDivisionsOf(part)) {
         long long value = 0;
@@ -154,11 +174,16 @@ bool MusicXMLImporter::ReadPart(const XmlNode* part)
         m_walk.durations->SetFileDivisions(value);
     }
     m_walk.staff = new StaffScoreElement();
-    m_walk.staff->SetPartName(PartNameOf(part));
+    m_walk.staves.push_back(m_walk.staff);
+    m_walk.staff->SetPartInfo(info);
+    m_walk.otherVoiceTexts.clear();
     for (const XmlNode* child = part->GetChildren(); child; child = child->GetNext())
         if (CodeOf(child) == MXL_MEASURE && !ReadMeasure(child))
             return false;
     FinishMeasure();
+    // Before the staff gets its opening clef.
+    m_walk.holdsMusic = m_walk.holdsMusic || HoldsMusic(m_walk.staff);
+    FinishStaff();
     return true;
 }
 
@@ -172,7 +197,10 @@ bool MusicXMLImporter::ReadMeasure(const XmlNode* measure)
     m_walk.inTuplet = false;
     // A chord mark never reaches back into an earlier measure.
     m_walk.lastElement = nullptr;
-    m_walk.time = m_walk.lastStart = m_walk.voiceEnd = 0;
+    m_walk.time = m_walk.lastStart = 0;
+    m_walk.voice = 0;
+    m_walk.voiceTimes.clear();
+    m_walk.chordHeadVoice = 0;
     for (const XmlNode* child = measure->GetChildren(); child; child = child->GetNext()) {
         switch (CodeOf(child)) {
         case MXL_ATTRIBUTES:
@@ -207,22 +235,42 @@ bool MusicXMLImporter::ReadMeasure(const XmlNode* measure)
 
 void MusicXMLImporter::FinishMeasure()
 {
-    // A rest without a type alone in its measure is a measure rest, as a
-    // reader takes it.
-    if (m_walk.measureElements == 1 && m_walk.typelessRest)
-        m_walk.typelessRest->SetMeasureRest(true);
-    if (m_walk.typelessRest && m_walk.typelessRest->IsMeasureRest())
-        m_walk.typelessRest->SetType(DURATION_WHOLE);
-    m_walk.measureElements = 0;
-    m_walk.typelessRest = nullptr;
+    // A rest without a type alone in its voice of the measure is a measure
+    // rest, as a reader takes it.
+    for (RestScoreElement* rest : m_walk.typelessRests) {
+        for (const VoiceTime& voice : m_walk.voiceTimes)
+            if (voice.voice == rest->GetVoice() && voice.elements == 1)
+                rest->SetMeasureRest(true);
+        if (rest->IsMeasureRest())
+            rest->SetType(DURATION_WHOLE);
+    }
+    m_walk.typelessRests.clear();
     Flush();
     DropHeldTuplet();
+    if (m_walk.measure)
+        OrderMeasure(m_walk.measure);
     m_walk.measure = nullptr;
+}
+
+void MusicXMLImporter::FinishStaff()
+{
+    const long long divisions = m_walk.durations->Finish();
+    if (divisions > 0)
+        m_walk.staff->SetDivisions(static_cast<int>(divisions));
+    ChooseMissingStems(m_walk.staff, m_walk.unstemmed);
+    FinishBeams(m_walk.staff, m_walk.beamsRead);
+    m_walk.beamsRead = false;
+    // A staff the file gives no clef starts with the default one; its
+    // ties pair as the score's rule says.
+    GiveOpeningClef(m_walk.staff);
+    LinkTies(m_walk.staff);
+    m_walk.durations.reset();
+    m_walk.unstemmed.clear();
+    m_walk.staff = nullptr;
 }
 
 void MusicXMLImporter::Finish()
 {
-    Flush();
     FinishTitles();
     // The title block's texts are kept within what is shown (app/ShownText.h);
     // each one cut is counted in the report.
@@ -236,19 +284,7 @@ void MusicXMLImporter::Finish()
     m_walk.information.SetComposer(bound(m_walk.information.GetComposer()));
     m_walk.information.SetPoet(bound(m_walk.information.GetPoet()));
     m_walk.information.SetCopyright(bound(m_walk.information.GetCopyright()));
-    if (m_walk.staff) {
-        const long long divisions = m_walk.durations->Finish();
-        if (divisions > 0)
-            m_walk.staff->SetDivisions(static_cast<int>(divisions));
-        ChooseMissingStems(m_walk.staff, m_walk.unstemmed);
-        FinishBeams(m_walk.staff, m_walk.beamsRead);
-        // A staff the file gives no clef starts with the default one; its
-        // ties pair as the score's rule says.
-        GiveOpeningClef(m_walk.staff);
-        LinkTies(m_walk.staff);
-    }
-    m_walk.durations.reset();
-    m_walk.unstemmed.clear();
+    PadShortStaves();
 }
 
 void MusicXMLImporter::Place()
@@ -257,8 +293,9 @@ void MusicXMLImporter::Place()
         return;
     m_read = false;
     *m_score->GetMusicInformation() = m_walk.information;
-    if (m_walk.staff)
-        m_score->Add(m_walk.staff);
+    for (StaffScoreElement* staff : m_walk.staves)
+        m_score->Add(staff);
+    m_walk.staves.clear();
     m_walk.staff = nullptr;
 }
 
@@ -269,8 +306,10 @@ void MusicXMLImporter::Discard()
         DestroyDetached(m_walk.held);
     m_walk.held = nullptr;
     DropHeldTuplet();
-    if (m_walk.staff && !m_walk.staff->GetParent())
-        DestroyDetached(m_walk.staff);
+    for (StaffScoreElement* staff : m_walk.staves)
+        if (!staff->GetParent())
+            DestroyDetached(staff);
+    m_walk.staves.clear();
     m_walk.staff = nullptr;
     m_walk.durations.reset();
 }

@@ -1,8 +1,11 @@
-// Reads one part of a MusicXML file (score-partwise) into the score root.
+// Reads a MusicXML file (score-partwise) into the score root: every staff
+// of every part, with all its voices, unless the caller chooses one part or
+// one staff.
 //
-// The constructor parses the file once and counts its parts; the caller
-// picks a part (SetPart) and calls Import, which walks the parsed document
-// and builds one staff under the score root, and fills the title block.
+// The constructor parses the file once and counts its parts; Import walks
+// the parsed document once per staff and builds one staff under the score
+// root for each staff of each part (model/PartInfo.h), and fills the title
+// block.
 // Elements are dispatched on their vocabulary code (MusicXMLCommon); what
 // the reader does not understand is passed over with everything inside it.
 //
@@ -22,6 +25,7 @@
 #include "model/Fraction.h"
 #include "model/MeasureSide.h"
 #include "model/MusicInformation.h"
+#include "model/PartInfo.h"
 #include "musicxml/ImportReport.h"
 #include "musicxml/MusicXMLImportError.h"
 
@@ -47,13 +51,17 @@ public:
     // Number of `part` elements under the root; 0 when the file could not be
     // read or is not a partwise score.
     unsigned GetPartCount() const { return m_partCount; }
-    // Chooses the part to read (1-based, 1 at construction); a number that is
-    // 0 or larger than the part count changes nothing.
+    // Chooses the one part to read (1-based); a number that is 0 or larger
+    // than the part count changes nothing. At construction every part is
+    // read.
     void SetPart(unsigned part);
-    // Chooses the staff of the part to read (1-based, 1 at construction);
+    // Chooses the one staff of the chosen part (of part 1 when none is
+    // chosen) to read, 1-based; 0, as at construction, reads every staff.
     // Import refuses a staff the part does not have.
     void SetStaff(unsigned staff) { m_chosenStaff = staff; }
     unsigned GetStaff() const { return m_chosenStaff; }
+    // Back to reading every part and staff.
+    void SetWholeScore() { m_chosenPart = m_chosenStaff = 0; }
     // Staves of part `part` (1-based): the largest `staves` the part gives,
     // 1 when it gives none; 0 for a part that does not exist.
     unsigned GetStaffCount(unsigned part) const;
@@ -70,7 +78,7 @@ public:
     const std::vector<std::pair<wxString, wxString>>& GetMiscellaneousFields() const { return m_miscellaneous; }
     // What the last Import left out of the file.
     const ImportReport& GetReport() const { return m_walk.report; }
-    // Reads the chosen part into the score root: Read, then Place. False,
+    // Reads the score (or the chosen part) into the score root: Read, then Place. False,
     // with the score root unchanged, when the file cannot be imported
     // (GetError).
     bool Import();
@@ -82,43 +90,65 @@ public:
     // Whether Read succeeded and its result has not been placed yet.
     bool IsRead() const { return m_read; }
     // Puts what Read built into the score root: the title block replaces
-    // the root's, the staff is added after the root's children (callers
-    // empty the root first). Nothing without a successful Read.
+    // the root's, the staves are added after the root's children in score
+    // order (callers empty the root first). Nothing without a successful
+    // Read.
     void Place();
     // Why the file cannot be imported (kind None while all is well).
     const MusicXMLImportError& GetError() const { return m_error; }
     const wxString& GetFileName() const { return m_fileName; }
 
 private:
+    // Each voice of a measure: where its music ends so far, in the file's
+    // divisions, and how many notes and rests it holds (chord members not
+    // counted).
+    struct VoiceTime {
+        int voice;
+        long long end;
+        int elements;
+    };
+
     // Header and structure (MusicXMLImporter.cpp).
     // Fills m_parts from the root's `part` elements and the part list.
     void ListParts(const XmlNode* root);
     bool ReadRoot(const XmlNode* root);
-    // Whether the staff read holds anything the score can show (a note,
+    // Whether a staff read holds anything the score can show (a note,
     // rest, clef, key or time signature).
     static bool HoldsMusic(const StaffScoreElement* staff);
     // The chooser's label of the chosen part and staff.
     wxString ChoiceLabel() const;
+    // Reads the part's staves (the chosen one, or all).
     bool ReadPart(const XmlNode* part);
+    // Reads staff `staff` of the part, every voice of it, into a staff of
+    // its own.
+    bool ReadStaffOfPart(const XmlNode* part, const PartInfo& info);
     bool ReadMeasure(const XmlNode* measure);
-    // The voice read on the chosen staff: that of the staff's first note.
-    wxString FirstVoiceOf(const XmlNode* part) const;
+    // The staff's divisions, stems, opening clef and ties once it is read.
+    void FinishStaff();
     // The part's first `divisions` element, null when it has none.
     const XmlNode* FirstDivisionsOf(const XmlNode* part) const;
     // Follows the note in time; false (nothing read) for a note of another
-    // staff or voice, or a grace note, each counted in the report.
+    // staff, or a grace note (counted in the report).
     bool TakeInTime(const XmlNode* note);
+    // The voice number of a `voice` text on the staff being read: its
+    // number when it is one in 1..MAX_VOICE_NUMBER; any other text (0,
+    // 10000, a name) gets a number of its own above that range, in the
+    // order the staff meets them.
+    int VoiceNumberOf(const wxString& text);
+    // Notes of another voice follow: what is open (a chord, a tuplet) ends.
+    void SwitchVoice(int voice);
     // Moves the time by a `backup` or `forward`.
     void MoveTime(const XmlNode* element, bool forward);
-    // A rest filling the time the chosen voice leaves before its next note.
+    // A spacer filling the time a voice leaves before its next note.
     void FillGap(long long length);
     // Counts what the note carries that the score does not hold.
     void CountLeftOut(const XmlNode* note);
-    // Whether an `attributes` child (clef, key, time) is for the chosen
-    // staff: it has no `number`, or that number is the staff's.
+    // Whether an `attributes` child (clef, key, time) is for the staff
+    // being read: it has no `number`, or that number is the staff's.
     bool ForChosenStaff(const XmlNode* element) const;
-    // Whether a `direction`, `harmony` or `figured-bass` is for the chosen
-    // staff: it names none, or the chosen one.
+    // Whether a `direction`, `harmony` or `figured-bass` is counted on the
+    // staff being read: it names that staff, or none and the staff is the
+    // part's first.
     bool OnChosenStaff(const XmlNode* element) const;
     // Counts the notes and rests of a part that is not read.
     void CountOtherPart(const XmlNode* part);
@@ -130,8 +160,23 @@ private:
     void ReadWork(const XmlNode* work);
     void ReadIdentification(const XmlNode* identification);
     void ReadCredit(const XmlNode* credit);
+    // The part list's parts, with their names, abbreviations and groups
+    // (MusicXMLImporterParts.cpp).
     void ReadPartList(const XmlNode* partList);
-    wxString PartNameOf(const XmlNode* part) const;
+    void ReadPartGroup(const XmlNode* group);
+    // What the staves of the part share: its entry in the part list (by id,
+    // or the entry in its place), its staves, symbol and transposition.
+    PartInfo PartInfoOf(const XmlNode* part) const;
+    void ReadTransposition(const XmlNode* transpose, Transposition& transposition) const;
+    // Staves with fewer measures than the longest get empty measures at
+    // their end (a part the file gives fewer measures), so that all staves
+    // share every measure.
+    void PadShortStaves();
+    // Puts a measure's children in the order the export writes them: each
+    // voice's together, the voices in the order they first come, and
+    // signatures standing together as key, time, clef. Onsets do not
+    // change (each voice keeps its own order).
+    static void OrderMeasure(MeasureScoreElement* measure);
     // Chooses the title and the poet among what the file offers.
     void FinishTitles();
 
@@ -142,8 +187,8 @@ private:
     // Puts the waiting element in place and drops a triplet that got no
     // member.
     void FinishMeasure();
-    // After a successful walk: the staff's divisions and stems are settled
-    // and the titles chosen (Place puts them into the score root).
+    // After a successful walk: the staves are padded and the titles chosen
+    // (Place puts them into the score root).
     void Finish();
     // After a failed walk: destroys what was built; the score root never
     // saw it.
@@ -171,6 +216,8 @@ private:
     bool ReadTupletMarks(bool chordMember);
     // Ends a group given only by ratios once its members fill it.
     void CountTupletMember(const TimeSpanningScoreElement* element);
+    // The time and counts of the voice being read.
+    VoiceTime& CurrentVoiceTime();
     void JoinChord();
     void LeaveFinishedGroup();
     bool ReadPitch(const XmlNode* pitch, TimeSpanningScoreElement* element);
@@ -211,8 +258,8 @@ private:
     DocumentScoreElement* m_score;
     const MusicXMLCommon* m_vocabulary;
     unsigned m_partCount;
-    unsigned m_chosenPart;
-    unsigned m_chosenStaff = 1;
+    unsigned m_chosenPart = 0;  // 0: every part
+    unsigned m_chosenStaff = 0; // 0: every staff
     MusicXMLImportError m_error;
     bool m_read = false; // Read succeeded and Place has not run since
     std::vector<std::pair<wxString, wxString>> m_miscellaneous;
@@ -220,7 +267,9 @@ private:
     // One part of the file as the chooser offers it.
     struct PartEntry {
         wxString name;       // its part-name in the part list (may be empty)
-        unsigned staves = 1; // the largest `staves` value the part gives
+        // The largest `staves` value the part gives, or staff number its
+        // notes use (up to MAX_STAVES).
+        unsigned staves = 1;
     };
     std::vector<PartEntry> m_parts;
 
@@ -252,7 +301,11 @@ private:
         // Notes read without a `stem` element (ChooseMissingStems).
         std::unordered_set<const NoteScoreElement*> unstemmed;
         unsigned partCounter = 0;
-        StaffScoreElement* staff = nullptr; // detached until the import succeeds
+        // The staves read so far, in score order, detached until the import
+        // succeeds; the one being read, and its number in its part.
+        std::vector<StaffScoreElement*> staves;
+        StaffScoreElement* staff = nullptr;
+        unsigned staffNumber = 1;
         MeasureScoreElement* measure = nullptr;
         ScoreElement* container = nullptr;
         TimeSpanningScoreElement* lastElement = nullptr;
@@ -260,29 +313,46 @@ private:
         ScoreElement* heldContainer = nullptr;
         TupletScoreElement* heldTuplet = nullptr;
         TupletGroup tuplet;
-        // Notes and rests read in the measure (chord members not counted),
-        // and its last rest read without a type: alone, it is a measure rest.
-        int measureElements = 0;
-        // Every `note` of the chosen part, on any staff, in any voice.
+        // Every `note` of the parts read, on any staff, in any voice, and
+        // whether any staff read holds music.
         int notesInPart = 0;
-        RestScoreElement* typelessRest = nullptr;
+        bool holdsMusic = false;
+        // Rests of the measure read without a type: alone in its voice, such
+        // a rest is a measure rest.
+        std::vector<RestScoreElement*> typelessRests;
         bool chordFlag = false;
         bool inTuplet = false;
         bool tupletStopPending = false;
         // A `beam` element was read in the chosen part (FinishBeams).
         bool beamsRead = false;
-        // The voice read on the chosen staff: that of its first note.
-        wxString voice;
+        // The voice of the notes being read (0 before the measure's first).
+        int voice = 0;
+        // The voice of the last note that opened a chord, when it was read
+        // on this staff (0 otherwise); whether the note being read has a
+        // chord mark that joins nothing here.
+        int chordHeadVoice = 0;
+        bool chordMarkPassed = false;
+        std::vector<VoiceTime> voiceTimes;
+        // The voice numbers given to texts outside 1..MAX_VOICE_NUMBER on
+        // the staff being read.
+        std::vector<std::pair<wxString, int>> otherVoiceTexts;
         // Time within the measure, in the file's divisions: where the next
-        // note starts, where the last note not in a chord started, and where
-        // the chosen voice's music ends so far.
+        // note starts, and where the last note not in a chord started.
         long long time = 0;
         long long lastStart = 0;
-        long long voiceEnd = 0;
         ImportReport report;
         TitleSources titles;
-        // The part list's (id, part-name) pairs, in order.
-        std::vector<std::pair<wxString, wxString>> partNames;
+        // The part list's parts, in order, with the groups open at each.
+        struct ListedPart {
+            wxString id;
+            wxString name;
+            wxString abbreviation;
+            std::vector<PartGroup> groups;
+        };
+        std::vector<ListedPart> listedParts;
+        // Groups of the part list open so far, by their `number`.
+        std::vector<std::pair<wxString, PartGroup>> openGroups;
+        int groupCount = 0;
     };
     WalkState m_walk;
 };

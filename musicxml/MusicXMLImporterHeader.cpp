@@ -1,8 +1,11 @@
 // Reading the title block and the part names: `work`, `movement-title`,
 // `identification`, `credit` and `part-list`.
 
+#include <algorithm>
+
 #include "musicxml/MusicXMLCommon.h"
 #include "musicxml/MusicXMLImporter.h"
+#include "musicxml/PartValues.h"
 #include "musicxml/MusicXMLValues.h"
 #include "app/XmlText.h"
 
@@ -115,26 +118,50 @@ void MusicXMLImporter::ReadCredit(const XmlNode* credit)
 void MusicXMLImporter::ReadPartList(const XmlNode* partList)
 {
     for (const XmlNode* child = partList->GetChildren(); child; child = child->GetNext()) {
+        if (CodeOf(child) == MXL_PART_GROUP) {
+            ReadPartGroup(child);
+            continue;
+        }
         if (CodeOf(child) != MXL_SCORE_PART)
             continue;
-        wxString name;
-        for (const XmlNode* item = child->GetChildren(); item; item = item->GetNext())
+        WalkState::ListedPart part;
+        part.id = AttributeText(child, MusicXMLAttr::Id, wxString());
+        for (const XmlNode* item = child->GetChildren(); item; item = item->GetNext()) {
             if (CodeOf(item) == MXL_PART_NAME)
-                name = OneLine(ElementText(item));
-        m_walk.partNames.emplace_back(AttributeText(child, MusicXMLAttr::Id, wxString()), name);
+                part.name = OneLine(ElementText(item));
+            else if (CodeOf(item) == MXL_PART_ABBREVIATION)
+                part.abbreviation = OneLine(ElementText(item));
+        }
+        for (const auto& open : m_walk.openGroups)
+            part.groups.push_back(open.second);
+        m_walk.listedParts.push_back(part);
     }
 }
 
-wxString MusicXMLImporter::PartNameOf(const XmlNode* part) const
+void MusicXMLImporter::ReadPartGroup(const XmlNode* group)
 {
-    // The part list names parts by id; a part without a listed id takes the
-    // name listed in its place.
-    const wxString id = AttributeText(part, MusicXMLAttr::Id, wxString());
-    for (const auto& entry : m_walk.partNames)
-        if (entry.first == id)
-            return entry.second;
-    const std::size_t index = m_walk.partCounter - 1;
-    return index < m_walk.partNames.size() ? m_walk.partNames[index].second : wxString();
+    const wxString number = AttributeText(group, MusicXMLAttr::Number, wxString("1"));
+    auto& open = m_walk.openGroups;
+    const auto same = [&number](const auto& entry) { return entry.first == number; };
+    // A stop closes the group of its number; a start of a number still
+    // open closes that group first (the file forgot its stop).
+    open.erase(std::remove_if(open.begin(), open.end(), same), open.end());
+    if (AttributeText(group, MusicXMLAttr::Type, wxString()) != MusicXMLAttr::Start)
+        return;
+    PartGroup started;
+    started.id = ++m_walk.groupCount;
+    for (const XmlNode* item = group->GetChildren(); item; item = item->GetNext()) {
+        switch (CodeOf(item)) {
+        case MXL_GROUP_NAME: started.name = OneLine(ElementText(item)); break;
+        case MXL_GROUP_ABBREVIATION: started.abbreviation = OneLine(ElementText(item)); break;
+        case MXL_GROUP_SYMBOL: started.symbol = GroupSymbolFromText(ElementText(item).Strip(wxString::both)); break;
+        case MXL_GROUP_BARLINE:
+            started.barline = GroupBarlineFromText(ElementText(item).Strip(wxString::both));
+            break;
+        default: break;
+        }
+    }
+    open.emplace_back(number, started);
 }
 
 void MusicXMLImporter::FinishTitles()

@@ -106,7 +106,8 @@ bool MusicXMLImporter::ReadNote(const XmlNode* note)
 
     // A chord holds notes: the chord mark of a rest, or of a note that
     // follows a rest or opens a measure, is passed over.
-    const bool chordMember = chordMark && pitched && dynamic_cast<NoteScoreElement*>(m_walk.lastElement);
+    const bool chordMember = chordMark && pitched && !m_walk.chordMarkPassed
+                             && dynamic_cast<NoteScoreElement*>(m_walk.lastElement);
     if (!ReadTupletMarks(chordMember))
         return false;
     m_walk.chordFlag = chordMember;
@@ -122,6 +123,7 @@ bool MusicXMLImporter::ReadNote(const XmlNode* note)
             element = new NoteScoreElement();
         else
             element = new RestScoreElement();
+        element->SetVoice(m_walk.voice);
         Hold(element);
         m_walk.lastElement = element;
         if (child.code == MXL_PITCH && !ReadPitch(child.node, element))
@@ -140,10 +142,10 @@ bool MusicXMLImporter::ReadNote(const XmlNode* note)
         return false;
     if (chordMember)
         return true;
-    ++m_walk.measureElements;
+    ++CurrentVoiceTime().elements;
     if (auto* rest = dynamic_cast<RestScoreElement*>(element)) {
         if (!ChildWithCode(note, MXL_TYPE) && !rest->IsMeasureRest())
-            m_walk.typelessRest = rest;
+            m_walk.typelessRests.push_back(rest);
         if (rest->IsMeasureRest())
             rest->SetType(DURATION_WHOLE);
     }
@@ -210,6 +212,7 @@ bool MusicXMLImporter::ReadTupletMarks(bool chordMember)
         Flush();
         DropHeldTuplet();
         m_walk.heldTuplet = new TupletScoreElement();
+        m_walk.heldTuplet->SetVoice(m_walk.voice);
         if (ratioGiven)
             m_walk.heldTuplet->SetRatio(static_cast<int>(actual), static_cast<int>(normal));
         m_walk.container = m_walk.heldTuplet;
@@ -260,6 +263,7 @@ void MusicXMLImporter::JoinChord()
         return;
     }
     auto* chord = new ChordScoreElement();
+    chord->SetVoice(m_walk.voice);
     if (m_walk.container == m_walk.heldTuplet)
         PlaceHeldTuplet();
     if (m_walk.lastElement == m_walk.held) {

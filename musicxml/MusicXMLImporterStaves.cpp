@@ -1,17 +1,20 @@
-// Parts, staves and voices: what the chooser offers, which notes of the
-// chosen part are read, and where in time they fall.
+// Parts, staves and voices: what the chooser offers, which notes of a part
+// go to the staff being read, and where in time they fall.
 //
 // A part may hold several staves (a piano's two hands) and a staff several
 // voices; `backup` and `forward` move the time back and forth between them.
-// The score holds one staff of one voice: the importer reads the chosen
-// staff, and on it the voice of the staff's first note. Other notes are left
-// out and counted in the report; a gap the voice leaves before its next
-// note becomes a rest, so every note keeps its time in the measure.
+// Each staff of a part is read by a walk of its own over the part, which
+// takes the notes of that staff in every voice; every event carries its
+// voice. A gap a voice leaves before its next note becomes a spacer in that
+// voice, so every note keeps its time in the measure and the export writes
+// the gap back as it was.
 #include <algorithm>
 #include <string>
 #include <unordered_map>
 
+#include "model/MeasureScoreElement.h"
 #include "model/RestScoreElement.h"
+#include "model/VoiceMember.h"
 #include "musicxml/CatalogueMessage.h"
 #include "musicxml/ImportDurations.h"
 #include "musicxml/MusicXMLCommon.h"
@@ -24,8 +27,8 @@ namespace {
 // More staves than this in one part are taken for a broken file's number.
 constexpr long long MAX_STAVES = 64;
 
-// The voice a note without `voice` belongs to.
-const wxString kFirstVoice = "1";
+// The staff a note, direction or attribute without `staff` belongs to.
+constexpr long long kFirstStaff = 1;
 
 } // namespace
 
@@ -51,15 +54,24 @@ void MusicXMLImporter::ListParts(const XmlNode* root)
         const auto listed = names.find(id.utf8_string());
         if (listed != names.end())
             part.name = listed->second;
+        // A part has the staves it declares, and those its notes name
+        // beyond them (read as further staves rather than lost).
+        const auto take = [&part](long long count) {
+            if (count >= 1 && count <= MAX_STAVES)
+                part.staves = std::max(part.staves, static_cast<unsigned>(count));
+        };
         for (const XmlNode* measure = child->GetChildren(); measure; measure = measure->GetNext())
-            for (const XmlNode* attributes = measure->GetChildren(); attributes; attributes = attributes->GetNext())
-                if (CodeOf(attributes) == MXL_ATTRIBUTES)
-                    for (const XmlNode* staves = attributes->GetChildren(); staves; staves = staves->GetNext())
-                        if (CodeOf(staves) == MXL_STAVES) {
-                            const long long count = ReadNumber(ElementText(staves));
-                            if (count >= 1 && count <= MAX_STAVES)
-                                part.staves = std::max(part.staves, static_cast<unsigned>(count));
-                        }
+            for (const XmlNode* item = measure->GetChildren(); item; item = item->GetNext()) {
+                const int code = CodeOf(item);
+                if (code == MXL_ATTRIBUTES) {
+                    for (const XmlNode* staves = item->GetChildren(); staves; staves = staves->GetNext())
+                        if (CodeOf(staves) == MXL_STAVES)
+                            take(ReadNumber(ElementText(staves)));
+                } else if (code == MXL_NOTE) {
+                    if (const XmlNode* staff = ChildWithCode(item, MXL_STAFF))
+                        take(ReadNumber(ElementText(staff)));
+                }
+            }
         m_parts.push_back(part);
     }
 }
@@ -110,24 +122,6 @@ const XmlNode* MusicXMLImporter::ChildWithCode(const XmlNode* element, int code)
     return nullptr;
 }
 
-wxString MusicXMLImporter::FirstVoiceOf(const XmlNode* part) const
-{
-    for (const XmlNode* measure = part->GetChildren(); measure; measure = measure->GetNext()) {
-        if (CodeOf(measure) != MXL_MEASURE)
-            continue;
-        for (const XmlNode* note = measure->GetChildren(); note; note = note->GetNext()) {
-            if (CodeOf(note) != MXL_NOTE || ChildWithCode(note, MXL_GRACE))
-                continue;
-            const XmlNode* staff = ChildWithCode(note, MXL_STAFF);
-            if (staff ? ReadNumber(ElementText(staff)) != m_chosenStaff : m_chosenStaff != 1)
-                continue;
-            const XmlNode* voice = ChildWithCode(note, MXL_VOICE);
-            return voice ? ElementText(voice) : kFirstVoice;
-        }
-    }
-    return kFirstVoice;
-}
-
 const XmlNode* MusicXMLImporter::FirstDivisionsOf(const XmlNode* part) const
 {
     for (const XmlNode* measure = part->GetChildren(); measure; measure = measure->GetNext())
@@ -142,7 +136,7 @@ const XmlNode* MusicXMLImporter::FirstDivisionsOf(const XmlNode* part) const
 bool MusicXMLImporter::ForChosenStaff(const XmlNode* element) const
 {
     wxString number;
-    return !AttributeText(element, MusicXMLAttr::Number, &number) || ReadNumber(number) == m_chosenStaff;
+    return !AttributeText(element, MusicXMLAttr::Number, &number) || ReadNumber(number) == m_walk.staffNumber;
 }
 
 void MusicXMLImporter::MoveTime(const XmlNode* element, bool forward)
@@ -159,8 +153,8 @@ bool MusicXMLImporter::TakeInTime(const XmlNode* note)
     bool grace = false;
     bool chord = false;
     long long length = 0;
-    long long staff = 1;
-    wxString voice = kFirstVoice;
+    long long staff = kFirstStaff;
+    const XmlNode* voiceText = nullptr;
     for (const XmlNode* child = note->GetChildren(); child; child = child->GetNext()) {
         switch (CodeOf(child)) {
         case MXL_GRACE: grace = true; break;
@@ -169,12 +163,16 @@ bool MusicXMLImporter::TakeInTime(const XmlNode* note)
             length = std::clamp(ReadNumber(ElementText(child)), 0LL, MAX_IMPORT_QUARTERS * MAX_IMPORT_DIVISIONS);
             break;
         case MXL_STAFF: staff = ReadNumber(ElementText(child)); break;
-        case MXL_VOICE: voice = ElementText(child); break;
+        case MXL_VOICE: voiceText = child; break;
         default: break;
         }
     }
+    const bool ownStaff = staff == m_walk.staffNumber;
+    // A staff number no staff of the part can have is counted once, on the
+    // part's first staff.
+    const bool lostStaff = (staff < 1 || staff > MAX_STAVES) && m_walk.staffNumber == kFirstStaff;
     if (grace) {
-        if (staff == m_chosenStaff && voice == m_walk.voice)
+        if (ownStaff)
             ++m_walk.report.graceNotes;
         return false;
     }
@@ -183,34 +181,82 @@ bool MusicXMLImporter::TakeInTime(const XmlNode* note)
         m_walk.lastStart = m_walk.time;
         m_walk.time += length;
     }
-    if (staff != m_chosenStaff) {
-        ++m_walk.report.otherStaves;
+    const int voice = ownStaff && voiceText ? VoiceNumberOf(ElementText(voiceText)) : DEFAULT_VOICE;
+    // A chord's note joins the note before it only when that one was read
+    // here, in the same voice; one whose chord starts on another staff
+    // stands on its own at the chord's onset.
+    const bool joins = chord && m_walk.chordHeadVoice == voice && ownStaff;
+    if (!chord || !joins)
+        m_walk.chordHeadVoice = ownStaff ? voice : 0;
+    m_walk.chordMarkPassed = chord && !joins;
+    if (!ownStaff) {
+        // Left out: a staff no staff of the part can have, or, when one
+        // staff is chosen, the others.
+        if (lostStaff || m_chosenStaff != 0)
+            ++m_walk.report.otherStaves;
         return false;
     }
-    if (voice != m_walk.voice) {
-        ++m_walk.report.otherVoices;
-        return false;
-    }
-    if (!chord && start > m_walk.voiceEnd)
-        FillGap(start - m_walk.voiceEnd);
-    if (!chord)
-        m_walk.voiceEnd = std::max(m_walk.voiceEnd, start + length);
+    if (voice != m_walk.voice)
+        SwitchVoice(voice);
+    VoiceTime& time = CurrentVoiceTime();
+    if (!joins && start > time.end)
+        FillGap(start - time.end);
+    if (!joins)
+        time.end = std::max(time.end, start + length);
     CountLeftOut(note);
     return true;
 }
 
+MusicXMLImporter::VoiceTime& MusicXMLImporter::CurrentVoiceTime()
+{
+    for (VoiceTime& time : m_walk.voiceTimes)
+        if (time.voice == m_walk.voice)
+            return time;
+    m_walk.voiceTimes.push_back({m_walk.voice, 0, 0});
+    return m_walk.voiceTimes.back();
+}
+
+int MusicXMLImporter::VoiceNumberOf(const wxString& text)
+{
+    const long long number = ReadNumber(text);
+    if (number >= 1 && number <= MAX_VOICE_NUMBER)
+        return static_cast<int>(number);
+    for (const auto& other : m_walk.otherVoiceTexts)
+        if (other.first == text)
+            return other.second;
+    const int given = MAX_VOICE_NUMBER + 1 + static_cast<int>(m_walk.otherVoiceTexts.size());
+    m_walk.otherVoiceTexts.emplace_back(text, given);
+    return given;
+}
+
+void MusicXMLImporter::SwitchVoice(int voice)
+{
+    // What waits goes into the tree; no chord mark or tuplet reaches over
+    // into another voice.
+    Flush();
+    DropHeldTuplet();
+    m_walk.lastElement = nullptr;
+    m_walk.chordFlag = false;
+    m_walk.inTuplet = false;
+    m_walk.tupletStopPending = false;
+    m_walk.container = m_walk.measure;
+    m_walk.voice = voice;
+}
+
 void MusicXMLImporter::FillGap(long long length)
 {
-    // A gap ends a tuplet: the rest is the file's time, not a member.
+    // A gap ends a tuplet: the spacer is the file's time, not a member.
     m_walk.chordFlag = false;
     m_walk.inTuplet = false;
     LeaveFinishedGroup();
-    ++m_walk.measureElements;
-    auto* rest = new RestScoreElement();
-    Hold(rest);
-    m_walk.lastElement = rest;
-    if (m_walk.durations->Store(rest, length))
-        m_walk.durations->InferType(rest, nullptr);
+    auto* spacer = new RestScoreElement();
+    spacer->SetSpacer(true);
+    spacer->SetVoice(m_walk.voice);
+    Hold(spacer);
+    m_walk.lastElement = spacer;
+    ++CurrentVoiceTime().elements;
+    if (m_walk.durations->Store(spacer, length))
+        m_walk.durations->InferType(spacer, nullptr);
 }
 
 void MusicXMLImporter::CountLeftOut(const XmlNode* note)
@@ -246,7 +292,7 @@ void MusicXMLImporter::CountLeftOut(const XmlNode* note)
 bool MusicXMLImporter::OnChosenStaff(const XmlNode* element) const
 {
     const XmlNode* staff = ChildWithCode(element, MXL_STAFF);
-    return !staff || ReadNumber(ElementText(staff)) == m_chosenStaff;
+    return staff ? ReadNumber(ElementText(staff)) == m_walk.staffNumber : m_walk.staffNumber == kFirstStaff;
 }
 
 void MusicXMLImporter::CountOtherPart(const XmlNode* part)

@@ -298,6 +298,11 @@ void ScoreRenderer::VisitRest(RestScoreElement* rest)
     const wxPoint anchor = GlyphAnchor(x, y);
     const int code = MusicGlyphs::Rest(rest->IsMeasureRest() ? DURATION_WHOLE : rest->GetType());
     const wxRect box = GlyphBox(code, anchor);
+    // A spacer keeps its voice's time and its column, and shows nothing.
+    if (rest->IsSpacer()) {
+        rest->GetAppearance()->SetRect(wxRect(box.GetPosition(), wxSize(0, 0)));
+        return;
+    }
     rest->GetAppearance()->SetRect(box);
     m_painter.DrawGlyph(code, anchor.x, anchor.y);
     RecordTupletPoint(wxPoint(x, y));

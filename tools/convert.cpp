@@ -1,6 +1,7 @@
 // orvane-convert [--part N] [--staff S] IN.xml OUT.xml
 //
-// Reads one staff of one part of a MusicXML file with the editor's importer
+// Reads a MusicXML file (every part and staff; --part N only part N, --staff
+// S only staff S of it or of the first part) with the editor's importer
 // and writes the score with the editor's exporter. Exit code 0 on success,
 // with a line on stderr saying what the import left out, if anything; otherwise a
 // one-line message on stderr naming the file and the reason, exit code 1
@@ -57,8 +58,8 @@ int main(int argc, char** argv)
     } cleanup;
     KeepFileNameBytes();
 
-    unsigned long part = 1;
-    unsigned long staff = 1;
+    unsigned long part = 0; // every part
+    unsigned long staff = 0; // every staff
     int first = 1;
     while (argc > first + 1 && (std::string(argv[first]) == "--part" || std::string(argv[first]) == "--staff")) {
         const std::string option = argv[first];

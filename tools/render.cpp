@@ -15,9 +15,9 @@
 // PDF: one PDF page per score page on the page setup's paper, printed
 // through the editor's printout as the Print command prints (fonts embedded).
 //
-// IN.xml is read with the editor's importer; --part N chooses the part of a
-// file with several parts and --staff S the staff of a part with several (the
-// first by default).
+// IN.xml is read with the editor's importer, every part and staff of it;
+// --part N takes only part N, --staff S only staff S of that part (of the
+// first part without --part).
 //
 // The music font (OrvaneMusic.ttf), its glyph boxes (FontBoundingBox.xml),
 // the catalogue (Language.idm, which names the music font) and the settings
@@ -90,8 +90,8 @@ const double kUnitsPerInch = 254.0; // drawing units are tenths of a millimetre
 const char* const kTool = "orvane-render";
 
 struct Options {
-    unsigned long part = 1;
-    unsigned long staff = 1;
+    unsigned long part = 0; // every part
+    unsigned long staff = 0; // every staff
     wxString input;
     wxString output;
 };

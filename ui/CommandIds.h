@@ -75,6 +75,8 @@ enum : int {
     // recent submenu.
     Export = 6110,
     OpenRecent = 6111,
+    // File menu: Import one part of a file (the document manager handles it).
+    ImportOnePart = 6112,
     FitWidth = 6120,
     // Edit › Beam: its submenu and items.
     Beam = 6130,

@@ -13,6 +13,7 @@ void MenuFile::Build()
     };
     item(CommandId::New, "New");
     item(CommandId::Import, "Import");
+    item(CommandId::ImportOnePart, "ImportOnePart");
     // The document manager fills it with the recent files.
     Append(CommandId::OpenRecent, CatalogueText("MenuFile", "OpenRecent"), new wxMenu);
     AppendSeparator();

@@ -37,6 +37,7 @@ public:
 
 wxBEGIN_EVENT_TABLE(OrvaneDocManager, wxDocManager)
     EVT_MENU(CommandId::Export, OrvaneDocManager::OnExport)
+    EVT_MENU(CommandId::ImportOnePart, OrvaneDocManager::OnImportOnePart)
     EVT_UPDATE_UI(CommandId::Export, OrvaneDocManager::OnUpdateExport)
     EVT_MENU_RANGE(wxID_FILE1, wxID_FILE9, OrvaneDocManager::OnRecentFile)
     EVT_UPDATE_UI(CommandId::OpenRecent, OrvaneDocManager::OnUpdateOpenRecent)
@@ -62,9 +63,9 @@ wxDocTemplate* OrvaneDocManager::FindTemplateForPath(const wxString& /*path*/)
     return templates.empty() ? nullptr : static_cast<wxDocTemplate*>(templates.GetFirst()->GetData());
 }
 
-bool OrvaneDocManager::ReadForImport(MusicXMLImporter& importer, wxWindow* parent)
+bool OrvaneDocManager::ReadForImport(MusicXMLImporter& importer, wxWindow* parent, bool onePart)
 {
-    if (!importer.GetError().Failed() && !ChooseWhatToImport(importer, parent))
+    if (onePart && !importer.GetError().Failed() && !ChooseWhatToImport(importer, parent))
         return false; // cancelled: nothing to say
     if (importer.Read())
         return true;
@@ -101,7 +102,7 @@ wxDocument* OrvaneDocManager::CreateDocument(const wxString& path, long flags)
     // still open: a file that cannot be read, or a cancelled question,
     // leaves it as it was.
     m_prepared = std::make_unique<MusicXMLImporter>(chosen);
-    if (!ReadForImport(*m_prepared, wxTheApp->GetTopWindow())) {
+    if (!ReadForImport(*m_prepared, wxTheApp->GetTopWindow(), m_askOnePart)) {
         m_prepared.reset();
         return nullptr;
     }
@@ -114,6 +115,19 @@ wxDocument* OrvaneDocManager::CreateDocument(const wxString& path, long flags)
         }
     wxDocument* document = wxDocManager::CreateDocument(chosen, flags);
     m_prepared.reset(); // unused when the current document refused to close
+    return document;
+}
+
+void OrvaneDocManager::OnImportOnePart(wxCommandEvent&)
+{
+    ImportOnePart(wxString());
+}
+
+wxDocument* OrvaneDocManager::ImportOnePart(const wxString& path, long flags)
+{
+    m_askOnePart = true;
+    wxDocument* document = CreateDocument(path, flags);
+    m_askOnePart = false;
     return document;
 }
 

@@ -30,11 +30,12 @@ public:
     // The importer prepared for `path` by CreateDocument, its part already
     // chosen; none when there is none for that path. Handed over once.
     std::unique_ptr<MusicXMLImporter> TakePreparedImport(const wxString& path);
-    // Asks which part to import when the file holds several, then reads
-    // it (MusicXMLImporter::Read). False when the question was cancelled or
-    // the file cannot be imported; the latter is reported, and the status
-    // bar's report of an earlier import is cleared.
-    static bool ReadForImport(MusicXMLImporter& importer, wxWindow* parent);
+    // Reads the file (MusicXMLImporter::Read): the whole score, or, with
+    // `onePart`, the part and staff the user chooses when the file holds
+    // several. False when the question was cancelled or the file cannot be
+    // imported; the latter is reported, and the status bar's report of an
+    // earlier import is cleared.
+    static bool ReadForImport(MusicXMLImporter& importer, wxWindow* parent, bool onePart = false);
     // The next Import or Export dialog starts in the folder of `file`, in
     // this run and the next ones.
     void RememberFolderOf(const wxString& file);
@@ -62,6 +63,11 @@ public:
 
     // File > Export, for the current document.
     void OnExport(wxCommandEvent& event);
+    // File > Import one part: Import, asking which part.
+    void OnImportOnePart(wxCommandEvent& event);
+    // Imports the file (the file dialog asks for one when `path` is empty),
+    // asking which part and staff to read when it holds several.
+    wxDocument* ImportOnePart(const wxString& path, long flags = 0);
     void OnUpdateExport(wxUpdateUIEvent& event);
     void OnRecentFile(wxCommandEvent& event);
     void OnUpdateOpenRecent(wxUpdateUIEvent& event);
@@ -73,6 +79,7 @@ private:
     void KeepRecentFiles();
 
     std::unique_ptr<MusicXMLImporter> m_prepared;
+    bool m_askOnePart = false; // the import under way reads one part
     std::vector<std::pair<const void*, std::function<void()>>> m_recentListeners;
 
     wxDECLARE_EVENT_TABLE();

@@ -1,8 +1,9 @@
-// Every file of the shared collection of real MusicXML files: the first
-// staff of each part imports with the counts the test's own reader gives
-// for that staff and its voice, import-export-import
-// gives the same tree, two exports are byte-identical, and every export is
-// valid against the MusicXML schema.
+// Every file of the shared collection of real MusicXML files: the whole
+// score imports with every staff of every part and the file's measures, the
+// export holds every event of every part, staff and voice as the test's own
+// reader reads the file, import-export-import gives the same tree, two
+// exports are byte-identical, and every export is valid against the
+// MusicXML schema.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -11,9 +12,11 @@
 
 #include "CorpusCount.h"
 #include "ImportTestSupport.h"
-#include "MusicReader.h"
 #include "support/ScoreDump.h"
+#include "MusicReader.h"
 #include "XsdCheck.h"
+#include "model/DocumentScoreElement.h"
+#include "model/StaffScoreElement.h"
 #include "model/ScoreDeleter.h"
 #include "musicxml/MusicXMLImporter.h"
 
@@ -22,6 +25,44 @@
 #include <wx/xml/xml.h>
 
 namespace {
+
+// The measures of each staff of the score root, in score order.
+std::vector<int> StaffMeasureCounts()
+{
+    std::vector<int> counts;
+    DocumentScoreElement* root = DocumentScoreElement::GetInstance();
+    for (int i = 0; ScoreElement* child = root->GetChild(i); ++i)
+        if (dynamic_cast<StaffScoreElement*>(child))
+            counts.push_back(child->GetChildCount());
+    return counts;
+}
+
+// Files whose exported events differ from the file's for a reason the
+// score states on purpose, with that reason.
+bool KnownEventDifference(const std::string& path)
+{
+    static const char* const kKnown[][2] = {
+        // Quarter-tone alterations: the score holds whole semitones.
+        {"01d-Pitches-Microtones.xml", "microtones"},
+        {"01f-Pitches-ParenthesizedMicrotoneAccidentals.xml", "microtones"},
+        {"01f-Pitches-EditorialMicrotoneAccidentals.xml", "microtones"},
+        {"test_quarter_accidentals.musicxml", "microtones"},
+        // Voices named by words: numbered from 100 in the order they come.
+        {"21i-Chord-DifferentVoices.xml", "voice names"},
+        // A backup past the measure's start: the voice starts at the start.
+        {"11b-TimeSignatures-NoTime.xml", "backup before the measure"},
+        {"00j-Basics-NoTime-PJB.xml", "backup before the measure"},
+        // Part 7, measure 12: durations that disagree with their tuplet
+        // are read as the tuplet's lengths.
+        {"misc/jazz.xml", "tuplet durations"},
+    };
+    for (const auto& known : kKnown) {
+        const std::string name = known[0];
+        if (path.size() >= name.size() && path.compare(path.size() - name.size(), name.size(), name) == 0)
+            return true;
+    }
+    return false;
+}
 
 struct ManifestRow {
     std::string path;
@@ -90,7 +131,7 @@ bool HasOctaveOutsideSchema(const std::string& text)
     return text.find("<octave>-") != std::string::npos || text.find("<octave>10<") != std::string::npos;
 }
 
-TEST(Corpus, EveryPartImportsCountsAndSurvivesTheRoundTrip)
+TEST(Corpus, EveryStaffImportsAndSurvivesTheRoundTrip)
 {
     if (!SharedAvailable())
         GTEST_SKIP() << "no shared MusicXML collection at " << SharedPath("musicxml");
@@ -111,43 +152,63 @@ TEST(Corpus, EveryPartImportsCountsAndSurvivesTheRoundTrip)
         EXPECT_EQ(counts.noteElements, row.notes);
         ASSERT_EQ(counts.parts.size(), row.parts);
 
+        // The whole score: every staff of every part, each with the
+        // file's measures.
+        ScoreDeleter().DeleteAll();
         MusicXMLImporter importer(row.path);
         ASSERT_FALSE(importer.GetError().Failed()) << DescribeImportError(importer.GetError(), row.path);
         ASSERT_EQ(importer.GetPartCount(), row.parts);
-        for (unsigned part = 1; part <= row.parts; ++part) {
-            SCOPED_TRACE("part " + std::to_string(part));
-            ScoreDeleter().DeleteAll();
-            importer.SetPart(part);
-            ASSERT_TRUE(importer.Import());
-            const PartCounts tree = CountTree();
-            const PartCounts file = CountStaff(row.path, part, 1);
-            EXPECT_EQ(tree.measures, file.measures);
-            EXPECT_EQ(tree.notes, file.notes);
-            EXPECT_EQ(tree.rests, file.rests);
-            EXPECT_EQ(tree.chords, file.chords);
-            const std::string imported = DumpRoot();
+        ASSERT_TRUE(importer.Import());
+        const std::vector<int> staves = StaffMeasureCounts();
+        std::vector<int> expectedStaves;
+        for (unsigned part = 1; part <= row.parts; ++part)
+            for (unsigned staff = 1; staff <= importer.GetStaffCount(part); ++staff)
+                expectedStaves.push_back(counts.parts[part - 1].measures);
+        EXPECT_EQ(staves, expectedStaves);
+        const std::string imported = DumpRoot();
 
-            const std::string first = dir.File(std::to_string(files) + "-" + std::to_string(part) + ".xml");
-            ASSERT_TRUE(ExportTo(first));
-            const std::string written = ReadWholeFile(first);
-            exports.push_back(first);
-            EXPECT_EQ(ToolkitRewrite(written), written);
-            if (HasOctaveOutsideSchema(written))
-                expectedInvalid.insert(first);
-            // The beams of every note read come back as the file gave them
-            // (a file without any gets beams by the beat instead).
-            const ReadMusic given = ReadStaffMusic(row.path, part, 1);
-            if (HasBeams(given)) {
-                const ReadMusic kept = ReadStaffMusic(first, 1, 1);
-                EXPECT_EQ(kept.beams, given.beams);
+        // Every event of every part, staff and voice, read by the test's
+        // own reader, is the file's.
+        const std::string first = dir.File(std::to_string(files) + ".xml");
+        ASSERT_TRUE(ExportTo(first));
+        const std::string written = ReadWholeFile(first);
+        exports.push_back(first);
+        EXPECT_EQ(ToolkitRewrite(written), written);
+        if (HasOctaveOutsideSchema(written))
+            expectedInvalid.insert(first);
+        const ScoreEvents in = ReadScoreEvents(row.path);
+        const ScoreEvents out = ReadScoreEvents(first);
+        ASSERT_EQ(out.measures.size(), in.measures.size());
+        for (size_t m = 0; m < in.measures.size() && !KnownEventDifference(row.path); ++m)
+            if (out.measures[m] != in.measures[m]) {
+                std::string a, b;
+                for (const std::string& e : in.measures[m])
+                    a += e + "\n";
+                for (const std::string& e : out.measures[m])
+                    b += e + "\n";
+                ADD_FAILURE() << "measure index " << m << " differs:\n" << a << "--- exported:\n" << b;
+                break;
             }
-
-            ASSERT_FALSE(ImportInto(first).Failed());
-            EXPECT_EQ(DumpRoot(), imported);
-            const std::string second = dir.File("again.xml");
-            ASSERT_TRUE(ExportTo(second));
-            EXPECT_EQ(ReadWholeFile(second), written);
+        // The beams of every staff's notes come back as the file gave them
+        // (a file without any gets beams by the beat instead).
+        for (unsigned part = 1;; ++part) {
+            const ReadMusic staffOne = ReadStaffMusic(row.path, part, 1);
+            if (!staffOne.loaded)
+                break;
+            for (unsigned staff = 1; staff <= 4; ++staff) {
+                const ReadMusic given = staff == 1 ? staffOne : ReadStaffMusic(row.path, part, staff);
+                if (HasBeams(given)) {
+                    EXPECT_EQ(ReadStaffMusic(first, part, staff).beams, given.beams)
+                        << "part " << part << " staff " << staff;
+                }
+            }
         }
+
+        ASSERT_FALSE(ImportInto(first, 0, 0).Failed());
+        EXPECT_EQ(DumpRoot(), imported);
+        const std::string second = dir.File("again.xml");
+        ASSERT_TRUE(ExportTo(second));
+        EXPECT_EQ(ReadWholeFile(second), written);
     }
     ScoreDeleter().DeleteAll();
     EXPECT_GT(files, 300);

@@ -1,5 +1,6 @@
 // Import and Export through the document, as the File menu runs them: the
-// part chooser only for files of several parts, messages for files that
+// whole score without a question, the part chooser of Import one part only
+// for files of several parts and staves, messages for files that
 // cannot be read or written, and the open score kept after a failed import.
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 #include "musicxml/PartChooser.h"
 #include "support/AppFixture.h"
 #include "ui/OrvaneCanvas.h"
+#include "ui/OrvaneDocManager.h"
 #include "ui/OrvaneFrame.h"
 
 namespace {
@@ -46,6 +48,14 @@ protected:
         TestApp::Pump(0);
         return document;
     }
+    // File > Import one part.
+    wxDocument* OpenOnePart(const std::string& path)
+    {
+        wxDocument* document =
+            static_cast<OrvaneDocManager*>(TestApp::DocManager())->ImportOnePart(path, wxDOC_SILENT);
+        TestApp::Pump(0);
+        return document;
+    }
     static int Staves() { return DocumentScoreElement::GetInstance()->GetChildCount(); }
 
     unsigned m_answer = 1;
@@ -66,10 +76,21 @@ TEST_F(DocumentFiles, OnePartIsImportedWithoutAsking)
     EXPECT_TRUE(m_messages.empty());
 }
 
-TEST_F(DocumentFiles, SeveralPartsAskWhichOne)
+TEST_F(DocumentFiles, SeveralPartsAreImportedWholeWithoutAsking)
+{
+    ASSERT_NE(Open(FixturePath("parts.xml")), nullptr);
+    EXPECT_TRUE(m_offered.empty());
+    EXPECT_EQ(Staves(), 3);
+    ASSERT_NE(Open(FixturePath("roundtrip/two-staves.xml")), nullptr);
+    EXPECT_TRUE(m_offered.empty());
+    EXPECT_EQ(Staves(), 2);
+    EXPECT_EQ(TestApp::Frame()->GetStatusBar()->GetStatusText(), "");
+}
+
+TEST_F(DocumentFiles, ImportOnePartAsksWhichOne)
 {
     m_answer = 2;
-    ASSERT_NE(Open(FixturePath("parts.xml")), nullptr);
+    ASSERT_NE(OpenOnePart(FixturePath("parts.xml")), nullptr);
     EXPECT_EQ(m_offered, std::vector<unsigned>{3});
     // A paint in between gives the first measure its default clef.
     wxString dump = DumpScore(DocumentScoreElement::GetInstance());
@@ -80,7 +101,7 @@ TEST_F(DocumentFiles, SeveralPartsAskWhichOne)
 TEST_F(DocumentFiles, EveryStaffOfAPianoIsItsOwnChoice)
 {
     m_answer = 2;
-    ASSERT_NE(Open(FixturePath("roundtrip/two-staves.xml")), nullptr);
+    ASSERT_NE(OpenOnePart(FixturePath("roundtrip/two-staves.xml")), nullptr);
     EXPECT_EQ(m_labels, (std::vector<wxString>{wxString::FromUTF8("Piano \xE2\x80\x93 staff 1 of 2"),
                                                wxString::FromUTF8("Piano \xE2\x80\x93 staff 2 of 2")}));
     wxString dump = DumpScore(DocumentScoreElement::GetInstance());
@@ -92,7 +113,7 @@ TEST_F(DocumentFiles, EveryStaffOfAPianoIsItsOwnChoice)
 TEST_F(DocumentFiles, TheStatusBarSaysWhatTheImportLeftOut)
 {
     m_answer = 1;
-    ASSERT_NE(Open(FixturePath("roundtrip/two-staves.xml")), nullptr);
+    ASSERT_NE(OpenOnePart(FixturePath("roundtrip/two-staves.xml")), nullptr);
     const wxString leftOut = TestApp::Frame()->GetStatusBar()->GetStatusText();
     EXPECT_TRUE(leftOut.StartsWith("Left out of the import: ")) << leftOut;
     EXPECT_NE(leftOut.find("notes on other staves"), wxString::npos) << leftOut;
@@ -107,7 +128,7 @@ TEST_F(DocumentFiles, CancelledChoiceKeepsTheOpenScore)
     ASSERT_NE(open, nullptr);
     const wxString before = DumpScore(DocumentScoreElement::GetInstance());
     m_answer = 0;
-    EXPECT_EQ(Open(FixturePath("parts.xml")), nullptr);
+    EXPECT_EQ(OpenOnePart(FixturePath("parts.xml")), nullptr);
     EXPECT_EQ(m_offered, std::vector<unsigned>{3});
     // The question came before anything was closed: the score, its document
     // and the window's title are those of before.
@@ -122,7 +143,7 @@ TEST_F(DocumentFiles, CancelledChoiceKeepsTheOpenScore)
 TEST_F(DocumentFiles, ThePartsAreOfferedByName)
 {
     m_answer = 0;
-    EXPECT_EQ(Open(FixturePath("parts.xml")), nullptr);
+    EXPECT_EQ(OpenOnePart(FixturePath("parts.xml")), nullptr);
     // In file order, each part named through its id in the part list.
     EXPECT_EQ(m_labels, (std::vector<wxString>{"1: Three", "2: One", "3: Two"}));
 }
@@ -148,7 +169,7 @@ TEST_F(DocumentFiles, UnreadableFileIsReportedAndKeepsTheOpenScore)
     for (const auto& c : cases) {
         m_messages.clear();
         m_answer = 1;
-        wxDocument* open = Open(FixturePath("roundtrip/two-staves.xml"));
+        wxDocument* open = OpenOnePart(FixturePath("roundtrip/two-staves.xml"));
         ASSERT_NE(open, nullptr);
         ASSERT_NE(TestApp::Frame()->GetStatusBar()->GetStatusText(), "");
         open->Modify(true);
@@ -174,7 +195,7 @@ TEST_F(DocumentFiles, UnreadableFileIsReportedAndKeepsTheOpenScore)
 TEST_F(DocumentFiles, NewClearsTheImportReport)
 {
     m_answer = 1;
-    ASSERT_NE(Open(FixturePath("roundtrip/two-staves.xml")), nullptr);
+    ASSERT_NE(OpenOnePart(FixturePath("roundtrip/two-staves.xml")), nullptr);
     ASSERT_NE(TestApp::Frame()->GetStatusBar()->GetStatusText(), "");
     ASSERT_TRUE(TestApp::NewDocument());
     EXPECT_EQ(TestApp::Frame()->GetStatusBar()->GetStatusText(), "");

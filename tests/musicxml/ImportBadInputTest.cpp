@@ -155,7 +155,7 @@ std::vector<BadCase> BadCases()
          ImportFailure::Unusable, "Part 1", 0},
         {"NothingUsableOtherStaff",
          Score("<attributes><staves>2</staves></attributes>"
-               "<note><pitch><step>C</step><octave>4</octave></pitch><duration>1</duration><staff>2</staff></note>"),
+               "<note><pitch><step>C</step><octave>4</octave></pitch><duration>1</duration><staff>200</staff></note>"),
          ImportFailure::Unusable, nullptr, 0},
         {"AlterQuadruple", Score("<note><pitch><step>C</step><alter>4</alter><octave>4</octave></pitch></note>"),
          ImportFailure::BadValue, "alter", 5},

@@ -58,7 +58,16 @@ TEST(ImportReportCounts, EveryDroppedElementIsCounted)
                          "<score-part id=\"P2\"><part-name>Bass</part-name></score-part></part-list>"
                          "<part id=\"P1\">" + measure + "</part><part id=\"P2\">" + other +
                          "</part></score-partwise>");
+    // The whole score: the chord symbols of both staves.
     MusicXMLImporter importer(path);
+    ASSERT_TRUE(importer.Read()) << DescribeImportError(importer.GetError(), path);
+    EXPECT_EQ(importer.GetReport().chordSymbols, 2);
+    EXPECT_EQ(importer.GetReport().figuredBass, 1);
+    EXPECT_EQ(importer.GetReport().marks, 3);
+    EXPECT_EQ(importer.GetReport().otherParts + importer.GetReport().otherStaves, 0);
+    // One staff of one part: the other part's notes are left out too.
+    importer.SetPart(1);
+    importer.SetStaff(1);
     ASSERT_TRUE(importer.Read()) << DescribeImportError(importer.GetError(), path);
     const ImportReport& report = importer.GetReport();
     EXPECT_EQ(report.chordSymbols, 1);

@@ -1,5 +1,6 @@
 #include "MusicReader.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <map>
 #include <numeric>
@@ -162,23 +163,14 @@ struct Token {
     bool typelessRest = false;
 };
 
-std::string BeamsOf(const wxXmlNode* note)
+// Walks a measure's notes in time: calls fn(note, start, length, chord)
+// for every note that is not a grace note and has a pitch, unpitched or
+// rest, following divisions, backup and forward.
+template <class Fn>
+void WalkMeasure(const wxXmlNode* measure, long long& divisions, Fn&& fn)
 {
-    std::string beams;
-    for (const wxXmlNode* child = note->GetChildren(); child; child = child->GetNext())
-        if (child->GetType() == wxXML_ELEMENT_NODE && child->GetName() == "beam")
-            beams += (beams.empty() ? "" : ",") + child->GetAttribute("number", "1").utf8_string() + "=" +
-                     child->GetNodeContent().Strip(wxString::both).utf8_string();
-    return beams.empty() ? "-" : beams;
-}
-
-std::string ReadMeasure(const wxXmlNode* measure, const std::string& staff, const std::string& voice,
-                        long long& divisions, int& notes, std::string& beams)
-{
-    std::vector<Token> tokens;
     Quarters time;
     Quarters lastStart;
-    Quarters voiceEnd;
     for (const wxXmlNode* child = measure->GetChildren(); child; child = child->GetNext()) {
         if (child->GetType() != wxXML_ELEMENT_NODE)
             continue;
@@ -199,31 +191,52 @@ std::string ReadMeasure(const wxXmlNode* measure, const std::string& staff, cons
                 lastStart = time;
                 time = Add(time, length);
             }
-            if (StaffOf(child) != staff || VoiceOf(child) != voice)
-                continue;
-            if (!chord && Less(voiceEnd, start))
-                tokens.push_back({"r:" + Text(Sub(start, voiceEnd))});
-            Token token;
-            token.text = (chord ? "+" : "") + PitchToken(child) + ":" + Text(length);
-            // A duration that disagrees with the type, dots and time
-            // modification written beside it (a measure rest's type says
-            // nothing about its length).
-            const wxXmlNode* rest = Child(child, "rest");
-            if (duration && Child(child, "type") && !(rest && rest->GetAttribute("measure") == "yes")) {
-                const Quarters written = WrittenLength(child);
-                if (written.num != length.num || written.den != length.den)
-                    token.text += "!";
-            }
-            token.typelessRest = Child(child, "rest") && !Child(child, "type");
-            tokens.push_back(token);
-            const std::string marks = BeamsOf(child);
-            if (!Child(child, "rest") || marks != "-")
-                beams += (beams.empty() ? "" : " ") + marks;
-            ++notes;
-            if (!chord && Less(voiceEnd, Add(start, length)))
-                voiceEnd = Add(start, length);
+            fn(child, start, length, chord);
         }
     }
+}
+
+std::string BeamsOf(const wxXmlNode* note)
+{
+    std::string beams;
+    for (const wxXmlNode* child = note->GetChildren(); child; child = child->GetNext())
+        if (child->GetType() == wxXML_ELEMENT_NODE && child->GetName() == "beam")
+            beams += (beams.empty() ? "" : ",") + child->GetAttribute("number", "1").utf8_string() + "=" +
+                     child->GetNodeContent().Strip(wxString::both).utf8_string();
+    return beams.empty() ? "-" : beams;
+}
+
+std::string ReadMeasure(const wxXmlNode* measure, const std::string& staff, const std::string& voice,
+                        long long& divisions, int& notes, std::string& beams)
+{
+    std::vector<Token> tokens;
+    Quarters voiceEnd;
+    WalkMeasure(measure, divisions, [&](const wxXmlNode* child, const Quarters& start, const Quarters& length, bool chord) {
+        const wxXmlNode* duration = Child(child, "duration");
+        if (StaffOf(child) != staff || VoiceOf(child) != voice)
+            return;
+        if (!chord && Less(voiceEnd, start))
+            tokens.push_back({"r:" + Text(Sub(start, voiceEnd))});
+        Token token;
+        token.text = (chord ? "+" : "") + PitchToken(child) + ":" + Text(length);
+        // A duration that disagrees with the type, dots and time
+        // modification written beside it (a measure rest's type says
+        // nothing about its length).
+        const wxXmlNode* rest = Child(child, "rest");
+        if (duration && Child(child, "type") && !(rest && rest->GetAttribute("measure") == "yes")) {
+            const Quarters written = WrittenLength(child);
+            if (written.num != length.num || written.den != length.den)
+                token.text += "!";
+        }
+        token.typelessRest = Child(child, "rest") && !Child(child, "type");
+        tokens.push_back(token);
+        const std::string marks = BeamsOf(child);
+        if (!Child(child, "rest") || marks != "-")
+            beams += (beams.empty() ? "" : " ") + marks;
+        ++notes;
+        if (!chord && Less(voiceEnd, Add(start, length)))
+            voiceEnd = Add(start, length);
+    });
     if (tokens.size() == 1 && tokens[0].typelessRest && tokens[0].text[0] == 'r')
         tokens[0].text[0] = 'R';
     std::string line;
@@ -260,9 +273,49 @@ ReadMusic ReadStaffMusic(const std::string& path, unsigned part, unsigned staff)
     long long divisions = FirstDivisions(chosen);
     for (const wxXmlNode* measure = chosen->GetChildren(); measure; measure = measure->GetNext())
         if (measure->GetType() == wxXML_ELEMENT_NODE && measure->GetName() == "measure") {
-            music.beams.emplace_back();
-            music.measures.push_back(
-                ReadMeasure(measure, staffText, music.voice, divisions, music.notes, music.beams.back()));
+            std::string beams;
+            music.measures.push_back(ReadMeasure(measure, staffText, music.voice, divisions, music.notes, beams));
+            music.beams.push_back(beams);
         }
     return music;
+}
+
+ScoreEvents ReadScoreEvents(const std::string& path)
+{
+    ScoreEvents events;
+    wxXmlDocument document;
+    {
+        wxLogNull quiet;
+        if (!document.Load(path) || !document.GetRoot()) {
+            events.error = "cannot load " + path;
+            return events;
+        }
+    }
+    events.loaded = true;
+    unsigned partNumber = 0;
+    for (const wxXmlNode* part = document.GetRoot()->GetChildren(); part; part = part->GetNext()) {
+        if (part->GetType() != wxXML_ELEMENT_NODE || part->GetName() != "part")
+            continue;
+        const std::string prefix = "P" + std::to_string(++partNumber) + " S";
+        long long divisions = FirstDivisions(part);
+        size_t index = 0;
+        for (const wxXmlNode* measure = part->GetChildren(); measure; measure = measure->GetNext()) {
+            if (measure->GetType() != wxXML_ELEMENT_NODE || measure->GetName() != "measure")
+                continue;
+            if (events.measures.size() <= index)
+                events.measures.resize(index + 1);
+            std::vector<std::string>& list = events.measures[index++];
+            WalkMeasure(measure, divisions, [&](const wxXmlNode* child, const Quarters& start, const Quarters& length, bool) {
+                std::string token = PitchToken(child);
+                if (token == "R")
+                    token = "r"; // how a rest fills its measure is the writer's choice
+                list.push_back(prefix + StaffOf(child) + " V" + VoiceOf(child) + " @" + Text(start) + " "
+                               + token + ":" + Text(length));
+                ++events.events;
+            });
+        }
+    }
+    for (auto& list : events.measures)
+        std::sort(list.begin(), list.end());
+    return events;
 }

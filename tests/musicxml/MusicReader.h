@@ -36,3 +36,17 @@ struct ReadMusic {
 
 // Reads `part` (1-based, in file order) and `staff` (1-based) of the file.
 ReadMusic ReadStaffMusic(const std::string& path, unsigned part, unsigned staff);
+
+// Every event of every part, staff and voice of the file, measure by
+// measure: one line per event, "P<part> S<staff> V<voice> @<onset> <token>"
+// (the onset in quarters from the measure's start, the token as above, a
+// chord's later notes written as their own events at the chord's onset),
+// sorted, so that two files holding the same music give the same list
+// whatever order they write it in. Gaps are no events.
+struct ScoreEvents {
+    bool loaded = false;
+    std::string error;
+    std::vector<std::vector<std::string>> measures; // measure index: events
+    int events = 0;
+};
+ScoreEvents ReadScoreEvents(const std::string& path);

@@ -1,6 +1,7 @@
 // Undo and redo on imported scores: unusual files (measure rests, pickups,
 // percussion, tuplets, repeats, chords) edited at random, every step undone,
-// give back exactly the score the import made, and redone the edited one.
+// give back exactly the score the import made, and redone the edited one;
+// whole scores of several staves and voices as well.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -20,10 +21,13 @@ class UndoAfterImport : public LaidOutFixture {};
 TEST_F(UndoAfterImport, EditsUndoneGiveBackTheImportedScore)
 {
     MessageBoxRecorder answers(wxYES);
+    // Whole scores (every part, staff and voice) too.
     for (const char* name : {"durations.xml", "values.xml", "pickup.xml", "tuplets.xml", "repeats.xml", "chords.xml",
-                             "showcase.xml", "octave-clef.xml"}) {
+                             "showcase.xml", "octave-clef.xml", "whole/piano-and-voice.xml",
+                             "whole/three-voices-forward.xml", "whole/backup-two-staves.xml"}) {
         SCOPED_TRACE(name);
-        ASSERT_FALSE(ImportInto(FixturePath(name)).Failed());
+        const bool whole = std::string(name).rfind("whole/", 0) == 0;
+        ASSERT_FALSE(ImportInto(FixturePath(name), whole ? 0 : 1, whole ? 0 : 1).Failed());
         Pass();
         const std::string imported = DumpRoot();
         ScoreHistory history;
