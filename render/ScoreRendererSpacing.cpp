@@ -6,7 +6,7 @@
 // share one column, whose room either side is the largest its elements
 // need. Between two columns the room is at least what they need and
 // ideally what the time between them asks (a note of twice the length
-// about 1.4 times the room, as engravers space).
+// about 1.5 times the room, as engravers space).
 //
 // With automatic breaks a system takes as many measures as fit the width
 // at their ideal room (at least one), otherwise the number of measures per
@@ -43,15 +43,19 @@ namespace {
 const int kMeasureStart = 30;
 const int kAir = 14;
 const int kMeasureEnd = 25;
-// The ideal room after a quarter note.
-const double kQuarterRoom = 75.0;
+// The air a measure too dense for its system keeps between symbols.
+const int kLeastAir = 2;
+// The ideal room after a quarter note, and how much more a note of twice
+// the length gets: 2 to the power (about 1.5 times).
+const double kQuarterRoom = 80.0;
+const double kDoubling = 0.6;
 
 double IdealRoom(const Fraction& time)
 {
     if (!time.IsPositive())
         return 0;
     const double wholes = static_cast<double>(time.GetNumerator()) / static_cast<double>(time.GetDenominator());
-    return kQuarterRoom * std::sqrt(4.0 * wholes);
+    return kQuarterRoom * std::pow(4.0 * wholes, kDoubling);
 }
 
 // One onset of a measure, shared by all staves.
@@ -283,6 +287,24 @@ int ScoreRenderer::PlanSystem(const std::vector<StaffScoreElement*>& staves, int
         measures.push_back(std::move(planned));
         clefs.swap(nextClefs);
         keys.swap(nextKeys);
+    }
+
+    // A measure alone in its system that needs more than the width gives up
+    // the air between its symbols first.
+    if (measures.size() == 1 && measures[0].leastWidth > width && measures[0].least.size() > 1) {
+        PlannedMeasure& alone = measures[0];
+        const size_t inner = alone.least.size() - 1;
+        const double cut = std::min<double>(kAir - kLeastAir, (alone.leastWidth - width) / inner);
+        for (size_t j = 0; j < inner; ++j)
+            alone.least[j] -= static_cast<int>(cut);
+        alone.leastWidth = alone.header + alone.lead;
+        alone.idealWidth = alone.leastWidth;
+        for (size_t j = 0; j < alone.least.size(); ++j) {
+            alone.leastWidth += alone.least[j];
+            alone.idealWidth += std::max<double>(alone.least[j], alone.ideal[j]);
+        }
+        leastTotal = alone.leastWidth;
+        idealTotal = alone.idealWidth;
     }
 
     // Each measure's width. Automatic: the system's width shared out by

@@ -7,6 +7,7 @@
 #include "render/ScoreRenderer.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "model/MeasureScoreElement.h"
 #include "model/StaffGeometry.h"
@@ -71,9 +72,12 @@ void ScoreRenderer::PlaceStaves(const std::vector<StaffScoreElement*>& staves)
 int ScoreRenderer::BoxReach(size_t staff) const
 {
     // Alone, a staff's box reaches half the line space above and below it;
-    // beside other staves, half the gap to them.
-    int reach = LineSpace() * 5 - StaffGeometry::kHeight;
+    // beside other staves, half the gap to the nearer one, so that the
+    // boxes of staves the same distance apart meet halfway between them.
     const std::vector<int>& offsets = m_pass.staffOffsets;
+    if (offsets.size() < 2)
+        return std::max(0, LineSpace() * 5 - StaffGeometry::kHeight);
+    int reach = INT_MAX;
     if (staff > 0 && staff < offsets.size())
         reach = std::min(reach, (offsets[staff] - offsets[staff - 1] - StaffGeometry::kHeight) / 2);
     if (staff + 1 < offsets.size())
