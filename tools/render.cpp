@@ -166,9 +166,14 @@ bool WritePngPages(const wxString& output)
     const double scale = kDotsPerInch / kPointsPerInch;
     const double unitsToPixels = kDotsPerInch / kUnitsPerInch;
     ScoreDocument* document = ScoreDocument::GetInstance();
-    const int count = document->GetPageCount();
-    for (int number = 1; number <= count; ++number) {
-        const wxRect sheet = document->GetPage(number)->GetPageRect();
+    // Every page's pass lays the score out again; the count is read each
+    // time, so that a page the layout no longer has is never asked for.
+    for (int number = 1; number <= document->GetPageCount(); ++number) {
+        const ScorePage* page = document->GetPage(number);
+        if (!page)
+            break;
+        const int count = document->GetPageCount();
+        const wxRect sheet = page->GetPageRect();
         cairo_surface_t* surface = cairo_image_surface_create(
             CAIRO_FORMAT_ARGB32, static_cast<int>(sheet.width * unitsToPixels + 0.5),
             static_cast<int>(sheet.height * unitsToPixels + 0.5));
