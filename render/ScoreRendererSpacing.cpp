@@ -50,6 +50,15 @@ const int kLeastAir = 2;
 const double kQuarterRoom = 80.0;
 const double kDoubling = 0.6;
 
+// beats/beat type of the time signature, 4/4 without one (or with a zero
+// in it), as the measure's length is counted.
+Fraction LengthOfMeter(const MeterScoreElement* meter)
+{
+    if (!meter || meter->GetBeats() <= 0 || meter->GetBeatType() <= 0)
+        return Fraction::Of(4, 4);
+    return Fraction::Of(meter->GetBeats(), meter->GetBeatType());
+}
+
 double IdealRoom(const Fraction& time)
 {
     if (!time.IsPositive())
@@ -148,6 +157,10 @@ private:
     }
     void Advance(const ScoreElement* e)
     {
+        // A measure rest fills its measure, whose length the plan knows.
+        if (const auto* rest = dynamic_cast<const RestScoreElement*>(e))
+            if (rest->IsMeasureRest())
+                return;
         const Fraction length = LengthOf(e);
         if (length.IsValid() && !(length < Fraction()))
             m_time += length;
@@ -193,9 +206,11 @@ int ScoreRenderer::PlanSystem(const std::vector<StaffScoreElement*>& staves, int
     // Every staff's clef and key as they stand before each measure.
     std::vector<const ClefScoreElement*> clefs(staffCount);
     std::vector<const KeyScoreElement*> keys(staffCount);
+    std::vector<const MeterScoreElement*> meters(staffCount);
     for (size_t s = 0; s < staffCount; ++s) {
         clefs[s] = m_pass.staves[s].clefInForce;
         keys[s] = m_pass.staves[s].keyInForce;
+        meters[s] = m_pass.staves[s].meterInForce;
     }
     int available = 0;
     for (StaffScoreElement* staff : staves)
@@ -229,7 +244,9 @@ int ScoreRenderer::PlanSystem(const std::vector<StaffScoreElement*>& staves, int
             planned.header = std::max(planned.header, header);
             SpacingWalk walk(*this, measure, content.openingClef, nextClefs[s], nextKeys[s], staffNeeds[s]);
             VisitChildrenForward(measure, walk);
-            const Fraction own = MeasureLengthOf(measure);
+            if (!content.meters.empty())
+                meters[s] = content.meters.back();
+            const Fraction own = LengthOfMeter(meters[s]);
             length = std::max(length, std::max(own, walk.GetEnd()));
             // The measure's last clef is in force for the next one.
             ForEachChildForward(measure, [&nextClefs, s](ScoreElement* child) {
