@@ -45,6 +45,19 @@ void AppendRect(std::vector<std::uint64_t>& words, const wxRect& rect)
         words.push_back(Word(value));
 }
 
+// The ties waiting for their stop, as words.
+template <class PendingTies>
+void AppendTies(std::vector<std::uint64_t>& words, const PendingTies& ties)
+{
+    words.push_back(Word(static_cast<std::int64_t>(ties.size())));
+    for (const auto& pending : ties) {
+        words.push_back(AddressWord(pending.tie));
+        words.push_back(AddressWord(pending.note));
+        words.push_back(Word(pending.line));
+        words.push_back(Word(pending.up));
+    }
+}
+
 } // namespace
 
 void ScoreRenderer::BeginLines()
@@ -94,13 +107,7 @@ void ScoreRenderer::AppendEntryState(std::vector<std::uint64_t>& words) const
         words.push_back(Word(point.x));
         words.push_back(Word(point.y));
     }
-    words.push_back(Word(static_cast<std::int64_t>(p.pendingTies.size())));
-    for (const PendingTie& pending : p.pendingTies) {
-        words.push_back(AddressWord(pending.tie));
-        words.push_back(AddressWord(pending.note));
-        words.push_back(Word(pending.line));
-        words.push_back(Word(pending.up));
-    }
+    AppendTies(words, p.pendingTies);
     for (ScorePainter::Ink ink : {m_painter.GetTextInk(), m_painter.GetPenInk(), m_painter.GetBrushInk()})
         words.push_back(Word(static_cast<int>(ink)));
     words.push_back(Word(m_marks.IsEndingOpen()));
@@ -113,13 +120,7 @@ void ScoreRenderer::AppendEntryState(std::vector<std::uint64_t>& words) const
             words.push_back(AddressWord(address));
         for (int value : {int(staff.staffStart), int(staff.endingOpen), staff.measureIndex, staff.measureCount})
             words.push_back(Word(value));
-        words.push_back(Word(static_cast<std::int64_t>(staff.pendingTies.size())));
-        for (const PendingTie& pending : staff.pendingTies) {
-            words.push_back(AddressWord(pending.tie));
-            words.push_back(AddressWord(pending.note));
-            words.push_back(Word(pending.line));
-            words.push_back(Word(pending.up));
-        }
+        AppendTies(words, staff.pendingTies);
     }
     words.push_back(Word(ScoreDocument::GetInstance()->GetPageCount()));
 }
