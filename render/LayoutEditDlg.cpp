@@ -3,6 +3,7 @@
 #include <wx/button.h>
 #include <wx/sizer.h>
 #include <wx/icon.h>
+#include <wx/radiobut.h>
 #include <wx/spinctrl.h>
 #include <wx/stattext.h>
 
@@ -13,6 +14,8 @@ wxBEGIN_EVENT_TABLE(LayoutEditDlg, wxDialog)
     EVT_BUTTON(wxID_OK, LayoutEditDlg::OnOk)
     EVT_BUTTON(wxID_CANCEL, LayoutEditDlg::OnCancel)
     EVT_CLOSE(LayoutEditDlg::OnClose)
+    EVT_RADIOBUTTON(LayoutEditDlg::ID_AUTOMATIC_RADIO, LayoutEditDlg::OnBreaks)
+    EVT_RADIOBUTTON(LayoutEditDlg::ID_FIXED_RADIO, LayoutEditDlg::OnBreaks)
 wxEND_EVENT_TABLE()
 
 namespace {
@@ -34,6 +37,10 @@ LayoutEditDlg::LayoutEditDlg(wxWindow* parent, ScoreLayout* layout, wxWindowID i
                                      wxSP_ARROW_KEYS, 1, 6, 0, "wxSpinCtrl");
     m_pLineSpaceSpin = new wxSpinCtrl(this, ID_LINE_SPACE_SPIN, "1", wxDefaultPosition, wxDefaultSize,
                                       wxSP_ARROW_KEYS, 20, 100, 0, "wxSpinCtrl");
+    m_pAutomatic = new wxRadioButton(this, ID_AUTOMATIC_RADIO, CatalogueText("LayoutEditDlg", "BreaksAutomatic"),
+                                     wxDefaultPosition, wxDefaultSize, wxRB_GROUP, wxDefaultValidator, "automatic");
+    m_pFixed = new wxRadioButton(this, ID_FIXED_RADIO, CatalogueText("LayoutEditDlg", "BreaksFixed"),
+                                 wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator, "fixed");
     auto* cancel = new wxButton(this, wxID_CANCEL, CatalogueText("Common", "Cancel"), wxDefaultPosition,
                                 wxDefaultSize, 0, wxDefaultValidator, "Cancel");
     auto* ok = new wxButton(this, wxID_OK, CatalogueText("Common", "OK"), wxDefaultPosition, wxDefaultSize, 0,
@@ -43,6 +50,8 @@ LayoutEditDlg::LayoutEditDlg(wxWindow* parent, ScoreLayout* layout, wxWindowID i
     auto* column = new wxBoxSizer(wxVERTICAL);
     column->Add(spaceLabel, 0, wxLEFT | wxRIGHT | wxTOP, kGap);
     column->Add(m_pLineSpaceSpin, 0, wxALL, kGap);
+    column->Add(m_pAutomatic, 0, wxLEFT | wxRIGHT | wxTOP, kGap);
+    column->Add(m_pFixed, 0, wxLEFT | wxRIGHT | wxTOP, kGap);
     column->Add(measureLabel, 0, wxLEFT | wxRIGHT | wxTOP, kGap);
     column->Add(m_pMeasuresSpin, 0, wxALL, kGap);
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
@@ -59,7 +68,14 @@ LayoutEditDlg::LayoutEditDlg(wxWindow* parent, ScoreLayout* layout, wxWindowID i
     if (m_layout) {
         m_pMeasuresSpin->SetValue(wxString::Format("%d", m_layout->GetMeasuresPerLine()));
         m_pLineSpaceSpin->SetValue(wxString::Format("%d", m_layout->GetLineSpace()));
+        (m_layout->GetAutomaticBreaks() ? m_pAutomatic : m_pFixed)->SetValue(true);
     }
+    m_pMeasuresSpin->Enable(m_pFixed->GetValue());
+}
+
+void LayoutEditDlg::OnBreaks(wxCommandEvent& /*event*/)
+{
+    m_pMeasuresSpin->Enable(m_pFixed->GetValue());
 }
 
 LayoutEditDlg::~LayoutEditDlg() = default;
@@ -69,6 +85,7 @@ void LayoutEditDlg::OnOk(wxCommandEvent& /*event*/)
     if (m_layout) {
         m_layout->SetLineSpace(m_pLineSpaceSpin->GetValue());
         m_layout->SetMeasuresPerLine(m_pMeasuresSpin->GetValue());
+        m_layout->SetAutomaticBreaks(m_pAutomatic->GetValue());
         m_layout->Save();
     }
     EndModal(wxID_OK);

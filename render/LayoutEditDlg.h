@@ -1,11 +1,13 @@
-// The dialog in which the user sets the space between lines and the number
-// of measures per line. OK stores both in the layout and saves Layout.xml;
+// The dialog in which the user sets the space between lines and how lines
+// break: automatically, or after a fixed number of measures (the spin,
+// enabled only then). OK stores them in the layout and saves Layout.xml;
 // Cancel and the close box change nothing.
 #pragma once
 
 #include <wx/dialog.h>
 
 class ScoreLayout;
+class wxRadioButton;
 class wxSpinCtrl;
 
 class LayoutEditDlg : public wxDialog
@@ -21,22 +23,29 @@ public:
 
     wxSpinCtrl* GetLineSpaceSpin() const { return m_pLineSpaceSpin; }
     wxSpinCtrl* GetMeasuresSpin() const { return m_pMeasuresSpin; }
+    wxRadioButton* GetAutomaticRadio() const { return m_pAutomatic; }
+    wxRadioButton* GetFixedRadio() const { return m_pFixed; }
 
     enum {
         ID_LINE_SPACE_SPIN = 6019,
         ID_MEASURES_SPIN = 6020,
         ID_SPACE_LABEL = 6021,
         ID_MEASURE_LABEL = 6022,
+        ID_AUTOMATIC_RADIO = 6023,
+        ID_FIXED_RADIO = 6024,
     };
 
 private:
     void OnOk(wxCommandEvent& event);
     void OnCancel(wxCommandEvent& event);
     void OnClose(wxCloseEvent& event);
+    void OnBreaks(wxCommandEvent& event);
 
     ScoreLayout* m_layout;             // not owned
     wxSpinCtrl* m_pLineSpaceSpin;      // owned by the dialog as its child
     wxSpinCtrl* m_pMeasuresSpin;       // owned by the dialog as its child
+    wxRadioButton* m_pAutomatic;       // owned by the dialog as its child
+    wxRadioButton* m_pFixed;           // owned by the dialog as its child
 
     wxDECLARE_EVENT_TABLE();
 };

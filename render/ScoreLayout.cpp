@@ -16,6 +16,9 @@ const long long kMinLineSpace = 20;
 const long long kMaxLineSpace = 100;
 const long long kMinMeasuresPerLine = 1;
 const long long kMaxMeasuresPerLine = 6;
+// The texts of the line-breaks setting.
+const char* const kAutomatic = "automatic";
+const char* const kFixed = "fixed";
 
 // A leaf's number as the reader takes it: the digits at the start of its
 // text, even when text follows them (25mm gives 25, abc gives 0; a number
@@ -41,7 +44,7 @@ ScoreLayout* ScoreLayout::GetInstance()
     return instance;
 }
 
-ScoreLayout::ScoreLayout() : m_names({"layout", "line-space", "measures-line"})
+ScoreLayout::ScoreLayout() : m_names({"layout", "line-space", "measures-line", "line-breaks"})
 {
     SetDefaults();
 }
@@ -52,6 +55,7 @@ void ScoreLayout::SetDefaults()
 {
     m_lineSpace = kDefaultLineSpace;
     m_measuresPerLine = kDefaultMeasuresPerLine;
+    m_automaticBreaks = true;
     m_haveRead = false;
 }
 
@@ -61,6 +65,7 @@ bool ScoreLayout::Save()
     m_writeDocument.SetRoot(root);
     m_currentNode = m_names.Append(root, kLineSpace, wxString::Format("%d", m_lineSpace));
     m_currentNode = m_names.Append(root, kMeasuresLine, wxString::Format("%d", m_measuresPerLine));
+    m_currentNode = m_names.Append(root, kLineBreaks, m_automaticBreaks ? kAutomatic : kFixed);
     if (!SaveSettingsXml(m_writeDocument, SettingsPath(kFileName), 1))
         return false;
     m_haveRead = false; // read what was written, whatever the file system's clock says
@@ -96,12 +101,17 @@ bool ScoreLayout::Load(bool reportWrongRoot)
 
 void ScoreLayout::ReadRoot(const wxXmlNode* root)
 {
+    // A file written before lines broke by themselves keeps its fixed
+    // number of measures per line.
+    m_automaticBreaks = false;
     for (const wxXmlNode* child = root->GetChildren(); child; child = child->GetNext()) {
         if (child->GetType() != wxXML_ELEMENT_NODE)
             continue;
         switch (m_names.IndexOf(child->GetName())) {
         case kLineSpace: m_lineSpace = LeafNumber(child, kMinLineSpace, kMaxLineSpace); break;
         case kMeasuresLine: m_measuresPerLine = LeafNumber(child, kMinMeasuresPerLine, kMaxMeasuresPerLine); break;
+        // Anything but "fixed" breaks automatically.
+        case kLineBreaks: m_automaticBreaks = wxString(ElementText(child)).Trim().Trim(false) != kFixed; break;
         default: break;
         }
     }

@@ -1,6 +1,6 @@
-// The two settings that shape the lines of the score, the line space and
-// the number of measures per line, persisted in Layout.xml in the working
-// directory.
+// The settings that shape the systems of the score, the line space, how
+// lines break (automatically, or after a fixed number of measures) and
+// that number, persisted in Layout.xml in the working directory.
 #pragma once
 
 #include <wx/string.h>
@@ -34,6 +34,11 @@ public:
     int GetMeasuresPerLine() const { return m_measuresPerLine; }
     void SetLineSpace(int lineSpace) { m_lineSpace = lineSpace; }
     void SetMeasuresPerLine(int measures) { m_measuresPerLine = measures; }
+    // Lines break where the measures at their natural width fill the page
+    // (the default, written to a new file), or after GetMeasuresPerLine
+    // measures (as a file written without the setting reads).
+    bool GetAutomaticBreaks() const { return m_automaticBreaks; }
+    void SetAutomaticBreaks(bool automatic) { m_automaticBreaks = automatic; }
 
     // A fresh object with the defaults (tests use this; the program uses
     // GetInstance).
@@ -42,7 +47,7 @@ public:
     void SetDefaults();
 
 private:
-    enum Name { kLayout, kLineSpace, kMeasuresLine };
+    enum Name { kLayout, kLineSpace, kMeasuresLine, kLineBreaks };
 
     void ReadRoot(const wxXmlNode* root);
 
@@ -51,6 +56,7 @@ private:
     wxXmlNode* m_currentNode = nullptr; // not owned: lives in m_writeDocument
     int m_lineSpace = 0;
     int m_measuresPerLine = 0;
+    bool m_automaticBreaks = true;
     SettingsXml m_names;
 
     // What the last read found, kept while the file does not change.

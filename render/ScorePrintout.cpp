@@ -64,6 +64,10 @@ int ScorePrintout::LayOut()
     {
         wxGCDC dc(wxGraphicsRenderer::GetCairoRenderer()->CreateContextFromNativeContext(cairo));
         dc.SetMapMode(wxMM_LOMETRIC);
+        // The first pass lays out on the pages the last one left (the
+        // title block's, the page setup's); where lines break by the
+        // width, the second can end on another page count.
+        ScoreDocument::GetInstance()->Draw(dc);
         ScoreDocument::GetInstance()->Draw(dc);
     }
     cairo_destroy(cairo);

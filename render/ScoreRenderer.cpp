@@ -76,13 +76,15 @@ void ScoreRenderer::Reset()
 
 void ScoreRenderer::ComputeMeasureWidth()
 {
-    // A layout file that cannot be read keeps the previous width; before
-    // any width exists the layout's current value serves.
+    // A layout file that cannot be read keeps the previous widths; before
+    // any width exists the layout's current values serve.
     const bool loaded = ScoreLayout::GetInstance()->Load();
     if (!loaded && m_measureWidth >= 0)
         return;
     const ScorePage* first = ScoreDocument::GetInstance()->GetPage(1);
     const int contentWidth = first ? first->GetContentRect().width : 0;
+    m_automaticBreaks = ScoreLayout::GetInstance()->GetAutomaticBreaks();
+    m_systemWidth = contentWidth;
     m_measureWidth = contentWidth / MeasuresPerLine();
 }
 
@@ -94,18 +96,21 @@ void ScoreRenderer::StartLine(int page)
     const wxRect content = document->GetPage(page)->GetContentRect();
     m_pass.lineLeft = content.x;
     m_pass.lineTop = content.y + (LineSpace() * 10) / 2;
+    m_pass.systemTop = m_pass.lineTop;
+    m_pass.lineIndex = 0;
 }
 
-bool ScoreRenderer::LineFits()
+bool ScoreRenderer::SystemFits(int height)
 {
-    const int lineSpace = LineSpace() * 10;
-    const int need =
-        (lineSpace + StaffGeometry::kHeight) * m_pass.lineIndex + lineSpace / 2 + m_pass.lineTop + 2 * StaffGeometry::kHeight;
     const ScorePage* page = ScoreDocument::GetInstance()->GetPage(m_pass.page);
     const wxRect content = page ? page->GetContentRect() : wxRect();
-    if (need <= content.y + content.height - 1)
+    // Room for the system, a staff's height below it and half the line
+    // space; the first system of a page stands there whatever its height.
+    const int need = m_pass.systemTop + height + StaffGeometry::kHeight + (LineSpace() * 10) / 2;
+    if (m_pass.lineIndex == 0 || need <= content.y + content.height - 1)
         return true;
     ++m_pass.page;
+    m_pass.lineIndex = 0;
     return false;
 }
 
@@ -141,29 +146,18 @@ wxPoint ScoreRenderer::GlyphAnchor(int x, int y) const
 
 void ScoreRenderer::VisitDocument(DocumentScoreElement* document)
 {
-    VisitChildren(document);
+    std::vector<StaffScoreElement*> staves;
+    ForEachChildForward(document, [&staves](ScoreElement* child) {
+        if (auto* staff = dynamic_cast<StaffScoreElement*>(child))
+            staves.push_back(staff);
+    });
+    LayoutSystems(staves);
 }
 
 void ScoreRenderer::VisitStaff(StaffScoreElement* staff)
 {
-    m_pass.measureCount = staff->GetChildCount();
-    m_pass.staffStart = true;
-    // As VisitChildren, line by line: a line an earlier pass left as it
-    // would be laid out now is taken whole.
-    const int perLine = MeasuresPerLine();
-    for (int i = 0; ScoreElement* child = staff->GetChild(i); ++i) {
-        if (!m_lineOpen && m_pass.measureIndex % perLine == 0) {
-            if (const int taken = TakeLine(staff, i)) {
-                i += taken - 1;
-                continue;
-            }
-            OpenLine(staff, i);
-        }
-        SelectColourFor(child);
-        child->Accept(*this);
-        if (m_pass.measureIndex % perLine == 0 || !staff->GetChild(i + 1))
-            CloseLine(i + 1);
-    }
+    // A staff visited on its own is laid out as a score of one staff.
+    LayoutSystems({staff});
 }
 
 void ScoreRenderer::DrawStaffLines(int right)
@@ -182,21 +176,13 @@ void ScoreRenderer::DrawStaffLines(int right)
 
 void ScoreRenderer::VisitMeasure(MeasureScoreElement* measure)
 {
-    const int lineSpace = LineSpace();
-    const int perLine = MeasuresPerLine();
     m_pass.measure = measure;
-    if (m_pass.page > 1 && m_pass.lineIndex == 0)
-        StartLine(m_pass.page);
-
-    const int column = m_pass.measureIndex % perLine;
-    m_pass.staffTop = m_pass.lineTop + m_pass.lineIndex * (lineSpace * 10 + StaffGeometry::kHeight);
-    // Every line but the staff's first starts with the clef and key in
-    // force again, ahead of the measure's own music.
+    const int column = m_pass.systemColumn;
+    m_pass.staffTop = m_pass.systemTop +
+                      (m_pass.staffIndex < m_pass.staffOffsets.size() ? m_pass.staffOffsets[m_pass.staffIndex] : 0);
+    // Every system but the first starts with the clef and key in force
+    // again, ahead of the measure's own music.
     m_pass.lineStart = !m_pass.staffStart && column == 0;
-    if (column == 0) {
-        ++m_pass.lineSerial;
-        PlanLine(measure);
-    }
     const size_t planned = static_cast<size_t>(column) < m_pass.lineX.size() ? static_cast<size_t>(column) : 0;
     m_pass.measureX = m_pass.lineX.empty() ? m_pass.lineLeft : m_pass.lineX[planned];
     m_pass.measureWidth = m_pass.lineWidths.empty() ? m_measureWidth : m_pass.lineWidths[planned];
@@ -210,14 +196,17 @@ void ScoreRenderer::VisitMeasure(MeasureScoreElement* measure)
     DrawMeasureKeys();
     DrawMeasureMeters();
     DrawLeftBarline();
-    if (column == 0)
+    if (column == 0 && m_pass.staffIndex == 0)
         m_pass.lineMusicStart = m_pass.cursorX;
     m_pass.measureMusicLeft = m_pass.cursorX;
 
-    // The writing tool finds the staff from this box: y and height are
-    // exactly these.
-    measure->GetAppearance()->SetRect(StaffGeometry::MeasureBox(
-        clefEnd, m_pass.measureWidth - (clefEnd - m_pass.measureX), m_pass.staffTop, lineSpace));
+    // The writing tool finds the staff from this box: it is centred on the
+    // staff, and the boxes of two staves of a system meet halfway between
+    // them.
+    const int reach = BoxReach(m_pass.staffIndex);
+    measure->GetAppearance()->SetRect(wxRect(clefEnd, m_pass.staffTop - reach,
+                                             m_pass.measureWidth - (clefEnd - m_pass.measureX),
+                                             StaffGeometry::kHeight + 2 * reach));
 
     VisitChildren(measure);
     FinishBeamGroup();
@@ -226,9 +215,4 @@ void ScoreRenderer::VisitMeasure(MeasureScoreElement* measure)
 
     ++m_pass.measureIndex;
     m_pass.staffStart = false;
-    if (column == perLine - 1) {
-        ++m_pass.lineIndex;
-        if (!LineFits())
-            m_pass.lineIndex = 0;
-    }
 }

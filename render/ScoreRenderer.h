@@ -1,6 +1,7 @@
 // The visitor that draws the score tree on a device context and, while
-// drawing, lays it out: it cuts the staff into lines of measures and the
-// lines into pages, places every symbol, and records on each element the box
+// drawing, lays it out: it gathers the measures of every staff into
+// systems (all staves of the score, aligned in time) and the systems into
+// pages, places every symbol, and records on each element the box
 // it was drawn in (its Appearance). It reads the score and changes nothing
 // of it: the clef, key and time signature in force are its own running
 // state, tie partners are the score's links (model/TieLinks.h), and a staff
@@ -14,6 +15,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -24,12 +26,14 @@
 #include "model/ClefScoreElement.h"
 #include "model/MeasureAccidentals.h"
 #include "model/ScoreElement.h"
+#include "model/Fraction.h"
 #include "model/ScoreElementVisitor.h"
 #include "model/SignaturesInForce.h"
 #include "render/ChordLayout.h"
 #include "render/GlyphCache.h"
 #include "render/MeasureMarks.h"
 #include "render/ScorePainter.h"
+#include "render/StaffParts.h"
 
 class wxDC;
 class TimeSpanningScoreElement;
@@ -54,6 +58,10 @@ public:
     // laying them out.
     int GetTakenLines() const { return m_takenLines; }
     const GlyphCache& GetGlyphs() const { return m_glyphs; }
+    // Where the pass learns the parts of the staves (StaffPartsOf unless
+    // set).
+    using PartLookup = std::function<std::vector<StaffPart>(const std::vector<StaffScoreElement*>&)>;
+    void SetPartLookup(PartLookup lookup) { m_partsOf = std::move(lookup); }
 
     void VisitStaff(StaffScoreElement* staff) override;
     void VisitTuplet(TupletScoreElement* tuplet) override;
@@ -83,11 +91,24 @@ private:
     // its key and time signatures, which are drawn at its start.
     using MeasureContent = MeasureSignatures;
     // The room an element of music needs either side of the x it is drawn
-    // at, and its share of the room left over (by duration).
+    // at, and where it stands in its measure's time: clefs before the music
+    // at the same onset (kind 0), notes, rests and chords after (kind 1).
     struct Need {
         int left = 0;
         int right = 0;
-        double weight = 0;
+        Fraction onset;
+        int kind = 1;
+    };
+    // What the pass carries for each staff from one system to the next.
+    struct StaffState {
+        const ClefScoreElement* clefInForce = nullptr;
+        KeyScoreElement* keyInForce = nullptr;
+        MeterScoreElement* meterInForce = nullptr;
+        std::vector<PendingTie> pendingTies;
+        bool staffStart = true;
+        bool endingOpen = false;
+        int measureIndex = 0;
+        int measureCount = 0;
     };
     class SpacingWalk;
 
@@ -95,7 +116,20 @@ private:
     void Reset();
     void ComputeMeasureWidth();
     void StartLine(int page);
-    bool LineFits();
+    // Whether a system of that height still fits below the last one on its
+    // page; if not, the pass moves on to the next page.
+    bool SystemFits(int height);
+    // Systems (ScoreRendererSystems.cpp): lays out and draws the staves as
+    // systems, each taken from the last pass when it can be.
+    void LayoutSystems(const std::vector<StaffScoreElement*>& staves);
+    void DrawSystem(const std::vector<StaffScoreElement*>& staves, int first, int count);
+    void DrawSystemMarks(const std::vector<StaffScoreElement*>& staves, int first, int count);
+    void LoadStaff(size_t staff);
+    void SaveStaff(size_t staff);
+    // The tops of the staves in a system, from the system's top.
+    void PlaceStaves(const std::vector<StaffScoreElement*>& staves);
+    // How far a measure box reaches above and below its staff.
+    int BoxReach(size_t staff) const;
     void DrawStaffLines(int right);
     void VisitChildren(ScoreElement* parent);
     void SelectColourFor(const ScoreElement* element);
@@ -108,10 +142,11 @@ private:
     int LineSpace() const;
     int MeasuresPerLine() const;
 
-    // Spacing (ScoreRendererSpacing.cpp): at every line start the measures
-    // of the line are measured, their widths and the x of every element of
-    // their music set; the drawing then takes those places in order.
-    void PlanLine(MeasureScoreElement* first);
+    // Spacing (ScoreRendererSpacing.cpp): at every system start the
+    // measures that fill it are gathered and measured on every staff, their
+    // widths and the x of every onset set; the drawing then takes those
+    // places in order. Answers the number of measures of the system.
+    int PlanSystem(const std::vector<StaffScoreElement*>& staves, int first);
     int HeaderWidth(const MeasureContent& content, bool staffStart, bool lineStart, const ClefScoreElement*& clef,
                     const KeyScoreElement*& key) const;
     Need NoteNeed(const NoteScoreElement* note, const ClefScoreElement* clef, const KeyScoreElement* key,
@@ -120,7 +155,6 @@ private:
     Need ChordNeed(ChordScoreElement* chord, const ClefScoreElement* clef, const KeyScoreElement* key,
                    const MeasureScoreElement* measure, const TupletScoreElement* tuplet);
     Need ClefNeed(const ClefScoreElement* clef) const;
-    static double DurationWeight(int type, int dots, const TupletScoreElement* tuplet);
     // The x of the next element of music of the line.
     int NextColumn();
 
@@ -185,13 +219,13 @@ private:
     // At the start of a pass: forgets the lines of earlier passes when what
     // shapes every line (measure width, layout, glyph sizes, page) changed.
     void BeginLines();
-    // When the line starting at the staff's child `first` can be taken as
-    // the pass that laid it out left it, takes it (the state it ended in)
-    // and answers the number of children it covers; else 0.
-    int TakeLine(ScoreElement* staff, int first);
-    // Around the laying out of a line: the line starts at `first` and ends
-    // before `end`.
-    void OpenLine(ScoreElement* staff, int first);
+    // When the system starting at measure `first` of the staves can be
+    // taken as the pass that laid it out left it, takes it (the state it
+    // ended in) and answers the number of measures it covers; else 0.
+    int TakeLine(const std::vector<StaffScoreElement*>& staves, int first);
+    // Around the laying out of a system: it starts at measure `first` and
+    // ends before `end`.
+    void OpenLine(const std::vector<StaffScoreElement*>& staves, int first);
     void CloseLine(int end);
     // At the end of the pass: the keys of the lines laid out in it.
     void FinishLines();
@@ -199,9 +233,11 @@ private:
     // there (in force, waiting for a tie) that belong to other lines.
     void AppendEntryState(std::vector<std::uint64_t>& words) const;
     void EntryElements(std::vector<const ScoreElement*>& elements) const;
+    // The key covers the system's measures on every staff and, with
+    // automatic breaks, the measure after it (which decided the break).
     static void AppendLineKey(std::vector<std::uint64_t>& key, const std::vector<std::uint64_t>& entry,
-                              const std::vector<const ScoreElement*>& elements, const ScoreElement* staff, int first,
-                              int count);
+                              const std::vector<const ScoreElement*>& elements,
+                              const std::vector<const ScoreElement*>& staves, int first, int count, int lookAhead);
 
     // Ties and tuplets (ScoreRendererTies.cpp).
     bool TieCurvesUp(const NoteScoreElement* note) const;
@@ -216,9 +252,12 @@ private:
     ScorePainter m_painter;
     MeasureMarks m_marks{m_painter, m_glyphs};
     bool m_drawEverything = false;
+    PartLookup m_partsOf = StaffPartsOf;
     // Kept between passes: a layout file that cannot be read keeps the
-    // previous measure width.
+    // previous system width and breaks.
     int m_measureWidth = -1;
+    int m_systemWidth = -1;
+    bool m_automaticBreaks = true;
     // The clef drawn at the start of a staff that has none of its own (the
     // default G clef); never part of the tree.
     const ClefScoreElement m_defaultClef;
@@ -278,10 +317,21 @@ private:
         int chordNote = 0;
         bool chordStemDown = false;
 
-        // The line being drawn: each measure's left and width, and the x of
-        // every element of music in drawing order, with the next one's index.
+        // Every staff's own state between systems, and the staff being
+        // drawn.
+        std::vector<StaffState> staves;
+        size_t staffIndex = 0;
+        // The system being drawn: its top, its staves' tops below it, the
+        // measure of the system being drawn (from 0), each measure's left
+        // and width, and for every staff the x of every element of its
+        // music in drawing order, with the next one's index.
+        int systemTop = 0;
+        std::vector<int> staffOffsets;
+        std::vector<StaffPart> parts;
+        int systemColumn = 0;
         std::vector<int> lineX;
         std::vector<int> lineWidths;
+        std::vector<std::vector<int>> staffColumns;
         std::vector<int> columns;
         size_t nextColumn = 0;
         // Where the music of the line starts, after its clef and key.
@@ -311,8 +361,10 @@ private:
         // The line's words (LayoutFingerprint) after the pass that laid it
         // out; empty until that pass ends.
         std::vector<std::uint64_t> key;
-        // Children of the staff it covers.
+        // Measures of every staff it covers, and those after it its key
+        // holds.
         int count = 0;
+        int lookAhead = 0;
         // Where its drawing calls reached (none: nothing).
         bool reached = false;
         wxRect reach;
@@ -328,9 +380,10 @@ private:
     // (later lines still write on it: the ends of ties that left it).
     struct LaidOutLine {
         size_t record = 0;
-        const ScoreElement* staff = nullptr;
+        std::vector<const ScoreElement*> staves;
         int first = 0;
         int count = 0;
+        int lookAhead = 0;
         std::vector<std::uint64_t> entry;
         std::vector<const ScoreElement*> elements;
     };

@@ -1,4 +1,4 @@
-// Lines taken from earlier passes. A pass lays out every line, which on a
+// Lines (systems) taken from earlier passes. A pass lays out every line, which on a
 // long score costs far more than drawing the page the window shows; yet
 // after an edit, or a selection, most lines would be laid out exactly as
 // before. A line is taken as the last pass left it, without being laid out
@@ -16,10 +16,13 @@
 // pages and the pass exactly as laying it out again would.
 #include "render/ScoreRenderer.h"
 
+#include <algorithm>
+
 #include "model/ClefScoreElement.h"
 #include "model/KeyScoreElement.h"
 #include "model/MeterScoreElement.h"
 #include "model/NoteScoreElement.h"
+#include "model/StaffScoreElement.h"
 #include "render/LayoutFingerprint.h"
 #include "render/ScoreDocument.h"
 #include "render/ScorePage.h"
@@ -42,6 +45,19 @@ void AppendRect(std::vector<std::uint64_t>& words, const wxRect& rect)
         words.push_back(Word(value));
 }
 
+// The ties waiting for their stop, as words.
+template <class PendingTies>
+void AppendTies(std::vector<std::uint64_t>& words, const PendingTies& ties)
+{
+    words.push_back(Word(static_cast<std::int64_t>(ties.size())));
+    for (const auto& pending : ties) {
+        words.push_back(AddressWord(pending.tie));
+        words.push_back(AddressWord(pending.note));
+        words.push_back(Word(pending.line));
+        words.push_back(Word(pending.up));
+    }
+}
+
 } // namespace
 
 void ScoreRenderer::BeginLines()
@@ -50,6 +66,8 @@ void ScoreRenderer::BeginLines()
     settings.push_back(Word(m_glyphs.GetMeasureCount()));
     settings.push_back(Word(m_measureWidth));
     settings.push_back(Word(MeasuresPerLine()));
+    settings.push_back(Word(m_systemWidth));
+    settings.push_back(Word(m_automaticBreaks));
     settings.push_back(Word(LineSpace()));
     settings.push_back(AddressWord(m_root));
     // Lines kept from the last pass hold their pages' places.
@@ -89,16 +107,21 @@ void ScoreRenderer::AppendEntryState(std::vector<std::uint64_t>& words) const
         words.push_back(Word(point.x));
         words.push_back(Word(point.y));
     }
-    words.push_back(Word(static_cast<std::int64_t>(p.pendingTies.size())));
-    for (const PendingTie& pending : p.pendingTies) {
-        words.push_back(AddressWord(pending.tie));
-        words.push_back(AddressWord(pending.note));
-        words.push_back(Word(pending.line));
-        words.push_back(Word(pending.up));
-    }
+    AppendTies(words, p.pendingTies);
     for (ScorePainter::Ink ink : {m_painter.GetTextInk(), m_painter.GetPenInk(), m_painter.GetBrushInk()})
         words.push_back(Word(static_cast<int>(ink)));
     words.push_back(Word(m_marks.IsEndingOpen()));
+    words.push_back(Word(p.systemTop));
+    words.push_back(Word(static_cast<std::int64_t>(p.staves.size())));
+    for (const StaffState& staff : p.staves) {
+        for (const void* address : {static_cast<const void*>(staff.clefInForce),
+                                    static_cast<const void*>(staff.keyInForce),
+                                    static_cast<const void*>(staff.meterInForce)})
+            words.push_back(AddressWord(address));
+        for (int value : {int(staff.staffStart), int(staff.endingOpen), staff.measureIndex, staff.measureCount})
+            words.push_back(Word(value));
+        AppendTies(words, staff.pendingTies);
+    }
     words.push_back(Word(ScoreDocument::GetInstance()->GetPageCount()));
 }
 
@@ -109,37 +132,59 @@ void ScoreRenderer::EntryElements(std::vector<const ScoreElement*>& elements) co
     elements.push_back(m_pass.meterInForce);
     for (const PendingTie& pending : m_pass.pendingTies)
         elements.push_back(pending.note);
+    for (const StaffState& staff : m_pass.staves) {
+        elements.push_back(staff.clefInForce);
+        elements.push_back(staff.keyInForce);
+        elements.push_back(staff.meterInForce);
+        for (const PendingTie& pending : staff.pendingTies)
+            elements.push_back(pending.note);
+    }
 }
 
 void ScoreRenderer::AppendLineKey(std::vector<std::uint64_t>& key, const std::vector<std::uint64_t>& entry,
-                                  const std::vector<const ScoreElement*>& elements, const ScoreElement* staff,
-                                  int first, int count)
+                                  const std::vector<const ScoreElement*>& elements,
+                                  const std::vector<const ScoreElement*>& staves, int first, int count, int lookAhead)
 {
     key.insert(key.end(), entry.begin(), entry.end());
     LayoutFingerprint fingerprint(key);
     for (const ScoreElement* element : elements)
         fingerprint.Append(element);
-    key.push_back(AddressWord(staff));
     key.push_back(Word(first));
     key.push_back(Word(count));
-    for (int i = first; i < first + count; ++i)
-        fingerprint.Append(staff->GetChild(i));
+    key.push_back(Word(lookAhead));
+    for (const ScoreElement* staff : staves) {
+        key.push_back(AddressWord(staff));
+        const int end = std::min(first + count + lookAhead, staff->GetChildCount());
+        key.push_back(Word(end));
+        for (int i = first; i < end; ++i)
+            fingerprint.Append(staff->GetChild(i));
+    }
 }
 
-int ScoreRenderer::TakeLine(ScoreElement* staff, int first)
+namespace {
+
+// The staves as the line keys name them.
+std::vector<const ScoreElement*> KeyStaves(const std::vector<StaffScoreElement*>& staves)
+{
+    return std::vector<const ScoreElement*>(staves.begin(), staves.end());
+}
+
+} // namespace
+
+int ScoreRenderer::TakeLine(const std::vector<StaffScoreElement*>& staves, int first)
 {
     if (m_lineOrdinal >= m_lines.size())
         return 0;
     const LineRecord& record = m_lines[m_lineOrdinal];
-    if (record.key.empty() || record.count <= 0 || first + record.count > staff->GetChildCount() ||
-        (record.reached && m_painter.Visible(record.reach)))
+    if (record.key.empty() || record.count <= 0 || (record.reached && m_painter.Visible(record.reach)))
         return 0;
     m_scratchEntry.clear();
     m_scratchElements.clear();
     m_scratchKey.clear();
     AppendEntryState(m_scratchEntry);
     EntryElements(m_scratchElements);
-    AppendLineKey(m_scratchKey, m_scratchEntry, m_scratchElements, staff, first, record.count);
+    AppendLineKey(m_scratchKey, m_scratchEntry, m_scratchElements, KeyStaves(staves), first, record.count,
+                  record.lookAhead);
     if (m_scratchKey != record.key)
         return 0;
     m_pass = record.exit;
@@ -155,12 +200,13 @@ int ScoreRenderer::TakeLine(ScoreElement* staff, int first)
     return record.count;
 }
 
-void ScoreRenderer::OpenLine(ScoreElement* staff, int first)
+void ScoreRenderer::OpenLine(const std::vector<StaffScoreElement*>& staves, int first)
 {
     LaidOutLine line;
     line.record = m_lineOrdinal++;
-    line.staff = staff;
+    line.staves = KeyStaves(staves);
     line.first = first;
+    line.lookAhead = m_automaticBreaks ? 1 : 0;
     AppendEntryState(line.entry);
     EntryElements(line.elements);
     m_laidOut.push_back(std::move(line));
@@ -180,6 +226,7 @@ void ScoreRenderer::CloseLine(int end)
     LineRecord& record = m_lines[line.record];
     record.key.clear();
     record.count = line.count;
+    record.lookAhead = line.lookAhead;
     record.reached = m_painter.GetReach(record.reach);
     record.exit = m_pass;
     record.textInk = m_painter.GetTextInk();
@@ -199,7 +246,8 @@ void ScoreRenderer::FinishLines()
     }
     m_lineOpen = false;
     for (const LaidOutLine& line : m_laidOut)
-        AppendLineKey(m_lines[line.record].key, line.entry, line.elements, line.staff, line.first, line.count);
+        AppendLineKey(m_lines[line.record].key, line.entry, line.elements, line.staves, line.first, line.count,
+                      line.lookAhead);
     // Records past the lines of this pass belong to a longer score.
     m_lines.resize(m_lineOrdinal);
     m_laidOut.clear();

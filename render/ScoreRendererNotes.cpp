@@ -147,21 +147,8 @@ int ScoreRenderer::ShownAccidental(const NoteScoreElement* note, const KeyScoreE
     return own->GetAccident() != implied ? own->GetAccident() : -1;
 }
 
-double ScoreRenderer::DurationWeight(int type, int dots, const TupletScoreElement* tuplet)
-{
-    // Engravers give a note of twice the length about 1.4 times the room:
-    // the square root of the length.
-    // Counted in 64ths; the spacing follows the notation (a measure rest
-    // is spaced as the whole rest it shows).
-    Fraction length = WrittenLength(std::clamp(type, static_cast<int>(DURATION_64TH), static_cast<int>(DURATION_WHOLE)),
-                                    std::min(dots, 3));
-    if (tuplet)
-        length = length * Fraction::Of(tuplet->GetNormal(), tuplet->GetActual());
-    return std::sqrt(64.0 * static_cast<double>(length.GetNumerator()) / static_cast<double>(length.GetDenominator()));
-}
-
 ScoreRenderer::Need ScoreRenderer::NoteNeed(const NoteScoreElement* note, const ClefScoreElement* clef, const KeyScoreElement* key,
-                                            const MeasureScoreElement* measure, const TupletScoreElement* tuplet) const
+                                            const MeasureScoreElement* measure, const TupletScoreElement* /*tuplet*/) const
 {
     const int position = StaffPositionOf(note, clef);
     if (BeyondLedgerLimit(position))
@@ -169,7 +156,7 @@ ScoreRenderer::Need ScoreRenderer::NoteNeed(const NoteScoreElement* note, const 
     const wxPoint anchor = GlyphAnchor(0, 0);
     const int type = note->GetType();
     const wxRect head = GlyphBox(MusicGlyphs::Notehead(note->GetWrittenType()), anchor);
-    Need need{-head.x, head.x + head.width, DurationWeight(type, CountDots(note), tuplet)};
+    Need need{-head.x, head.x + head.width, Fraction(), 1};
     if (StaffGeometry::OutsideStaff(position)) {
         need.left += kLedgerOverhang;
         need.right += kLedgerOverhang;
@@ -191,10 +178,10 @@ ScoreRenderer::Need ScoreRenderer::NoteNeed(const NoteScoreElement* note, const 
     return need;
 }
 
-ScoreRenderer::Need ScoreRenderer::RestNeed(const RestScoreElement* rest, const TupletScoreElement* tuplet) const
+ScoreRenderer::Need ScoreRenderer::RestNeed(const RestScoreElement* rest, const TupletScoreElement* /*tuplet*/) const
 {
     const wxRect box = GlyphBox(MusicGlyphs::Rest(rest->GetType()), GlyphAnchor(0, 0));
-    Need need{-box.x, box.x + box.width, DurationWeight(rest->GetType(), CountDots(rest), tuplet)};
+    Need need{-box.x, box.x + box.width, Fraction(), 1};
     const int dots = CountDots(rest);
     if (dots > 0)
         need.right = std::max(need.right, box.x + kRestDotOffset + kDotGap * (dots - 1) + kDotHalf);
@@ -235,7 +222,6 @@ ScoreRenderer::Need ScoreRenderer::ChordNeed(ChordScoreElement* chord, const Cle
         const int shift = layout.moved[i] ? (m_pass.chordStemDown ? -kDisplacement : kDisplacement) : 0;
         need.left = std::max(need.left, own.left - shift);
         need.right = std::max(need.right, own.right + shift);
-        need.weight = std::max(need.weight, own.weight);
         if (layout.column[i] >= 0) {
             const int shown = ShownAccidental(note, key, measure);
             const int x = anchor.x - (layout.movedLeft ? kDisplacement : 0) - kAccidentalGap -

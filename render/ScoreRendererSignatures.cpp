@@ -81,7 +81,7 @@ ScoreRenderer::Need ScoreRenderer::ClefNeed(const ClefScoreElement* clef) const
     if (code == 0)
         return Need();
     const wxRect box = GlyphBox(code, GlyphAnchor(0, 0));
-    return Need{-box.x, box.x + box.width, 0};
+    return Need{-box.x, box.x + box.width, Fraction(), 0};
 }
 
 void ScoreRenderer::VisitClef(ClefScoreElement* clef)

@@ -1,24 +1,25 @@
-// Spacing: before a line is drawn its measures are measured. Every element
-// of music first gets the room it needs (accidentals, moved heads, flags,
-// dots, ledger lines, a little air), a measure's start the room of its
-// clef, key and time signature; the measures of the line then share the
-// line's width by the length of their music, none getting less than it
-// needs, and inside a measure what is left over is shared by duration (the
-// square root of the length).
+// Spacing: before a system is drawn its measures are gathered and
+// measured on every staff. Every element of music first gets the room it
+// needs (accidentals, moved heads, flags, dots, ledger lines, a little
+// air), a measure's start the room of its clef, key and time signature on
+// its widest staff. The elements of all staves that start at the same time
+// share one column, whose room either side is the largest its elements
+// need. Between two columns the room is at least what they need and
+// ideally what the time between them asks (a note of twice the length
+// about 1.5 times the room, as engravers space).
 //
-// A line whose measures need more than its width: every measure keeps the
-// room of its clef, key and time signature and gets a share of the rest in
-// proportion to what its music needs; inside it every need shrinks in the
-// same proportion. The densest measures thus stay the widest and the order
-// of symbols is kept, but symbols may touch.
-//
-// Other kinds of elements give their room through the Need of their visit
-// below (SpacingWalk); a measure's own start and end give theirs through
-// HeaderWidth and kMeasureEnd.
+// With automatic breaks a system takes as many measures as fit the width
+// at their ideal room (at least one), otherwise the number of measures per
+// line the layout names (fewer when even their least room does not fit).
+// Every system but the score's last is then justified to the width: room
+// beyond the ideal goes to the gaps by the time they span, room short of
+// it is taken from every gap alike down to what it needs. A measure whose
+// needs alone exceed the width keeps them and reaches past the margin, so
+// that no two symbols overlap.
 #include "render/ScoreRenderer.h"
 
 #include <algorithm>
-#include <numeric>
+#include <cmath>
 #include <vector>
 
 #include "model/ChordScoreElement.h"
@@ -26,6 +27,7 @@
 #include "model/KeyScoreElement.h"
 #include "model/MeasureScoreElement.h"
 #include "model/MeterScoreElement.h"
+#include "model/MusicalTime.h"
 #include "model/NoteScoreElement.h"
 #include "model/RestScoreElement.h"
 #include "model/ScoreCodes.h"
@@ -41,11 +43,62 @@ namespace {
 const int kMeasureStart = 30;
 const int kAir = 14;
 const int kMeasureEnd = 25;
+// The air a measure too dense for its system keeps between symbols.
+const int kLeastAir = 2;
+// The ideal room after a quarter note, and how much more a note of twice
+// the length gets: 2 to the power (about 1.5 times).
+const double kQuarterRoom = 80.0;
+const double kDoubling = 0.6;
+
+// beats/beat type of the time signature, 4/4 without one (or with a zero
+// in it), as the measure's length is counted.
+Fraction LengthOfMeter(const MeterScoreElement* meter)
+{
+    if (!meter || meter->GetBeats() <= 0 || meter->GetBeatType() <= 0)
+        return Fraction::Of(4, 4);
+    return Fraction::Of(meter->GetBeats(), meter->GetBeatType());
+}
+
+double IdealRoom(const Fraction& time)
+{
+    if (!time.IsPositive())
+        return 0;
+    const double wholes = static_cast<double>(time.GetNumerator()) / static_cast<double>(time.GetDenominator());
+    return kQuarterRoom * std::pow(4.0 * wholes, kDoubling);
+}
+
+// One onset of a measure, shared by all staves.
+struct Column {
+    Fraction onset;
+    int kind = 1;
+    int left = 0;
+    int right = 0;
+    bool operator<(const Column& other) const
+    {
+        return onset < other.onset || (onset == other.onset && kind < other.kind);
+    }
+};
+
+// A measure of the system as all its staves need it.
+struct PlannedMeasure {
+    int header = 0;
+    std::vector<Column> columns;
+    // For every staff, the column of each of its elements in drawing order.
+    std::vector<std::vector<size_t>> staffColumns;
+    // Room from the music's start to the first column, the least and the
+    // ideal room of the gaps after every column (the last one up to the
+    // barline; an empty measure has that one gap only).
+    int lead = 0;
+    std::vector<int> least;
+    std::vector<double> ideal;
+    double leastWidth = 0;
+    double idealWidth = 0;
+};
 
 } // namespace
 
-// Collects the needs of one measure's music in drawing order, following
-// clef changes on the way.
+// Collects the needs of one measure's music in drawing order with their
+// onsets, following clef changes on the way.
 class ScoreRenderer::SpacingWalk : public ScoreElementVisitor {
 public:
     SpacingWalk(ScoreRenderer& renderer, const MeasureScoreElement* measure, const ClefScoreElement* leading,
@@ -55,27 +108,36 @@ public:
     {
     }
 
+    const Fraction& GetEnd() const { return m_time; }
+
     void VisitClef(ClefScoreElement* e) override
     {
         if (e == m_leading)
             return;
-        m_needs.push_back(m_renderer.ClefNeed(e));
+        Push(m_renderer.ClefNeed(e), 0);
         m_clef = e;
     }
     void VisitNote(NoteScoreElement* e) override
     {
-        m_needs.push_back(m_renderer.NoteNeed(e, m_clef, m_key, m_measure, m_tuplet));
+        Push(m_renderer.NoteNeed(e, m_clef, m_key, m_measure, m_tuplet), 1);
+        Advance(e);
     }
-    void VisitRest(RestScoreElement* e) override { m_needs.push_back(m_renderer.RestNeed(e, m_tuplet)); }
+    void VisitRest(RestScoreElement* e) override
+    {
+        Push(m_renderer.RestNeed(e, m_tuplet), 1);
+        Advance(e);
+    }
     void VisitChord(ChordScoreElement* e) override
     {
-        m_needs.push_back(m_renderer.ChordNeed(e, m_clef, m_key, m_measure, m_tuplet));
+        Push(m_renderer.ChordNeed(e, m_clef, m_key, m_measure, m_tuplet), 1);
+        Advance(e);
     }
     void VisitTuplet(TupletScoreElement* e) override
     {
+        const TupletScoreElement* outer = m_tuplet;
         m_tuplet = e;
         VisitChildrenForward(e, *this);
-        m_tuplet = nullptr;
+        m_tuplet = outer;
     }
     void VisitKey(KeyScoreElement*) override {}
     void VisitMeter(MeterScoreElement*) override {}
@@ -87,6 +149,23 @@ public:
     void VisitDocument(DocumentScoreElement*) override {}
 
 private:
+    void Push(Need need, int kind)
+    {
+        need.onset = m_time;
+        need.kind = kind;
+        m_needs.push_back(need);
+    }
+    void Advance(const ScoreElement* e)
+    {
+        // A measure rest fills its measure, whose length the plan knows.
+        if (const auto* rest = dynamic_cast<const RestScoreElement*>(e))
+            if (rest->IsMeasureRest())
+                return;
+        const Fraction length = LengthOf(e);
+        if (length.IsValid() && !(length < Fraction()))
+            m_time += length;
+    }
+
     ScoreRenderer& m_renderer;
     const MeasureScoreElement* m_measure;
     const ClefScoreElement* m_leading;
@@ -94,6 +173,7 @@ private:
     const KeyScoreElement* m_key;
     std::vector<Need>& m_needs;
     const TupletScoreElement* m_tuplet = nullptr;
+    Fraction m_time;
 };
 
 int ScoreRenderer::HeaderWidth(const MeasureContent& content, bool staffStart, bool lineStart,
@@ -120,131 +200,241 @@ int ScoreRenderer::HeaderWidth(const MeasureContent& content, bool staffStart, b
     return width;
 }
 
-void ScoreRenderer::PlanLine(MeasureScoreElement* first)
+int ScoreRenderer::PlanSystem(const std::vector<StaffScoreElement*>& staves, int first)
 {
+    const size_t staffCount = staves.size();
+    // Every staff's clef and key as they stand before each measure.
+    std::vector<const ClefScoreElement*> clefs(staffCount);
+    std::vector<const KeyScoreElement*> keys(staffCount);
+    std::vector<const MeterScoreElement*> meters(staffCount);
+    for (size_t s = 0; s < staffCount; ++s) {
+        clefs[s] = m_pass.staves[s].clefInForce;
+        keys[s] = m_pass.staves[s].keyInForce;
+        meters[s] = m_pass.staves[s].meterInForce;
+    }
+    int available = 0;
+    for (StaffScoreElement* staff : staves)
+        available = std::max(available, staff->GetChildCount() - first);
+    const int width = m_systemWidth;
     const int perLine = MeasuresPerLine();
-    const ScoreElement* staff = first->GetParent();
-    const int firstIndex = staff ? staff->IndexOf(first) : -1;
-    struct Planned {
-        int header = 0;
-        int start = 0;
-        std::vector<Need> needs;
-        // Summed over any number of elements: kept wide, so that a measure
-        // of a hundred thousand clefs does not wrap round.
-        long long need = 0;
-    };
-    std::vector<Planned> measures;
-    const ClefScoreElement* clef = m_pass.clefInForce;
-    const KeyScoreElement* key = m_pass.keyInForce;
+
+    std::vector<PlannedMeasure> measures;
+    std::vector<Need> needs;
     MeasureContent content;
-    for (int column = 0; column < perLine && firstIndex >= 0; ++column) {
-        auto* measure = dynamic_cast<MeasureScoreElement*>(staff->GetChild(firstIndex + column));
-        if (!measure)
+    double leastTotal = 0;
+    double idealTotal = 0;
+    for (int k = 0; k < available; ++k) {
+        if (!m_automaticBreaks && k == perLine)
             break;
-        Planned planned;
-        ScanMeasureSignatures(measure, content);
-        const bool staffStart = column == 0 && m_pass.staffStart;
-        planned.header = HeaderWidth(content, staffStart, column == 0 && m_pass.lineStart, clef, key);
-        planned.header += LeftBarlineAdvance(measure->GetLeft(), planned.header);
-        SpacingWalk walk(*this, measure, content.openingClef, clef, key, planned.needs);
-        VisitChildrenForward(measure, walk);
-        planned.need = planned.header + kMeasureStart + kMeasureEnd;
-        int counted = 0;
-        for (const Need& need : planned.needs)
-            if (need.left + need.right > 0) {
-                planned.need += need.left + need.right + (counted++ > 0 ? kAir : 0);
+        PlannedMeasure planned;
+        planned.staffColumns.resize(staffCount);
+        std::vector<std::vector<Need>> staffNeeds(staffCount);
+        std::vector<const ClefScoreElement*> nextClefs = clefs;
+        std::vector<const KeyScoreElement*> nextKeys = keys;
+        Fraction length;
+        for (size_t s = 0; s < staffCount; ++s) {
+            auto* measure = dynamic_cast<MeasureScoreElement*>(staves[s]->GetChild(first + k));
+            if (!measure)
+                continue;
+            ScanMeasureSignatures(measure, content);
+            const bool staffStart = k == 0 && m_pass.staves[s].staffStart;
+            const bool lineStart = k == 0 && !m_pass.staves[s].staffStart;
+            int header = HeaderWidth(content, staffStart, lineStart, nextClefs[s], nextKeys[s]);
+            header += LeftBarlineAdvance(measure->GetLeft(), header);
+            planned.header = std::max(planned.header, header);
+            SpacingWalk walk(*this, measure, content.openingClef, nextClefs[s], nextKeys[s], staffNeeds[s]);
+            VisitChildrenForward(measure, walk);
+            if (!content.meters.empty())
+                meters[s] = content.meters.back();
+            const Fraction own = LengthOfMeter(meters[s]);
+            length = std::max(length, std::max(own, walk.GetEnd()));
+            // The measure's last clef is in force for the next one.
+            ForEachChildForward(measure, [&nextClefs, s](ScoreElement* child) {
+                if (auto* clef = dynamic_cast<ClefScoreElement*>(child))
+                    nextClefs[s] = clef;
+            });
+            // Notes left out (beyond the ledger limit) take no room.
+            for (const Need& need : staffNeeds[s])
+                if (need.left + need.right > 0)
+                    planned.columns.push_back(Column{need.onset, need.kind, need.left, need.right});
+        }
+        // One column per onset and kind, as wide as its widest element.
+        std::sort(planned.columns.begin(), planned.columns.end());
+        std::vector<Column> merged;
+        for (const Column& column : planned.columns) {
+            if (!merged.empty() && !(merged.back() < column)) {
+                merged.back().left = std::max(merged.back().left, column.left);
+                merged.back().right = std::max(merged.back().right, column.right);
+            } else {
+                merged.push_back(column);
             }
+        }
+        planned.columns.swap(merged);
+        for (size_t s = 0; s < staffCount; ++s)
+            for (const Need& need : staffNeeds[s]) {
+                const Column key{need.onset, need.kind, 0, 0};
+                planned.staffColumns[s].push_back(static_cast<size_t>(
+                    std::lower_bound(planned.columns.begin(), planned.columns.end(), key) - planned.columns.begin()));
+            }
+        const std::vector<Column>& columns = planned.columns;
+        if (columns.empty()) {
+            planned.least.push_back(kMeasureStart + kMeasureEnd);
+            planned.ideal.push_back(IdealRoom(length));
+        } else {
+            planned.lead = kMeasureStart + columns.front().left;
+            for (size_t j = 0; j < columns.size(); ++j) {
+                const bool last = j + 1 == columns.size();
+                const int least = columns[j].right + (last ? kMeasureEnd : kAir + columns[j + 1].left);
+                const Fraction next = last ? length : columns[j + 1].onset;
+                planned.least.push_back(least);
+                planned.ideal.push_back(columns[j].kind == 1 || !last ? IdealRoom(next - columns[j].onset) : 0);
+            }
+        }
+        planned.leastWidth = planned.header + planned.lead;
+        planned.idealWidth = planned.leastWidth;
+        for (size_t j = 0; j < planned.least.size(); ++j) {
+            planned.leastWidth += planned.least[j];
+            planned.idealWidth += std::max<double>(planned.least[j], planned.ideal[j]);
+        }
+        if (k > 0 && (m_automaticBreaks ? idealTotal + planned.idealWidth > width
+                                         : leastTotal + planned.leastWidth > width))
+            break;
+        leastTotal += planned.leastWidth;
+        idealTotal += planned.idealWidth;
         measures.push_back(std::move(planned));
-        // The measure's last clef is in force for the next one.
-        ForEachChildForward(measure, [&clef](ScoreElement* child) {
-            if (auto* own = dynamic_cast<ClefScoreElement*>(child))
-                clef = own;
-        });
+        clefs.swap(nextClefs);
+        keys.swap(nextKeys);
     }
 
-    // The line's measures share its width (that of measures of the nominal
-    // width) by the length of their music, each getting at least what it
-    // needs: width = max(need, s x weight) with s chosen so that the line
-    // is filled. A measure weighs at least as a whole rest, so a line of
-    // empty measures stays even and a measure being written into keeps its
-    // width until it holds more than a whole rest's worth.
-    const int count = static_cast<int>(measures.size());
-    const int total = m_measureWidth * count;
-    std::vector<int> widths(count, 0);
-    std::vector<double> weights(count, 0);
-    long long needed = 0;
-    for (int i = 0; i < count; ++i) {
-        needed += measures[i].need;
-        for (const Need& need : measures[i].needs)
-            weights[i] += need.weight;
-        weights[i] = std::max(weights[i], DurationWeight(DURATION_WHOLE, 0, nullptr));
+    // A measure alone in its system that needs more than the width gives up
+    // the air between its symbols first.
+    if (measures.size() == 1 && measures[0].leastWidth > width && measures[0].least.size() > 1) {
+        PlannedMeasure& alone = measures[0];
+        const size_t inner = alone.least.size() - 1;
+        const double cut = std::min<double>(kAir - kLeastAir, (alone.leastWidth - width) / inner);
+        for (size_t j = 0; j < inner; ++j)
+            alone.least[j] -= static_cast<int>(cut);
+        alone.leastWidth = alone.header + alone.lead;
+        alone.idealWidth = alone.leastWidth;
+        for (size_t j = 0; j < alone.least.size(); ++j) {
+            alone.leastWidth += alone.least[j];
+            alone.idealWidth += std::max<double>(alone.least[j], alone.ideal[j]);
+        }
+        leastTotal = alone.leastWidth;
+        idealTotal = alone.idealWidth;
     }
-    if (needed <= total) {
+
+    // Each measure's width. Automatic: the system's width shared out by
+    // the time the gaps span (the score's last system keeps its ideal room
+    // when that is less). Fixed: every measure has the nominal share of the
+    // width, clef and key included, a measure whose music wants more
+    // getting more, in proportion to its ideal room, and none less than
+    // it needs.
+    const int count = static_cast<int>(measures.size());
+    std::vector<double> widths(count, 0);
+    if (m_automaticBreaks) {
+        double target = width;
+        if (count >= available && idealTotal < width)
+            target = idealTotal;
+        double weightTotal = 0;
+        for (const PlannedMeasure& planned : measures)
+            for (double ideal : planned.ideal)
+                weightTotal += ideal;
+        for (int i = 0; i < count; ++i) {
+            const PlannedMeasure& planned = measures[i];
+            double weight = 0;
+            for (double ideal : planned.ideal)
+                weight += ideal;
+            if (target >= idealTotal)
+                widths[i] = planned.idealWidth + (weightTotal > 0 ? (target - idealTotal) * weight / weightTotal
+                                                                  : (target - idealTotal) / count);
+            else if (idealTotal > leastTotal)
+                widths[i] = planned.leastWidth + (planned.idealWidth - planned.leastWidth) *
+                                                     std::max(0.0, (target - leastTotal) / (idealTotal - leastTotal));
+            else
+                widths[i] = planned.leastWidth;
+        }
+    } else {
+        const double total = static_cast<double>(m_measureWidth) * count;
+        std::vector<double> weights(count, 0);
+        for (int i = 0; i < count; ++i)
+            weights[i] = std::max(measures[i].idealWidth - measures[i].header - measures[i].lead, IdealRoom(Fraction::Whole(1)));
         std::vector<bool> fixed(count, false);
         double scale = 0;
         for (bool changed = true; changed;) {
             changed = false;
-            long long rest = total;
+            double rest = total;
             double free = 0;
             for (int i = 0; i < count; ++i) {
                 if (fixed[i])
-                    rest -= measures[i].need;
+                    rest -= measures[i].leastWidth;
                 else
                     free += weights[i];
             }
-            scale = free > 0 ? rest / free : 0;
+            scale = free > 0 ? std::max(0.0, rest) / free : 0;
             for (int i = 0; i < count; ++i)
-                if (!fixed[i] && measures[i].need > scale * weights[i]) {
+                if (!fixed[i] && measures[i].leastWidth > scale * weights[i]) {
                     fixed[i] = true;
                     changed = true;
                 }
         }
         for (int i = 0; i < count; ++i)
-            widths[i] = fixed[i] ? static_cast<int>(measures[i].need) : static_cast<int>(scale * weights[i]);
-    } else {
-        long long headers = 0;
-        for (const Planned& planned : measures)
-            headers += planned.header;
-        const double music = static_cast<double>(std::max(1LL, needed - headers));
-        const long long room = std::max(0LL, total - headers);
-        for (int i = 0; i < count; ++i)
-            widths[i] = measures[i].header + static_cast<int>(room * (measures[i].need - measures[i].header) / music);
+            widths[i] = fixed[i] ? measures[i].leastWidth : scale * weights[i];
     }
-    // Rounding leaves the line's last measure the rest, so the line ends
-    // where lines of the nominal width end.
-    if (count > 0)
-        widths[count - 1] += total - std::accumulate(widths.begin(), widths.end(), 0);
 
+    // Inside a measure: the gaps get their ideal room and what is left over
+    // by the time they span (the last gap, of an empty measure say, when
+    // none spans any), or short of room each gap gives up alike down to
+    // what it needs.
     m_pass.lineX.assign(count, 0);
-    m_pass.lineWidths = widths;
+    m_pass.lineWidths.assign(count, 0);
+    m_pass.staffColumns.assign(staffCount, std::vector<int>());
+    double x = m_pass.lineLeft;
+    for (int i = 0; i < count; ++i) {
+        const PlannedMeasure& planned = measures[i];
+        const int left = static_cast<int>(x + 0.5);
+        m_pass.lineX[i] = left;
+        double weight = 0;
+        for (double ideal : planned.ideal)
+            weight += ideal;
+        const double extra = std::max(0.0, widths[i] - planned.idealWidth);
+        const double squeeze =
+            widths[i] >= planned.idealWidth
+                ? 1.0
+                : (planned.idealWidth > planned.leastWidth
+                       ? std::max(0.0, (widths[i] - planned.leastWidth) / (planned.idealWidth - planned.leastWidth))
+                       : 0.0);
+        std::vector<int> columnX(planned.columns.size(), left);
+        double cursor = x + planned.header + planned.lead;
+        for (size_t j = 0; j < planned.least.size(); ++j) {
+            if (j < columnX.size())
+                columnX[j] = static_cast<int>(cursor + 0.5);
+            const double least = planned.least[j];
+            const double ideal = std::max(least, planned.ideal[j]);
+            cursor += least + (ideal - least) * squeeze;
+            if (weight > 0)
+                cursor += extra * planned.ideal[j] / weight;
+            else if (j + 1 == planned.least.size())
+                cursor += extra;
+        }
+        x = cursor;
+        m_pass.lineWidths[i] = static_cast<int>(x + 0.5) - left;
+        for (size_t s = 0; s < staffCount; ++s)
+            for (size_t column : planned.staffColumns[s])
+                m_pass.staffColumns[s].push_back(column < columnX.size() ? columnX[column] : left);
+    }
+    // Rounding leaves the last measure the rest, so that a full system ends
+    // at its width.
+    if (count > 0 && (m_automaticBreaks ? count < available || idealTotal >= width : true)) {
+        double sum = 0;
+        for (double w : widths)
+            sum += w;
+        const int end = m_pass.lineLeft + static_cast<int>(sum + 0.5);
+        m_pass.lineWidths.back() = end - m_pass.lineX.back();
+    }
     m_pass.columns.clear();
     m_pass.nextColumn = 0;
-    int x = m_pass.lineLeft;
-    for (int i = 0; i < count; ++i) {
-        m_pass.lineX[i] = x;
-        const Planned& planned = measures[i];
-        // Needs first, then what is left by duration; short of room, every
-        // need shrinks alike.
-        const int room = widths[i] - planned.header - kMeasureStart - kMeasureEnd;
-        const long long base = planned.need - planned.header - kMeasureStart - kMeasureEnd;
-        const double scale = base > room && base > 0 ? std::max(0.0, static_cast<double>(room) / base) : 1.0;
-        double weightSum = 0;
-        for (const Need& need : planned.needs)
-            weightSum += need.weight;
-        const double extra = room > base && weightSum > 0 ? (room - base) / weightSum : 0;
-        double cursor = x + planned.header + kMeasureStart;
-        bool leading = true;
-        for (const Need& need : planned.needs) {
-            const bool empty = need.left + need.right == 0;
-            if (!empty && !leading)
-                cursor += kAir * scale;
-            cursor += need.left * scale;
-            m_pass.columns.push_back(static_cast<int>(cursor + 0.5));
-            cursor += need.right * scale + need.weight * extra;
-            leading = leading && empty;
-        }
-        x += widths[i];
-    }
+    return count;
 }
 
 int ScoreRenderer::NextColumn()

@@ -253,6 +253,11 @@ bool WritePngPages(const wxString& output)
     }
     std::vector<std::unique_ptr<AtomicFile>> files;
     for (int number = 1; number <= count; ++number) {
+        // Every page's pass lays the score out again: a page the layout no
+        // longer has is never asked for.
+        const ScorePage* page = document->GetPage(number);
+        if (!page)
+            break;
         const wxString name = PageFileName(output, number, count);
         files.push_back(std::make_unique<AtomicFile>(name));
         AtomicFile& file = *files.back();
@@ -260,7 +265,7 @@ bool WritePngPages(const wxString& output)
             cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pixels[number - 1].x, pixels[number - 1].y);
         cairo_status_t status = cairo_surface_status(surface);
         if (status == CAIRO_STATUS_SUCCESS && file.Open()) {
-            DrawOnSurface(surface, scale, document->GetPage(number)->GetPageRect().GetTopLeft());
+            DrawOnSurface(surface, scale, page->GetPageRect().GetTopLeft());
             status = cairo_surface_write_to_png_stream(surface, &WriteToAtomicFile, &file);
         }
         cairo_surface_destroy(surface);
@@ -271,12 +276,13 @@ bool WritePngPages(const wxString& output)
         if (status != CAIRO_STATUS_SUCCESS)
             return Written(name, cairo_status_to_string(status));
     }
-    for (int number = 1; number <= count; ++number) {
+    const int written = static_cast<int>(files.size());
+    for (int number = 1; number <= written; ++number) {
         AtomicFile& file = *files[number - 1];
         if (!Written(PageFileName(output, number, count), file.Commit() ? wxString() : file.GetReason()))
             return false;
     }
-    RemoveStalePages(output, count);
+    RemoveStalePages(output, written);
     return true;
 }
 

@@ -53,6 +53,10 @@ NoteAccidentScoreElement* MakeAccident(int code)
 void OrvaneCanvas::BindGestures()
 {
     Bind(wxEVT_LEFT_DOWN, &OrvaneCanvas::OnLeftDown, this);
+    // A second click soon after the first and near it arrives as a double
+    // click instead of a press; on a tightly spaced staff that is the next
+    // note being written.
+    Bind(wxEVT_LEFT_DCLICK, &OrvaneCanvas::OnLeftDown, this);
     Bind(wxEVT_MOTION, &OrvaneCanvas::OnMotion, this);
     Bind(wxEVT_LEFT_UP, &OrvaneCanvas::OnLeftUp, this);
     Bind(wxEVT_KEY_DOWN, &OrvaneCanvas::OnKeyDown, this);

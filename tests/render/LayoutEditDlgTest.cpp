@@ -4,6 +4,7 @@
 
 #include <wx/button.h>
 #include <wx/evtloop.h>
+#include <wx/radiobut.h>
 #include <wx/spinctrl.h>
 #include <wx/stattext.h>
 
@@ -103,6 +104,36 @@ TEST_F(LayoutEditDlgTest, OkStoresAndSavesTheSpins)
     ASSERT_TRUE(reread.Load());
     EXPECT_EQ(reread.GetLineSpace(), 50);
     EXPECT_EQ(reread.GetMeasuresPerLine(), 2);
+}
+
+TEST_F(LayoutEditDlgTest, BreaksChoiceShowsTheLayoutEnablesTheSpinAndIsSaved)
+{
+    layout.SetAutomaticBreaks(true);
+    LayoutEditDlg dialog(TestApp::Frame(), &layout);
+    EXPECT_TRUE(dialog.GetAutomaticRadio()->GetValue());
+    EXPECT_FALSE(dialog.GetMeasuresSpin()->IsEnabled());
+    const int result = RunModal(dialog, [&] {
+        dialog.GetFixedRadio()->SetValue(true);
+        wxCommandEvent chosen(wxEVT_RADIOBUTTON, LayoutEditDlg::ID_FIXED_RADIO);
+        chosen.SetEventObject(dialog.GetFixedRadio());
+        dialog.ProcessWindowEvent(chosen);
+        EXPECT_TRUE(dialog.GetMeasuresSpin()->IsEnabled());
+        dialog.GetMeasuresSpin()->SetValue(5);
+        Click(dialog, wxID_OK);
+    });
+    EXPECT_EQ(result, wxID_OK);
+    EXPECT_FALSE(layout.GetAutomaticBreaks());
+    ScoreLayout reread;
+    ASSERT_TRUE(reread.Load());
+    EXPECT_FALSE(reread.GetAutomaticBreaks());
+    EXPECT_EQ(reread.GetMeasuresPerLine(), 5);
+    // Back to automatic, and a dialog opened on it shows the fixed choice
+    // off.
+    reread.SetAutomaticBreaks(true);
+    ASSERT_TRUE(reread.Save());
+    ScoreLayout again;
+    ASSERT_TRUE(again.Load());
+    EXPECT_TRUE(again.GetAutomaticBreaks());
 }
 
 TEST_F(LayoutEditDlgTest, CancelAndCloseChangeNothing)

@@ -57,8 +57,9 @@ protected:
     MessageBoxRecorder boxes;
 };
 
-TEST_F(ScoreDocumentDrawTest, NewScoreOnA4WithTheDefaultLayout)
+TEST_F(ScoreDocumentDrawTest, NewScoreOnA4WithFourMeasuresPerLine)
 {
+    ScoreLayout::GetInstance()->SetAutomaticBreaks(false);
     DrawTwice();
     // Measures 475 wide, staves 400 apart, the first staff top at 300 (the
     // box of a measure starts 50 above its staff with line space 30).

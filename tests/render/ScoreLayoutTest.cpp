@@ -99,6 +99,28 @@ TEST_F(ScoreLayoutTest, AbsentFileGivesTheDefaultsAndIsWritten)
     EXPECT_EQ(second->GetNodeContent(), "4");
 }
 
+TEST_F(ScoreLayoutTest, LineBreaksAreAutomaticUnlessTheFileSaysFixedOrPredatesTheSetting)
+{
+    EXPECT_TRUE(layout.GetAutomaticBreaks());
+    struct {
+        const char* file;
+        bool automatic;
+    } cases[] = {
+        {"<layout><line-space>30</line-space><measures-line>3</measures-line></layout>", false},
+        {"<layout><measures-line>3</measures-line><line-breaks>fixed</line-breaks></layout>", false},
+        {"<layout><measures-line>3</measures-line><line-breaks> fixed </line-breaks></layout>", false},
+        {"<layout><measures-line>3</measures-line><line-breaks>automatic</line-breaks></layout>", true},
+        {"<layout><measures-line>3</measures-line><line-breaks>whatever</line-breaks></layout>", true},
+    };
+    for (const auto& c : cases) {
+        scratch.Write("Layout.xml", c.file);
+        ScoreLayout read;
+        ASSERT_TRUE(read.Load()) << c.file;
+        EXPECT_EQ(read.GetAutomaticBreaks(), c.automatic) << c.file;
+        EXPECT_EQ(read.GetMeasuresPerLine(), 3) << c.file;
+    }
+}
+
 TEST_F(ScoreLayoutTest, SavedValuesReadBack)
 {
     layout.SetLineSpace(50);

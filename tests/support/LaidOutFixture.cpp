@@ -104,6 +104,9 @@ void LaidOutFixture::SetUp()
     m_scratch = std::make_unique<ScratchDirectory>();
     PageSetup::GetInstance()->SetDefaults();
     ScoreLayout::GetInstance()->SetDefaults();
+    // The geometry these tests know is that of a fixed number of measures
+    // per line; tests of automatic breaks choose them.
+    ScoreLayout::GetInstance()->SetAutomaticBreaks(false);
     ScoreDeleter().DeleteAll();
 }
 

@@ -26,6 +26,9 @@ void RenderFixture::SetUp()
     m_scratch = std::make_unique<ScratchDirectory>();
     PageSetup::GetInstance()->SetDefaults();
     ScoreLayout::GetInstance()->SetDefaults();
+    // The geometry these tests know is that of a fixed number of measures
+    // per line; tests of automatic breaks choose them.
+    ScoreLayout::GetInstance()->SetAutomaticBreaks(false);
     // Pages made from these settings, not those an earlier test left.
     ScoreDocument::GetInstance()->ResetPages();
     ScoreBuilder::Clear();
