@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <vector>
 
 #include "model/ChordScoreElement.h"
@@ -34,6 +35,7 @@
 #include "model/StaffScoreElement.h"
 #include "model/Traversal.h"
 #include "model/TupletScoreElement.h"
+#include "model/VoiceMember.h"
 
 namespace {
 
@@ -108,28 +110,38 @@ public:
     {
     }
 
-    const Fraction& GetEnd() const { return m_time; }
+    // Where the measure's longest voice ends.
+    Fraction GetEnd() const
+    {
+        Fraction end;
+        for (const auto& [voice, time] : m_times)
+            if (end < time)
+                end = time;
+        return end;
+    }
 
     void VisitClef(ClefScoreElement* e) override
     {
         if (e == m_leading)
             return;
-        Push(m_renderer.ClefNeed(e), 0);
+        // A clef change stands at the time of the voice read last (the
+        // import keeps a voice's events together).
+        Push(m_renderer.ClefNeed(e), 0, m_voice);
         m_clef = e;
     }
     void VisitNote(NoteScoreElement* e) override
     {
-        Push(m_renderer.NoteNeed(e, m_clef, m_key, m_measure, m_tuplet), 1);
+        Push(m_renderer.NoteNeed(e, m_clef, m_key, m_measure, m_tuplet), 1, VoiceOf(e));
         Advance(e);
     }
     void VisitRest(RestScoreElement* e) override
     {
-        Push(m_renderer.RestNeed(e, m_tuplet), 1);
+        Push(m_renderer.RestNeed(e, m_tuplet), 1, VoiceOf(e));
         Advance(e);
     }
     void VisitChord(ChordScoreElement* e) override
     {
-        Push(m_renderer.ChordNeed(e, m_clef, m_key, m_measure, m_tuplet), 1);
+        Push(m_renderer.ChordNeed(e, m_clef, m_key, m_measure, m_tuplet), 1, VoiceOf(e));
         Advance(e);
     }
     void VisitTuplet(TupletScoreElement* e) override
@@ -149,9 +161,12 @@ public:
     void VisitDocument(DocumentScoreElement*) override {}
 
 private:
-    void Push(Need need, int kind)
+    // Each voice keeps its own time: the events of two voices at one onset
+    // share a column.
+    void Push(Need need, int kind, int voice)
     {
-        need.onset = m_time;
+        need.onset = m_times[voice];
+        m_voice = voice;
         need.kind = kind;
         m_needs.push_back(need);
     }
@@ -163,7 +178,7 @@ private:
                 return;
         const Fraction length = LengthOf(e);
         if (length.IsValid() && !(length < Fraction()))
-            m_time += length;
+            m_times[VoiceOf(e)] += length;
     }
 
     ScoreRenderer& m_renderer;
@@ -173,7 +188,8 @@ private:
     const KeyScoreElement* m_key;
     std::vector<Need>& m_needs;
     const TupletScoreElement* m_tuplet = nullptr;
-    Fraction m_time;
+    std::map<int, Fraction> m_times; // by voice
+    int m_voice = 1;
 };
 
 int ScoreRenderer::HeaderWidth(const MeasureContent& content, bool staffStart, bool lineStart,
