@@ -154,5 +154,7 @@ enum MusicXMLCode : int {
     MXL_FIGURED_BASS = 142,
     MXL_MISCELLANEOUS = 143,
     MXL_MISCELLANEOUS_FIELD = 144,
-    MXL_CODE_COUNT = 145
+    // A note's head shape.
+    MXL_NOTEHEAD = 145,
+    MXL_CODE_COUNT = 146
 };

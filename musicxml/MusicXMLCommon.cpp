@@ -28,7 +28,7 @@ const wchar_t* const kNames[MXL_CODE_COUNT] = {
     L"movement-title", L"credit", L"credit-type", L"credit-words", L"container", L"rootfiles",
     L"rootfile",
     // Chord symbols, figured bass, miscellaneous fields.
-    L"harmony", L"figured-bass", L"miscellaneous", L"miscellaneous-field",
+    L"harmony", L"figured-bass", L"miscellaneous", L"miscellaneous-field", L"notehead",
 };
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "model/MeasureScoreElement.h"
 #include "model/MusicalTime.h"
 #include "model/NoteAccidentScoreElement.h"
+#include "musicxml/NoteSymbols.h"
 #include "model/NoteScoreElement.h"
 #include "model/PitchRules.h"
 #include "model/RestScoreElement.h"
@@ -366,10 +367,17 @@ bool MusicXMLImporter::ReadProperties(const XmlNode* note, TimeSpanningScoreElem
                 }
                 auto* accident = new NoteAccidentScoreElement();
                 accident->SetAccident(code);
+                accident->SetMarks(AccidentalMarksOf(child));
                 element->Add(accident);
             }
             break;
         case MXL_NOTATIONS: ReadTies(child, element); break;
+        case MXL_NOTEHEAD:
+            if (pitched) {
+                pitched->SetNotehead(NoteheadShapeFromText(ElementText(child)));
+                pitched->SetHeadFill(NoteheadFillOf(child));
+            }
+            break;
         default: break;
         }
     }
@@ -378,8 +386,9 @@ bool MusicXMLImporter::ReadProperties(const XmlNode* note, TimeSpanningScoreElem
         m_walk.unstemmed.erase(pitched);
     else if (pitched)
         m_walk.unstemmed.insert(pitched);
-    // A note's own accidental decides its alteration, as in the editor.
-    if (pitched && pitched->GetAccident())
+    // A note's own accidental decides its alteration, as in the editor; a
+    // quarter-tone sign leaves the file's whole semitones.
+    if (pitched && pitched->GetAccident() && !QuarterToneAlterText(pitched->GetAccident()->GetAccident()))
         pitched->SetAlter(AlterationOfAccidental(pitched->GetAccident()->GetAccident()));
 
     const TupletScoreElement* tuplet = TupletOfLast();
