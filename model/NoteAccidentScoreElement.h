@@ -8,7 +8,9 @@ enum AccidentalMark : int {
     ACCIDENTAL_MARK_PARENTHESES = 1,
     ACCIDENTAL_MARK_BRACKET = 2,
     ACCIDENTAL_MARK_CAUTIONARY = 4,
-    ACCIDENTAL_MARK_EDITORIAL = 8
+    ACCIDENTAL_MARK_EDITORIAL = 8,
+    // The file says parentheses="no": a cautionary sign without them.
+    ACCIDENTAL_MARK_NO_PARENTHESES = 16
 };
 
 class NoteAccidentScoreElement : public SingleScoreElement {

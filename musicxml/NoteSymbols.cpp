@@ -61,6 +61,8 @@ int AccidentalMarksOf(const XmlNode* accidental)
     for (const MarkAttribute& mark : kMarks)
         if (AttributeText(accidental, mark.name, wxString()) == MusicXMLAttr::Yes)
             marks |= mark.bit;
+    if (AttributeText(accidental, kMarks[0].name, wxString()) == MusicXMLAttr::No)
+        marks |= ACCIDENTAL_MARK_NO_PARENTHESES;
     return marks;
 }
 
@@ -69,6 +71,8 @@ void WriteAccidentalMarks(XmlOutElement* accidental, int marks)
     for (const MarkAttribute& mark : kMarks)
         if (marks & mark.bit)
             accidental->AddAttribute(mark.name, MusicXMLAttr::Yes);
+    if (marks & ACCIDENTAL_MARK_NO_PARENTHESES)
+        accidental->AddAttribute(kMarks[0].name, MusicXMLAttr::No);
 }
 
 const wxString* QuarterToneAlterText(int accidentalCode)

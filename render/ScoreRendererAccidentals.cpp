@@ -21,17 +21,23 @@ std::pair<int, int> EnclosureOf(const NoteAccidentScoreElement* accident)
         return {0, 0};
     if (accident->GetMarks() & ACCIDENTAL_MARK_BRACKET)
         return {MusicGlyphs::BracketLeft, MusicGlyphs::BracketRight};
-    if (accident->GetMarks() & (ACCIDENTAL_MARK_PARENTHESES | ACCIDENTAL_MARK_EDITORIAL))
+    // A cautionary sign is in parentheses unless the file says otherwise.
+    const int marks = accident->GetMarks();
+    if ((marks & ACCIDENTAL_MARK_PARENTHESES) ||
+        ((marks & ACCIDENTAL_MARK_CAUTIONARY) && !(marks & ACCIDENTAL_MARK_NO_PARENTHESES)))
         return {MusicGlyphs::ParenLeft, MusicGlyphs::ParenRight};
     return {0, 0};
 }
 
 } // namespace
 
-int ScoreRenderer::EnclosureWidth(const NoteAccidentScoreElement* accident) const
+int ScoreRenderer::EnclosureWidth(const NoteAccidentScoreElement* accident, bool closingOnly) const
 {
-    const int open = EnclosureOf(accident).first;
-    return open ? m_glyphs.GetBox(open, wxPoint(0, 0)).width + kEnclosureGap : 0;
+    const auto [open, close] = EnclosureOf(accident);
+    if (!open)
+        return 0;
+    const int closing = m_glyphs.GetBox(close, wxPoint(0, 0)).width + kEnclosureGap;
+    return closingOnly ? closing : closing + m_glyphs.GetBox(open, wxPoint(0, 0)).width + kEnclosureGap;
 }
 
 wxRect ScoreRenderer::DrawEnclosure(const NoteAccidentScoreElement* accident, int code, int x, int y)

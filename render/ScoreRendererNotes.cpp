@@ -407,6 +407,7 @@ void ScoreRenderer::VisitNoteAccident(NoteAccidentScoreElement* accident)
         }
         if (own == ACCIDENTAL_FLAT_FLAT)
             x -= kFlatFlatExtra;
+        x -= EnclosureWidth(accident, true);
         const int code = MusicGlyphs::Accidental(own);
         m_painter.DrawGlyph(code, x, y);
         const wxSize extent = m_glyphs.GetExtent(code);

@@ -52,8 +52,9 @@ FLAG_STEM_EXTENSION = {3: 0, 4: 0, 5: 10, 6: 30, 7: 50, 8: 70, 9: 90, 10: 110}
 SHORT_FLAGS_UP = (159, 160, 161, 162)
 SHORT_FLAGS_DOWN = (139, 140, 141, 142)
 SHORT_RESTS = (245, 246, 247, 248)
-# Notehead shapes: (black, half, whole) codes and their Emmentaler names.
-SHAPED_HEADS = (("slash", (208, 209, 210)), ("triangle", (211, 212, 213)),
+# Notehead shapes: their Emmentaler names (the triangle is the shape
+# note "do", which points up) and (black, half, whole) codes.
+SHAPED_HEADS = (("slash", (208, 209, 210)), ("do", (211, 212, 213)),
                 ("diamond", (214, 215, 216)), ("la", (217, 218, 219)),
                 ("cross", (224, 225, 226)))
 CIRCLE_X_HEAD = 227

@@ -38,8 +38,8 @@ std::string Symbols(const wxXmlNode* note)
     if (const wxXmlNode* accidental = ChildNamed(note, "accidental")) {
         line += " accidental " + Text(accidental);
         for (const char* mark : {"parentheses", "bracket", "cautionary", "editorial"})
-            if (accidental->GetAttribute(mark) == "yes")
-                line += std::string(" ") + mark;
+            if (accidental->HasAttribute(mark))
+                line += std::string(" ") + mark + "=" + accidental->GetAttribute(mark).utf8_string();
     }
     if (const wxXmlNode* head = ChildNamed(note, "notehead")) {
         line += " head " + Text(head);
