@@ -11,8 +11,10 @@
 
 namespace {
 
-// Between the sign's ink and its parentheses.
+// Between the sign's ink and its parentheses, and between the closing one
+// and the head (the sign alone ends just short of it).
 const int kEnclosureGap = 2;
+const int kHeadClearance = 4;
 
 // The opening and closing glyph round a sign, or 0 when it has none.
 std::pair<int, int> EnclosureOf(const NoteAccidentScoreElement* accident)
@@ -36,7 +38,7 @@ int ScoreRenderer::EnclosureWidth(const NoteAccidentScoreElement* accident, bool
     const auto [open, close] = EnclosureOf(accident);
     if (!open)
         return 0;
-    const int closing = m_glyphs.GetBox(close, wxPoint(0, 0)).width + kEnclosureGap;
+    const int closing = m_glyphs.GetBox(close, wxPoint(0, 0)).width + kEnclosureGap + kHeadClearance;
     return closingOnly ? closing : closing + m_glyphs.GetBox(open, wxPoint(0, 0)).width + kEnclosureGap;
 }
 
