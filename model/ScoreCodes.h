@@ -47,6 +47,10 @@ enum WrittenAccidentalCode : int {
 };
 constexpr int WRITTEN_ACCIDENTAL_COUNT = 11;
 
+// The most signs a key signature may have: beyond seven its first signs are
+// doubled (model/PitchRules.h), up to fourteen.
+constexpr int MAX_KEY_FIFTHS = 14;
+
 // Clef sign code (`m_sign` of clefs).
 enum ClefSign : int {
     CLEF_G = 0,

@@ -5,6 +5,7 @@
 #include "model/KeyScoreElement.h"
 #include "model/MeasureScoreElement.h"
 #include "model/MeterScoreElement.h"
+#include "model/ScoreCodes.h"
 #include "musicxml/ImportDurations.h"
 #include "musicxml/MusicXMLCommon.h"
 #include "musicxml/MusicXMLImporter.h"
@@ -83,7 +84,7 @@ void MusicXMLImporter::ReadKey(const XmlNode* key)
     for (const XmlNode* child = key->GetChildren(); child; child = child->GetNext()) {
         switch (CodeOf(child)) {
         case MXL_FIFTHS:
-            element->SetFifths(static_cast<int>(std::clamp(ReadNumber(ElementText(child)), -7LL, 7LL)));
+            element->SetFifths(static_cast<int>(std::clamp(ReadNumber(ElementText(child)), static_cast<long long>(-MAX_KEY_FIFTHS), static_cast<long long>(MAX_KEY_FIFTHS))));
             break;
         case MXL_MODE: {
             const wxString mode = ElementText(child).Strip(wxString::both);

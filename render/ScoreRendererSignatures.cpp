@@ -20,6 +20,8 @@ namespace {
 
 // A clef stands this far right of the start of its measure.
 const int kClefOffset = 50;
+// A double flat in a key takes this much more room than a flat.
+const int kKeyFlatFlatExtra = 15;
 
 // Between a left barline and what stands before and after it.
 const int kLeftBarlineGap = 10;
@@ -138,7 +140,10 @@ int ScoreRenderer::CancelledSigns(int previous, int fifths)
 
 void ScoreRenderer::DrawKey(KeyScoreElement* key, int previous, bool recordBox)
 {
-    const int fifths = std::clamp(key->GetFifths(), -7, 7);
+    // A key of more than seven signs doubles its first ones in place.
+    const int written = std::clamp(key->GetFifths(), -MAX_KEY_FIFTHS, MAX_KEY_FIFTHS);
+    const int doubled = std::max(0, std::abs(written) - 7);
+    const int fifths = std::clamp(written, -7, 7);
     previous = std::clamp(previous, -7, 7);
     const int cancelled = CancelledSigns(previous, fifths);
     if (fifths == 0 && cancelled == 0)
@@ -161,13 +166,22 @@ void ScoreRenderer::DrawKey(KeyScoreElement* key, int previous, bool recordBox)
     for (int i = std::abs(kept); i < std::abs(kept) + cancelled; ++i)
         signs[count++] = {MusicGlyphs::Accidental(ACCIDENTAL_NATURAL),
                           previous > 0 ? sharpPositions[i] : flatPositions[i]};
+    const int sharp = MusicGlyphs::KeySharp;
+    const int flat = MusicGlyphs::KeyFlat;
+    const int doubleSharp = MusicGlyphs::Accidental(ACCIDENTAL_SHARP_SHARP);
+    const int doubleFlat = MusicGlyphs::Accidental(ACCIDENTAL_FLAT_FLAT);
     for (int i = 0; i < std::abs(fifths); ++i)
-        signs[count++] = fifths > 0 ? Sign{MusicGlyphs::KeySharp, sharpPositions[i]}
-                                    : Sign{MusicGlyphs::KeyFlat, flatPositions[i]};
+        signs[count++] = fifths > 0 ? Sign{i < doubled ? doubleSharp : sharp, sharpPositions[i]}
+                                    : Sign{i < doubled ? doubleFlat : flat, flatPositions[i]};
     const int x0 = m_pass.cursorX + step;
     wxRect box;
+    int x = x0;
     for (int i = 0; i < count; ++i) {
-        const wxPoint anchor = GlyphAnchor(x0 + i * step, StaffY(signs[i].position));
+        // A double flat takes the room of one and a half flats.
+        if (signs[i].code == doubleFlat)
+            x += kKeyFlatFlatExtra;
+        const wxPoint anchor = GlyphAnchor(x, StaffY(signs[i].position));
+        x += step;
         m_painter.DrawGlyph(signs[i].code, anchor.x, anchor.y);
         const wxRect ink = GlyphBox(signs[i].code, anchor);
         box = i == 0 ? ink : box.Union(ink);
@@ -175,8 +189,10 @@ void ScoreRenderer::DrawKey(KeyScoreElement* key, int previous, bool recordBox)
     // From the first sign's cell over every sign's step; a single sign is
     // its ink; flats take one step more, for their bowls.
     const wxSize extent = m_glyphs.GetExtent(signs[count - 1].code);
+    // A doubled sign ends in its step, as KeyWidth counts it.
+    const bool lastDoubled = signs[count - 1].code == doubleSharp || signs[count - 1].code == doubleFlat;
     if (count > 1)
-        box.width = (count - 1) * step + extent.x;
+        box.width = (count - 1) * step + (lastDoubled ? step : extent.x) + doubled * (fifths < 0 ? kKeyFlatFlatExtra : 0);
     box.x = GlyphAnchor(x0, 0).x;
     if (fifths < 0)
         box.width += step;
@@ -187,6 +203,7 @@ void ScoreRenderer::DrawKey(KeyScoreElement* key, int previous, bool recordBox)
 
 int ScoreRenderer::KeyWidth(int fifths, int previous) const
 {
+    const int doubled = std::max(0, std::abs(std::clamp(fifths, -MAX_KEY_FIFTHS, MAX_KEY_FIFTHS)) - 7);
     fifths = std::clamp(fifths, -7, 7);
     const int count = std::abs(fifths) + CancelledSigns(std::clamp(previous, -7, 7), fifths);
     if (count == 0)
@@ -195,7 +212,7 @@ int ScoreRenderer::KeyWidth(int fifths, int previous) const
     const int step = m_glyphs.GetExtent(MusicGlyphs::KeySharp).x;
     const BoundingBoxDifference& d = m_glyphs.GetDifference(fifths < 0 ? MusicGlyphs::KeyFlat : MusicGlyphs::KeySharp);
     const int width = count == 1 ? step - d.left - d.right : count * step;
-    return width + (fifths < 0 ? step : 0);
+    return width + (fifths < 0 ? step + doubled * kKeyFlatFlatExtra : 0);
 }
 
 void ScoreRenderer::VisitKey(KeyScoreElement* key)

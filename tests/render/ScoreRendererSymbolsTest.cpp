@@ -143,6 +143,39 @@ TEST_F(ScoreRendererSymbolsTest, WrittenSignsAndMarkedSignsAreDrawn)
     }
 }
 
+TEST_F(ScoreRendererSymbolsTest, KeysOfMoreThanSevenSignsDoubleTheirFirstSigns)
+{
+    struct Case {
+        int fifths;
+        size_t singles;
+        size_t doubles;
+    };
+    const Case cases[] = {{7, 7, 0}, {-7, 7, 0}, {9, 5, 2}, {14, 0, 7}, {30, 0, 7}, {-8, 6, 1}, {-14, 0, 7}};
+    for (const Case& c : cases) {
+        NewScore(1);
+        auto* key = new KeyScoreElement();
+        key->SetFifths(c.fifths);
+        MeasureAt(0)->Add(key);
+        NoteScoreElement* note = Note('F', 4);
+        MeasureAt(0)->Add(note);
+        Pass();
+        const bool sharps = c.fifths > 0;
+        const int single = sharps ? MusicGlyphs::KeySharp : MusicGlyphs::KeyFlat;
+        const int doubled = MusicGlyphs::Accidental(sharps ? ACCIDENTAL_SHARP_SHARP : ACCIDENTAL_FLAT_FLAT);
+        EXPECT_EQ(Glyphs(single).size(), c.singles) << c.fifths;
+        EXPECT_EQ(Glyphs(doubled).size(), c.doubles) << c.fifths;
+        // Every sign's ink lies inside the key's box and before the note.
+        const wxRect box = BoxOf(key);
+        for (int code : {single, doubled}) {
+            for (const auto& stroke : Glyphs(code)) {
+                const wxRect ink = renderer.GetGlyphs().GetBox(code, stroke.from);
+                EXPECT_TRUE(box.Contains(ink)) << c.fifths;
+                EXPECT_LT(ink.GetRight(), BoxOf(note).x) << c.fifths;
+            }
+        }
+    }
+}
+
 TEST(WrittenSymbolsUndo, UndoRestoresTheHeadAndTheSignMarks)
 {
     NewScore(1);
