@@ -32,7 +32,7 @@ std::array<int, MusicGlyphs::RendererCodeCount> CollectRendererCodes()
     next = std::copy(MusicGlyphs::Rests.begin(), MusicGlyphs::Rests.end(), next);
     // The key signature's sharp and flat are the accidentals' sharp and flat.
     next = std::copy(MusicGlyphs::Accidentals.begin(), MusicGlyphs::Accidentals.end(), next);
-    for (int code : {MusicGlyphs::LongNotehead, MusicGlyphs::MaximaNotehead, MusicGlyphs::CircleXNotehead,
+    for (int code : {MusicGlyphs::TimePlus, MusicGlyphs::LongNotehead, MusicGlyphs::MaximaNotehead, MusicGlyphs::CircleXNotehead,
                      MusicGlyphs::ParenLeft, MusicGlyphs::ParenRight, MusicGlyphs::BracketLeft,
                      MusicGlyphs::BracketRight})
         *next++ = code;

@@ -83,6 +83,7 @@
 //   GlyphAnchor(point), 18 LU apart: the 8 of an octave clef and the
 //   numbers of endings.
 // - Repeat dot 46: 12 LU across, centred on the point at GlyphAnchor.
+// - The plus 43 of an additive time signature (3+2/8) is drawn as a digit.
 // - Long 202 and maxima 203: the head where the breve's head is, with the
 //   stem rising on its right as part of the glyph.
 // - Flags of the 128th to the 1024th (up 159..162, down 139..142) and rests
@@ -137,6 +138,7 @@ public:
     // Indexed by accidental code: natural, flat, flat-flat, sharp, double sharp.
     static constexpr std::array<int, 5> Accidentals{110, 98, 186, 35, 220};
 
+    static constexpr int TimePlus = 43;
     static constexpr int LongNotehead = 202;
     static constexpr int MaximaNotehead = 203;
     static constexpr int CircleXNotehead = 227;
@@ -156,7 +158,7 @@ public:
         {{208, 209, 210}, {211, 212, 213}, {214, 215, 216}, {217, 218, 219}, {224, 225, 226}}};
 
     // Every code the renderer draws, in increasing order.
-    static constexpr std::size_t RendererCodeCount = 55 + 2 + 1 + 4 + 12 + 6 + 15;
+    static constexpr std::size_t RendererCodeCount = 55 + 2 + 1 + 4 + 12 + 6 + 15 + 1;
     static const std::array<int, RendererCodeCount>& RendererCodes();
 
     // The character that draws a code, and the one-character string of it.

@@ -23,6 +23,15 @@ const int kClefOffset = 50;
 // A double flat in a key takes this much more room than a flat.
 const int kKeyFlatFlatExtra = 15;
 
+// The upper number of a time signature: its additive parts ("3+2") or its
+// numerator; each character is one glyph.
+std::string TopNumberOf(const MeterScoreElement* meter)
+{
+    if (!meter->GetBeatParts().empty())
+        return meter->GetBeatParts();
+    return std::to_string(static_cast<unsigned>(meter->GetBeats()));
+}
+
 // Between a left barline and what stands before and after it.
 const int kLeftBarlineGap = 10;
 
@@ -270,7 +279,7 @@ int ScoreRenderer::MeterWidth(const MeterScoreElement* meter) const
     const wxSize extent = m_glyphs.GetExtent(zero);
     const BoundingBoxDifference& d = m_glyphs.GetDifference(zero);
     const int w = extent.x - d.left - d.right;
-    const int digits = static_cast<int>(std::max(std::to_string(static_cast<unsigned>(meter->GetBeats())).size(),
+    const int digits = static_cast<int>(std::max(TopNumberOf(meter).size(),
                                                  std::to_string(static_cast<unsigned>(meter->GetBeatType())).size()));
     return extent.x + std::max(0, digits - 2) * w / 2 + digits * w;
 }
@@ -291,7 +300,7 @@ void ScoreRenderer::VisitMeter(MeterScoreElement* meter)
     // Numbers are written as unsigned, each digit w apart and centred on
     // the anchor; a number of three digits or more pushes the anchor right
     // so its first digit keeps clear of what stands before it.
-    const std::string numbers[2] = {std::to_string(static_cast<unsigned>(meter->GetBeats())),
+    const std::string numbers[2] = {TopNumberOf(meter),
                                     std::to_string(static_cast<unsigned>(meter->GetBeatType()))};
     const int digits = static_cast<int>(std::max(numbers[0].size(), numbers[1].size()));
     m_pass.cursorX += extent.x + std::max(0, digits - 2) * w / 2;
@@ -301,7 +310,8 @@ void ScoreRenderer::VisitMeter(MeterScoreElement* meter)
         const int count = static_cast<int>(number.size());
         const int y = anchor.y + row * 2 * StaffGeometry::kLineGap;
         for (int i = 0; i < count; ++i)
-            m_painter.DrawGlyph(MusicGlyphs::Digit(number[i] - '0'), anchor.x + ((2 * i - (count - 1)) * w) / 2, y);
+            m_painter.DrawGlyph(number[i] == '+' ? MusicGlyphs::TimePlus : MusicGlyphs::Digit(number[i] - '0'),
+                                anchor.x + ((2 * i - (count - 1)) * w) / 2, y);
     }
     const wxRect box(anchor.x + d.left - ((digits - 1) * w) / 2, anchor.y + d.up, digits * w, 2 * h);
     meter->GetAppearance()->SetRect(box);

@@ -342,6 +342,9 @@ class Builder:
         for value, name in enumerate(names):
             g = self.copy(48 + value, "timeSig" + str(value), name)
             self.place(g, centre=20, middle=0, advance=40)
+        # The plus of an additive numerator, a digit's size, in its advance.
+        g = self.copy(43, "timeSigPlus", "plus")
+        self.place(g, centre=20, middle=0, advance=40)
         # The tuplet three: smaller, sitting just above its bracket line.
         g = self.copy(163, "tuplet3", "three", 0.6)
         self.place(g, centre=CELL_CENTRE, bottom=3, advance=HEAD_ADVANCE)

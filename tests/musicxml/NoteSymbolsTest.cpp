@@ -1,4 +1,5 @@
-// The written symbols of notes read and written back: note types beyond the
+// The written symbols of notes read and written back (and additive time
+// signatures): note types beyond the
 // editor's, stems on whole notes, triple and quarter-tone signs, marked
 // signs and head shapes. Each note of the file and of the export is read
 // with the toolkit's XML classes (not the importer) and compared symbol by
@@ -60,6 +61,8 @@ std::vector<std::string> ReadNoteSymbols(const std::string& path)
         for (const wxXmlNode* note = measure->GetChildren(); note; note = note->GetNext())
             if (note->GetType() == wxXML_ELEMENT_NODE && note->GetName() == "note")
                 notes.push_back(Symbols(note));
+            else if (const wxXmlNode* time = note->GetName() == "attributes" ? ChildNamed(note, "time") : nullptr)
+                notes.push_back("time " + Text(ChildNamed(time, "beats")) + "/" + Text(ChildNamed(time, "beat-type")));
     return notes;
 }
 
@@ -72,7 +75,7 @@ TEST_F(NoteSymbols, EverySymbolIsWrittenBackAsTheFileHadIt)
 {
     const std::string input = FixturePath("roundtrip/note-symbols.xml");
     const std::vector<std::string> expected = ReadNoteSymbols(input);
-    ASSERT_EQ(expected.size(), 24u);
+    ASSERT_EQ(expected.size(), 28u);
     ASSERT_FALSE(ImportInto(input).Failed());
     TempDir dir;
     const std::string output = dir.File("export.xml");
