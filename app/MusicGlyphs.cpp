@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+
 const wxString MusicGlyphs::FamilyName = "Orvane Music";
 const wxString MusicGlyphs::FontFileName = "OrvaneMusic.ttf";
 
@@ -30,7 +31,17 @@ std::array<int, MusicGlyphs::RendererCodeCount> CollectRendererCodes()
     next = std::copy(MusicGlyphs::FlagsUp.begin(), MusicGlyphs::FlagsUp.end(), next);
     next = std::copy(MusicGlyphs::Rests.begin(), MusicGlyphs::Rests.end(), next);
     // The key signature's sharp and flat are the accidentals' sharp and flat.
-    std::copy(MusicGlyphs::Accidentals.begin(), MusicGlyphs::Accidentals.end(), next);
+    next = std::copy(MusicGlyphs::Accidentals.begin(), MusicGlyphs::Accidentals.end(), next);
+    for (int code : {MusicGlyphs::TimePlus, MusicGlyphs::LongNotehead, MusicGlyphs::MaximaNotehead, MusicGlyphs::CircleXNotehead,
+                     MusicGlyphs::ParenLeft, MusicGlyphs::ParenRight, MusicGlyphs::BracketLeft,
+                     MusicGlyphs::BracketRight})
+        *next++ = code;
+    next = std::copy(MusicGlyphs::ShortFlagsDown.begin(), MusicGlyphs::ShortFlagsDown.end(), next);
+    next = std::copy(MusicGlyphs::ShortFlagsUp.begin(), MusicGlyphs::ShortFlagsUp.end(), next);
+    next = std::copy(MusicGlyphs::ShortRests.begin(), MusicGlyphs::ShortRests.end(), next);
+    next = std::copy(MusicGlyphs::WrittenAccidentals.begin(), MusicGlyphs::WrittenAccidentals.end(), next);
+    for (const auto& heads : MusicGlyphs::ShapedHeads)
+        next = std::copy(heads.begin(), heads.end(), next);
     std::sort(codes.begin(), codes.end());
     return codes;
 }
@@ -55,25 +66,35 @@ wxString MusicGlyphs::Text(int code)
 
 int MusicGlyphs::Notehead(int writtenType)
 {
-    if (writtenType >= 7)
+    if (writtenType >= 9)
+        return MaximaNotehead;
+    if (writtenType == 8)
+        return LongNotehead;
+    if (writtenType == 7)
         return BreveNotehead;
     if (writtenType == 6)
         return WholeNotehead;
     return writtenType == 5 ? HalfNotehead : BlackNotehead;
 }
 
-int MusicGlyphs::Flag(int durationCode, bool stemUp)
+int MusicGlyphs::Flag(int writtenType, bool stemUp)
 {
-    return Pick(stemUp ? FlagsUp : FlagsDown, durationCode);
+    if (writtenType < 0)
+        return Pick(stemUp ? ShortFlagsUp : ShortFlagsDown, -1 - writtenType);
+    return Pick(stemUp ? FlagsUp : FlagsDown, writtenType);
 }
 
-int MusicGlyphs::Rest(int durationCode)
+int MusicGlyphs::Rest(int writtenType)
 {
-    return Pick(Rests, durationCode);
+    if (writtenType < 0)
+        return Pick(ShortRests, -1 - writtenType);
+    return Pick(Rests, writtenType);
 }
 
 int MusicGlyphs::Accidental(int accidentalCode)
 {
+    if (accidentalCode >= 5)
+        return Pick(WrittenAccidentals, accidentalCode - 5);
     return Pick(Accidentals, accidentalCode);
 }
 

@@ -83,6 +83,18 @@
 //   GlyphAnchor(point), 18 LU apart: the 8 of an octave clef and the
 //   numbers of endings.
 // - Repeat dot 46: 12 LU across, centred on the point at GlyphAnchor.
+// - The plus 43 of an additive time signature (3+2/8) is drawn as a digit.
+// - Long 202 and maxima 203: the head where the breve's head is, with the
+//   stem rising on its right as part of the glyph.
+// - Flags of the 128th to the 1024th (up 159..162, down 139..142) and rests
+//   (245..248) follow the 64th's rules; each flag carries 20 LU more stem.
+// - Quarter tones (quarter sharp 222, three-quarters sharp 223, quarter flat
+//   188, three-quarters flat 189) and triple signs (sharp 221, flat 187)
+//   follow the accidentals' rules; the triple signs reach further left.
+// - Parentheses 40/41 and brackets 91/93 round an accidental: their ink
+//   starts at their origin, centred on the sign's staff position.
+// - Shaped heads (slash, triangle, diamond, square, x: black, half, whole
+//   at 208.., see ShapedHeads; circle-x 227) follow the noteheads' rules.
 #include <array>
 
 #include <wx/string.h>
@@ -126,21 +138,41 @@ public:
     // Indexed by accidental code: natural, flat, flat-flat, sharp, double sharp.
     static constexpr std::array<int, 5> Accidentals{110, 98, 186, 35, 220};
 
+    static constexpr int TimePlus = 43;
+    static constexpr int LongNotehead = 202;
+    static constexpr int MaximaNotehead = 203;
+    static constexpr int CircleXNotehead = 227;
+    static constexpr int ParenLeft = 40;
+    static constexpr int ParenRight = 41;
+    static constexpr int BracketLeft = 91;
+    static constexpr int BracketRight = 93;
+    // Indexed by 128th, 256th, 512th, 1024th.
+    static constexpr std::array<int, 4> ShortFlagsDown{139, 140, 141, 142};
+    static constexpr std::array<int, 4> ShortFlagsUp{159, 160, 161, 162};
+    static constexpr std::array<int, 4> ShortRests{245, 246, 247, 248};
+    // Indexed by the written accidental codes 5..10 (ScoreCodes.h).
+    static constexpr std::array<int, 6> WrittenAccidentals{221, 187, 222, 188, 223, 189};
+    // Black, half and whole heads of the slash, triangle, diamond, square
+    // and x shapes.
+    static constexpr std::array<std::array<int, 3>, 5> ShapedHeads{
+        {{208, 209, 210}, {211, 212, 213}, {214, 215, 216}, {217, 218, 219}, {224, 225, 226}}};
+
     // Every code the renderer draws, in increasing order.
-    static constexpr std::size_t RendererCodeCount = 55;
+    static constexpr std::size_t RendererCodeCount = 55 + 2 + 1 + 4 + 12 + 6 + 15 + 1;
     static const std::array<int, RendererCodeCount>& RendererCodes();
 
     // The character that draws a code, and the one-character string of it.
     static wxUniChar ToChar(int code);
     static wxString Text(int code);
-    // Notehead for a written type (ScoreCodes.h): breve for 7 and longer
-    // types, 6 whole, 5 half, anything else black.
+    // Notehead for a written type (ScoreCodes.h): maxima 9, long 8, breve 7,
+    // whole 6, half 5, anything else black.
     static int Notehead(int writtenType);
-    // Flag for a duration code 0..3 and a stem direction; 0 for other durations.
-    static int Flag(int durationCode, bool stemUp);
-    // Rest for a duration code 0..6, accidental for a code 0..4, the digit
-    // 0..9; 0 when out of range.
-    static int Rest(int durationCode);
+    // Flag for a written type -4..3 (1024th to eighth) and a stem
+    // direction; 0 for other types.
+    static int Flag(int writtenType, bool stemUp);
+    // Rest for a written type -4..6 (1024th to whole), accidental for a code 0..10, the digit 0..9; 0 when out
+    // of range.
+    static int Rest(int writtenType);
     static int Accidental(int accidentalCode);
     static int Digit(int digit);
     static int SmallDigit(int digit);

@@ -2,6 +2,8 @@
 #pragma once
 
 #include "model/CompositeScoreElement.h"
+#include <string>
+
 #include "model/Recorded.h"
 
 // How a time signature is shown: as its numbers (TIME_SYMBOL_UNSET, or
@@ -27,6 +29,10 @@ public:
     int GetBeats() const { return m_beats; }
     void SetBeats(int beats) { m_beats.Set(beats); }
     // Denominator (4 at creation).
+    // The parts of an additive numerator as written ("3+2" for 3+2/8),
+    // empty for a plain one; the numerator is then their sum.
+    const std::string& GetBeatParts() const { return m_beatParts; }
+    void SetBeatParts(const std::string& parts) { m_beatParts.Set(parts); }
     int GetBeatType() const { return m_beatType; }
     void SetBeatType(int beatType) { m_beatType.Set(beatType); }
     // TimeSymbol code (TIME_SYMBOL_UNSET at creation).
@@ -36,5 +42,6 @@ public:
 private:
     Recorded<int> m_beats;
     Recorded<int> m_beatType;
+    Recorded<std::string> m_beatParts;
     Recorded<int> m_symbol = TIME_SYMBOL_UNSET;
 };

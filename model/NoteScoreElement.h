@@ -32,6 +32,12 @@ public:
     bool IsUnpitched() const { return m_unpitched; }
     void SetUnpitched(bool unpitched) { m_unpitched.Set(unpitched); }
 
+    // Notehead shape and fill as the file wrote them (model/NoteHeads.h).
+    int GetNotehead() const { return m_notehead; }
+    void SetNotehead(int shape) { m_notehead.Set(shape); }
+    int GetHeadFill() const { return m_headFill; }
+    void SetHeadFill(int fill) { m_headFill.Set(fill); }
+
     // The note's own accidental: its first NoteAccidentScoreElement child,
     // or nullptr when it has none.
     NoteAccidentScoreElement* GetAccident() const;
@@ -42,4 +48,6 @@ private:
     Recorded<int> m_alter;
     Recorded<int> m_stem;
     Recorded<bool> m_unpitched = false;
+    Recorded<int> m_notehead = 0;
+    Recorded<int> m_headFill = 0;
 };

@@ -253,6 +253,12 @@ void DetachPartnerTies(NoteScoreElement* note)
 
 int KeyAccidentalForStep(int fifths, char step)
 {
+    // Beyond seven signs a key doubles its first ones (eight sharps: F
+    // double sharp and the six other sharps).
+    if (fifths > 7 && AmongFirst(SHARP_ORDER, fifths - 7, step))
+        return ACCIDENTAL_SHARP_SHARP;
+    if (fifths < -7 && AmongFirst(FLAT_ORDER, -fifths - 7, step))
+        return ACCIDENTAL_FLAT_FLAT;
     if (fifths > 0 && AmongFirst(SHARP_ORDER, fifths, step))
         return ACCIDENTAL_SHARP;
     if (fifths < 0 && AmongFirst(FLAT_ORDER, -fifths, step))

@@ -33,6 +33,24 @@ enum AccidentalCode : int {
 };
 constexpr int ACCIDENTAL_CODE_COUNT = 5;
 
+// Accidentals a file may write beyond the five the editor offers, kept on
+// the same element: triple signs and quarter tones. A quarter-tone sign
+// sounds the whole semitones of its alteration (rounded towards zero); the
+// half semitone is in the sign (AlterTextOfAccidental in musicxml/).
+enum WrittenAccidentalCode : int {
+    ACCIDENTAL_TRIPLE_SHARP = 5,
+    ACCIDENTAL_TRIPLE_FLAT = 6,
+    ACCIDENTAL_QUARTER_SHARP = 7,
+    ACCIDENTAL_QUARTER_FLAT = 8,
+    ACCIDENTAL_THREE_QUARTERS_SHARP = 9,
+    ACCIDENTAL_THREE_QUARTERS_FLAT = 10
+};
+constexpr int WRITTEN_ACCIDENTAL_COUNT = 11;
+
+// The most signs a key signature may have: beyond seven its first signs are
+// doubled (model/PitchRules.h), up to fourteen.
+constexpr int MAX_KEY_FIFTHS = 14;
+
 // Clef sign code (`m_sign` of clefs).
 enum ClefSign : int {
     CLEF_G = 0,
@@ -51,10 +69,15 @@ enum StemCode : int {
     STEM_UP = 2
 };
 
-// Semitones an accidental code stands for (-2..+2); 0 for an unknown code.
+// Whole semitones an accidental code stands for (-3..+3); 0 for an unknown
+// code.
 constexpr int AlterationOfAccidental(int code)
 {
     switch (code) {
+    case ACCIDENTAL_TRIPLE_SHARP: return 3;
+    case ACCIDENTAL_TRIPLE_FLAT: return -3;
+    case ACCIDENTAL_THREE_QUARTERS_SHARP: return 1;
+    case ACCIDENTAL_THREE_QUARTERS_FLAT: return -1;
     case ACCIDENTAL_FLAT: return -1;
     case ACCIDENTAL_FLAT_FLAT: return -2;
     case ACCIDENTAL_SHARP: return 1;
@@ -63,10 +86,12 @@ constexpr int AlterationOfAccidental(int code)
     }
 }
 
-// Accidental code for an alteration in semitones; natural outside -2..+2.
+// Accidental code for an alteration in semitones; natural outside -3..+3.
 constexpr int AccidentalOfAlteration(int alter)
 {
     switch (alter) {
+    case -3: return ACCIDENTAL_TRIPLE_FLAT;
+    case 3: return ACCIDENTAL_TRIPLE_SHARP;
     case -1: return ACCIDENTAL_FLAT;
     case -2: return ACCIDENTAL_FLAT_FLAT;
     case 1: return ACCIDENTAL_SHARP;

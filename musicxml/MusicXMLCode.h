@@ -168,5 +168,7 @@ enum MusicXMLCode : int {
     MXL_CHROMATIC = 154,
     MXL_OCTAVE_CHANGE = 155,
     MXL_DOUBLE = 156,
-    MXL_CODE_COUNT = 157
+    // A note's head shape.
+    MXL_NOTEHEAD = 157,
+    MXL_CODE_COUNT = 158
 };

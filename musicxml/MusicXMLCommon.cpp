@@ -32,7 +32,7 @@ const wchar_t* const kNames[MXL_CODE_COUNT] = {
     // Parts of a whole score.
     L"part-abbreviation", L"part-group", L"group-name", L"group-abbreviation", L"group-symbol",
     L"group-barline", L"part-symbol", L"transpose", L"diatonic", L"chromatic", L"octave-change",
-    L"double",
+    L"double", L"notehead",
 };
 
 } // namespace

@@ -325,7 +325,10 @@ void MusicXMLExporter::VisitMeter(MeterScoreElement* e)
         time.GetElement()->AddAttribute(MusicXMLAttr::Number, NumberText(m_staffIndex));
     if (const wxString* symbol = TimeSymbolText(e->GetSymbol()))
         time.GetElement()->AddAttribute(MusicXMLAttr::Symbol, *symbol);
-    AddNumber(MXL_BEATS, e->GetBeats(), time);
+    if (!e->GetBeatParts().empty())
+        AddElement(MXL_BEATS, wxString::FromUTF8(e->GetBeatParts()), time);
+    else
+        AddNumber(MXL_BEATS, e->GetBeats(), time);
     AddNumber(MXL_BEAT_TYPE, e->GetBeatType(), time);
 }
 

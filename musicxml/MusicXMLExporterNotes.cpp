@@ -1,6 +1,7 @@
 // Writing notes, rests, chords and triplets.
 #include "model/ChordScoreElement.h"
 #include "model/NoteAccidentScoreElement.h"
+#include "musicxml/NoteSymbols.h"
 #include "model/NoteScoreElement.h"
 #include "model/RestScoreElement.h"
 #include "model/ScoreCodes.h"
@@ -97,8 +98,13 @@ void MusicXMLExporter::VisitNote(NoteScoreElement* e)
         AddElement(MXL_STEP, step, pitch);
         // The alteration the note sounds with: its own accidental's, when it
         // has one (the editor then sets the inherited one to 0).
-        const int alter = m_accident ? AlterationOfAccidental(m_accident->GetAccident()) : e->GetAlter();
-        if (alter != 0)
+        // A quarter-tone sign adds its half semitone to the whole ones it
+        // stands for.
+        const wxString* quarter = m_accident ? QuarterToneAlterText(m_accident->GetAccident()) : nullptr;
+        const int alter = m_accident && !quarter ? AlterationOfAccidental(m_accident->GetAccident()) : e->GetAlter();
+        if (quarter && alter == AlterationOfAccidental(m_accident->GetAccident()))
+            AddElement(MXL_ALTER, *quarter, pitch);
+        else if (alter != 0)
             AddNumber(MXL_ALTER, alter, pitch);
         AddNumber(MXL_OCTAVE, e->GetOctave(), pitch);
     }
@@ -106,6 +112,8 @@ void MusicXMLExporter::VisitNote(NoteScoreElement* e)
     WriteTimeAndAccidental(e, note);
     if (const wxString* stem = StemText(e->GetStem(), e->GetType()))
         AddElement(MXL_STEM, *stem, note);
+    if (const wxString* shape = NoteheadShapeText(e->GetNotehead()); shape || e->GetHeadFill())
+        WriteNoteheadFill(AddElement(MXL_NOTEHEAD, shape ? *shape : wxString(L"normal"), note), e->GetHeadFill());
     WriteStaffNumber(note);
     WriteBeams(e, note);
     WriteNotations(note, false);
@@ -147,7 +155,7 @@ void MusicXMLExporter::WriteTimeAndAccidental(const TimeSpanningScoreElement* el
         AddElement(MXL_DOT, wxString(), note);
     if (m_accident)
         if (const wxString* text = AccidentalText(m_accident->GetAccident()))
-            AddElement(MXL_ACCIDENTAL, *text, note);
+            WriteAccidentalMarks(AddElement(MXL_ACCIDENTAL, *text, note), m_accident->GetMarks());
     if (m_tupletPosition && m_tuplet) {
         XmlTail modification(AddElement(MXL_TIME_MODIFICATION, wxString(), note));
         AddNumber(MXL_ACTUAL_NOTES, m_tuplet->GetActual(), modification);

@@ -5,10 +5,12 @@
 #include "model/KeyScoreElement.h"
 #include "model/MeasureScoreElement.h"
 #include "model/MeterScoreElement.h"
+#include "model/ScoreCodes.h"
 #include "musicxml/ImportDurations.h"
 #include "musicxml/MusicXMLCommon.h"
 #include "musicxml/MusicXMLImporter.h"
 #include "musicxml/MusicXMLValues.h"
+#include "musicxml/TimeSignatureText.h"
 #include "app/XmlText.h"
 
 namespace {
@@ -83,7 +85,7 @@ void MusicXMLImporter::ReadKey(const XmlNode* key)
     for (const XmlNode* child = key->GetChildren(); child; child = child->GetNext()) {
         switch (CodeOf(child)) {
         case MXL_FIFTHS:
-            element->SetFifths(static_cast<int>(std::clamp(ReadNumber(ElementText(child)), -7LL, 7LL)));
+            element->SetFifths(static_cast<int>(std::clamp(ReadNumber(ElementText(child)), static_cast<long long>(-MAX_KEY_FIFTHS), static_cast<long long>(MAX_KEY_FIFTHS))));
             break;
         case MXL_MODE: {
             const wxString mode = ElementText(child).Strip(wxString::both);
@@ -104,11 +106,20 @@ bool MusicXMLImporter::ReadTime(const XmlNode* time)
     long long value = 0;
     for (const XmlNode* child = time->GetChildren(); child; child = child->GetNext()) {
         switch (CodeOf(child)) {
-        case MXL_BEATS:
+        case MXL_BEATS: {
+            // An additive numerator keeps its parts; a plain one is read as
+            // a number, as before.
+            std::string parts;
+            if (ReadNumerator(ElementText(child), MAX_BEATS, value, parts) && !parts.empty()) {
+                element->SetBeats(static_cast<int>(value));
+                element->SetBeatParts(parts);
+                break;
+            }
             if (!ReadInRange(child, 1, MAX_BEATS, value))
                 return false;
             element->SetBeats(static_cast<int>(value));
             break;
+        }
         case MXL_BEAT_TYPE:
             if (!ReadInRange(child, 1, MAX_BEAT_TYPE, value))
                 return false;

@@ -10,6 +10,7 @@
 #include "model/MeasureScoreElement.h"
 #include "model/MusicalTime.h"
 #include "model/NoteAccidentScoreElement.h"
+#include "musicxml/NoteSymbols.h"
 #include "model/NoteScoreElement.h"
 #include "model/PitchRules.h"
 #include "model/RestScoreElement.h"
@@ -306,12 +307,15 @@ bool MusicXMLImporter::ReadStepAndOctave(const XmlNode* position, int stepCode, 
         } else if (code == MXL_ALTER) {
             // Kept as the file says it, up to the triple sharp or flat; a
             // microtone (a fraction of a semitone) is rounded to the nearest
-            // semitone and counted in the report.
+            // semitone and counted in the report. A half semitone keeps its
+            // whole ones (0.5 is 0, -1.5 is -1), as a quarter-tone sign
+            // beside it stands for them and brings the half back.
             double alter = 0;
             const wxString text = ElementText(child).Strip(wxString::both);
             if (!text.ToCDouble(&alter) || !(std::fabs(alter) <= MAX_ALTER))
                 return BadValue(child, ElementText(child));
-            const double semitones = std::round(alter);
+            const double whole = std::trunc(alter);
+            const double semitones = std::fabs(alter - whole) == 0.5 ? whole : std::round(alter);
             if (semitones != alter)
                 ++m_walk.report.roundedAlters;
             note->SetAlter(static_cast<int>(semitones));
@@ -384,6 +388,7 @@ bool MusicXMLImporter::ReadProperties(const XmlNode* note, TimeSpanningScoreElem
                 }
                 auto* accident = new NoteAccidentScoreElement();
                 accident->SetAccident(code);
+                accident->SetMarks(AccidentalMarksOf(child));
                 element->Add(accident);
             }
             break;
@@ -397,6 +402,12 @@ bool MusicXMLImporter::ReadProperties(const XmlNode* note, TimeSpanningScoreElem
             m_walk.beamsRead = true;
             break;
         }
+        case MXL_NOTEHEAD:
+            if (pitched) {
+                pitched->SetNotehead(NoteheadShapeFromText(ElementText(child)));
+                pitched->SetHeadFill(NoteheadFillOf(child));
+            }
+            break;
         default: break;
         }
     }
@@ -405,8 +416,9 @@ bool MusicXMLImporter::ReadProperties(const XmlNode* note, TimeSpanningScoreElem
         m_walk.unstemmed.erase(pitched);
     else if (pitched)
         m_walk.unstemmed.insert(pitched);
-    // A note's own accidental decides its alteration, as in the editor.
-    if (pitched && pitched->GetAccident())
+    // A note's own accidental decides its alteration, as in the editor; a
+    // quarter-tone sign leaves the file's whole semitones.
+    if (pitched && pitched->GetAccident() && !QuarterToneAlterText(pitched->GetAccident()->GetAccident()))
         pitched->SetAlter(AlterationOfAccidental(pitched->GetAccident()->GetAccident()));
 
     const TupletScoreElement* tuplet = TupletOfLast();

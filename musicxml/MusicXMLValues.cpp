@@ -10,8 +10,10 @@ namespace {
 const wxString kDurationTexts[WRITTEN_TYPE_MAXIMA - WRITTEN_TYPE_1024TH + 1] = {
     L"1024th", L"512th", L"256th", L"128th", L"64th", L"32nd", L"16th",
     L"eighth", L"quarter", L"half",  L"whole", L"breve", L"long", L"maxima"};
-const wxString kAccidentalTexts[ACCIDENTAL_CODE_COUNT] = {L"natural", L"flat", L"flat-flat", L"sharp",
-                                                          L"sharp-sharp"};
+const wxString kAccidentalTexts[WRITTEN_ACCIDENTAL_COUNT] = {
+    L"natural",      L"flat",          L"flat-flat",           L"sharp",
+    L"sharp-sharp",  L"triple-sharp",  L"triple-flat",         L"quarter-sharp",
+    L"quarter-flat", L"three-quarters-sharp", L"three-quarters-flat"};
 const wxString kDoubleSharp = L"double-sharp";
 const wxString kClefTexts[CLEF_SIGN_COUNT] = {L"G", L"F", L"C", L"percussion", L"TAB", L"none"};
 const wxString kStemDown = L"down";
@@ -77,7 +79,7 @@ int AccidentalCodeFromText(const wxString& text)
 
 const wxString* AccidentalText(int code)
 {
-    return code >= 0 && code < ACCIDENTAL_CODE_COUNT ? &kAccidentalTexts[code] : nullptr;
+    return code >= 0 && code < WRITTEN_ACCIDENTAL_COUNT ? &kAccidentalTexts[code] : nullptr;
 }
 
 int ClefSignFromText(const wxString& text)

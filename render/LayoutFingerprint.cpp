@@ -129,6 +129,9 @@ void LayoutFingerprint::VisitMeter(MeterScoreElement* e)
     Add(kMeter);
     AddPair(e->GetBeats(), e->GetBeatType());
     Add(e->GetSymbol());
+    // Additive parts: one word per character, so "3+2" and "2+3" differ.
+    for (const char c : e->GetBeatParts())
+        Add(c);
 }
 
 void LayoutFingerprint::VisitMeasure(MeasureScoreElement* e)

@@ -193,6 +193,14 @@ private:
     void DrawLedgerLines(int x, int position, int headCode);
     static wxPoint StemPoint(int stem, const wxPoint& point);
     void DrawFlag(int type, int stem, const wxPoint& point);
+    // The parentheses or brackets round an accidental drawn at (x, y) with
+    // `code`, and the box they take (empty when it has none); the room
+    // they add left of the sign, or only the closing one's (by which the
+    // sign moves left) (ScoreRendererAccidentals.cpp).
+    wxRect DrawEnclosure(const NoteAccidentScoreElement* accident, int code, int x, int y);
+    int EnclosureWidth(const NoteAccidentScoreElement* accident, bool closingOnly = false) const;
+    // The rest glyph of a rest's written type; a measure rest's is whole.
+    static int RestGlyphOf(const RestScoreElement* rest);
     bool BeyondLedgerLimit(int position) const;
     // After a note, rest or chord inside a triplet: the first three
     // members record `point` for the bracket.

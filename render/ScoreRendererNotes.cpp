@@ -12,12 +12,14 @@
 #include "model/NoteAccidentScoreElement.h"
 #include "model/NoteScoreElement.h"
 #include "model/MusicalTime.h"
+#include "model/NoteHeads.h"
 #include "model/PitchRules.h"
 #include "model/RestScoreElement.h"
 #include "model/ScoreCodes.h"
 #include "model/StaffGeometry.h"
 #include "model/Traversal.h"
 #include "model/TupletScoreElement.h"
+#include "render/NoteheadGlyph.h"
 #include "render/ScoreLayout.h"
 
 namespace {
@@ -53,6 +55,27 @@ const int kRestDotOffset = 45;
 // Half the width of a dot's ink.
 const int kDotHalf = 4;
 const int kNoPosition = ChordLayout::kNoPosition;
+
+// The head a note is drawn with; a note without a head keeps the black
+// head's box (HasHead).
+int HeadOf(const NoteScoreElement* note)
+{
+    const int code = NoteheadGlyph(note->GetWrittenType(), note->GetNotehead(), note->GetHeadFill());
+    return code ? code : MusicGlyphs::BlackNotehead;
+}
+
+bool HasHead(const NoteScoreElement* note)
+{
+    return note->GetNotehead() != NOTEHEAD_NONE;
+}
+
+// Whole notes and longer show no stem, whatever the file says: the long's
+// and the maxima's stems belong to their heads.
+bool ShowsStem(const NoteScoreElement* note)
+{
+    const int stem = note->GetStem();
+    return (stem == STEM_UP || stem == STEM_DOWN) && note->GetWrittenType() < DURATION_WHOLE;
+}
 
 NoteAccidentScoreElement* AccidentalOf(const NoteScoreElement* note)
 {
@@ -109,7 +132,7 @@ wxPoint ScoreRenderer::StemPoint(int stem, const wxPoint& point)
 
 void ScoreRenderer::DrawFlag(int type, int stem, const wxPoint& point)
 {
-    if (type < DURATION_64TH || type > DURATION_EIGHTH)
+    if (type < WRITTEN_TYPE_1024TH || type > DURATION_EIGHTH)
         return;
     const bool up = stem == STEM_UP;
     m_painter.DrawGlyph(MusicGlyphs::Flag(type, up), point.x, up ? point.y - kStemLength : point.y);
@@ -144,7 +167,7 @@ int ScoreRenderer::ShownAccidental(const NoteScoreElement* note, const KeyScoreE
         m_accidentals = std::make_unique<MeasureAccidentals>(measure);
     const NoteAccidentScoreElement* earlier = m_accidentals->Before(note);
     const int implied = earlier ? earlier->GetAccident() : KeyAccidentalAt(key, note);
-    return own->GetAccident() != implied ? own->GetAccident() : -1;
+    return own->GetAccident() != implied || own->GetMarks() ? own->GetAccident() : -1;
 }
 
 ScoreRenderer::Need ScoreRenderer::NoteNeed(const NoteScoreElement* note, const ClefScoreElement* clef, const KeyScoreElement* key,
@@ -154,8 +177,7 @@ ScoreRenderer::Need ScoreRenderer::NoteNeed(const NoteScoreElement* note, const 
     if (BeyondLedgerLimit(position))
         return Need();
     const wxPoint anchor = GlyphAnchor(0, 0);
-    const int type = note->GetType();
-    const wxRect head = GlyphBox(MusicGlyphs::Notehead(note->GetWrittenType()), anchor);
+    const wxRect head = GlyphBox(HeadOf(note), anchor);
     Need need{-head.x, head.x + head.width, Fraction(), 1};
     if (StaffGeometry::OutsideStaff(position)) {
         need.left += kLedgerOverhang;
@@ -164,12 +186,13 @@ ScoreRenderer::Need ScoreRenderer::NoteNeed(const NoteScoreElement* note, const 
     const int shown = ShownAccidental(note, key, measure);
     if (shown >= 0) {
         const int x = anchor.x - kAccidentalGap - (shown == ACCIDENTAL_FLAT_FLAT ? kFlatFlatExtra : 0);
-        need.left = std::max(need.left, -(x + m_glyphs.GetDifference(MusicGlyphs::Accidental(shown)).left));
+        need.left = std::max(need.left, -(x + m_glyphs.GetDifference(MusicGlyphs::Accidental(shown)).left) +
+                                            EnclosureWidth(AccidentalOf(note)));
     }
     const int stem = note->GetStem();
-    if ((stem == STEM_UP || stem == STEM_DOWN) && type <= DURATION_EIGHTH) {
+    if (ShowsStem(note) && note->GetWrittenType() <= DURATION_EIGHTH) {
         const wxPoint point = StemPoint(stem, anchor);
-        const wxRect flag = GlyphBox(MusicGlyphs::Flag(type, stem == STEM_UP), point);
+        const wxRect flag = GlyphBox(MusicGlyphs::Flag(note->GetWrittenType(), stem == STEM_UP), point);
         need.right = std::max(need.right, flag.x + flag.width);
     }
     const int dots = CountDots(note);
@@ -180,7 +203,7 @@ ScoreRenderer::Need ScoreRenderer::NoteNeed(const NoteScoreElement* note, const 
 
 ScoreRenderer::Need ScoreRenderer::RestNeed(const RestScoreElement* rest, const TupletScoreElement* /*tuplet*/) const
 {
-    const wxRect box = GlyphBox(MusicGlyphs::Rest(rest->GetType()), GlyphAnchor(0, 0));
+    const wxRect box = GlyphBox(RestGlyphOf(rest), GlyphAnchor(0, 0));
     Need need{-box.x, box.x + box.width, Fraction(), 1};
     const int dots = CountDots(rest);
     if (dots > 0)
@@ -244,7 +267,7 @@ void ScoreRenderer::VisitNote(NoteScoreElement* note)
     const int x = m_pass.cursorX;
     const int y = StaffY(position);
     const wxPoint anchor = GlyphAnchor(x, y);
-    const int code = MusicGlyphs::Notehead(note->GetWrittenType());
+    const int code = HeadOf(note);
     if (StaffGeometry::OutsideStaff(position)) {
         // A note too far from the staff is left out, and takes no room.
         if (BeyondLedgerLimit(position))
@@ -261,12 +284,13 @@ void ScoreRenderer::VisitNote(NoteScoreElement* note)
     }
 
     note->GetAppearance()->SetRect(GlyphBox(code, anchor));
-    m_painter.DrawGlyph(code, anchor.x, anchor.y);
+    if (HasHead(note))
+        m_painter.DrawGlyph(code, anchor.x, anchor.y);
     const int stem = note->GetStem();
-    if ((stem == STEM_UP || stem == STEM_DOWN) && !TakeIntoBeam(note, anchor.x, y, y, stem)) {
+    if (ShowsStem(note) && !TakeIntoBeam(note, anchor.x, y, y, stem)) {
         const wxPoint point = StemPoint(stem, anchor);
         m_painter.DrawGlyph(MusicGlyphs::Stem, point.x, point.y);
-        DrawFlag(note->GetType(), stem, point);
+        DrawFlag(note->GetWrittenType(), stem, point);
     }
     VisitChildren(note);
     RecordTupletPoint(wxPoint(x, y));
@@ -282,7 +306,7 @@ void ScoreRenderer::VisitRest(RestScoreElement* rest)
     const int x = m_pass.cursorX;
     const int y = StaffY(4);
     const wxPoint anchor = GlyphAnchor(x, y);
-    const int code = MusicGlyphs::Rest(rest->IsMeasureRest() ? DURATION_WHOLE : rest->GetType());
+    const int code = RestGlyphOf(rest);
     const wxRect box = GlyphBox(code, anchor);
     // A spacer keeps its voice's time and its column, and shows nothing.
     if (rest->IsSpacer()) {
@@ -313,7 +337,7 @@ void ScoreRenderer::VisitChord(ChordScoreElement* chord)
     if (first) {
         const wxPoint point = StemPoint(first->GetStem(), GlyphAnchor(m_pass.noteX, m_pass.noteY));
         chord->GetAppearance()->SetRect(wxRect(point.x - kChordHalfWidth, -1, 2 * kChordHalfWidth, -1));
-        if (first->GetType() != DURATION_WHOLE && measured &&
+        if (first->GetWrittenType() < DURATION_WHOLE && measured &&
             !TakeIntoBeam(BeamHolderOf(chord, first), GlyphAnchor(m_pass.noteX, m_pass.minY).x, m_pass.minY, m_pass.maxY,
                           first->GetStem() == STEM_NONE ? STEM_UP : first->GetStem()))
             DrawChordStem(chord, first);
@@ -326,7 +350,7 @@ void ScoreRenderer::DrawChordNotes(ChordScoreElement* chord)
     const int x0 = m_pass.cursorX;
     ArrangeChord(chord, m_pass.clefInForce, m_pass.keyInForce, m_pass.measure);
     ForEachChordNote(chord, [&](NoteScoreElement* note, int i) {
-        const int code = MusicGlyphs::Notehead(note->GetWrittenType());
+        const int code = HeadOf(note);
         SelectColourFor(note);
         m_pass.lastNoteInk = m_painter.GetTextInk();
         const int position = m_pass.chordPositions[i];
@@ -341,7 +365,8 @@ void ScoreRenderer::DrawChordNotes(ChordScoreElement* chord)
         m_pass.displaced = m_pass.chord.moved[i];
         if (m_pass.displaced)
             anchor.x += m_pass.chordStemDown ? -kDisplacement : kDisplacement;
-        m_painter.DrawGlyph(code, anchor.x, anchor.y);
+        if (HasHead(note))
+            m_painter.DrawGlyph(code, anchor.x, anchor.y);
         note->GetAppearance()->SetRect(GlyphBox(code, anchor));
         VisitChildren(note);
     });
@@ -365,7 +390,7 @@ void ScoreRenderer::DrawChordStem(ChordScoreElement* chord, const NoteScoreEleme
     }
     // The flag takes the colour of the last note drawn.
     SetMusicFont(m_pass.lastNoteInk);
-    DrawFlag(first->GetType(), direction, base);
+    DrawFlag(first->GetWrittenType(), direction, base);
     chord->GetAppearance()->SetRect(wxRect(base.x - kChordHalfWidth, -1, 2 * kChordHalfWidth, -1));
 }
 
@@ -387,12 +412,14 @@ void ScoreRenderer::VisitNoteAccident(NoteAccidentScoreElement* accident)
         }
         if (own == ACCIDENTAL_FLAT_FLAT)
             x -= kFlatFlatExtra;
+        x -= EnclosureWidth(accident, true);
         const int code = MusicGlyphs::Accidental(own);
         m_painter.DrawGlyph(code, x, y);
         const wxSize extent = m_glyphs.GetExtent(code);
         const BoundingBoxDifference& d = m_glyphs.GetDifference(code);
-        accident->GetAppearance()->SetRect(wxRect(x - kAccidentalGap + d.left, y + d.up,
-                                                  2 * extent.x - d.left - d.right, extent.y - d.up - d.bottom));
+        wxRect box(x - kAccidentalGap + d.left, y + d.up, 2 * extent.x - d.left - d.right, extent.y - d.up - d.bottom);
+        box.Union(DrawEnclosure(accident, code, x, y));
+        accident->GetAppearance()->SetRect(box);
     }
     VisitChildren(accident);
 }

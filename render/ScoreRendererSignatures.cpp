@@ -20,6 +20,17 @@ namespace {
 
 // A clef stands this far right of the start of its measure.
 const int kClefOffset = 50;
+// A double flat in a key takes this much more room than a flat.
+const int kKeyFlatFlatExtra = 15;
+
+// The upper number of a time signature: its additive parts ("3+2") or its
+// numerator; each character is one glyph.
+std::string TopNumberOf(const MeterScoreElement* meter)
+{
+    if (!meter->GetBeatParts().empty())
+        return meter->GetBeatParts();
+    return std::to_string(static_cast<unsigned>(meter->GetBeats()));
+}
 
 // Between a left barline and what stands before and after it.
 const int kLeftBarlineGap = 10;
@@ -138,7 +149,10 @@ int ScoreRenderer::CancelledSigns(int previous, int fifths)
 
 void ScoreRenderer::DrawKey(KeyScoreElement* key, int previous, bool recordBox)
 {
-    const int fifths = std::clamp(key->GetFifths(), -7, 7);
+    // A key of more than seven signs doubles its first ones in place.
+    const int written = std::clamp(key->GetFifths(), -MAX_KEY_FIFTHS, MAX_KEY_FIFTHS);
+    const int doubled = std::max(0, std::abs(written) - 7);
+    const int fifths = std::clamp(written, -7, 7);
     previous = std::clamp(previous, -7, 7);
     const int cancelled = CancelledSigns(previous, fifths);
     if (fifths == 0 && cancelled == 0)
@@ -161,13 +175,22 @@ void ScoreRenderer::DrawKey(KeyScoreElement* key, int previous, bool recordBox)
     for (int i = std::abs(kept); i < std::abs(kept) + cancelled; ++i)
         signs[count++] = {MusicGlyphs::Accidental(ACCIDENTAL_NATURAL),
                           previous > 0 ? sharpPositions[i] : flatPositions[i]};
+    const int sharp = MusicGlyphs::KeySharp;
+    const int flat = MusicGlyphs::KeyFlat;
+    const int doubleSharp = MusicGlyphs::Accidental(ACCIDENTAL_SHARP_SHARP);
+    const int doubleFlat = MusicGlyphs::Accidental(ACCIDENTAL_FLAT_FLAT);
     for (int i = 0; i < std::abs(fifths); ++i)
-        signs[count++] = fifths > 0 ? Sign{MusicGlyphs::KeySharp, sharpPositions[i]}
-                                    : Sign{MusicGlyphs::KeyFlat, flatPositions[i]};
+        signs[count++] = fifths > 0 ? Sign{i < doubled ? doubleSharp : sharp, sharpPositions[i]}
+                                    : Sign{i < doubled ? doubleFlat : flat, flatPositions[i]};
     const int x0 = m_pass.cursorX + step;
     wxRect box;
+    int x = x0;
     for (int i = 0; i < count; ++i) {
-        const wxPoint anchor = GlyphAnchor(x0 + i * step, StaffY(signs[i].position));
+        // A double flat takes the room of one and a half flats.
+        if (signs[i].code == doubleFlat)
+            x += kKeyFlatFlatExtra;
+        const wxPoint anchor = GlyphAnchor(x, StaffY(signs[i].position));
+        x += step;
         m_painter.DrawGlyph(signs[i].code, anchor.x, anchor.y);
         const wxRect ink = GlyphBox(signs[i].code, anchor);
         box = i == 0 ? ink : box.Union(ink);
@@ -175,8 +198,10 @@ void ScoreRenderer::DrawKey(KeyScoreElement* key, int previous, bool recordBox)
     // From the first sign's cell over every sign's step; a single sign is
     // its ink; flats take one step more, for their bowls.
     const wxSize extent = m_glyphs.GetExtent(signs[count - 1].code);
+    // A doubled sign ends in its step, as KeyWidth counts it.
+    const bool lastDoubled = signs[count - 1].code == doubleSharp || signs[count - 1].code == doubleFlat;
     if (count > 1)
-        box.width = (count - 1) * step + extent.x;
+        box.width = (count - 1) * step + (lastDoubled ? step : extent.x) + doubled * (fifths < 0 ? kKeyFlatFlatExtra : 0);
     box.x = GlyphAnchor(x0, 0).x;
     if (fifths < 0)
         box.width += step;
@@ -187,6 +212,7 @@ void ScoreRenderer::DrawKey(KeyScoreElement* key, int previous, bool recordBox)
 
 int ScoreRenderer::KeyWidth(int fifths, int previous) const
 {
+    const int doubled = std::max(0, std::abs(std::clamp(fifths, -MAX_KEY_FIFTHS, MAX_KEY_FIFTHS)) - 7);
     fifths = std::clamp(fifths, -7, 7);
     const int count = std::abs(fifths) + CancelledSigns(std::clamp(previous, -7, 7), fifths);
     if (count == 0)
@@ -195,7 +221,7 @@ int ScoreRenderer::KeyWidth(int fifths, int previous) const
     const int step = m_glyphs.GetExtent(MusicGlyphs::KeySharp).x;
     const BoundingBoxDifference& d = m_glyphs.GetDifference(fifths < 0 ? MusicGlyphs::KeyFlat : MusicGlyphs::KeySharp);
     const int width = count == 1 ? step - d.left - d.right : count * step;
-    return width + (fifths < 0 ? step : 0);
+    return width + (fifths < 0 ? step + doubled * kKeyFlatFlatExtra : 0);
 }
 
 void ScoreRenderer::VisitKey(KeyScoreElement* key)
@@ -253,7 +279,7 @@ int ScoreRenderer::MeterWidth(const MeterScoreElement* meter) const
     const wxSize extent = m_glyphs.GetExtent(zero);
     const BoundingBoxDifference& d = m_glyphs.GetDifference(zero);
     const int w = extent.x - d.left - d.right;
-    const int digits = static_cast<int>(std::max(std::to_string(static_cast<unsigned>(meter->GetBeats())).size(),
+    const int digits = static_cast<int>(std::max(TopNumberOf(meter).size(),
                                                  std::to_string(static_cast<unsigned>(meter->GetBeatType())).size()));
     return extent.x + std::max(0, digits - 2) * w / 2 + digits * w;
 }
@@ -274,7 +300,7 @@ void ScoreRenderer::VisitMeter(MeterScoreElement* meter)
     // Numbers are written as unsigned, each digit w apart and centred on
     // the anchor; a number of three digits or more pushes the anchor right
     // so its first digit keeps clear of what stands before it.
-    const std::string numbers[2] = {std::to_string(static_cast<unsigned>(meter->GetBeats())),
+    const std::string numbers[2] = {TopNumberOf(meter),
                                     std::to_string(static_cast<unsigned>(meter->GetBeatType()))};
     const int digits = static_cast<int>(std::max(numbers[0].size(), numbers[1].size()));
     m_pass.cursorX += extent.x + std::max(0, digits - 2) * w / 2;
@@ -284,7 +310,8 @@ void ScoreRenderer::VisitMeter(MeterScoreElement* meter)
         const int count = static_cast<int>(number.size());
         const int y = anchor.y + row * 2 * StaffGeometry::kLineGap;
         for (int i = 0; i < count; ++i)
-            m_painter.DrawGlyph(MusicGlyphs::Digit(number[i] - '0'), anchor.x + ((2 * i - (count - 1)) * w) / 2, y);
+            m_painter.DrawGlyph(number[i] == '+' ? MusicGlyphs::TimePlus : MusicGlyphs::Digit(number[i] - '0'),
+                                anchor.x + ((2 * i - (count - 1)) * w) / 2, y);
     }
     const wxRect box(anchor.x + d.left - ((digits - 1) * w) / 2, anchor.y + d.up, digits * w, 2 * h);
     meter->GetAppearance()->SetRect(box);

@@ -47,7 +47,17 @@ STEM_WIDTH = 2              # when drawn at the anchor, its right edge when
 STEM_REACH = 100            # StemPoint puts a down stem 100 LU below the head
 # Stem added beyond the flag point, by flag (log2 of the duration): stems of
 # 4, 4, 4.4 and 5.2 spaces from the head's centre for eighth to 64th.
-FLAG_STEM_EXTENSION = {3: 0, 4: 0, 5: 10, 6: 30}
+FLAG_STEM_EXTENSION = {3: 0, 4: 0, 5: 10, 6: 30, 7: 50, 8: 70, 9: 90, 10: 110}
+# Flags and rests of the 128th to the 1024th (app/MusicGlyphs.h).
+SHORT_FLAGS_UP = (159, 160, 161, 162)
+SHORT_FLAGS_DOWN = (139, 140, 141, 142)
+SHORT_RESTS = (245, 246, 247, 248)
+# Notehead shapes: their Emmentaler names (the triangle is the shape
+# note "do", which points up) and (black, half, whole) codes.
+SHAPED_HEADS = (("slash", (208, 209, 210)), ("do", (211, 212, 213)),
+                ("diamond", (214, 215, 216)), ("la", (217, 218, 219)),
+                ("cross", (224, 225, 226)))
+CIRCLE_X_HEAD = 227
 
 COPYRIGHT = ("Copyright (c) 1996-2017 The LilyPond authors (lilypond.org), "
              "with Reserved Font Names \"Emmentaler\" and \"Feta\". "
@@ -203,7 +213,29 @@ class Builder:
         # The breve at the whole note's scale, centred the same way.
         breve = self.copy(200, "noteheadDoubleWhole", "noteheads.sM1", hy, hy)
         self.place(breve, centre=CELL_CENTRE, middle=0)
+        # The long and the maxima: their head where the breve's is, their
+        # stem (part of the glyph) rising on the right.
+        breve_left = self.bbox(breve)[0]
+        for code, name, source in ((202, "noteheadLong", "noteheads.uM2"),
+                                   (203, "noteheadMaxima", "noteheads.uM3neomensural")):
+            g = self.copy(code, name, source, hy, hy)
+            self.place(g, left=breve_left)
+        self.shaped_heads(sx, sy, hy)
         return black
+
+    def shaped_heads(self, sx, sy, hy):
+        # Other head shapes at the normal heads' scale: the black and half
+        # ones in the stem cell, the whole one centred on it.
+        for source, codes in SHAPED_HEADS:
+            for code, log in zip(codes, (2, 1, 0)):
+                g = self.copy(code, "notehead%s%d" % (source.capitalize(), log),
+                              "noteheads.s%d%s" % (log, source), sx, sy)
+                if log == 0:
+                    self.place(g, centre=CELL_CENTRE, middle=0)
+                else:
+                    self.place(g, left=HEAD_LEFT, middle=0, advance=HEAD_ADVANCE)
+        g = self.copy(CIRCLE_X_HEAD, "noteheadCircleX", "noteheads.s2xcircle", sx, sy)
+        self.place(g, left=HEAD_LEFT, middle=0, advance=HEAD_ADVANCE)
 
     def stem(self, head):
         # The stem starts inside the head where the head's edge column has
@@ -235,6 +267,15 @@ class Builder:
                     y = extension if kind == "u" else -extension
                     self.add_rectangle(g, STEM_LEFT, min(0, y), STEM_LEFT + STEM_WIDTH, max(0, y))
                 self.place(g, left=self.bbox(g)[0])
+        for codes, kind in ((SHORT_FLAGS_UP, "u"), (SHORT_FLAGS_DOWN, "d")):
+            for code, log in zip(codes, (7, 8, 9, 10)):
+                g = self.copy(code, "flag%d%s" % (2 ** log, "Up" if kind == "u" else "Down"),
+                              "flags.%s%d" % (kind, log))
+                extension = FLAG_STEM_EXTENSION[log]
+                y = extension if kind == "u" else -extension
+                g.transform(psMat.translate(lu(stem_centre), lu(y)))
+                self.add_rectangle(g, STEM_LEFT, min(0, y), STEM_LEFT + STEM_WIDTH, max(0, y))
+                self.place(g, left=self.bbox(g)[0])
 
     def rests(self):
         # Every rest is centred in the notehead cell on the middle line, as
@@ -242,6 +283,9 @@ class Builder:
         for code, log in ((183, 0), (238, 1), (206, 2), (228, 3), (197, 4), (168, 5), (244, 6)):
             g = self.copy(code, "rest%d" % (2 ** log), "rests.%d" % log)
             self.place(g, centre=CELL_CENTRE, up=SPACE if log == 0 else 0)
+        for code, log in zip(SHORT_RESTS, (7, 8, 9, 10)):
+            g = self.copy(code, "rest%d" % (2 ** log), "rests.%d" % log)
+            self.place(g, centre=CELL_CENTRE)
 
     def accidentals(self):
         # Drawn 43 LU left of a note's point the ink ends 4.5 LU before the
@@ -252,6 +296,37 @@ class Builder:
                                     (186, "flatflat", 40)):
             g = self.copy(code, "accidental" + source.capitalize(), "accidentals." + source)
             self.place(g, right=right, advance=30)
+        # Quarter tones as the arrows-less Emmentaler forms name them, and
+        # the triple signs put together from a single and a double sign.
+        for code, name, source in ((222, "accidentalQuarterToneSharp", "sharp.slashslash.stem"),
+                                   (223, "accidentalThreeQuarterTonesSharp", "sharp.slashslash.stemstemstem"),
+                                   (188, "accidentalQuarterToneFlat", "mirroredflat"),
+                                   (189, "accidentalThreeQuarterTonesFlat", "mirroredflat.flat")):
+            g = self.copy(code, name, "accidentals." + source)
+            self.place(g, right=25, advance=30)
+        for code, name, first, second in ((221, "accidentalTripleSharp", "sharp", "doublesharp"),
+                                          (187, "accidentalTripleFlat", "flat", "flatflat")):
+            # Both signs in Emmentaler's units, 20 units apart, then scaled.
+            g = self.new_glyph(code, name)
+            g.foreground = self.src["accidentals." + first].foreground
+            layer = self.src["accidentals." + second].foreground.dup()
+            gap = self.src["accidentals." + first].boundingBox()[2] + 20
+            layer.transform(psMat.translate(gap - self.src["accidentals." + second].boundingBox()[0], 0))
+            g.foreground += layer
+            g.transform(psMat.scale(EMM_TO_FU, EMM_TO_FU))
+            self.place(g, right=25, advance=30)
+        # Parentheses round a sign, and brackets of the same height.
+        for code, name in ((40, "leftparen"), (41, "rightparen")):
+            g = self.copy(code, "accidentalParens" + name[:-5].capitalize(), "accidentals." + name)
+            self.place(g, left=0)
+        left = self.new_glyph(91, "accidentalBracketLeft")
+        for rect in ((0, -20, 2, 20), (0, 18, 6, 20), (0, -20, 6, -18)):
+            self.add_rectangle(left, *rect)
+        left.width = lu(7)
+        right = self.new_glyph(93, "accidentalBracketRight")
+        for rect in ((4, -20, 6, 20), (0, 18, 6, 20), (0, -20, 6, -18)):
+            self.add_rectangle(right, *rect)
+        right.width = lu(7)
 
     def dot(self):
         sx, _ = self.fit("dots.dot", 7)
@@ -267,6 +342,9 @@ class Builder:
         for value, name in enumerate(names):
             g = self.copy(48 + value, "timeSig" + str(value), name)
             self.place(g, centre=20, middle=0, advance=40)
+        # The plus of an additive numerator, a digit's size, in its advance.
+        g = self.copy(43, "timeSigPlus", "plus")
+        self.place(g, centre=20, middle=0, advance=40)
         # The tuplet three: smaller, sitting just above its bracket line.
         g = self.copy(163, "tuplet3", "three", 0.6)
         self.place(g, centre=CELL_CENTRE, bottom=3, advance=HEAD_ADVANCE)

@@ -23,6 +23,7 @@
 #include "app/LanguageManager.h"
 #include "app/MusicFont.h"
 #include "app/MusicGlyphs.h"
+#include "model/ScoreCodes.h"
 #include "support/MessageBoxRecorder.h"
 #include "support/ScratchDirectory.h"
 
@@ -104,24 +105,30 @@ TEST(MusicGlyphsTest, LookupsCoverTheCodesAndRejectOthers)
                               MusicGlyphs::PercussionClef};
     EXPECT_EQ(MusicGlyphs::Notehead(7), MusicGlyphs::BreveNotehead);
     EXPECT_EQ(MusicGlyphs::Notehead(-1), MusicGlyphs::BlackNotehead);
-    for (int d = 0; d < 4; ++d) {
+    EXPECT_EQ(MusicGlyphs::Notehead(8), MusicGlyphs::LongNotehead);
+    for (int d = -4; d < 4; ++d) {
         found.push_back(MusicGlyphs::Flag(d, true));
         found.push_back(MusicGlyphs::Flag(d, false));
     }
-    for (int d = 0; d < 7; ++d)
+    for (int d = -4; d < 7; ++d)
         found.push_back(MusicGlyphs::Rest(d));
-    for (int a = 0; a < 5; ++a)
+    for (const auto& heads : MusicGlyphs::ShapedHeads)
+        found.insert(found.end(), heads.begin(), heads.end());
+    for (int code : {MusicGlyphs::CircleXNotehead, MusicGlyphs::LongNotehead, MusicGlyphs::ParenLeft, MusicGlyphs::ParenRight, MusicGlyphs::BracketLeft,
+                     MusicGlyphs::BracketRight})
+        found.push_back(code);
+    for (int a = 0; a < WRITTEN_ACCIDENTAL_COUNT; ++a)
         found.push_back(MusicGlyphs::Accidental(a));
     for (int digit = 0; digit < 10; ++digit)
         found.push_back(MusicGlyphs::Digit(digit));
     const auto& codes = MusicGlyphs::RendererCodes();
     for (int code : found)
         EXPECT_NE(std::find(codes.begin(), codes.end(), code), codes.end()) << code;
-    for (int bad : {-1, 4, 100})
+    for (int bad : {-5, 4, 100})
         EXPECT_EQ(MusicGlyphs::Flag(bad, true), 0) << bad;
-    for (int bad : {-1, 7})
+    for (int bad : {-5, 7})
         EXPECT_EQ(MusicGlyphs::Rest(bad), 0) << bad;
-    for (int bad : {-1, 5})
+    for (int bad : {-1, WRITTEN_ACCIDENTAL_COUNT})
         EXPECT_EQ(MusicGlyphs::Accidental(bad), 0) << bad;
     for (int bad : {-1, 10})
         EXPECT_EQ(MusicGlyphs::Digit(bad), 0) << bad;

@@ -102,7 +102,8 @@ std::vector<ReadingCase> Cases()
          Score("", kDivisions + Note("<step>C</step><alter>-0.5</alter><octave>4</octave>") +
                        Note("<step>D</step><alter>1.5</alter><octave>4</octave>")),
          [](const std::string& report) {
-             EXPECT_EQ(FirstNote()->GetAlter(), -1);
+             // A half semitone keeps its whole ones, as a quarter-tone sign reads.
+             EXPECT_EQ(FirstNote()->GetAlter(), 0);
              EXPECT_NE(report.find("the microtones of 2 alterations, rounded to semitones"), std::string::npos)
                  << report;
          }},

@@ -44,8 +44,8 @@ const FixtureCase kCases[] = {
     // "double-sharp" as code 4, sign "X" as G; a clef without a line sits on
     // its usual one; a stem on a rest is ignored.
     {"values.xml", 1,
-     "staff/16 | key:7 time:3/8 clef:G2 B4-1:1w7/64[1] F4+2:4/16^[4]_ F4+2:4/16v!~?"
-     " | key:-7 clef:percussion3 clef:C4 r:4/24."},
+     "staff/16 | key:9 time:3+2/8 clef:G2 B4-1:1w7/64[8] F4+2:4/16^[4]_ F4+2:4/16v!~?"
+     " | key:-12 clef:percussion3 clef:C4 r:4/24."},
     // Parts are picked by their place in the file.
     {"parts.xml", 1, "staff/1 | clef:G2 C4:1/4"},
     {"parts.xml", 2, "staff/2 | clef:G2 D4:1/8 | E4:1/8"},

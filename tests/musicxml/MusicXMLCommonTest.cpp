@@ -55,7 +55,9 @@ TEST(MusicXMLValues, ReadingTakesWholeTextsAndFallsBack)
     for (const TextCase& c : types)
         EXPECT_EQ(DurationCodeFromText(c.text), c.code) << c.text;
     const TextCase accidentals[] = {{"natural", 0}, {"flat", 1}, {"flat-flat", 2}, {"sharp", 3}, {"sharp-sharp", 4},
-                                    {"double-sharp", 4}, {"quarter-flat", 0}, {"double-flat", 0}};
+                                    {"double-sharp", 4}, {"triple-sharp", 5}, {"triple-flat", 6},
+                                    {"quarter-sharp", 7}, {"quarter-flat", 8}, {"three-quarters-sharp", 9},
+                                    {"three-quarters-flat", 10}, {"slash-flat", 0}, {"double-flat", 0}};
     for (const TextCase& c : accidentals)
         EXPECT_EQ(AccidentalCodeFromText(c.text), c.code) << c.text;
     const TextCase signs[] = {{"G", 0}, {"F", 1}, {"C", 2}, {"percussion", 3}, {"TAB", 4}, {"none", 5},
@@ -75,7 +77,8 @@ TEST(MusicXMLValues, WritingHasNoTextOutsideTheTables)
     EXPECT_EQ(DurationText(10), nullptr);
     EXPECT_EQ(DurationText(-5), nullptr);
     EXPECT_EQ(*AccidentalText(4), "sharp-sharp");
-    EXPECT_EQ(AccidentalText(5), nullptr);
+    EXPECT_EQ(*AccidentalText(10), "three-quarters-flat");
+    EXPECT_EQ(AccidentalText(11), nullptr);
     EXPECT_EQ(ClefSignText(4), "TAB");
     EXPECT_EQ(ClefSignText(9), "G");
     EXPECT_EQ(StemText(0, DURATION_WHOLE), nullptr);

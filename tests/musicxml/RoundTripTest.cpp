@@ -30,6 +30,7 @@ const RoundTripCase kRoundTrips[] = {
     {"percussion.xml", 1, 1},
     {"accidental-outside.xml", 1, 1},
     {"alter-triple.xml", 1, 1},
+    {"note-symbols.xml", 1, 1},
     {"rest-typeless-34.xml", 1, 1},
     {"rest-typeless-68.xml", 1, 1},
     {"divisions-late.xml", 1, 1},

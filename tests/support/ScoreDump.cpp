@@ -91,7 +91,7 @@ public:
     void VisitMeter(MeterScoreElement* e) override
     {
         const int symbol = e->GetSymbol();
-        Word("time:" + std::to_string(e->GetBeats()) + "/" + std::to_string(e->GetBeatType())
+        Word("time:" + (e->GetBeatParts().empty() ? std::to_string(e->GetBeats()) : e->GetBeatParts()) + "/" + std::to_string(e->GetBeatType())
              + (symbol > 0 && symbol < 7 ? kSymbols[symbol] : ""));
     }
     void VisitClef(ClefScoreElement* e) override
