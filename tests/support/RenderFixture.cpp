@@ -29,7 +29,9 @@ void RenderFixture::SetUp()
     // The geometry these tests know is that of a fixed number of measures
     // per line; tests of automatic breaks choose them.
     ScoreLayout::GetInstance()->SetAutomaticBreaks(false);
-    // Pages made from these settings, not those an earlier test left.
+    // Pages made from these settings, not those an earlier test left, in
+    // one column (a window test may have stood them side by side).
+    ScoreDocument::GetInstance()->SetPagesAcross(1);
     ScoreDocument::GetInstance()->ResetPages();
     ScoreBuilder::Clear();
     renderer.GetPainter().SetRecorder(&strokes);
