@@ -427,6 +427,7 @@ TEST_F(EndToEnd, UndoAndRedoWithTheKeyboard)
         sim.Char(WXK_ESCAPE);
         TestApp::Pump(200);
     }
+}
 
 // The tool traps of a first trial, with the real mouse: after New nothing
 // is shown pressed while selecting; a click on a duration tool writes with
