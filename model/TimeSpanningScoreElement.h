@@ -5,6 +5,7 @@
 
 #include "model/CompositeScoreElement.h"
 #include "model/Fraction.h"
+#include "model/NoteMarks.h"
 #include "model/Recorded.h"
 
 class TimeSpanningScoreElement : public CompositeScoreElement {
@@ -29,6 +30,10 @@ public:
     const Fraction& GetFileLength() const { return m_fileLength; }
     void SetFileLength(const Fraction& length) { m_fileLength.Set(length.IsPositive() ? length : Fraction()); }
 
+    // Its articulations and fermatas (model/NoteMarks.h).
+    const NoteMarks& GetMarks() const { return m_marks; }
+    void SetMarks(const NoteMarks& marks) { m_marks.Set(marks); }
+
 protected:
     TimeSpanningScoreElement();
 
@@ -36,4 +41,5 @@ private:
     Recorded<int> m_type;
     Recorded<int> m_writtenType;
     Recorded<Fraction> m_fileLength;
+    Recorded<NoteMarks> m_marks;
 };

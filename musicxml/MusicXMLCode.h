@@ -154,5 +154,9 @@ enum MusicXMLCode : int {
     MXL_FIGURED_BASS = 142,
     MXL_MISCELLANEOUS = 143,
     MXL_MISCELLANEOUS_FIELD = 144,
-    MXL_CODE_COUNT = 145
+    // Articulations beyond the first list.
+    MXL_SPICCATO = 145,
+    MXL_STRESS = 146,
+    MXL_UNSTRESS = 147,
+    MXL_CODE_COUNT = 148
 };

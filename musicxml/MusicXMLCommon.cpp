@@ -29,6 +29,8 @@ const wchar_t* const kNames[MXL_CODE_COUNT] = {
     L"rootfile",
     // Chord symbols, figured bass, miscellaneous fields.
     L"harmony", L"figured-bass", L"miscellaneous", L"miscellaneous-field",
+    // Articulations beyond the first list.
+    L"spiccato", L"stress", L"unstress",
 };
 
 } // namespace

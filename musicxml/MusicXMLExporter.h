@@ -25,6 +25,7 @@ struct MeasureSide;
 class DocumentScoreElement;
 class ExportDivisions;
 class MusicXMLCommon;
+class NoteMarks;
 class ScoreElement;
 class TimeSpanningScoreElement;
 class XmlOutElement;
@@ -89,6 +90,8 @@ private:
     // type, dot, accidental, time-modification.
     void WriteTimeAndAccidental(const TimeSpanningScoreElement* element, XmlTail& note);
     void WriteNotations(XmlTail& note, bool isRest);
+    // The note's articulations and fermatas (musicxml/ExportMarks.cpp).
+    void WriteMarks(XmlTail& notations);
 
     wxString m_fileName;
     std::unique_ptr<XmlOutTree> m_document;
@@ -123,4 +126,5 @@ private:
     int m_dots = 0;
     const NoteAccidentScoreElement* m_accident = nullptr;
     std::vector<const TieScoreElement*> m_ties;
+    const NoteMarks* m_marks = nullptr;
 };

@@ -60,6 +60,8 @@ void MusicXMLExporter::CollectChildren(ScoreElement* element)
     m_dots = 0;
     m_accident = nullptr;
     m_ties.clear();
+    const auto* timed = dynamic_cast<const TimeSpanningScoreElement*>(element);
+    m_marks = timed && !timed->GetMarks().IsEmpty() ? &timed->GetMarks() : nullptr;
     VisitChildrenForward(element, *this);
 }
 
@@ -148,7 +150,7 @@ void MusicXMLExporter::WriteNotations(XmlTail& note, bool isRest)
 {
     const bool starts = m_tupletPosition & TUPLET_FIRST;
     const bool stops = m_tupletPosition & TUPLET_LAST;
-    if (!starts && !stops && m_ties.empty())
+    if (!starts && !stops && m_ties.empty() && !m_marks)
         return;
     XmlTail notations(AddElement(MXL_NOTATIONS, wxString(), note));
     if (starts) {
@@ -169,4 +171,5 @@ void MusicXMLExporter::WriteNotations(XmlTail& note, bool isRest)
             tied->AddAttribute(MusicXMLAttr::Type, MusicXMLAttr::Stop);
         }
     }
+    WriteMarks(notations);
 }

@@ -181,6 +181,9 @@ private:
     bool ReadStepAndOctave(const XmlNode* position, int stepCode, int octaveCode, NoteScoreElement* note);
     bool ReadProperties(const XmlNode* note, TimeSpanningScoreElement* element);
     void ReadTies(const XmlNode* notations, TimeSpanningScoreElement* element);
+    // Articulations and fermatas (musicxml/ImportMarks.cpp).
+    void ReadMarks(const XmlNode* notations, TimeSpanningScoreElement* element);
+    bool KeepsMark(const XmlNode* mark) const;
     // The element most recently read waits outside the tree until the next
     // one comes, so that a following chord mark can take it into a chord
     // without searching for it among its container's children.

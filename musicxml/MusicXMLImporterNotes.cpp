@@ -369,7 +369,10 @@ bool MusicXMLImporter::ReadProperties(const XmlNode* note, TimeSpanningScoreElem
                 element->Add(accident);
             }
             break;
-        case MXL_NOTATIONS: ReadTies(child, element); break;
+        case MXL_NOTATIONS:
+            ReadTies(child, element);
+            ReadMarks(child, element);
+            break;
         default: break;
         }
     }

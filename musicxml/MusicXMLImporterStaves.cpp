@@ -223,7 +223,13 @@ void MusicXMLImporter::CountLeftOut(const XmlNode* note)
                     break;
                 case MXL_DYNAMICS: ++m_walk.report.dynamics; break;
                 case MXL_TIED:
-                case MXL_TUPLET: break; // read
+                case MXL_TUPLET:
+                case MXL_FERMATA: break; // read
+                case MXL_ARTICULATIONS:
+                    for (const XmlNode* kind = mark->GetChildren(); kind; kind = kind->GetNext())
+                        if (kind->IsElement() && !KeepsMark(kind))
+                            ++m_walk.report.marks;
+                    break;
                 default:
                     // Articulations, ornaments, fermatas, technical marks,
                     // arpeggios, glissandos, slides, whatever else a

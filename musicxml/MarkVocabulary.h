@@ -1,0 +1,25 @@
+// How the marks of model/NoteMarks.h are named in MusicXML: the element of
+// each kind and the texts of their attributes, shared by the reader and the
+// writer.
+#pragma once
+
+#include <wx/string.h>
+
+#include "model/NoteMarks.h"
+
+// The element code (musicxml/MusicXMLCode.h) of a mark kind.
+int MarkElementCode(MarkKind kind);
+// The kind of an element code inside `articulations`; false for a code that
+// names no articulation the score keeps (breath marks, caesuras, scoops...).
+bool ArticulationOfCode(int code, MarkKind* kind);
+
+// Attribute texts: "above"/"below" for `placement`; "upright", "inverted",
+// "up", "down" for `type`; "normal", "angled", "square" for a fermata's
+// text. Reading a text outside the table gives Unset; writing Unset gives
+// nullptr (nothing written).
+MarkPlacement MarkPlacementFromText(const wxString& text);
+const wxString* MarkPlacementText(MarkPlacement placement);
+MarkDirection MarkDirectionFromText(const wxString& text);
+const wxString* MarkDirectionText(MarkDirection direction);
+FermataShape FermataShapeFromText(const wxString& text);
+const wxString* FermataShapeText(FermataShape shape);

@@ -1,0 +1,203 @@
+// Articulations and fermatas through an import and an export: each case is
+// a tiny file whose notes carry marks; the test's own reader (wxXml, not the
+// importer) lists every note's marks with their attributes in the file and
+// in the export, and the lists must be equal.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include <wx/xml/xml.h>
+
+#include "ImportTestSupport.h"
+#include "model/ChordScoreElement.h"
+#include "model/MeasureScoreElement.h"
+#include "model/NoteScoreElement.h"
+#include "model/ScoreDeleter.h"
+#include "support/ScoreBuilder.h"
+
+namespace {
+
+// A one-measure 4/4 part holding `notes` (note elements).
+std::string ScoreWith(const std::string& notes)
+{
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+           "<score-partwise version=\"4.0\"><part-list><score-part id=\"P1\"><part-name>M</part-name>"
+           "</score-part></part-list><part id=\"P1\"><measure number=\"1\"><attributes><divisions>1</divisions>"
+           "<key><fifths>0</fifths></key><time><beats>4</beats><beat-type>4</beat-type></time>"
+           "<clef><sign>G</sign><line>2</line></clef></attributes>" +
+           notes + "</measure></part></score-partwise>\n";
+}
+
+// A quarter C5 whose notations hold `notations`.
+std::string NoteWith(const std::string& notations, const std::string& step = "C", bool chord = false)
+{
+    return std::string("<note>") + (chord ? "<chord/>" : "") + "<pitch><step>" + step +
+           "</step><octave>5</octave></pitch><duration>1</duration><type>quarter</type><stem>down</stem>"
+           "<notations>" + notations + "</notations></note>";
+}
+
+std::string Rests(int count)
+{
+    std::string rests;
+    for (int i = 0; i < count; ++i)
+        rests += "<note><rest/><duration>1</duration><type>quarter</type></note>";
+    return rests;
+}
+
+std::string Attributes(const wxXmlNode* element)
+{
+    std::vector<std::string> pairs;
+    for (const wxXmlAttribute* a = element->GetAttributes(); a; a = a->GetNext())
+        pairs.push_back(a->GetName().utf8_string() + "=" + a->GetValue().utf8_string());
+    std::sort(pairs.begin(), pairs.end());
+    std::string text;
+    for (const std::string& pair : pairs)
+        text += " " + pair;
+    return text;
+}
+
+// A note's marks on one line: "[artic:NAME attrs]" and "[fermata:TEXT
+// attrs]" in document order. Other notations are left out.
+std::string MarksLine(const wxXmlNode* note)
+{
+    std::string line;
+    for (const wxXmlNode* n = note->GetChildren(); n; n = n->GetNext()) {
+        if (n->GetName() != "notations")
+            continue;
+        for (const wxXmlNode* mark = n->GetChildren(); mark; mark = mark->GetNext()) {
+            if (mark->GetName() == "articulations")
+                for (const wxXmlNode* a = mark->GetChildren(); a; a = a->GetNext())
+                    if (a->GetType() == wxXML_ELEMENT_NODE)
+                        line += "[artic:" + a->GetName().utf8_string() + Attributes(a) + "]";
+            if (mark->GetName() == "fermata")
+                line += "[fermata:" + mark->GetNodeContent().Trim().utf8_string() + Attributes(mark) + "]";
+        }
+    }
+    return line;
+}
+
+void CollectNotes(const wxXmlNode* node, std::vector<std::string>& notes)
+{
+    for (const wxXmlNode* child = node->GetChildren(); child; child = child->GetNext()) {
+        if (child->GetName() == "note")
+            notes.push_back(MarksLine(child));
+        else
+            CollectNotes(child, notes);
+    }
+}
+
+std::vector<std::string> MarksOf(const std::string& path)
+{
+    wxXmlDocument document;
+    if (!document.Load(wxString::FromUTF8(path)))
+        return {"unreadable"};
+    std::vector<std::string> notes;
+    CollectNotes(document.GetRoot(), notes);
+    return notes;
+}
+
+struct MarksCase {
+    const char* name;
+    std::string notes;
+};
+
+std::vector<MarksCase> Cases()
+{
+    return {
+        {"EachArticulation",
+         NoteWith("<articulations><staccato/><tenuto placement=\"above\"/></articulations>") +
+             NoteWith("<articulations><staccatissimo placement=\"below\"/><spiccato/></articulations>") +
+             NoteWith("<articulations><detached-legato/><accent placement=\"below\"/></articulations>") +
+             NoteWith("<articulations><stress/><unstress placement=\"above\"/></articulations>")},
+        {"StrongAccentTypes",
+         NoteWith("<articulations><strong-accent type=\"up\"/></articulations>") +
+             NoteWith("<articulations><strong-accent type=\"down\" placement=\"below\"/></articulations>") +
+             NoteWith("<articulations><strong-accent/></articulations>") + Rests(1)},
+        {"FermataShapesAndTypes",
+         NoteWith("<fermata type=\"upright\"/>") + NoteWith("<fermata type=\"inverted\">angled</fermata>") +
+             NoteWith("<fermata>square</fermata>") + NoteWith("<fermata placement=\"below\">normal</fermata>")},
+        {"FermataOnARestAndMarksOnChordNotes",
+         "<note><rest/><duration>1</duration><type>quarter</type><notations><fermata type=\"upright\"/>"
+         "</notations></note>" +
+             NoteWith("<articulations><accent/></articulations>") +
+             NoteWith("<articulations><staccato/></articulations>", "E", true) +
+             NoteWith("<fermata/>", "G", true) + Rests(2)},
+        {"ArticulationsBesideTiesAndFermatas",
+         NoteWith("<tied type=\"start\"/><fermata type=\"upright\"/><articulations><accent/></articulations>") +
+             "<note><pitch><step>C</step><octave>5</octave></pitch><duration>1</duration><type>quarter</type>"
+             "<notations><tied type=\"stop\"/><articulations><staccato/></articulations></notations></note>" +
+             Rests(2)},
+    };
+}
+
+class MarksRoundTrip : public ::testing::TestWithParam<MarksCase> {
+protected:
+    void TearDown() override { ScoreDeleter().DeleteAll(); }
+};
+
+TEST_P(MarksRoundTrip, ExportWritesTheMarksTheFileHad)
+{
+    TempDir dir;
+    const std::string input = dir.File("in.xml");
+    WriteWholeFile(input, ScoreWith(GetParam().notes));
+    const MusicXMLImportError error = ImportInto(input);
+    ASSERT_FALSE(error.Failed()) << DescribeImportError(error, input).utf8_string();
+    const std::string output = dir.File("out.xml");
+    ASSERT_TRUE(ExportTo(output));
+    const std::vector<std::string> expected = MarksOf(input);
+    const std::vector<std::string> exported = MarksOf(output);
+    ASSERT_TRUE(std::any_of(expected.begin(), expected.end(), [](const std::string& l) { return !l.empty(); }));
+    ASSERT_EQ(exported.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i)
+        EXPECT_EQ(exported[i], expected[i]) << "note " << i + 1;
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, MarksRoundTrip, ::testing::ValuesIn(Cases()),
+                         [](const ::testing::TestParamInfo<MarksCase>& param) { return std::string(param.param.name); });
+
+class MarksImport : public ::testing::Test {
+protected:
+    void TearDown() override { ScoreDeleter().DeleteAll(); }
+    const NoteMarks& MarksOfFirstNote()
+    {
+        ScoreElement* first = ScoreBuilder::MeasureAt(0)->GetChild(0);
+        for (int i = 0; first && !dynamic_cast<TimeSpanningScoreElement*>(first); ++i)
+            first = ScoreBuilder::MeasureAt(0)->GetChild(i + 1);
+        static const NoteMarks none;
+        auto* timed = dynamic_cast<TimeSpanningScoreElement*>(first);
+        return timed ? timed->GetMarks() : none;
+    }
+    void Import(const std::string& notes)
+    {
+        const std::string input = m_dir.File("in.xml");
+        WriteWholeFile(input, ScoreWith(notes));
+        ASSERT_FALSE(ImportInto(input).Failed());
+    }
+    TempDir m_dir;
+};
+
+// A flood of marks on one note keeps the first ones and nothing breaks;
+// kinds the score does not hold (a breath mark, a caesura, a scoop) and
+// fermata texts outside the table are passed over.
+TEST_F(MarksImport, FloodsAndUnknownMarksAreReadSoundly)
+{
+    std::string flood = "<articulations>";
+    for (int i = 0; i < 1000; ++i)
+        flood += "<staccato/>";
+    flood += "</articulations>";
+    Import(NoteWith(flood) + Rests(3));
+    EXPECT_EQ(MarksOfFirstNote().Count(), NoteMarks::MAX_MARKS);
+
+    Import(NoteWith("<articulations><breath-mark/><caesura/><scoop/></articulations>"
+                    "<fermata type=\"sideways\">double-angled</fermata>") +
+           Rests(3));
+    ASSERT_EQ(MarksOfFirstNote().Count(), 1u);
+    const NoteMark& fermata = MarksOfFirstNote().All()[0];
+    EXPECT_EQ(fermata.kind, MarkKind::Fermata);
+    EXPECT_EQ(fermata.shape, FermataShape::Unset);
+    EXPECT_EQ(fermata.direction, MarkDirection::Unset);
+}
+
+} // namespace
