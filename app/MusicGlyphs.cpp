@@ -29,6 +29,7 @@ std::array<int, MusicGlyphs::RendererCodeCount> CollectRendererCodes()
     next = std::copy(MusicGlyphs::FlagsDown.begin(), MusicGlyphs::FlagsDown.end(), next);
     next = std::copy(MusicGlyphs::FlagsUp.begin(), MusicGlyphs::FlagsUp.end(), next);
     next = std::copy(MusicGlyphs::Rests.begin(), MusicGlyphs::Rests.end(), next);
+    next = std::copy(MusicGlyphs::Marks.begin(), MusicGlyphs::Marks.end(), next);
     // The key signature's sharp and flat are the accidentals' sharp and flat.
     std::copy(MusicGlyphs::Accidentals.begin(), MusicGlyphs::Accidentals.end(), next);
     std::sort(codes.begin(), codes.end());

@@ -126,8 +126,33 @@ public:
     // Indexed by accidental code: natural, flat, flat-flat, sharp, double sharp.
     static constexpr std::array<int, 5> Accidentals{110, 98, 186, 35, 220};
 
+    // Articulations and fermatas, centred on their point at GlyphAnchor;
+    // "Above" glyphs open downwards towards the note, "Below" ones upwards.
+    static constexpr int Staccato = 170;
+    static constexpr int StaccatissimoAbove = 171;
+    static constexpr int StaccatissimoBelow = 172;
+    static constexpr int Tenuto = 173;
+    static constexpr int PortatoAbove = 174;
+    static constexpr int PortatoBelow = 175;
+    static constexpr int Accent = 176;
+    static constexpr int MarcatoAbove = 177;
+    static constexpr int MarcatoBelow = 178;
+    static constexpr int FermataAbove = 179;
+    static constexpr int FermataBelow = 180;
+    static constexpr int AngledFermataAbove = 181;
+    static constexpr int AngledFermataBelow = 182;
+    static constexpr int SquareFermataAbove = 184;
+    static constexpr int SquareFermataBelow = 185;
+    static constexpr int Stress = 187;
+    static constexpr int UnstressAbove = 188;
+    static constexpr int UnstressBelow = 189;
+    static constexpr std::array<int, 18> Marks{
+        Staccato, StaccatissimoAbove, StaccatissimoBelow, Tenuto, PortatoAbove, PortatoBelow,
+        Accent, MarcatoAbove, MarcatoBelow, FermataAbove, FermataBelow, AngledFermataAbove,
+        AngledFermataBelow, SquareFermataAbove, SquareFermataBelow, Stress, UnstressAbove, UnstressBelow};
+
     // Every code the renderer draws, in increasing order.
-    static constexpr std::size_t RendererCodeCount = 55;
+    static constexpr std::size_t RendererCodeCount = 55 + Marks.size();
     static const std::array<int, RendererCodeCount>& RendererCodes();
 
     // The character that draws a code, and the one-character string of it.

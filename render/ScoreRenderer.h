@@ -13,6 +13,7 @@
 // geometry is StaffGeometry's.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -28,6 +29,7 @@
 #include "render/MeasureMarks.h"
 #include "render/ScorePainter.h"
 
+class TimeSpanningScoreElement;
 class wxDC;
 
 class ScoreRenderer : public ScoreElementVisitor {
@@ -161,6 +163,20 @@ private:
     void RecordTupletPoint(const wxPoint& point);
     void DrawChordNotes(ChordScoreElement* chord);
     void DrawChordStem(ChordScoreElement* chord, const NoteScoreElement* first);
+    // Articulations and fermatas (ScoreRendererMarks.cpp). A column of
+    // heads: their x, the centres of the highest and lowest head, the stem
+    // direction and the side of the heads away from the stem.
+    struct MarkColumn {
+        int x;
+        int headTop;
+        int headBottom;
+        int stem;
+        bool headSideAbove;
+    };
+    void DrawNoteMarks(NoteScoreElement* note, int x, int y);
+    void DrawRestMarks(RestScoreElement* rest, const wxRect& box);
+    void DrawChordMarks(ChordScoreElement* chord, int x, int stem);
+    void DrawMarks(const TimeSpanningScoreElement* const* owners, std::size_t count, const MarkColumn& column);
     // The accidental a note shows (its code), or -1 when the key or an
     // earlier sign of the measure already gives it.
     static int ShownAccidental(const NoteScoreElement* note, const KeyScoreElement* key,

@@ -269,6 +269,7 @@ void ScoreRenderer::VisitNote(NoteScoreElement* note)
         m_painter.DrawGlyph(MusicGlyphs::Stem, point.x, point.y);
         DrawFlag(note->GetType(), stem, point);
     }
+    DrawNoteMarks(note, x, y);
     VisitChildren(note);
     RecordTupletPoint(wxPoint(x, y));
 }
@@ -287,6 +288,7 @@ void ScoreRenderer::VisitRest(RestScoreElement* rest)
     const wxRect box = GlyphBox(code, anchor);
     rest->GetAppearance()->SetRect(box);
     m_painter.DrawGlyph(code, anchor.x, anchor.y);
+    DrawRestMarks(rest, box);
     RecordTupletPoint(wxPoint(x, y));
     m_pass.noteX = box.x;
     m_pass.noteY = box.y + box.height / 2;
@@ -311,6 +313,8 @@ void ScoreRenderer::VisitChord(ChordScoreElement* chord)
         chord->GetAppearance()->SetRect(wxRect(point.x - kChordHalfWidth, -1, 2 * kChordHalfWidth, -1));
         if (first->GetType() != DURATION_WHOLE && measured)
             DrawChordStem(chord, first);
+        const int stem = first->GetStem() == STEM_NONE ? STEM_UP : first->GetStem();
+        DrawChordMarks(chord, m_pass.cursorX, first->GetType() == DURATION_WHOLE ? STEM_NONE : stem);
     }
     m_pass.inChord = false;
 }

@@ -290,6 +290,32 @@ class Builder:
         g = self.copy(46, "repeatDot", "dots.dot", sx, sx)
         self.place(g, centre=CELL_CENTRE, middle=0, advance=HEAD_ADVANCE)
 
+    def marks(self):
+        # Articulations and fermatas at Emmentaler's size, centred on the
+        # point they are drawn at (GlyphAnchor), so the renderer stacks them
+        # by their ink boxes.
+        for code, name, source in (
+                (170, "articStaccato", "scripts.staccato"),
+                (171, "articStaccatissimoAbove", "scripts.ustaccatissimo"),
+                (172, "articStaccatissimoBelow", "scripts.dstaccatissimo"),
+                (173, "articTenuto", "scripts.tenuto"),
+                (174, "articTenutoStaccatoAbove", "scripts.uportato"),
+                (175, "articTenutoStaccatoBelow", "scripts.dportato"),
+                (176, "articAccent", "scripts.sforzato"),
+                (177, "articMarcatoAbove", "scripts.umarcato"),
+                (178, "articMarcatoBelow", "scripts.dmarcato"),
+                (179, "fermataAbove", "scripts.ufermata"),
+                (180, "fermataBelow", "scripts.dfermata"),
+                (181, "fermataShortAbove", "scripts.ushortfermata"),
+                (182, "fermataShortBelow", "scripts.dshortfermata"),
+                (184, "fermataLongAbove", "scripts.ulongfermata"),
+                (185, "fermataLongBelow", "scripts.dlongfermata"),
+                (187, "articStress", "scripts.ictus"),
+                (188, "articUnstressAbove", "scripts.usemicirculus"),
+                (189, "articUnstressBelow", "scripts.dsemicirculus")):
+            g = self.copy(code, name, source)
+            self.place(g, centre=CELL_CENTRE, middle=0, advance=HEAD_ADVANCE)
+
     def clefs(self):
         # Emmentaler's clefs stand on their reference line at the origin.
         for code, source in ((38, "G"), (63, "F"), (66, "C")):
@@ -315,6 +341,7 @@ class Builder:
         self.digits()
         self.clefs()
         self.measure_marks()
+        self.marks()
         for g in self.font.glyphs():
             g.removeOverlap()
             g.round()

@@ -1,0 +1,171 @@
+// Articulations and fermatas in a drawing pass: on their side of the note,
+// clear of the head, the stem, the staff lines and each other.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/MusicGlyphs.h"
+#include "model/ChordScoreElement.h"
+#include "model/MeasureScoreElement.h"
+#include "model/NoteMarks.h"
+#include "model/NoteScoreElement.h"
+#include "model/RestScoreElement.h"
+#include "render/GlyphCache.h"
+#include "support/RenderFixture.h"
+#include "support/ScoreBuilder.h"
+
+namespace {
+
+using namespace ScoreBuilder;
+using Stroke = ScorePainter::Stroke;
+
+NoteMark Mark(MarkKind kind, MarkPlacement placement = MarkPlacement::Unset,
+              MarkDirection direction = MarkDirection::Unset)
+{
+    NoteMark mark;
+    mark.kind = kind;
+    mark.placement = placement;
+    mark.direction = direction;
+    return mark;
+}
+
+void Give(TimeSpanningScoreElement* element, const std::vector<NoteMark>& list)
+{
+    NoteMarks marks;
+    for (const NoteMark& mark : list)
+        marks.Add(mark);
+    element->SetMarks(marks);
+}
+
+bool Overlap(const wxRect& a, const wxRect& b)
+{
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+struct MarksCase {
+    const char* name;
+    char step;
+    int octave;
+    int stem;
+    std::vector<NoteMark> marks;
+    // The glyphs drawn, in the order drawn (closest to the note first).
+    std::vector<int> codes;
+    bool above;
+};
+
+class ScoreRendererMarksTest : public RenderFixture, public ::testing::WithParamInterface<MarksCase> {
+protected:
+    std::vector<std::pair<int, wxRect>> MarkInk() const
+    {
+        std::vector<std::pair<int, wxRect>> found;
+        for (const Stroke& stroke : strokes)
+            for (int code : MusicGlyphs::Marks)
+                if (stroke.kind == Stroke::Glyph && stroke.code == code)
+                    found.push_back({code, renderer.GetGlyphs().GetBox(code, stroke.from)});
+        return found;
+    }
+    std::vector<wxRect> InkOf(int code) const
+    {
+        std::vector<wxRect> found;
+        for (const Stroke& stroke : Glyphs(code))
+            found.push_back(renderer.GetGlyphs().GetBox(code, stroke.from));
+        return found;
+    }
+};
+
+TEST_P(ScoreRendererMarksTest, MarksStandOnTheirSideClearOfEverything)
+{
+    const MarksCase& c = GetParam();
+    NewScore(1);
+    NoteScoreElement* note = Note(c.step, c.octave, DURATION_QUARTER, c.stem);
+    Give(note, c.marks);
+    MeasureAt(0)->Add(note);
+    Pass();
+    const auto marks = MarkInk();
+    ASSERT_EQ(marks.size(), c.codes.size());
+    const wxRect head = BoxOf(note);
+    std::vector<wxRect> solid{head};
+    for (const wxRect& stem : InkOf(MusicGlyphs::Stem))
+        solid.push_back(stem);
+    const int top = StaffY(8);
+    const int bottom = StaffY(0);
+    for (std::size_t i = 0; i < marks.size(); ++i) {
+        const auto& [code, ink] = marks[i];
+        SCOPED_TRACE("mark " + std::to_string(i));
+        EXPECT_EQ(code, c.codes[i]);
+        // Centred over the head.
+        EXPECT_NEAR(ink.x + ink.width / 2.0, head.x + head.width / 2.0, 2.0);
+        if (c.above) {
+            EXPECT_LT(ink.y + ink.height, head.y);
+        } else {
+            EXPECT_GT(ink.y, head.y + head.height);
+        }
+        for (const wxRect& other : solid)
+            EXPECT_FALSE(Overlap(ink, other));
+        for (std::size_t j = 0; j < i; ++j)
+            EXPECT_FALSE(Overlap(ink, marks[j].second)) << "with mark " << j;
+        // Closest first: each mark further out than the one before.
+        if (i > 0) {
+            EXPECT_TRUE(c.above ? ink.y < marks[i - 1].second.y : ink.y > marks[i - 1].second.y);
+        }
+        // No staff line runs through a mark.
+        for (int position = 0; position <= 8; position += 2)
+            EXPECT_FALSE(ink.y < StaffY(position) && StaffY(position) < ink.y + ink.height) << position;
+        // Accents, marcatos and fermatas stay outside the staff.
+        if (code == MusicGlyphs::Accent || code == MusicGlyphs::MarcatoAbove || code == MusicGlyphs::FermataAbove ||
+            code == MusicGlyphs::FermataBelow) {
+            EXPECT_TRUE(ink.y + ink.height < top || ink.y > bottom);
+        }
+    }
+}
+
+const MarksCase kCases[] = {
+    {"StaccatoUnderAStemUpNoteInTheNextSpace", 'G', 4, STEM_UP, {Mark(MarkKind::Staccato)}, {MusicGlyphs::Staccato}, false},
+    {"StaccatoOverAStemDownNote", 'C', 5, STEM_DOWN, {Mark(MarkKind::Staccato)}, {MusicGlyphs::Staccato}, true},
+    {"TenutoOnALineNote", 'D', 5, STEM_DOWN, {Mark(MarkKind::Tenuto)}, {MusicGlyphs::Tenuto}, true},
+    {"PlacedAboveBeyondTheStem", 'G', 4, STEM_UP, {Mark(MarkKind::Staccato, MarkPlacement::Above)},
+     {MusicGlyphs::Staccato}, true},
+    {"AccentBelowTheStaff", 'G', 4, STEM_UP, {Mark(MarkKind::Accent)}, {MusicGlyphs::Accent}, false},
+    {"AccentUnderALowNoteWithALedgerLine", 'C', 4, STEM_UP, {Mark(MarkKind::Accent)}, {MusicGlyphs::Accent}, false},
+    {"MarcatoAboveWhateverTheStem", 'C', 5, STEM_DOWN, {Mark(MarkKind::StrongAccent)}, {MusicGlyphs::MarcatoAbove}, true},
+    {"FermataAboveAStemUpNote", 'G', 4, STEM_UP, {Mark(MarkKind::Fermata)}, {MusicGlyphs::FermataAbove}, true},
+    {"InvertedFermataBelow", 'C', 5, STEM_DOWN,
+     {Mark(MarkKind::Fermata, MarkPlacement::Unset, MarkDirection::Inverted)}, {MusicGlyphs::FermataBelow}, false},
+    {"StaccatoThenAccentStacked", 'C', 5, STEM_DOWN, {Mark(MarkKind::Accent), Mark(MarkKind::Staccato)},
+     {MusicGlyphs::Staccato, MusicGlyphs::Accent}, true},
+    {"FermataOverAnAccent", 'F', 5, STEM_DOWN, {Mark(MarkKind::Fermata), Mark(MarkKind::Accent)},
+     {MusicGlyphs::Accent, MusicGlyphs::FermataAbove}, true},
+    {"HighNoteAboveTheStaff", 'A', 5, STEM_DOWN, {Mark(MarkKind::Staccato), Mark(MarkKind::Tenuto)},
+     {MusicGlyphs::Staccato, MusicGlyphs::Tenuto}, true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Crowded, ScoreRendererMarksTest, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<MarksCase>& param) { return std::string(param.param.name); });
+
+// A chord's marks go beyond its outer head on the side away from the stem;
+// a rest's fermata stands above the staff.
+TEST_F(ScoreRendererMarksTest, ChordAndRestMarks)
+{
+    NewScore(1);
+    auto* chord = new ChordScoreElement();
+    NoteScoreElement* low = Note('E', 4, DURATION_QUARTER, STEM_UP);
+    NoteScoreElement* high = Note('C', 5, DURATION_QUARTER, STEM_UP);
+    Give(high, {Mark(MarkKind::Staccato)});
+    chord->Add(low);
+    chord->Add(high);
+    MeasureAt(0)->Add(chord);
+    RestScoreElement* rest = Rest();
+    Give(rest, {Mark(MarkKind::Fermata)});
+    MeasureAt(0)->Add(rest);
+    Pass();
+    const auto staccato = InkOf(MusicGlyphs::Staccato);
+    ASSERT_EQ(staccato.size(), 1u);
+    EXPECT_GT(staccato[0].y, BoxOf(low).y + BoxOf(low).height);
+    const auto fermata = InkOf(MusicGlyphs::FermataAbove);
+    ASSERT_EQ(fermata.size(), 1u);
+    EXPECT_LT(fermata[0].y + fermata[0].height, StaffY(8));
+    EXPECT_FALSE(Overlap(fermata[0], BoxOf(rest)));
+}
+
+} // namespace
