@@ -146,10 +146,19 @@ public:
     static constexpr int Stress = 187;
     static constexpr int UnstressAbove = 188;
     static constexpr int UnstressBelow = 189;
-    static constexpr std::array<int, 18> Marks{
+    // Letters of dynamics, on the baseline, left end at the origin.
+    static constexpr int DynamicP = 208;
+    static constexpr int DynamicM = 209;
+    static constexpr int DynamicF = 210;
+    static constexpr int DynamicS = 211;
+    static constexpr int DynamicZ = 212;
+    static constexpr int DynamicR = 213;
+    static constexpr int DynamicN = 214;
+    static constexpr std::array<int, 25> Marks{
         Staccato, StaccatissimoAbove, StaccatissimoBelow, Tenuto, PortatoAbove, PortatoBelow,
         Accent, MarcatoAbove, MarcatoBelow, FermataAbove, FermataBelow, AngledFermataAbove,
-        AngledFermataBelow, SquareFermataAbove, SquareFermataBelow, Stress, UnstressAbove, UnstressBelow};
+        AngledFermataBelow, SquareFermataAbove, SquareFermataBelow, Stress, UnstressAbove, UnstressBelow,
+        DynamicP, DynamicM, DynamicF, DynamicS, DynamicZ, DynamicR, DynamicN};
 
     // Every code the renderer draws, in increasing order.
     static constexpr std::size_t RendererCodeCount = 55 + Marks.size();

@@ -44,3 +44,25 @@ bool NoteMarks::Remove(MarkKind kind)
     m_marks.erase(end, m_marks.end());
     return true;
 }
+
+bool NoteMarks::AddDynamic(const NoteDynamic& dynamic)
+{
+    if (m_dynamics.size() >= MAX_MARKS)
+        return false;
+    m_dynamics.push_back(dynamic);
+    return true;
+}
+
+bool NoteMarks::AddWedge(const NoteWedge& wedge)
+{
+    if (m_wedges.size() >= MAX_MARKS)
+        return false;
+    m_wedges.push_back(wedge);
+    return true;
+}
+
+void NoteMarks::SetDynamicSound(std::size_t index, const std::string& sound)
+{
+    if (index < m_dynamics.size())
+        m_dynamics[index].sound = sound;
+}

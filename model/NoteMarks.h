@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <vector>
 
 // What a mark is. Articulations first, then the fermata.
@@ -54,13 +55,44 @@ struct NoteMark {
     bool Above(bool headSideAbove) const;
 };
 
+// A dynamic at the element's onset: one or more marks (a "sfp", a "p"
+// followed by "subito" as other text), as the file spelled them.
+struct NoteDynamic {
+    // The marks in order, each one spelled with the letters p, m, f, s, z,
+    // r and n ("sfz", "mf"); `other` holds an other-dynamics text.
+    std::vector<std::string> marks;
+    std::string other;
+    MarkPlacement placement = MarkPlacement::Unset;
+    // The `sound dynamics` value for playback, as written; empty for none.
+    std::string sound;
+
+    bool operator==(const NoteDynamic& o) const
+    {
+        return marks == o.marks && other == o.other && placement == o.placement && sound == o.sound;
+    }
+};
+
+// One end of a hairpin at the element's onset.
+enum class WedgeType { Crescendo, Diminuendo, Stop, Continue };
+struct NoteWedge {
+    WedgeType type = WedgeType::Crescendo;
+    int number = 1;
+    bool niente = false;
+    MarkPlacement placement = MarkPlacement::Unset;
+
+    bool operator==(const NoteWedge& o) const
+    {
+        return type == o.type && number == o.number && niente == o.niente && placement == o.placement;
+    }
+};
+
 class NoteMarks {
 public:
     // More marks than this on one element are passed over: a file with a
     // thousand staccatos on one note keeps the first ones.
     static constexpr std::size_t MAX_MARKS = 16;
 
-    bool IsEmpty() const { return m_marks.empty(); }
+    bool IsEmpty() const { return m_marks.empty() && m_dynamics.empty() && m_wedges.empty(); }
     std::size_t Count() const { return m_marks.size(); }
     const std::vector<NoteMark>& All() const { return m_marks; }
     bool Has(MarkKind kind) const;
@@ -70,9 +102,28 @@ public:
     // Removes every mark of this kind; false when there was none.
     bool Remove(MarkKind kind);
 
-    bool operator==(const NoteMarks& other) const { return m_marks == other.m_marks; }
+    // Dynamics and hairpin ends at the element's onset, at most MAX_MARKS
+    // of each; `atEnd`: they stood after the element in the file, at the
+    // end of its measure.
+    const std::vector<NoteDynamic>& Dynamics() const { return m_dynamics; }
+    const std::vector<NoteWedge>& Wedges() const { return m_wedges; }
+    bool AddDynamic(const NoteDynamic& dynamic);
+    bool AddWedge(const NoteWedge& wedge);
+    // Gives the dynamic at `index`, if there is one, its playback value.
+    void SetDynamicSound(std::size_t index, const std::string& sound);
+    bool DirectionsAtEnd() const { return m_atEnd; }
+    void SetDirectionsAtEnd(bool atEnd) { m_atEnd = atEnd; }
+
+    bool operator==(const NoteMarks& other) const
+    {
+        return m_marks == other.m_marks && m_dynamics == other.m_dynamics && m_wedges == other.m_wedges &&
+               m_atEnd == other.m_atEnd;
+    }
     bool operator!=(const NoteMarks& other) const { return !(*this == other); }
 
 private:
     std::vector<NoteMark> m_marks;
+    std::vector<NoteDynamic> m_dynamics;
+    std::vector<NoteWedge> m_wedges;
+    bool m_atEnd = false;
 };

@@ -1,9 +1,12 @@
-// Writing a note's articulations and fermatas into its `notations`: the
+// Writing a note's articulations and fermatas into its `notations` (the
 // articulations in one `articulations` element where the first of them
-// stood, each fermata on its own, with the attributes the file had.
+// stood, each fermata on its own), and its dynamics and hairpin ends as
+// `direction` elements before it (or after it, at the end of its measure),
+// with the attributes the file had.
 #include "model/NoteMarks.h"
 #include "musicxml/MarkVocabulary.h"
 #include "musicxml/MusicXMLCode.h"
+#include "musicxml/MusicXMLCommon.h"
 #include "musicxml/MusicXMLExporter.h"
 #include "musicxml/MusicXMLValues.h"
 #include "musicxml/XmlOutTree.h"
@@ -28,5 +31,42 @@ void MusicXMLExporter::WriteMarks(XmlTail& notations)
             element->AddAttribute(MusicXMLAttr::Type, *direction);
         if (const wxString* placement = MarkPlacementText(mark.placement))
             element->AddAttribute(MusicXMLAttr::Placement, *placement);
+    }
+}
+
+void MusicXMLExporter::WriteDirections(bool atEnd)
+{
+    if (!m_marks || m_marks->DirectionsAtEnd() != atEnd)
+        return;
+    auto direction = [this](MarkPlacement placement) {
+        XmlOutElement* element = AddElement(MXL_DIRECTION, wxString(), *m_xmlParent);
+        if (const wxString* text = MarkPlacementText(placement))
+            element->AddAttribute(MusicXMLAttr::Placement, *text);
+        return element;
+    };
+    const MusicXMLCommon* names = MusicXMLCommon::GetInstance();
+    for (const NoteDynamic& dynamic : m_marks->Dynamics()) {
+        XmlTail element(direction(dynamic.placement));
+        XmlTail type(AddElement(MXL_DIRECTION_TYPE, wxString(), element));
+        XmlTail marks(AddElement(MXL_DYNAMICS, wxString(), type));
+        for (const std::string& mark : dynamic.marks) {
+            const int code = names->CodeOfUtf8(mark);
+            if (IsDynamicCode(code))
+                AddElement(code, wxString(), marks);
+        }
+        if (!dynamic.other.empty())
+            AddElement(MXL_OTHER_DYNAMICS, wxString::FromUTF8(dynamic.other), marks);
+        if (!dynamic.sound.empty())
+            AddElement(MXL_SOUND, wxString(), element)
+                ->AddAttribute(MarkAttr::Dynamics, wxString::FromUTF8(dynamic.sound));
+    }
+    for (const NoteWedge& wedge : m_marks->Wedges()) {
+        XmlTail element(direction(wedge.placement));
+        XmlTail type(AddElement(MXL_DIRECTION_TYPE, wxString(), element));
+        XmlOutElement* hairpin = AddElement(MXL_WEDGE, wxString(), type);
+        hairpin->AddAttribute(MusicXMLAttr::Type, WedgeTypeText(wedge.type));
+        hairpin->AddAttribute(MusicXMLAttr::Number, wxString::Format("%d", wedge.number));
+        if (wedge.niente)
+            hairpin->AddAttribute(MarkAttr::Niente, MusicXMLAttr::Yes);
     }
 }

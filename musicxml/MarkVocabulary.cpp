@@ -13,6 +13,7 @@ constexpr std::array<int, MARK_KIND_COUNT> kCodes{
 
 const wxString kPlacements[] = {L"", L"above", L"below"};
 const wxString kDirections[] = {L"", L"upright", L"inverted", L"up", L"down"};
+const wxString kWedges[] = {L"crescendo", L"diminuendo", L"stop", L"continue"};
 const wxString kShapes[] = {L"", L"normal", L"angled", L"square"};
 
 template <class E, std::size_t N>
@@ -54,3 +55,28 @@ MarkDirection MarkDirectionFromText(const wxString& text) { return FromText<Mark
 const wxString* MarkDirectionText(MarkDirection direction) { return ToText(kDirections, direction); }
 FermataShape FermataShapeFromText(const wxString& text) { return FromText<FermataShape>(kShapes, text); }
 const wxString* FermataShapeText(FermataShape shape) { return ToText(kShapes, shape); }
+
+bool IsDynamicCode(int code)
+{
+    return (code >= MXL_P && code <= MXL_SFZ) || (code >= MXL_PPPPP && code <= MXL_PF);
+}
+
+bool WedgeTypeFromText(const wxString& text, WedgeType* type)
+{
+    for (std::size_t i = 0; i < 4; ++i)
+        if (kWedges[i] == text) {
+            *type = static_cast<WedgeType>(i);
+            return true;
+        }
+    return false;
+}
+
+const wxString& WedgeTypeText(WedgeType type)
+{
+    return kWedges[static_cast<std::size_t>(type) & 3];
+}
+
+namespace MarkAttr {
+const wxString Niente = L"niente";
+const wxString Dynamics = L"dynamics";
+} // namespace MarkAttr

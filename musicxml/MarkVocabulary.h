@@ -23,3 +23,18 @@ MarkDirection MarkDirectionFromText(const wxString& text);
 const wxString* MarkDirectionText(MarkDirection direction);
 FermataShape FermataShapeFromText(const wxString& text);
 const wxString* FermataShapeText(FermataShape shape);
+
+// Whether an element code inside `dynamics` names a dynamic mark the score
+// keeps (p .. sfz, pppppp .. pf; not other-dynamics).
+bool IsDynamicCode(int code);
+// "crescendo", "diminuendo", "stop", "continue" for a wedge's type; false
+// for any other text.
+bool WedgeTypeFromText(const wxString& text, WedgeType* type);
+const wxString& WedgeTypeText(WedgeType type);
+
+// Attribute names of the directions beyond MusicXMLAttr: a wedge's
+// "niente" and a sound's "dynamics".
+namespace MarkAttr {
+extern const wxString Niente;
+extern const wxString Dynamics;
+} // namespace MarkAttr

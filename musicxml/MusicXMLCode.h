@@ -158,5 +158,19 @@ enum MusicXMLCode : int {
     MXL_SPICCATO = 145,
     MXL_STRESS = 146,
     MXL_UNSTRESS = 147,
-    MXL_CODE_COUNT = 148
+    // Dynamics beyond the first list.
+    MXL_PPPPP = 148,
+    MXL_PPPPPP = 149,
+    MXL_FFFFF = 150,
+    MXL_FFFFFF = 151,
+    MXL_SFFZ = 152,
+    MXL_SFP = 153,
+    MXL_SFPP = 154,
+    MXL_SFZP = 155,
+    MXL_RF = 156,
+    MXL_RFZ = 157,
+    MXL_N = 158,
+    MXL_PF = 159,
+    MXL_OTHER_DYNAMICS = 160,
+    MXL_CODE_COUNT = 161
 };

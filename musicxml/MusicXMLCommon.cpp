@@ -31,6 +31,9 @@ const wchar_t* const kNames[MXL_CODE_COUNT] = {
     L"harmony", L"figured-bass", L"miscellaneous", L"miscellaneous-field",
     // Articulations beyond the first list.
     L"spiccato", L"stress", L"unstress",
+    // Dynamics beyond the first list.
+    L"ppppp", L"pppppp", L"fffff", L"ffffff", L"sffz", L"sfp", L"sfpp", L"sfzp", L"rf", L"rfz", L"n",
+    L"pf", L"other-dynamics",
 };
 
 } // namespace

@@ -92,6 +92,7 @@ private:
     void WriteNotations(XmlTail& note, bool isRest);
     // The note's articulations and fermatas (musicxml/ExportMarks.cpp).
     void WriteMarks(XmlTail& notations);
+    void WriteDirections(bool atEnd);
 
     wxString m_fileName;
     std::unique_ptr<XmlOutTree> m_document;

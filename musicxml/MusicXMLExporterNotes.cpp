@@ -85,6 +85,7 @@ void MusicXMLExporter::VisitNoteAccident(NoteAccidentScoreElement* e)
 void MusicXMLExporter::VisitNote(NoteScoreElement* e)
 {
     CollectChildren(e);
+    WriteDirections(false);
     XmlTail note(AddElement(MXL_NOTE, wxString(), *m_xmlParent));
     if (m_inChord)
         AddElement(MXL_CHORD, wxString(), note);
@@ -109,17 +110,20 @@ void MusicXMLExporter::VisitNote(NoteScoreElement* e)
     if (const wxString* stem = StemText(e->GetStem(), e->GetType()))
         AddElement(MXL_STEM, *stem, note);
     WriteNotations(note, false);
+    WriteDirections(true);
 }
 
 void MusicXMLExporter::VisitRest(RestScoreElement* e)
 {
     CollectChildren(e);
+    WriteDirections(false);
     XmlTail note(AddElement(MXL_NOTE, wxString(), *m_xmlParent));
     XmlOutElement* rest = AddElement(MXL_REST, wxString(), note);
     if (e->IsMeasureRest())
         rest->AddAttribute(MusicXMLAttr::Measure, MusicXMLAttr::Yes);
     WriteTimeAndAccidental(e, note);
     WriteNotations(note, true);
+    WriteDirections(true);
 }
 
 void MusicXMLExporter::WriteTimeAndAccidental(const TimeSpanningScoreElement* element, XmlTail& note)
@@ -150,7 +154,7 @@ void MusicXMLExporter::WriteNotations(XmlTail& note, bool isRest)
 {
     const bool starts = m_tupletPosition & TUPLET_FIRST;
     const bool stops = m_tupletPosition & TUPLET_LAST;
-    if (!starts && !stops && m_ties.empty() && !m_marks)
+    if (!starts && !stops && m_ties.empty() && !(m_marks && m_marks->Count() > 0))
         return;
     XmlTail notations(AddElement(MXL_NOTATIONS, wxString(), note));
     if (starts) {

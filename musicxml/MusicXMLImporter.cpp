@@ -179,8 +179,11 @@ bool MusicXMLImporter::ReadMeasure(const XmlNode* measure)
             break;
         case MXL_NOTE:
             ++m_walk.notesInPart;
-            if (TakeInTime(child) && !ReadNote(child))
-                return false;
+            if (TakeInTime(child)) {
+                if (!ReadNote(child))
+                    return false;
+                KeepPendingDirections(m_walk.lastElement, false);
+            }
             break;
         case MXL_BARLINE:
             if (!ReadBarline(child))
@@ -188,7 +191,7 @@ bool MusicXMLImporter::ReadMeasure(const XmlNode* measure)
             break;
         case MXL_BACKUP: MoveTime(child, false); break;
         case MXL_FORWARD: MoveTime(child, true); break;
-        case MXL_DIRECTION: CountDirection(child); break;
+        case MXL_DIRECTION: ReadDirection(child); break;
         case MXL_HARMONY:
             if (OnChosenStaff(child))
                 ++m_walk.report.chordSymbols;
@@ -205,6 +208,7 @@ bool MusicXMLImporter::ReadMeasure(const XmlNode* measure)
 
 void MusicXMLImporter::FinishMeasure()
 {
+    KeepPendingDirections(m_walk.lastElement, true);
     // A rest without a type alone in its measure is a measure rest, as a
     // reader takes it.
     if (m_walk.measureElements == 1 && m_walk.typelessRest)

@@ -22,6 +22,7 @@
 #include "model/Fraction.h"
 #include "model/MeasureSide.h"
 #include "model/MusicInformation.h"
+#include "model/NoteMarks.h"
 #include "musicxml/ImportReport.h"
 #include "musicxml/MusicXMLImportError.h"
 
@@ -122,8 +123,6 @@ private:
     bool OnChosenStaff(const XmlNode* element) const;
     // Counts the notes and rests of a part that is not read.
     void CountOtherPart(const XmlNode* part);
-    // Counts a `direction` of the chosen staff in the report.
-    void CountDirection(const XmlNode* direction);
     const XmlNode* ChildWithCode(const XmlNode* element, int code) const;
 
     // Title block and part names (MusicXMLImporterHeader.cpp).
@@ -184,6 +183,9 @@ private:
     // Articulations and fermatas (musicxml/ImportMarks.cpp).
     void ReadMarks(const XmlNode* notations, TimeSpanningScoreElement* element);
     bool KeepsMark(const XmlNode* mark) const;
+    // Dynamics and hairpins (musicxml/ImportDirections.cpp).
+    void ReadDirection(const XmlNode* direction);
+    void KeepPendingDirections(TimeSpanningScoreElement* element, bool atEnd);
     // The element most recently read waits outside the tree until the next
     // one comes, so that a following chord mark can take it into a chord
     // without searching for it among its container's children.
@@ -281,6 +283,8 @@ private:
         long long lastStart = 0;
         long long voiceEnd = 0;
         ImportReport report;
+        // Dynamics and hairpins read, waiting for their note.
+        NoteMarks pendingMarks;
         TitleSources titles;
         // The part list's (id, part-name) pairs, in order.
         std::vector<std::pair<wxString, wxString>> partNames;

@@ -259,16 +259,3 @@ void MusicXMLImporter::CountOtherPart(const XmlNode* part)
                 if (CodeOf(child) == MXL_NOTE)
                     ++m_walk.report.otherParts;
 }
-
-void MusicXMLImporter::CountDirection(const XmlNode* direction)
-{
-    if (!OnChosenStaff(direction))
-        return;
-    for (const XmlNode* type = direction->GetChildren(); type; type = type->GetNext())
-        if (CodeOf(type) == MXL_DIRECTION_TYPE) {
-            if (ChildWithCode(type, MXL_DYNAMICS))
-                ++m_walk.report.dynamics;
-            else
-                ++m_walk.report.directions;
-        }
-}

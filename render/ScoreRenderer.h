@@ -173,6 +173,15 @@ private:
         int stem;
         bool headSideAbove;
     };
+    // A hairpin's start: its number, whether it opens (crescendo), where
+    // it starts.
+    struct OpenWedge {
+        int number;
+        bool crescendo;
+        bool niente;
+        wxPoint start;
+    };
+    void DrawDirections(const TimeSpanningScoreElement* owner, const MarkColumn& column);
     void DrawNoteMarks(NoteScoreElement* note, int x, int y);
     void DrawRestMarks(RestScoreElement* rest, const wxRect& box);
     void DrawChordMarks(ChordScoreElement* chord, int x, int stem);
@@ -261,6 +270,8 @@ private:
         // its clef, key and time signature).
         int measureWidth = 0;
         int measureMusicLeft = 0;
+        // Hairpins started and not yet stopped (ScoreRendererMarks.cpp).
+        std::vector<OpenWedge> openWedges;
         // Extreme note y values of the chord being drawn.
         int maxY = 0;
         int minY = 0;

@@ -72,7 +72,9 @@ void ScoreRenderer::DrawNoteMarks(NoteScoreElement* note, int x, int y)
     const int stem = note->GetStem();
     const bool headSideAbove = stem == STEM_UP ? false : stem == STEM_DOWN ? true : y <= StaffY(4);
     const TimeSpanningScoreElement* owners[] = {note};
-    DrawMarks(owners, 1, MarkColumn{x, y, y, stem, headSideAbove});
+    const MarkColumn column{x, y, y, stem, headSideAbove};
+    DrawMarks(owners, 1, column);
+    DrawDirections(note, column);
 }
 
 void ScoreRenderer::DrawRestMarks(RestScoreElement* rest, const wxRect& box)
@@ -80,8 +82,9 @@ void ScoreRenderer::DrawRestMarks(RestScoreElement* rest, const wxRect& box)
     if (rest->GetMarks().IsEmpty())
         return;
     const TimeSpanningScoreElement* owners[] = {rest};
-    DrawMarks(owners, 1,
-              MarkColumn{box.x + box.width / 2, box.y + kHeadHalf, box.y + box.height - kHeadHalf, STEM_NONE, true});
+    const MarkColumn column{box.x + box.width / 2, box.y + kHeadHalf, box.y + box.height - kHeadHalf, STEM_NONE, true};
+    DrawMarks(owners, 1, column);
+    DrawDirections(rest, column);
 }
 
 void ScoreRenderer::DrawChordMarks(ChordScoreElement* chord, int x, int stem)
@@ -93,7 +96,10 @@ void ScoreRenderer::DrawChordMarks(ChordScoreElement* chord, int x, int stem)
     if (owners.empty() || m_pass.minY > m_pass.maxY)
         return;
     const bool headSideAbove = stem != STEM_UP;
-    DrawMarks(owners.data(), owners.size(), MarkColumn{x, m_pass.minY, m_pass.maxY, stem, headSideAbove});
+    const MarkColumn column{x, m_pass.minY, m_pass.maxY, stem, headSideAbove};
+    DrawMarks(owners.data(), owners.size(), column);
+    for (const TimeSpanningScoreElement* owner : owners)
+        DrawDirections(owner, column);
 }
 
 void ScoreRenderer::DrawMarks(const TimeSpanningScoreElement* const* owners, std::size_t count, const MarkColumn& column)
@@ -151,5 +157,116 @@ void ScoreRenderer::DrawMarks(const TimeSpanningScoreElement* const* owners, std
             m_painter.DrawGlyph(code, anchor.x, anchor.y);
             edge = above ? centre + inkTop - kMarkGap : centre + inkBottom + kMarkGap;
         }
+    }
+}
+
+namespace {
+
+// Dynamics: their baseline below the staff, and a hairpin's middle line.
+constexpr int kDynamicBelow = 75;
+constexpr int kDynamicAbove = 35;
+constexpr int kDynamicClear = 55;
+constexpr int kHairpinAboveBaseline = 8;
+// A hairpin's opening, and the room it leaves before the next note or dynamic.
+constexpr int kHairpinOpening = 30;
+constexpr int kHairpinGap = 20;
+// Length of each half of a hairpin broken across lines.
+constexpr int kHairpinHalf = 200;
+constexpr int kNienteRadius = 5;
+
+int LetterGlyph(char letter)
+{
+    switch (letter) {
+    case 'p': return MusicGlyphs::DynamicP;
+    case 'm': return MusicGlyphs::DynamicM;
+    case 'f': return MusicGlyphs::DynamicF;
+    case 's': return MusicGlyphs::DynamicS;
+    case 'z': return MusicGlyphs::DynamicZ;
+    case 'r': return MusicGlyphs::DynamicR;
+    case 'n': return MusicGlyphs::DynamicN;
+    default: return 0;
+    }
+}
+
+} // namespace
+
+void ScoreRenderer::DrawDirections(const TimeSpanningScoreElement* owner, const MarkColumn& column)
+{
+    const NoteMarks& marks = owner->GetMarks();
+    if (marks.Dynamics().empty() && marks.Wedges().empty())
+        return;
+    SelectColourFor(owner);
+    const bool stemBelow = column.stem == STEM_DOWN;
+    const bool stemAbove = column.stem == STEM_UP;
+    auto baseline = [&](MarkPlacement placement) {
+        if (placement == MarkPlacement::Above)
+            return std::min(StaffY(8) - kDynamicAbove, column.headTop - kDynamicClear - (stemAbove ? kStemReach : 0));
+        return std::max(StaffY(0) + kDynamicBelow,
+                        column.headBottom + kDynamicClear + (stemBelow ? kStemReach : 0));
+    };
+    // The dynamics, centred under the note; several stand side by side.
+    int right = column.x;
+    for (const NoteDynamic& dynamic : marks.Dynamics()) {
+        std::vector<int> codes;
+        for (const std::string& mark : dynamic.marks)
+            for (char letter : mark)
+                if (const int code = LetterGlyph(letter))
+                    codes.push_back(code);
+        int width = 0;
+        for (int code : codes)
+            width += m_glyphs.GetExtent(code).x;
+        int x = right == column.x ? column.x - width / 2 : right + kHairpinGap;
+        const int y = baseline(dynamic.placement);
+        // GlyphAnchor puts a glyph's baseline on its y; the letters' left
+        // ends are their origins.
+        for (int code : codes) {
+            m_painter.DrawGlyph(code, x, GlyphAnchor(0, y).y);
+            x += m_glyphs.GetExtent(code).x;
+        }
+        right = x;
+    }
+    // Hairpins: a stop draws from its start, and a start waits for its stop.
+    const int stopX = marks.DirectionsAtEnd() ? column.x + kHairpinHalf / 4 : column.x - kHairpinGap;
+    m_painter.SetPenInk(InkOf(owner));
+    for (const NoteWedge& wedge : marks.Wedges()) {
+        const int y = baseline(wedge.placement) - kHairpinAboveBaseline;
+        if (wedge.type == WedgeType::Continue)
+            continue;
+        auto open = std::find_if(m_pass.openWedges.begin(), m_pass.openWedges.end(),
+                                 [&](const OpenWedge& w) { return w.number == wedge.number; });
+        if (wedge.type == WedgeType::Stop) {
+            if (open == m_pass.openWedges.end())
+                continue;
+            const OpenWedge started = *open;
+            m_pass.openWedges.erase(open);
+            auto draw = [&](int x0, int x1, int wy, int open0, int open1) {
+                m_painter.DrawLine(x0, wy - open0, x1, wy - open1);
+                m_painter.DrawLine(x0, wy + open0, x1, wy + open1);
+            };
+            const int half = kHairpinOpening / 2;
+            const int from = started.crescendo ? 0 : half;
+            const int to = started.crescendo ? half : 0;
+            if (started.start.y == y && started.start.x < stopX) {
+                draw(started.start.x, stopX, y, from, to);
+            } else {
+                // Broken across lines: half open where each part ends.
+                const int middle = half / 2;
+                draw(started.start.x, started.start.x + kHairpinHalf, started.start.y, from, middle);
+                draw(stopX - kHairpinHalf, stopX, y, middle, to);
+            }
+            if (started.niente) {
+                const int cx = started.crescendo ? started.start.x - kNienteRadius : stopX + kNienteRadius;
+                const int cy = started.crescendo ? started.start.y : y;
+                m_painter.DrawLine(cx - kNienteRadius, cy, cx, cy - kNienteRadius);
+                m_painter.DrawLine(cx, cy - kNienteRadius, cx + kNienteRadius, cy);
+                m_painter.DrawLine(cx + kNienteRadius, cy, cx, cy + kNienteRadius);
+                m_painter.DrawLine(cx, cy + kNienteRadius, cx - kNienteRadius, cy);
+            }
+            continue;
+        }
+        if (open != m_pass.openWedges.end())
+            m_pass.openWedges.erase(open); // a number reused while open starts again
+        const int startX = right == column.x ? column.x : right + kHairpinGap;
+        m_pass.openWedges.push_back({wedge.number, wedge.type == WedgeType::Crescendo, wedge.niente, wxPoint(startX, y)});
     }
 }

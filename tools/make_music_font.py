@@ -316,6 +316,15 @@ class Builder:
             g = self.copy(code, name, source)
             self.place(g, centre=CELL_CENTRE, middle=0, advance=HEAD_ADVANCE)
 
+    def dynamics(self):
+        # The letters of dynamics on the baseline with their left end at the
+        # origin; the advance is the ink's width, so that letters drawn one
+        # after another touch as Emmentaler spaces them.
+        for code, letter in ((208, "p"), (209, "m"), (210, "f"), (211, "s"),
+                             (212, "z"), (213, "r"), (214, "n")):
+            g = self.copy(code, "dynamic" + letter.upper(), letter)
+            self.place(g, left=0)
+
     def clefs(self):
         # Emmentaler's clefs stand on their reference line at the origin.
         for code, source in ((38, "G"), (63, "F"), (66, "C")):
@@ -342,6 +351,7 @@ class Builder:
         self.clefs()
         self.measure_marks()
         self.marks()
+        self.dynamics()
         for g in self.font.glyphs():
             g.removeOverlap()
             g.round()

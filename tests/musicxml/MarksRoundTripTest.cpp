@@ -78,11 +78,34 @@ std::string MarksLine(const wxXmlNode* note)
     return line;
 }
 
+// A direction's dynamics and hairpins on one line, with its placement and
+// playback value.
+std::string DirectionLine(const wxXmlNode* direction)
+{
+    std::string line = "direction" + Attributes(direction);
+    for (const wxXmlNode* type = direction->GetChildren(); type; type = type->GetNext()) {
+        if (type->GetName() == "sound")
+            line += " [sound" + Attributes(type) + "]";
+        for (const wxXmlNode* kind = type->GetChildren(); kind; kind = kind->GetNext()) {
+            if (kind->GetName() == "wedge")
+                line += " [wedge" + Attributes(kind) + "]";
+            if (kind->GetName() == "dynamics")
+                for (const wxXmlNode* mark = kind->GetChildren(); mark; mark = mark->GetNext())
+                    if (mark->GetType() == wxXML_ELEMENT_NODE)
+                        line += " [" + mark->GetName().utf8_string() + ":" + mark->GetNodeContent().utf8_string() + "]";
+        }
+    }
+    return line;
+}
+
+// Notes and directions in document order.
 void CollectNotes(const wxXmlNode* node, std::vector<std::string>& notes)
 {
     for (const wxXmlNode* child = node->GetChildren(); child; child = child->GetNext()) {
         if (child->GetName() == "note")
             notes.push_back(MarksLine(child));
+        else if (child->GetName() == "direction")
+            notes.push_back(DirectionLine(child));
         else
             CollectNotes(child, notes);
     }
@@ -124,6 +147,24 @@ std::vector<MarksCase> Cases()
              NoteWith("<articulations><accent/></articulations>") +
              NoteWith("<articulations><staccato/></articulations>", "E", true) +
              NoteWith("<fermata/>", "G", true) + Rests(2)},
+        {"DynamicsAtTheirNotes",
+         "<direction placement=\"below\"><direction-type><dynamics><p/></dynamics></direction-type>"
+         "<sound dynamics=\"54\"/></direction>" +
+             NoteWith("<articulations><accent/></articulations>") +
+             "<direction placement=\"above\"><direction-type><dynamics><sf/><other-dynamics>subito</other-dynamics>"
+             "</dynamics></direction-type></direction>" +
+             Rests(1) +
+             "<direction><direction-type><dynamics><sffz/><rfz/><n/></dynamics></direction-type></direction>" +
+             Rests(2)},
+        {"HairpinsWithNumbersAndNiente",
+         "<direction placement=\"below\"><direction-type><wedge type=\"crescendo\" number=\"1\" niente=\"yes\"/>"
+         "</direction-type></direction>" +
+             Rests(2) +
+             "<direction placement=\"below\"><direction-type><wedge type=\"stop\" number=\"1\"/></direction-type>"
+             "</direction><direction><direction-type><wedge type=\"diminuendo\" number=\"2\"/></direction-type>"
+             "</direction>" +
+             Rests(2) +
+             "<direction><direction-type><wedge type=\"stop\" number=\"2\"/></direction-type></direction>"},
         {"ArticulationsBesideTiesAndFermatas",
          NoteWith("<tied type=\"start\"/><fermata type=\"upright\"/><articulations><accent/></articulations>") +
              "<note><pitch><step>C</step><octave>5</octave></pitch><duration>1</duration><type>quarter</type>"
