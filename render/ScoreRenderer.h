@@ -179,6 +179,7 @@ private:
         int number;
         bool crescendo;
         bool niente;
+        int line; // the pass's line serial
         wxPoint start;
     };
     void DrawDirections(const TimeSpanningScoreElement* owner, const MarkColumn& column);

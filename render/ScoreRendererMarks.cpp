@@ -246,8 +246,10 @@ void ScoreRenderer::DrawDirections(const TimeSpanningScoreElement* owner, const 
             const int half = kHairpinOpening / 2;
             const int from = started.crescendo ? 0 : half;
             const int to = started.crescendo ? half : 0;
-            if (started.start.y == y && started.start.x < stopX) {
-                draw(started.start.x, stopX, y, from, to);
+            const bool oneLine = started.line == m_pass.lineSerial && started.start.x < stopX;
+            if (oneLine) {
+                // On one line a hairpin stays level, at the height it started.
+                draw(started.start.x, stopX, started.start.y, from, to);
             } else {
                 // Broken across lines: half open where each part ends.
                 const int middle = half / 2;
@@ -256,7 +258,7 @@ void ScoreRenderer::DrawDirections(const TimeSpanningScoreElement* owner, const 
             }
             if (started.niente) {
                 const int cx = started.crescendo ? started.start.x - kNienteRadius : stopX + kNienteRadius;
-                const int cy = started.crescendo ? started.start.y : y;
+                const int cy = oneLine || started.crescendo ? started.start.y : y;
                 m_painter.DrawLine(cx - kNienteRadius, cy, cx, cy - kNienteRadius);
                 m_painter.DrawLine(cx, cy - kNienteRadius, cx + kNienteRadius, cy);
                 m_painter.DrawLine(cx + kNienteRadius, cy, cx, cy + kNienteRadius);
@@ -267,6 +269,7 @@ void ScoreRenderer::DrawDirections(const TimeSpanningScoreElement* owner, const 
         if (open != m_pass.openWedges.end())
             m_pass.openWedges.erase(open); // a number reused while open starts again
         const int startX = right == column.x ? column.x : right + kHairpinGap;
-        m_pass.openWedges.push_back({wedge.number, wedge.type == WedgeType::Crescendo, wedge.niente, wxPoint(startX, y)});
+        m_pass.openWedges.push_back(
+            {wedge.number, wedge.type == WedgeType::Crescendo, wedge.niente, m_pass.lineSerial, wxPoint(startX, y)});
     }
 }

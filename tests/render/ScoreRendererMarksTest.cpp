@@ -169,3 +169,45 @@ TEST_F(ScoreRendererMarksTest, ChordAndRestMarks)
 }
 
 } // namespace
+
+namespace {
+
+// A dynamic under a low note with a ledger line stays clear of its head and
+// below the staff; a crescendo opens from its start note to its stop note.
+TEST_F(ScoreRendererMarksTest, DynamicsAndHairpinsStandUnderTheStaff)
+{
+    NewScore(1);
+    NoteScoreElement* low = Note('A', 3, DURATION_QUARTER, STEM_UP);
+    NoteScoreElement* stop = Note('G', 4, DURATION_QUARTER, STEM_UP);
+    NoteMarks marks;
+    NoteDynamic piano;
+    piano.marks = {"p"};
+    marks.AddDynamic(piano);
+    NoteWedge crescendo;
+    marks.AddWedge(crescendo);
+    low->SetMarks(marks);
+    NoteMarks end;
+    NoteWedge wedgeStop;
+    wedgeStop.type = WedgeType::Stop;
+    end.AddWedge(wedgeStop);
+    stop->SetMarks(end);
+    MeasureAt(0)->Add(low);
+    MeasureAt(0)->Add(stop);
+    Pass();
+    const auto p = InkOf(MusicGlyphs::DynamicP);
+    ASSERT_EQ(p.size(), 1u);
+    EXPECT_GT(p[0].y, BoxOf(low).y + BoxOf(low).height);
+    EXPECT_GT(p[0].y, StaffY(-2));
+    EXPECT_NEAR(p[0].x + p[0].width / 2.0, BoxOf(low).x + BoxOf(low).width / 2.0, 8.0);
+    // Two lines from a point after the dynamic, opening towards the stop.
+    std::vector<Stroke> lines;
+    for (const Stroke& s : strokes)
+        if (s.kind == Stroke::Line && s.from.x > p[0].x + p[0].width && s.from.y > StaffY(0))
+            lines.push_back(s);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].from, lines[1].from);
+    EXPECT_LT(lines[0].to.x, BoxOf(stop).x);
+    EXPECT_EQ(std::abs(lines[0].to.y - lines[1].to.y), 30);
+}
+
+} // namespace
