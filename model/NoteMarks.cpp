@@ -66,3 +66,11 @@ void NoteMarks::SetDynamicSound(std::size_t index, const std::string& sound)
     if (index < m_dynamics.size())
         m_dynamics[index].sound = sound;
 }
+
+bool NoteMarks::AddSlur(const NoteSlur& slur)
+{
+    if (m_slurs.size() >= MAX_MARKS)
+        return false;
+    m_slurs.push_back(slur);
+    return true;
+}

@@ -86,13 +86,29 @@ struct NoteWedge {
     }
 };
 
+// One end of a slur at the element: slurs pair their start and stop by
+// number (1..16).
+enum class SlurType { Start, Stop, Continue };
+struct NoteSlur {
+    SlurType type = SlurType::Start;
+    int number = 1;
+    MarkPlacement placement = MarkPlacement::Unset;
+    // The file's orientation: 0 none, 1 over, 2 under.
+    int orientation = 0;
+
+    bool operator==(const NoteSlur& o) const
+    {
+        return type == o.type && number == o.number && placement == o.placement && orientation == o.orientation;
+    }
+};
+
 class NoteMarks {
 public:
     // More marks than this on one element are passed over: a file with a
     // thousand staccatos on one note keeps the first ones.
     static constexpr std::size_t MAX_MARKS = 16;
 
-    bool IsEmpty() const { return m_marks.empty() && m_dynamics.empty() && m_wedges.empty(); }
+    bool IsEmpty() const { return m_marks.empty() && m_dynamics.empty() && m_wedges.empty() && m_slurs.empty(); }
     std::size_t Count() const { return m_marks.size(); }
     const std::vector<NoteMark>& All() const { return m_marks; }
     bool Has(MarkKind kind) const;
@@ -109,6 +125,8 @@ public:
     const std::vector<NoteWedge>& Wedges() const { return m_wedges; }
     bool AddDynamic(const NoteDynamic& dynamic);
     bool AddWedge(const NoteWedge& wedge);
+    const std::vector<NoteSlur>& Slurs() const { return m_slurs; }
+    bool AddSlur(const NoteSlur& slur);
     // Gives the dynamic at `index`, if there is one, its playback value.
     void SetDynamicSound(std::size_t index, const std::string& sound);
     bool DirectionsAtEnd() const { return m_atEnd; }
@@ -117,7 +135,7 @@ public:
     bool operator==(const NoteMarks& other) const
     {
         return m_marks == other.m_marks && m_dynamics == other.m_dynamics && m_wedges == other.m_wedges &&
-               m_atEnd == other.m_atEnd;
+               m_slurs == other.m_slurs && m_atEnd == other.m_atEnd;
     }
     bool operator!=(const NoteMarks& other) const { return !(*this == other); }
 
@@ -125,5 +143,6 @@ private:
     std::vector<NoteMark> m_marks;
     std::vector<NoteDynamic> m_dynamics;
     std::vector<NoteWedge> m_wedges;
+    std::vector<NoteSlur> m_slurs;
     bool m_atEnd = false;
 };

@@ -16,6 +16,15 @@ void MusicXMLExporter::WriteMarks(XmlTail& notations)
 {
     if (!m_marks)
         return;
+    for (const NoteSlur& slur : m_marks->Slurs()) {
+        XmlOutElement* element = AddElement(MXL_SLUR, wxString(), notations);
+        element->AddAttribute(MusicXMLAttr::Type, SlurTypeText(slur.type));
+        element->AddAttribute(MusicXMLAttr::Number, wxString::Format("%d", slur.number));
+        if (const wxString* placement = MarkPlacementText(slur.placement))
+            element->AddAttribute(MusicXMLAttr::Placement, *placement);
+        if (const wxString* orientation = SlurOrientationText(slur.orientation))
+            element->AddAttribute(MusicXMLAttr::Orientation, *orientation);
+    }
     XmlTail articulations;
     for (const NoteMark& mark : m_marks->All()) {
         XmlOutElement* element;

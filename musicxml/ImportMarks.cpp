@@ -1,4 +1,4 @@
-// Reading a note's articulations and fermatas from its `notations`.
+// Reading a note's slurs, articulations and fermatas from its `notations`.
 #include "app/XmlText.h"
 #include "model/TimeSpanningScoreElement.h"
 #include "musicxml/MarkVocabulary.h"
@@ -27,7 +27,17 @@ void MusicXMLImporter::ReadMarks(const XmlNode* notations, TimeSpanningScoreElem
     bool changed = false;
     for (const XmlNode* child = notations->GetChildren(); child; child = child->GetNext()) {
         const int code = CodeOf(child);
-        if (code == MXL_FERMATA) {
+        if (code == MXL_SLUR) {
+            NoteSlur slur;
+            if (!SlurTypeFromText(AttributeText(child, MusicXMLAttr::Type, wxString()), &slur.type))
+                continue;
+            long number = 1;
+            if (AttributeText(child, MusicXMLAttr::Number, wxString()).ToLong(&number) && number >= 1 && number <= 16)
+                slur.number = static_cast<int>(number);
+            slur.placement = MarkPlacementFromText(AttributeText(child, MusicXMLAttr::Placement, wxString()));
+            slur.orientation = SlurOrientationFromText(AttributeText(child, MusicXMLAttr::Orientation, wxString()));
+            changed |= marks.AddSlur(slur);
+        } else if (code == MXL_FERMATA) {
             changed |= marks.Add(MarkOf(child, MarkKind::Fermata));
         } else if (code == MXL_ARTICULATIONS) {
             for (const XmlNode* mark = child->GetChildren(); mark; mark = mark->GetNext()) {
@@ -44,5 +54,5 @@ void MusicXMLImporter::ReadMarks(const XmlNode* notations, TimeSpanningScoreElem
 bool MusicXMLImporter::KeepsMark(const XmlNode* mark) const
 {
     MarkKind kind;
-    return CodeOf(mark) == MXL_FERMATA || ArticulationOfCode(CodeOf(mark), &kind);
+    return CodeOf(mark) == MXL_FERMATA || CodeOf(mark) == MXL_SLUR || ArticulationOfCode(CodeOf(mark), &kind);
 }

@@ -1,5 +1,6 @@
 #include "musicxml/MarkVocabulary.h"
 
+#include <algorithm>
 #include <array>
 
 #include "musicxml/MusicXMLCode.h"
@@ -14,6 +15,8 @@ constexpr std::array<int, MARK_KIND_COUNT> kCodes{
 const wxString kPlacements[] = {L"", L"above", L"below"};
 const wxString kDirections[] = {L"", L"upright", L"inverted", L"up", L"down"};
 const wxString kWedges[] = {L"crescendo", L"diminuendo", L"stop", L"continue"};
+const wxString kSlurTypes[] = {L"start", L"stop", L"continue"};
+const wxString kOrientations[] = {L"", L"over", L"under"};
 const wxString kShapes[] = {L"", L"normal", L"angled", L"square"};
 
 template <class E, std::size_t N>
@@ -80,3 +83,21 @@ namespace MarkAttr {
 const wxString Niente = L"niente";
 const wxString Dynamics = L"dynamics";
 } // namespace MarkAttr
+
+bool SlurTypeFromText(const wxString& text, SlurType* type)
+{
+    for (std::size_t i = 0; i < 3; ++i)
+        if (kSlurTypes[i] == text) {
+            *type = static_cast<SlurType>(i);
+            return true;
+        }
+    return false;
+}
+
+const wxString& SlurTypeText(SlurType type)
+{
+    return kSlurTypes[std::min<std::size_t>(static_cast<std::size_t>(type), 2)];
+}
+
+int SlurOrientationFromText(const wxString& text) { return FromText<int>(kOrientations, text); }
+const wxString* SlurOrientationText(int orientation) { return ToText(kOrientations, orientation); }

@@ -38,3 +38,10 @@ namespace MarkAttr {
 extern const wxString Niente;
 extern const wxString Dynamics;
 } // namespace MarkAttr
+
+// "start", "stop", "continue" for a slur's type (false for other texts);
+// "over", "under" for its orientation (1, 2; 0 for none).
+bool SlurTypeFromText(const wxString& text, SlurType* type);
+const wxString& SlurTypeText(SlurType type);
+int SlurOrientationFromText(const wxString& text);
+const wxString* SlurOrientationText(int orientation);

@@ -217,10 +217,7 @@ void MusicXMLImporter::CountLeftOut(const XmlNode* note)
         case MXL_NOTATIONS:
             for (const XmlNode* mark = child->GetChildren(); mark; mark = mark->GetNext()) {
                 switch (CodeOf(mark)) {
-                case MXL_SLUR:
-                    if (AttributeText(mark, MusicXMLAttr::Type, wxString()) != MusicXMLAttr::Stop)
-                        ++m_walk.report.slurs;
-                    break;
+                case MXL_SLUR: break; // read
                 case MXL_DYNAMICS: ++m_walk.report.dynamics; break;
                 case MXL_TIED:
                 case MXL_TUPLET:

@@ -182,7 +182,17 @@ private:
         int line; // the pass's line serial
         wxPoint start;
     };
+    struct OpenSlur {
+        int number;
+        bool above;
+        int line;
+        wxPoint start;
+        // The outermost y of the heads and stems passed on the start's line.
+        int extreme;
+    };
+    void TrackSlurs(const MarkColumn& column);
     void DrawDirections(const TimeSpanningScoreElement* owner, const MarkColumn& column);
+    void DrawSlurs(const TimeSpanningScoreElement* owner, const MarkColumn& column);
     void DrawNoteMarks(NoteScoreElement* note, int x, int y);
     void DrawRestMarks(RestScoreElement* rest, const wxRect& box);
     void DrawChordMarks(ChordScoreElement* chord, int x, int stem);
@@ -273,6 +283,7 @@ private:
         int measureMusicLeft = 0;
         // Hairpins started and not yet stopped (ScoreRendererMarks.cpp).
         std::vector<OpenWedge> openWedges;
+        std::vector<OpenSlur> openSlurs;
         // Extreme note y values of the chord being drawn.
         int maxY = 0;
         int minY = 0;

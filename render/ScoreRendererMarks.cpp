@@ -1,4 +1,5 @@
-// Articulations and fermatas of notes, chords and rests. Each mark goes on
+// Articulations, fermatas, dynamics, hairpins and slurs of notes, chords and
+// rests. Each articulation or fermata goes on
 // its side of the note (the head's side, or where the file places it; the
 // marcato and the fermata above unless placed below) and the marks of one
 // side stack outwards in the engraver's order: staccato-like marks next to
@@ -67,14 +68,17 @@ struct PlacedMark {
 
 void ScoreRenderer::DrawNoteMarks(NoteScoreElement* note, int x, int y)
 {
-    if (note->GetMarks().IsEmpty())
-        return;
     const int stem = note->GetStem();
     const bool headSideAbove = stem == STEM_UP ? false : stem == STEM_DOWN ? true : y <= StaffY(4);
-    const TimeSpanningScoreElement* owners[] = {note};
     const MarkColumn column{x, y, y, stem, headSideAbove};
+    if (!m_pass.openSlurs.empty())
+        TrackSlurs(column);
+    if (note->GetMarks().IsEmpty())
+        return;
+    const TimeSpanningScoreElement* owners[] = {note};
     DrawMarks(owners, 1, column);
     DrawDirections(note, column);
+    DrawSlurs(note, column);
 }
 
 void ScoreRenderer::DrawRestMarks(RestScoreElement* rest, const wxRect& box)
@@ -85,6 +89,7 @@ void ScoreRenderer::DrawRestMarks(RestScoreElement* rest, const wxRect& box)
     const MarkColumn column{box.x + box.width / 2, box.y + kHeadHalf, box.y + box.height - kHeadHalf, STEM_NONE, true};
     DrawMarks(owners, 1, column);
     DrawDirections(rest, column);
+    DrawSlurs(rest, column);
 }
 
 void ScoreRenderer::DrawChordMarks(ChordScoreElement* chord, int x, int stem)
@@ -93,13 +98,19 @@ void ScoreRenderer::DrawChordMarks(ChordScoreElement* chord, int x, int stem)
     for (int i = 0; ScoreElement* child = chord->GetChild(i); ++i)
         if (auto* note = dynamic_cast<NoteScoreElement*>(child); note && !note->GetMarks().IsEmpty())
             owners.push_back(note);
-    if (owners.empty() || m_pass.minY > m_pass.maxY)
+    if (m_pass.minY > m_pass.maxY)
         return;
     const bool headSideAbove = stem != STEM_UP;
     const MarkColumn column{x, m_pass.minY, m_pass.maxY, stem, headSideAbove};
+    if (!m_pass.openSlurs.empty())
+        TrackSlurs(column);
+    if (owners.empty())
+        return;
     DrawMarks(owners.data(), owners.size(), column);
-    for (const TimeSpanningScoreElement* owner : owners)
+    for (const TimeSpanningScoreElement* owner : owners) {
         DrawDirections(owner, column);
+        DrawSlurs(owner, column);
+    }
 }
 
 void ScoreRenderer::DrawMarks(const TimeSpanningScoreElement* const* owners, std::size_t count, const MarkColumn& column)
@@ -271,5 +282,95 @@ void ScoreRenderer::DrawDirections(const TimeSpanningScoreElement* owner, const 
         const int startX = right == column.x ? column.x : right + kHairpinGap;
         m_pass.openWedges.push_back(
             {wedge.number, wedge.type == WedgeType::Crescendo, wedge.niente, m_pass.lineSerial, wxPoint(startX, y)});
+    }
+}
+
+namespace {
+
+// A slur's ends stand this far beyond the head's centre; its height grows
+// with its length between these bounds.
+constexpr int kSlurEndOffset = 22;
+constexpr int kSlurMinHeight = 15;
+constexpr int kSlurMaxHeight = 60;
+constexpr int kSlurHalf = 250;
+constexpr int kSlurThickness = 4;
+constexpr int kSlurMaxReach = 150;
+
+} // namespace
+
+void ScoreRenderer::TrackSlurs(const MarkColumn& column)
+{
+    for (OpenSlur& slur : m_pass.openSlurs) {
+        if (slur.line != m_pass.lineSerial)
+            continue;
+        if (slur.above)
+            slur.extreme = std::min(slur.extreme, column.headTop - kSlurEndOffset -
+                                                      (column.stem == STEM_UP ? kStemReach - kHeadHalf : 0));
+        else
+            slur.extreme = std::max(slur.extreme, column.headBottom + kSlurEndOffset +
+                                                      (column.stem == STEM_DOWN ? kStemReach - kHeadHalf : 0));
+    }
+}
+
+void ScoreRenderer::DrawSlurs(const TimeSpanningScoreElement* owner, const MarkColumn& column)
+{
+    const std::vector<NoteSlur>& slurs = owner->GetMarks().Slurs();
+    if (slurs.empty())
+        return;
+    m_painter.SetPenInk(InkOf(owner));
+    // Beside the head, or beyond the stem's tip when the slur is on the
+    // stem's side.
+    auto end = [&](bool above) {
+        if (above && column.stem == STEM_UP)
+            return wxPoint(column.x + kHeadHalf, column.headTop - kStemReach - kMarkGap);
+        if (!above && column.stem == STEM_DOWN)
+            return wxPoint(column.x - kHeadHalf, column.headBottom + kStemReach + kMarkGap);
+        return wxPoint(column.x, above ? column.headTop - kSlurEndOffset : column.headBottom + kSlurEndOffset);
+    };
+    // A curve from a to b bulging up (above) or down, at least as far as
+    // `reach` from the line between its ends, drawn a few times for its
+    // weight in the middle.
+    auto curve = [&](wxPoint a, wxPoint b, bool above, int reach = 0) {
+        const int length = std::abs(b.x - a.x);
+        // The middle of the curve reaches three quarters of its control points.
+        const int height = std::min(kSlurMaxReach, std::max(std::clamp(length / 8, kSlurMinHeight, kSlurMaxHeight),
+                                                            reach * 4 / 3 + kSlurThickness));
+        const int sign = above ? -1 : 1;
+        for (int i = 0; i < kSlurThickness; ++i) {
+            const int bulge = sign * (height - i);
+            const wxPoint points[4] = {a, wxPoint(a.x + length / 4, a.y + bulge), wxPoint(b.x - length / 4, b.y + bulge), b};
+            m_painter.DrawSpline(4, points);
+        }
+    };
+    for (const NoteSlur& slur : slurs) {
+        auto open = std::find_if(m_pass.openSlurs.begin(), m_pass.openSlurs.end(),
+                                 [&](const OpenSlur& s) { return s.number == slur.number; });
+        if (slur.type == SlurType::Start) {
+            // A number reused while open starts afresh.
+            if (open != m_pass.openSlurs.end())
+                m_pass.openSlurs.erase(open);
+            bool above = column.headSideAbove;
+            if (slur.placement != MarkPlacement::Unset)
+                above = slur.placement == MarkPlacement::Above;
+            else if (slur.orientation)
+                above = slur.orientation == 1;
+            const wxPoint start = end(above);
+            m_pass.openSlurs.push_back({slur.number, above, m_pass.lineSerial, start, start.y});
+        } else if (slur.type == SlurType::Stop && open != m_pass.openSlurs.end()) {
+            const OpenSlur started = *open;
+            m_pass.openSlurs.erase(open);
+            const wxPoint stop = end(started.above);
+            if (started.line == m_pass.lineSerial && started.start.x < stop.x) {
+                // The ends at the same height beyond the higher (or lower) head.
+                // It clears the heads and stems it passes over.
+                const int middle = (started.start.y + stop.y) / 2;
+                const int reach = started.above ? middle - started.extreme : started.extreme - middle;
+                curve(started.start, stop, started.above, std::max(0, reach));
+            } else {
+                // Broken across lines: a half after the start, a half before the stop.
+                curve(started.start, wxPoint(started.start.x + kSlurHalf, started.start.y), started.above);
+                curve(wxPoint(stop.x - kSlurHalf, stop.y), stop, started.above);
+            }
+        }
     }
 }

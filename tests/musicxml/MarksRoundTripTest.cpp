@@ -71,6 +71,8 @@ std::string MarksLine(const wxXmlNode* note)
                 for (const wxXmlNode* a = mark->GetChildren(); a; a = a->GetNext())
                     if (a->GetType() == wxXML_ELEMENT_NODE)
                         line += "[artic:" + a->GetName().utf8_string() + Attributes(a) + "]";
+            if (mark->GetName() == "slur")
+                line += "[slur" + Attributes(mark) + "]";
             if (mark->GetName() == "fermata")
                 line += "[fermata:" + mark->GetNodeContent().Trim().utf8_string() + Attributes(mark) + "]";
         }
@@ -147,6 +149,11 @@ std::vector<MarksCase> Cases()
              NoteWith("<articulations><accent/></articulations>") +
              NoteWith("<articulations><staccato/></articulations>", "E", true) +
              NoteWith("<fermata/>", "G", true) + Rests(2)},
+        {"NestedSlursAcrossTheMeasure",
+         NoteWith("<slur type=\"start\" number=\"1\" placement=\"above\"/>"
+                  "<slur type=\"start\" number=\"2\" orientation=\"under\"/>") +
+             NoteWith("<slur type=\"stop\" number=\"2\"/>") + NoteWith("<slur type=\"continue\" number=\"1\"/>") +
+             NoteWith("<slur type=\"stop\" number=\"1\"/><articulations><staccato/></articulations>")},
         {"DynamicsAtTheirNotes",
          "<direction placement=\"below\"><direction-type><dynamics><p/></dynamics></direction-type>"
          "<sound dynamics=\"54\"/></direction>" +

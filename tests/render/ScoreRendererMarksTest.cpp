@@ -211,3 +211,80 @@ TEST_F(ScoreRendererMarksTest, DynamicsAndHairpinsStandUnderTheStaff)
 }
 
 } // namespace
+
+namespace {
+
+NoteMarks SlurEnd(SlurType type, MarkPlacement placement = MarkPlacement::Unset)
+{
+    NoteMarks marks;
+    NoteSlur slur;
+    slur.type = type;
+    slur.placement = placement;
+    marks.AddSlur(slur);
+    return marks;
+}
+
+// A slur over stem-down notes curves above their heads, one under stem-up
+// notes below them, its ends beside the first and last heads; a slur
+// across lines is drawn as two halves.
+TEST_F(ScoreRendererMarksTest, SlursCurveAwayFromTheStems)
+{
+    struct Case {
+        int stem;
+        MarkPlacement placement;
+        bool above;
+    };
+    for (const Case& c : {Case{STEM_DOWN, MarkPlacement::Unset, true}, Case{STEM_UP, MarkPlacement::Unset, false},
+                          Case{STEM_DOWN, MarkPlacement::Below, false}}) {
+        NewScore(1);
+        NoteScoreElement* first = Note('C', 5, DURATION_QUARTER, c.stem);
+        NoteScoreElement* middle = Note('E', 5, DURATION_QUARTER, c.stem);
+        NoteScoreElement* last = Note('A', 4, DURATION_QUARTER, c.stem);
+        first->SetMarks(SlurEnd(SlurType::Start, c.placement));
+        last->SetMarks(SlurEnd(SlurType::Stop));
+        MeasureAt(0)->Add(first);
+        MeasureAt(0)->Add(middle);
+        MeasureAt(0)->Add(last);
+        Pass();
+        std::vector<Stroke> splines;
+        for (const Stroke& s : strokes)
+            if (s.kind == Stroke::Spline)
+                splines.push_back(s);
+        ASSERT_FALSE(splines.empty());
+        const Stroke& slur = splines.front();
+        // Beside the heads, within a space of them; beyond the stem tips
+        // when the file puts the slur on the stems' side.
+        const int reach = c.placement == MarkPlacement::Unset ? 25 : 125;
+        const int near = c.placement == MarkPlacement::Unset ? 0 : 90;
+        for (const auto& [point, note] : {std::make_pair(slur.from, first), std::make_pair(slur.to, last)}) {
+            const wxRect head = BoxOf(note);
+            EXPECT_NEAR(point.x, PointX(note), c.placement == MarkPlacement::Unset ? 2 : 13);
+            if (c.above) {
+                EXPECT_LT(point.y, head.y - near);
+                EXPECT_GT(point.y, head.y - reach);
+            } else {
+                EXPECT_GT(point.y, head.y + head.height + near);
+                EXPECT_LT(point.y, head.y + head.height + reach);
+            }
+        }
+    }
+
+    NewScore(8);
+    NoteScoreElement* start = Note('C', 5, DURATION_QUARTER, STEM_DOWN);
+    NoteScoreElement* stop = Note('C', 5, DURATION_QUARTER, STEM_DOWN);
+    start->SetMarks(SlurEnd(SlurType::Start));
+    stop->SetMarks(SlurEnd(SlurType::Stop));
+    MeasureAt(3)->Add(start);
+    MeasureAt(4)->Add(stop);
+    Pass();
+    std::vector<Stroke> splines;
+    for (const Stroke& s : strokes)
+        if (s.kind == Stroke::Spline)
+            splines.push_back(s);
+    ASSERT_GE(splines.size(), 2u);
+    EXPECT_EQ(splines.front().from.x, PointX(start));
+    EXPECT_EQ(splines.back().to.x, PointX(stop));
+    EXPECT_NE(splines.front().from.y, splines.back().to.y); // on two lines
+}
+
+} // namespace
