@@ -154,11 +154,15 @@ public:
     static constexpr int DynamicZ = 212;
     static constexpr int DynamicR = 213;
     static constexpr int DynamicN = 214;
-    static constexpr std::array<int, 25> Marks{
+    // A breath mark's comma, hanging from its point; a caesura's strokes,
+    // centred on it.
+    static constexpr int BreathMark = 190;
+    static constexpr int Caesura = 191;
+    static constexpr std::array<int, 27> Marks{
         Staccato, StaccatissimoAbove, StaccatissimoBelow, Tenuto, PortatoAbove, PortatoBelow,
         Accent, MarcatoAbove, MarcatoBelow, FermataAbove, FermataBelow, AngledFermataAbove,
         AngledFermataBelow, SquareFermataAbove, SquareFermataBelow, Stress, UnstressAbove, UnstressBelow,
-        DynamicP, DynamicM, DynamicF, DynamicS, DynamicZ, DynamicR, DynamicN};
+        DynamicP, DynamicM, DynamicF, DynamicS, DynamicZ, DynamicR, DynamicN, BreathMark, Caesura};
 
     // Every code the renderer draws, in increasing order.
     static constexpr std::size_t RendererCodeCount = 55 + Marks.size();

@@ -12,10 +12,10 @@ bool NoteMark::StaysOutsideStaff() const
     }
 }
 
-bool NoteMark::Above(bool headSideAbove) const
+bool NoteMark::StandsAbove(bool headSideAbove) const
 {
     if (placement != MarkPlacement::Unset)
-        return placement == MarkPlacement::Above;
+        return placement == MarkPlacement::PlacedAbove;
     if (kind == MarkKind::Fermata)
         return direction != MarkDirection::Inverted;
     if (kind == MarkKind::StrongAccent)

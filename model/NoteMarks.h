@@ -19,6 +19,8 @@ enum class MarkKind {
     StrongAccent,
     Stress,
     Unstress,
+    BreathMark,
+    Caesura,
     Fermata,
 };
 constexpr int MARK_KIND_COUNT = static_cast<int>(MarkKind::Fermata) + 1;
@@ -26,7 +28,7 @@ constexpr int MARK_KIND_COUNT = static_cast<int>(MarkKind::Fermata) + 1;
 // Which side of the staff the file asked for; Unset leaves it to the rules
 // of engraving (the head's side for most marks, above for marcato and
 // fermata).
-enum class MarkPlacement { Unset, Above, Below };
+enum class MarkPlacement { Unset, PlacedAbove, PlacedBelow };
 
 // The `type` attribute of a fermata (upright, inverted) or of a strong
 // accent (up, down), as the file wrote it.
@@ -49,10 +51,12 @@ struct NoteMark {
     bool operator!=(const NoteMark& other) const { return !(*this == other); }
 
     bool IsArticulation() const { return kind != MarkKind::Fermata; }
+    // Breath marks and caesuras stand after the note, at the staff's top.
+    bool FollowsTheNote() const { return kind == MarkKind::BreathMark || kind == MarkKind::Caesura; }
     // Drawn beyond the staff lines rather than in the space next to the head.
     bool StaysOutsideStaff() const;
     // Drawn above whatever the stem, unless the file places it below.
-    bool Above(bool headSideAbove) const;
+    bool StandsAbove(bool headSideAbove) const;
 };
 
 // A dynamic at the element's onset: one or more marks (a "sfp", a "p"

@@ -172,5 +172,6 @@ enum MusicXMLCode : int {
     MXL_N = 158,
     MXL_PF = 159,
     MXL_OTHER_DYNAMICS = 160,
-    MXL_CODE_COUNT = 161
+    MXL_CAESURA = 161,
+    MXL_CODE_COUNT = 162
 };

@@ -34,6 +34,8 @@ const wchar_t* const kNames[MXL_CODE_COUNT] = {
     // Dynamics beyond the first list.
     L"ppppp", L"pppppp", L"fffff", L"ffffff", L"sffz", L"sfp", L"sfpp", L"sfzp", L"rf", L"rfz", L"n",
     L"pf", L"other-dynamics",
+    // The caesura, an articulation beyond the first list.
+    L"caesura",
 };
 
 } // namespace

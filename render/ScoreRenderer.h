@@ -30,6 +30,7 @@
 #include "render/ScorePainter.h"
 
 class TimeSpanningScoreElement;
+struct NoteMark;
 class wxDC;
 
 class ScoreRenderer : public ScoreElementVisitor {
@@ -196,6 +197,7 @@ private:
     void DrawNoteMarks(NoteScoreElement* note, int x, int y);
     void DrawRestMarks(RestScoreElement* rest, const wxRect& box);
     void DrawChordMarks(ChordScoreElement* chord, int x, int stem);
+    void DrawFollowingMark(const TimeSpanningScoreElement* owner, const NoteMark& mark, const MarkColumn& column);
     void DrawMarks(const TimeSpanningScoreElement* const* owners, std::size_t count, const MarkColumn& column);
     // The accidental a note shows (its code), or -1 when the key or an
     // earlier sign of the measure already gives it.

@@ -28,6 +28,8 @@ constexpr int kSpaceMark = 16;
 constexpr int kStemReach = 100;
 // Half the height of a notehead.
 constexpr int kHeadHalf = 12;
+// Where a breath mark or caesura stands after its note's centre.
+constexpr int kFollowingMarkOffset = 40;
 
 int MarkGlyph(const NoteMark& mark, bool above)
 {
@@ -41,6 +43,8 @@ int MarkGlyph(const NoteMark& mark, bool above)
     case MarkKind::StrongAccent: return above ? MusicGlyphs::MarcatoAbove : MusicGlyphs::MarcatoBelow;
     case MarkKind::Stress: return MusicGlyphs::Stress;
     case MarkKind::Unstress: return above ? MusicGlyphs::UnstressAbove : MusicGlyphs::UnstressBelow;
+    case MarkKind::BreathMark: return MusicGlyphs::BreathMark;
+    case MarkKind::Caesura: return MusicGlyphs::Caesura;
     case MarkKind::Fermata:
         switch (mark.shape) {
         case FermataShape::Angled: return above ? MusicGlyphs::AngledFermataAbove : MusicGlyphs::AngledFermataBelow;
@@ -113,13 +117,30 @@ void ScoreRenderer::DrawChordMarks(ChordScoreElement* chord, int x, int stem)
     }
 }
 
+void ScoreRenderer::DrawFollowingMark(const TimeSpanningScoreElement* owner, const NoteMark& mark,
+                                      const MarkColumn& column)
+{
+    // After the head, halfway to where the next note usually stands; the
+    // comma over the top line, the caesura through it.
+    const int code = MarkGlyph(mark, true);
+    const wxRect ink = GlyphBox(code, GlyphAnchor(0, 0));
+    const int x = column.x + kFollowingMarkOffset;
+    const int y = mark.kind == MarkKind::Caesura ? StaffY(8) : StaffY(8) - kStaffGap - (ink.y + ink.height);
+    SelectColourFor(owner);
+    const wxPoint anchor = GlyphAnchor(x, y);
+    m_painter.DrawGlyph(code, anchor.x, anchor.y);
+}
+
 void ScoreRenderer::DrawMarks(const TimeSpanningScoreElement* const* owners, std::size_t count, const MarkColumn& column)
 {
     // The marks of each side, closest first.
     std::vector<PlacedMark> sides[2];
     for (std::size_t i = 0; i < count; ++i)
         for (const NoteMark& mark : owners[i]->GetMarks().All())
-            sides[mark.Above(column.headSideAbove) ? 0 : 1].push_back({owners[i], mark});
+            if (mark.FollowsTheNote())
+                DrawFollowingMark(owners[i], mark, column);
+            else
+                sides[mark.StandsAbove(column.headSideAbove) ? 0 : 1].push_back({owners[i], mark});
     const int topLine = StaffY(8);
     const int bottomLine = StaffY(0);
     for (int side = 0; side < 2; ++side) {
@@ -210,7 +231,7 @@ void ScoreRenderer::DrawDirections(const TimeSpanningScoreElement* owner, const 
     const bool stemBelow = column.stem == STEM_DOWN;
     const bool stemAbove = column.stem == STEM_UP;
     auto baseline = [&](MarkPlacement placement) {
-        if (placement == MarkPlacement::Above)
+        if (placement == MarkPlacement::PlacedAbove)
             return std::min(StaffY(8) - kDynamicAbove, column.headTop - kDynamicClear - (stemAbove ? kStemReach : 0));
         return std::max(StaffY(0) + kDynamicBelow,
                         column.headBottom + kDynamicClear + (stemBelow ? kStemReach : 0));
@@ -351,7 +372,7 @@ void ScoreRenderer::DrawSlurs(const TimeSpanningScoreElement* owner, const MarkC
                 m_pass.openSlurs.erase(open);
             bool above = column.headSideAbove;
             if (slur.placement != MarkPlacement::Unset)
-                above = slur.placement == MarkPlacement::Above;
+                above = slur.placement == MarkPlacement::PlacedAbove;
             else if (slur.orientation)
                 above = slur.orientation == 1;
             const wxPoint start = end(above);

@@ -312,7 +312,9 @@ class Builder:
                 (185, "fermataLongBelow", "scripts.dlongfermata"),
                 (187, "articStress", "scripts.ictus"),
                 (188, "articUnstressAbove", "scripts.usemicirculus"),
-                (189, "articUnstressBelow", "scripts.dsemicirculus")):
+                (189, "articUnstressBelow", "scripts.dsemicirculus"),
+                (190, "breathMarkComma", "scripts.rcomma"),
+                (191, "caesura", "scripts.caesura.straight")):
             g = self.copy(code, name, source)
             self.place(g, centre=CELL_CENTRE, middle=0, advance=HEAD_ADVANCE)
 

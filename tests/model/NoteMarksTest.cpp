@@ -20,7 +20,7 @@ TEST(NoteMarks, WritingAndErasingAMarkAreUndoneAndRedone)
 {
     NoteScoreElement note;
     NoteMarks start;
-    start.Add(Mark(MarkKind::Accent, MarkPlacement::Below));
+    start.Add(Mark(MarkKind::Accent, MarkPlacement::PlacedBelow));
     note.SetMarks(start);
 
     EditRecord write;
@@ -46,7 +46,7 @@ TEST(NoteMarks, WritingAndErasingAMarkAreUndoneAndRedone)
     ASSERT_TRUE(write.Redo());
     EXPECT_TRUE(note.GetMarks().Has(MarkKind::Fermata));
     EXPECT_TRUE(note.GetMarks().Has(MarkKind::Accent));
-    EXPECT_EQ(note.GetMarks().All()[0].placement, MarkPlacement::Below);
+    EXPECT_EQ(note.GetMarks().All()[0].placement, MarkPlacement::PlacedBelow);
 }
 
 // The side a mark takes: the head's side, unless the file places it; the
@@ -63,15 +63,15 @@ TEST(NoteMarks, SideOfEachKind)
     const Case cases[] = {
         {Mark(MarkKind::Staccato), false, false},
         {Mark(MarkKind::Staccato), true, true},
-        {Mark(MarkKind::Tenuto, MarkPlacement::Above), false, true},
-        {Mark(MarkKind::Accent, MarkPlacement::Below), true, false},
+        {Mark(MarkKind::Tenuto, MarkPlacement::PlacedAbove), false, true},
+        {Mark(MarkKind::Accent, MarkPlacement::PlacedBelow), true, false},
         {Mark(MarkKind::StrongAccent), false, true},
-        {Mark(MarkKind::StrongAccent, MarkPlacement::Below), false, false},
+        {Mark(MarkKind::StrongAccent, MarkPlacement::PlacedBelow), false, false},
         {Mark(MarkKind::Fermata), false, true},
         {inverted, true, false},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(c.mark.Above(c.headSideAbove), c.above) << static_cast<int>(c.mark.kind);
+        EXPECT_EQ(c.mark.StandsAbove(c.headSideAbove), c.above) << static_cast<int>(c.mark.kind);
 }
 
 TEST(NoteMarks, HoldsAtMostItsLimit)

@@ -135,7 +135,7 @@ std::vector<MarksCase> Cases()
          NoteWith("<articulations><staccato/><tenuto placement=\"above\"/></articulations>") +
              NoteWith("<articulations><staccatissimo placement=\"below\"/><spiccato/></articulations>") +
              NoteWith("<articulations><detached-legato/><accent placement=\"below\"/></articulations>") +
-             NoteWith("<articulations><stress/><unstress placement=\"above\"/></articulations>")},
+             NoteWith("<articulations><stress/><unstress placement=\"above\"/><breath-mark/><caesura/></articulations>")},
         {"StrongAccentTypes",
          NoteWith("<articulations><strong-accent type=\"up\"/></articulations>") +
              NoteWith("<articulations><strong-accent type=\"down\" placement=\"below\"/></articulations>") +
@@ -227,7 +227,7 @@ protected:
 };
 
 // A flood of marks on one note keeps the first ones and nothing breaks;
-// kinds the score does not hold (a breath mark, a caesura, a scoop) and
+// kinds the score does not hold (a scoop, a falloff) and
 // fermata texts outside the table are passed over.
 TEST_F(MarksImport, FloodsAndUnknownMarksAreReadSoundly)
 {
@@ -238,7 +238,7 @@ TEST_F(MarksImport, FloodsAndUnknownMarksAreReadSoundly)
     Import(NoteWith(flood) + Rests(3));
     EXPECT_EQ(MarksOfFirstNote().Count(), NoteMarks::MAX_MARKS);
 
-    Import(NoteWith("<articulations><breath-mark/><caesura/><scoop/></articulations>"
+    Import(NoteWith("<articulations><scoop/><falloff/></articulations>"
                     "<fermata type=\"sideways\">double-angled</fermata>") +
            Rests(3));
     ASSERT_EQ(MarksOfFirstNote().Count(), 1u);

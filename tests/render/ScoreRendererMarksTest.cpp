@@ -124,7 +124,7 @@ const MarksCase kCases[] = {
     {"StaccatoUnderAStemUpNoteInTheNextSpace", 'G', 4, STEM_UP, {Mark(MarkKind::Staccato)}, {MusicGlyphs::Staccato}, false},
     {"StaccatoOverAStemDownNote", 'C', 5, STEM_DOWN, {Mark(MarkKind::Staccato)}, {MusicGlyphs::Staccato}, true},
     {"TenutoOnALineNote", 'D', 5, STEM_DOWN, {Mark(MarkKind::Tenuto)}, {MusicGlyphs::Tenuto}, true},
-    {"PlacedAboveBeyondTheStem", 'G', 4, STEM_UP, {Mark(MarkKind::Staccato, MarkPlacement::Above)},
+    {"PlacedAboveBeyondTheStem", 'G', 4, STEM_UP, {Mark(MarkKind::Staccato, MarkPlacement::PlacedAbove)},
      {MusicGlyphs::Staccato}, true},
     {"AccentBelowTheStaff", 'G', 4, STEM_UP, {Mark(MarkKind::Accent)}, {MusicGlyphs::Accent}, false},
     {"AccentUnderALowNoteWithALedgerLine", 'C', 4, STEM_UP, {Mark(MarkKind::Accent)}, {MusicGlyphs::Accent}, false},
@@ -235,7 +235,7 @@ TEST_F(ScoreRendererMarksTest, SlursCurveAwayFromTheStems)
         bool above;
     };
     for (const Case& c : {Case{STEM_DOWN, MarkPlacement::Unset, true}, Case{STEM_UP, MarkPlacement::Unset, false},
-                          Case{STEM_DOWN, MarkPlacement::Below, false}}) {
+                          Case{STEM_DOWN, MarkPlacement::PlacedBelow, false}}) {
         NewScore(1);
         NoteScoreElement* first = Note('C', 5, DURATION_QUARTER, c.stem);
         NoteScoreElement* middle = Note('E', 5, DURATION_QUARTER, c.stem);
