@@ -65,6 +65,14 @@ protected:
                     found.push_back({code, renderer.GetGlyphs().GetBox(code, stroke.from)});
         return found;
     }
+    std::vector<Stroke> Splines() const
+    {
+        std::vector<Stroke> found;
+        for (const Stroke& stroke : strokes)
+            if (stroke.kind == Stroke::Spline)
+                found.push_back(stroke);
+        return found;
+    }
     std::vector<wxRect> InkOf(int code) const
     {
         std::vector<wxRect> found;
@@ -246,10 +254,7 @@ TEST_F(ScoreRendererMarksTest, SlursCurveAwayFromTheStems)
         MeasureAt(0)->Add(middle);
         MeasureAt(0)->Add(last);
         Pass();
-        std::vector<Stroke> splines;
-        for (const Stroke& s : strokes)
-            if (s.kind == Stroke::Spline)
-                splines.push_back(s);
+        const std::vector<Stroke> splines = Splines();
         ASSERT_FALSE(splines.empty());
         const Stroke& slur = splines.front();
         // Beside the heads, within a space of them; beyond the stem tips
@@ -277,10 +282,7 @@ TEST_F(ScoreRendererMarksTest, SlursCurveAwayFromTheStems)
     MeasureAt(3)->Add(start);
     MeasureAt(4)->Add(stop);
     Pass();
-    std::vector<Stroke> splines;
-    for (const Stroke& s : strokes)
-        if (s.kind == Stroke::Spline)
-            splines.push_back(s);
+    const std::vector<Stroke> splines = Splines();
     ASSERT_GE(splines.size(), 2u);
     EXPECT_EQ(splines.front().from.x, PointX(start));
     EXPECT_EQ(splines.back().to.x, PointX(stop));
