@@ -290,3 +290,56 @@ TEST_F(ScoreRendererMarksTest, SlursCurveAwayFromTheStems)
 }
 
 } // namespace
+
+namespace {
+
+// Slurs and hairpins that never stop, stops that never started and numbers
+// reused while open draw only what pairs, and the pass ends.
+TEST_F(ScoreRendererMarksTest, UnpairedSlursAndHairpinsDrawOnlyWhatPairs)
+{
+    NewScore(2);
+    NoteScoreElement* a = Note('C', 5, DURATION_QUARTER, STEM_DOWN);
+    NoteScoreElement* b = Note('E', 5, DURATION_QUARTER, STEM_DOWN);
+    NoteScoreElement* c = Note('G', 4, DURATION_QUARTER, STEM_UP);
+    NoteMarks starts;
+    NoteSlur slur;
+    starts.AddSlur(slur);
+    starts.AddSlur(slur); // reused while open: starts again
+    NoteWedge wedge;
+    wedge.number = 3;
+    starts.AddWedge(wedge); // never stopped
+    a->SetMarks(starts);
+    NoteMarks stops;
+    NoteSlur stray;
+    stray.type = SlurType::Stop;
+    stray.number = 9; // never started
+    stops.AddSlur(stray);
+    NoteWedge strayWedge;
+    strayWedge.type = WedgeType::Stop;
+    strayWedge.number = 4;
+    stops.AddWedge(strayWedge);
+    b->SetMarks(stops);
+    NoteMarks last;
+    stray.number = 1;
+    last.AddSlur(stray);
+    c->SetMarks(last);
+    MeasureAt(0)->Add(a);
+    MeasureAt(0)->Add(b);
+    MeasureAt(1)->Add(c);
+    Pass();
+    // One slur, from a to c, drawn with its weight; no hairpin lines below.
+    const std::vector<Stroke> splines = Splines();
+    ASSERT_FALSE(splines.empty());
+    for (const Stroke& s : splines) {
+        EXPECT_EQ(s.from.x, PointX(a));
+        EXPECT_NEAR(s.to.x, PointX(c), 13); // beyond c's up stem
+    }
+    for (const Stroke& s : strokes) {
+        if (s.kind == Stroke::Line) {
+            EXPECT_FALSE(s.from.y > StaffY(0) + 30 && s.from.y < StaffY(0) + 100 && s.from.x != s.to.x &&
+                         s.from.y != s.to.y);
+        }
+    }
+}
+
+} // namespace
