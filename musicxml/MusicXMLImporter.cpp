@@ -209,8 +209,11 @@ bool MusicXMLImporter::ReadMeasure(const XmlNode* measure)
             break;
         case MXL_NOTE:
             ++m_walk.notesInPart;
-            if (TakeInTime(child) && !ReadNote(child))
-                return false;
+            if (TakeInTime(child)) {
+                if (!ReadNote(child))
+                    return false;
+                KeepDirectionsAt(m_walk.lastElement, m_walk.noteOnset);
+            }
             break;
         case MXL_BARLINE:
             if (!ReadBarline(child))
@@ -218,7 +221,7 @@ bool MusicXMLImporter::ReadMeasure(const XmlNode* measure)
             break;
         case MXL_BACKUP: MoveTime(child, false); break;
         case MXL_FORWARD: MoveTime(child, true); break;
-        case MXL_DIRECTION: CountDirection(child); break;
+        case MXL_DIRECTION: ReadDirection(child); break;
         case MXL_HARMONY:
             if (OnChosenStaff(child))
                 ++m_walk.report.chordSymbols;
@@ -235,6 +238,7 @@ bool MusicXMLImporter::ReadMeasure(const XmlNode* measure)
 
 void MusicXMLImporter::FinishMeasure()
 {
+    KeepPendingDirections();
     // A rest without a type alone in its voice of the measure is a measure
     // rest, as a reader takes it.
     for (RestScoreElement* rest : m_walk.typelessRests) {

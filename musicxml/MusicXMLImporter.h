@@ -26,6 +26,7 @@
 #include "model/MeasureSide.h"
 #include "model/MusicInformation.h"
 #include "model/PartInfo.h"
+#include "model/NoteMarks.h"
 #include "musicxml/ImportReport.h"
 #include "musicxml/MusicXMLImportError.h"
 
@@ -152,8 +153,6 @@ private:
     bool OnChosenStaff(const XmlNode* element) const;
     // Counts the notes and rests of a part that is not read.
     void CountOtherPart(const XmlNode* part);
-    // Counts a `direction` of the chosen staff in the report.
-    void CountDirection(const XmlNode* direction);
     const XmlNode* ChildWithCode(const XmlNode* element, int code) const;
 
     // Title block and part names (MusicXMLImporterHeader.cpp).
@@ -228,6 +227,17 @@ private:
     bool ReadStepAndOctave(const XmlNode* position, int stepCode, int octaveCode, NoteScoreElement* note);
     bool ReadProperties(const XmlNode* note, TimeSpanningScoreElement* element);
     void ReadTies(const XmlNode* notations, TimeSpanningScoreElement* element);
+    // Articulations and fermatas (musicxml/ImportMarks.cpp).
+    void ReadMarks(const XmlNode* notations, TimeSpanningScoreElement* element);
+    bool KeepsMark(const XmlNode* mark) const;
+    // Dynamics and hairpins (musicxml/ImportDirections.cpp): a direction
+    // of the staff read waits, with its onset, for the element of the staff
+    // that starts there; `element` was just read at `onset`.
+    void ReadDirection(const XmlNode* direction);
+    void KeepDirectionsAt(TimeSpanningScoreElement* element, long long onset);
+    // At the measure's end: what still waits goes to the element that
+    // starts at its onset, or sounds there, or ends the measure.
+    void KeepPendingDirections();
     // The element most recently read waits outside the tree until the next
     // one comes, so that a following chord mark can take it into a chord
     // without searching for it among its container's children.
@@ -341,6 +351,19 @@ private:
         long long time = 0;
         long long lastStart = 0;
         ImportReport report;
+        // Dynamics and hairpins of the staff read, waiting for the element
+        // at their onset (in the measure's time, as `time`), and the
+        // voice the file gave them (0 for none).
+        struct PendingDirection {
+            long long onset;
+            int voice;
+            NoteMarks marks;
+        };
+        std::vector<PendingDirection> pendingDirections;
+        // The elements of the staff read in the measure, with their onsets.
+        std::vector<std::pair<long long, TimeSpanningScoreElement*>> measureOnsets;
+        // The onset of the note TakeInTime last took in.
+        long long noteOnset = 0;
         TitleSources titles;
         // The part list's parts, in order, with the groups open at each.
         struct ListedPart {

@@ -392,7 +392,10 @@ bool MusicXMLImporter::ReadProperties(const XmlNode* note, TimeSpanningScoreElem
                 element->Add(accident);
             }
             break;
-        case MXL_NOTATIONS: ReadTies(child, element); break;
+        case MXL_NOTATIONS:
+            ReadTies(child, element);
+            ReadMarks(child, element);
+            break;
         case MXL_BEAM: {
             BeamMarks beams = element->GetBeams();
             if (ReadBeam(child, beams))

@@ -177,6 +177,7 @@ bool MusicXMLImporter::TakeInTime(const XmlNode* note)
         return false;
     }
     const long long start = chord ? m_walk.lastStart : m_walk.time;
+    m_walk.noteOnset = start;
     if (!chord) {
         m_walk.lastStart = m_walk.time;
         m_walk.time += length;
@@ -267,13 +268,16 @@ void MusicXMLImporter::CountLeftOut(const XmlNode* note)
         case MXL_NOTATIONS:
             for (const XmlNode* mark = child->GetChildren(); mark; mark = mark->GetNext()) {
                 switch (CodeOf(mark)) {
-                case MXL_SLUR:
-                    if (AttributeText(mark, MusicXMLAttr::Type, wxString()) != MusicXMLAttr::Stop)
-                        ++m_walk.report.slurs;
-                    break;
+                case MXL_SLUR: break; // read
                 case MXL_DYNAMICS: ++m_walk.report.dynamics; break;
                 case MXL_TIED:
-                case MXL_TUPLET: break; // read
+                case MXL_TUPLET:
+                case MXL_FERMATA: break; // read
+                case MXL_ARTICULATIONS:
+                    for (const XmlNode* kind = mark->GetChildren(); kind; kind = kind->GetNext())
+                        if (kind->IsElement() && !KeepsMark(kind))
+                            ++m_walk.report.marks;
+                    break;
                 default:
                     // Articulations, ornaments, fermatas, technical marks,
                     // arpeggios, glissandos, slides, whatever else a
@@ -302,17 +306,4 @@ void MusicXMLImporter::CountOtherPart(const XmlNode* part)
             for (const XmlNode* child = measure->GetChildren(); child; child = child->GetNext())
                 if (CodeOf(child) == MXL_NOTE)
                     ++m_walk.report.otherParts;
-}
-
-void MusicXMLImporter::CountDirection(const XmlNode* direction)
-{
-    if (!OnChosenStaff(direction))
-        return;
-    for (const XmlNode* type = direction->GetChildren(); type; type = type->GetNext())
-        if (CodeOf(type) == MXL_DIRECTION_TYPE) {
-            if (ChildWithCode(type, MXL_DYNAMICS))
-                ++m_walk.report.dynamics;
-            else
-                ++m_walk.report.directions;
-        }
 }

@@ -102,6 +102,7 @@ void LayoutFingerprint::VisitRest(RestScoreElement* e)
     Add(e->GetType());
     AddPair(e->GetWrittenType(), e->IsMeasureRest());
     Add(static_cast<std::int64_t>(e->GetBeams().Packed()));
+    Add(static_cast<std::int64_t>(e->GetMarks().Hash()));
 }
 
 void LayoutFingerprint::VisitNote(NoteScoreElement* e)
@@ -112,6 +113,7 @@ void LayoutFingerprint::VisitNote(NoteScoreElement* e)
     AddPair(e->GetOctave(), e->GetAlter());
     AddPair(e->GetStem(), e->IsUnpitched());
     Add(static_cast<std::int64_t>(e->GetBeams().Packed()));
+    Add(static_cast<std::int64_t>(e->GetMarks().Hash()));
 }
 
 void LayoutFingerprint::VisitNoteAccident(NoteAccidentScoreElement* e)

@@ -14,6 +14,7 @@
 // geometry is StaffGeometry's.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -35,6 +36,8 @@
 #include "render/ScorePainter.h"
 #include "render/StaffParts.h"
 
+class TimeSpanningScoreElement;
+struct NoteMark;
 class wxDC;
 class TimeSpanningScoreElement;
 
@@ -207,6 +210,41 @@ private:
     void RecordTupletPoint(const wxPoint& point);
     void DrawChordNotes(ChordScoreElement* chord);
     void DrawChordStem(ChordScoreElement* chord, const NoteScoreElement* first);
+    // Articulations and fermatas (ScoreRendererMarks.cpp). A column of
+    // heads: their x, the centres of the highest and lowest head, the stem
+    // direction and the side of the heads away from the stem.
+    struct MarkColumn {
+        int x;
+        int headTop;
+        int headBottom;
+        int stem;
+        bool headSideAbove;
+    };
+    // A hairpin's start: its number, whether it opens (crescendo), where
+    // it starts.
+    struct OpenWedge {
+        int number;
+        bool crescendo;
+        bool niente;
+        int line; // the pass's line serial
+        wxPoint start;
+    };
+    struct OpenSlur {
+        int number;
+        bool above;
+        int line;
+        wxPoint start;
+        // The outermost y of the heads and stems passed on the start's line.
+        int extreme;
+    };
+    void TrackSlurs(const MarkColumn& column);
+    void DrawDirections(const TimeSpanningScoreElement* owner, const MarkColumn& column);
+    void DrawSlurs(const TimeSpanningScoreElement* owner, const MarkColumn& column);
+    void DrawNoteMarks(NoteScoreElement* note, int x, int y);
+    void DrawRestMarks(RestScoreElement* rest, const wxRect& box);
+    void DrawChordMarks(ChordScoreElement* chord, int x, int stem);
+    void DrawFollowingMark(const TimeSpanningScoreElement* owner, const NoteMark& mark, const MarkColumn& column);
+    void DrawMarks(const TimeSpanningScoreElement* const* owners, std::size_t count, const MarkColumn& column);
     // The accidental a note shows (its code), or -1 when the key or an
     // earlier sign of the measure already gives it.
     int ShownAccidental(const NoteScoreElement* note, const KeyScoreElement* key,
@@ -304,6 +342,9 @@ private:
         // its clef, key and time signature).
         int measureWidth = 0;
         int measureMusicLeft = 0;
+        // Hairpins started and not yet stopped (ScoreRendererMarks.cpp).
+        std::vector<OpenWedge> openWedges;
+        std::vector<OpenSlur> openSlurs;
         // Extreme note y values of the chord being drawn.
         int maxY = 0;
         int minY = 0;

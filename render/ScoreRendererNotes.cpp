@@ -292,6 +292,7 @@ void ScoreRenderer::VisitNote(NoteScoreElement* note)
         m_painter.DrawGlyph(MusicGlyphs::Stem, point.x, point.y);
         DrawFlag(note->GetWrittenType(), stem, point);
     }
+    DrawNoteMarks(note, x, y);
     VisitChildren(note);
     RecordTupletPoint(wxPoint(x, y));
 }
@@ -315,6 +316,7 @@ void ScoreRenderer::VisitRest(RestScoreElement* rest)
     }
     rest->GetAppearance()->SetRect(box);
     m_painter.DrawGlyph(code, anchor.x, anchor.y);
+    DrawRestMarks(rest, box);
     RecordTupletPoint(wxPoint(x, y));
     m_pass.noteX = box.x;
     m_pass.noteY = box.y + box.height / 2;
@@ -341,6 +343,8 @@ void ScoreRenderer::VisitChord(ChordScoreElement* chord)
             !TakeIntoBeam(BeamHolderOf(chord, first), GlyphAnchor(m_pass.noteX, m_pass.minY).x, m_pass.minY, m_pass.maxY,
                           first->GetStem() == STEM_NONE ? STEM_UP : first->GetStem()))
             DrawChordStem(chord, first);
+        const int stem = first->GetStem() == STEM_NONE ? STEM_UP : first->GetStem();
+        DrawChordMarks(chord, m_pass.cursorX, first->GetType() == DURATION_WHOLE ? STEM_NONE : stem);
     }
     m_pass.inChord = false;
 }

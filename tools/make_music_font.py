@@ -26,7 +26,7 @@ import psMat
 
 FAMILY = "Orvane Music"
 PS_NAME = "OrvaneMusic"
-VERSION = "1.0"
+VERSION = "1.1"             # MusicGlyphs::FontVersion
 UNITS_PER_EM = 2272
 FU = 24                     # font units per logical unit
 SPACE = 25                  # one staff space in LU
@@ -368,6 +368,43 @@ class Builder:
         g = self.copy(46, "repeatDot", "dots.dot", sx, sx)
         self.place(g, centre=CELL_CENTRE, middle=0, advance=HEAD_ADVANCE)
 
+    def marks(self):
+        # Articulations and fermatas at Emmentaler's size, centred on the
+        # point they are drawn at (GlyphAnchor), so the renderer stacks them
+        # by their ink boxes.
+        for code, name, source in (
+                (251, "articStaccato", "scripts.staccato"),
+                (252, "articStaccatissimoAbove", "scripts.ustaccatissimo"),
+                (253, "articStaccatissimoBelow", "scripts.dstaccatissimo"),
+                (254, "articTenuto", "scripts.tenuto"),
+                (255, "articTenutoStaccatoAbove", "scripts.uportato"),
+                (256, "articTenutoStaccatoBelow", "scripts.dportato"),
+                (257, "articAccent", "scripts.sforzato"),
+                (258, "articMarcatoAbove", "scripts.umarcato"),
+                (259, "articMarcatoBelow", "scripts.dmarcato"),
+                (260, "fermataAbove", "scripts.ufermata"),
+                (261, "fermataBelow", "scripts.dfermata"),
+                (262, "fermataShortAbove", "scripts.ushortfermata"),
+                (263, "fermataShortBelow", "scripts.dshortfermata"),
+                (264, "fermataLongAbove", "scripts.ulongfermata"),
+                (265, "fermataLongBelow", "scripts.dlongfermata"),
+                (266, "articStress", "scripts.ictus"),
+                (267, "articUnstressAbove", "scripts.usemicirculus"),
+                (268, "articUnstressBelow", "scripts.dsemicirculus"),
+                (269, "breathMarkComma", "scripts.rcomma"),
+                (270, "caesura", "scripts.caesura.straight")):
+            g = self.copy(code, name, source)
+            self.place(g, centre=CELL_CENTRE, middle=0, advance=HEAD_ADVANCE)
+
+    def dynamics(self):
+        # The letters of dynamics on the baseline with their left end at the
+        # origin; the advance is the ink's width, so that letters drawn one
+        # after another touch as Emmentaler spaces them.
+        for code, letter in ((271, "p"), (272, "m"), (273, "f"), (274, "s"),
+                             (275, "z"), (276, "r"), (277, "n")):
+            g = self.copy(code, "dynamic" + letter.upper(), letter)
+            self.place(g, left=0)
+
     def clefs(self):
         # Emmentaler's clefs stand on their reference line at the origin.
         for code, source in ((38, "G"), (63, "F"), (66, "C")):
@@ -393,6 +430,8 @@ class Builder:
         self.digits()
         self.clefs()
         self.measure_marks()
+        self.marks()
+        self.dynamics()
         for g in self.font.glyphs():
             g.removeOverlap()
             g.round()
