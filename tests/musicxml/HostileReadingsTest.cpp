@@ -8,7 +8,9 @@
 
 #include "model/DocumentScoreElement.h"
 #include "model/MeasureScoreElement.h"
+#include "model/MusicalTime.h"
 #include "model/NoteScoreElement.h"
+#include "model/RestScoreElement.h"
 #include "model/ScoreCodes.h"
 #include "model/MusicInformation.h"
 #include "model/ScoreDeleter.h"
@@ -53,6 +55,39 @@ std::string Note(const std::string& pitch, const std::string& type = "quarter", 
 }
 
 const std::string kDivisions = "<attributes><divisions>1</divisions></attributes>";
+
+// The spacers the first measure holds, and the time they fill together.
+struct Spacers {
+    int count = 0;
+    Fraction length;
+};
+
+Spacers SpacersOfFirstMeasure()
+{
+    Spacers spacers;
+    const MeasureScoreElement* measure = ScoreBuilder::MeasureAt(0);
+    for (int i = 0; measure && i < measure->GetChildCount(); ++i)
+        if (auto* rest = dynamic_cast<const RestScoreElement*>(measure->GetChild(i)); rest && rest->IsSpacer()) {
+            ++spacers.count;
+            spacers.length += LengthOf(rest);
+        }
+    return spacers;
+}
+
+std::string Forward(const std::string& duration)
+{
+    return "<forward><duration>" + duration + "</duration></forward>";
+}
+
+// The refused file's message names the element, its text and what is
+// wrong with it.
+std::function<void(const std::string&)> Says(const std::string& element, const std::string& what)
+{
+    return [element, what](const std::string& message) {
+        EXPECT_NE(message.find(element), std::string::npos) << message;
+        EXPECT_NE(message.find(what), std::string::npos) << message;
+    };
+}
 
 const NoteScoreElement* FirstNote()
 {
@@ -121,6 +156,52 @@ std::vector<ReadingCase> Cases()
              EXPECT_NE(message.find("number=\"-1\""), std::string::npos) << message;
          },
          ImportFailure::BadAttribute},
+        // Forwards one after another, each as long as a note may be: the
+        // gap they leave is kept whole, in spacers no longer than a note.
+        {"GapLongerThanAnyNoteKeptWhole",
+         Score("", kDivisions + Forward("1024") + Forward("1024") + Forward("512") +
+                       Note("<step>C</step><octave>4</octave>")),
+         [](const std::string& report) {
+             const Spacers spacers = SpacersOfFirstMeasure();
+             EXPECT_EQ(spacers.count, 3);
+             EXPECT_EQ(spacers.length, Fraction::Whole(640)); // 2,560 quarters
+             EXPECT_EQ(report, "");
+         }},
+        {"ForwardWithBlanksAndZeroDecimals",
+         Score("", kDivisions + Forward(" 2.00 ") + Note("<step>C</step><octave>4</octave>")),
+         [](const std::string&) { EXPECT_EQ(SpacersOfFirstMeasure().length, Fraction::Of(1, 2)); }},
+        {"ForwardLongerThanANoteRefused",
+         Score("", kDivisions + Forward("1025") + Note("<step>C</step><octave>4</octave>")),
+         Says("<duration>1025</duration>", "longer than 1024 quarter notes"), ImportFailure::DurationTooLong},
+        {"ForwardOfAHugeNumberRefused",
+         Score("", kDivisions + Forward("99999999999999999999999") + Note("<step>C</step><octave>4</octave>")),
+         Says("<duration>99999999999999999999999</duration>", "longer than 1024"), ImportFailure::DurationTooLong},
+        {"BackupOfANegativeDurationRefused",
+         Score("", kDivisions + Note("<step>C</step><octave>4</octave>") + "<backup><duration>-1</duration></backup>"),
+         Says("<duration>-1</duration>", "impossible value"), ImportFailure::BadValue},
+        {"FractionalDurationRefused",
+         Score("", kDivisions + "<note><pitch><step>C</step><octave>4</octave></pitch><duration>1.5</duration></note>"),
+         Says("<duration>1.5</duration>", "a fraction of a division"), ImportFailure::FractionalDuration},
+        {"FractionalForwardRefused",
+         Score("", kDivisions + Forward(".25") + Note("<step>C</step><octave>4</octave>")),
+         Says("<duration>.25</duration>", "whole numbers only"), ImportFailure::FractionalDuration},
+        {"FractionalDivisionsRefused",
+         Score("", "<attributes><divisions>2.5</divisions></attributes>" + Note("<step>C</step><octave>4</octave>")),
+         Says("<divisions>2.5</divisions>", "a fraction of a division"), ImportFailure::FractionalDuration},
+        {"DivisionsOfWholeDecimalsRead",
+         Score("", std::string("<attributes><divisions>2.0</divisions></attributes>") +
+                       "<note><pitch><step>C</step><octave>4</octave></pitch><duration>4</duration></note>"),
+         [](const std::string&) { EXPECT_EQ(LengthOf(FirstNote()), Fraction::Of(1, 2)); }},
+        {"HugeDivisionsRefused",
+         Score("", "<attributes><divisions>1000000</divisions></attributes>" + Note("<step>C</step><octave>4</octave>")),
+         Says("<divisions>1000000</divisions>", "more than 100000 divisions"), ImportFailure::DivisionsTooFine},
+        {"DivisionsThatCombineTooFineRefused",
+         Score("", "<attributes><divisions>99991</divisions></attributes>" + Note("<step>C</step><octave>4</octave>") +
+                       "<attributes><divisions>99989</divisions></attributes>"),
+         Says("<divisions>99989</divisions>", "together with the divisions before"), ImportFailure::DivisionsCombined},
+        {"NoteLongerThanAnyRefused",
+         Score("", kDivisions + "<note><pitch><step>C</step><octave>4</octave></pitch><duration>2000</duration></note>"),
+         Says("<duration>2000</duration>", "longer than 1024"), ImportFailure::DurationTooLong},
         {"EndingOfLettersRefused",
          Score("", "<barline location=\"left\"><ending number=\"1a\" type=\"start\"/></barline>"),
          [](const std::string&) {}, ImportFailure::BadAttribute},
