@@ -40,6 +40,7 @@ const char* KeyOf(ImportFailure kind)
     case ImportFailure::DurationTooLong: return "DurationTooLong";
     case ImportFailure::DivisionsTooFine: return "DivisionsTooFine";
     case ImportFailure::DivisionsCombined: return "DivisionsCombined";
+    case ImportFailure::MxlEntryLink: return "MxlEntryLink";
     case ImportFailure::None: break;
     }
     return nullptr;

@@ -38,7 +38,8 @@ enum class ImportFailure {
     FractionalDuration, // a fraction of a division
     DurationTooLong,    // longer than MAX_IMPORT_QUARTERS quarter notes
     DivisionsTooFine,   // more than MAX_IMPORT_DIVISIONS divisions per quarter
-    DivisionsCombined   // with the divisions before, more than MAX_IMPORT_DIVISIONS
+    DivisionsCombined,  // with the divisions before, more than MAX_IMPORT_DIVISIONS
+    MxlEntryLink        // the score's entry is a symbolic link (name: entry, value: where it points)
 };
 
 struct MusicXMLImportError {

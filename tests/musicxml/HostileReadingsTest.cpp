@@ -6,6 +6,9 @@
 #include <functional>
 #include <string>
 
+#include <wx/mstream.h>
+#include <wx/zipstrm.h>
+
 #include "model/DocumentScoreElement.h"
 #include "model/MeasureScoreElement.h"
 #include "model/MusicalTime.h"
@@ -349,6 +352,67 @@ TEST_P(HostileArchive, SaysWhatStandsInTheWay)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, HostileArchive, ::testing::ValuesIn(ArchiveCases()), CaseName());
+
+// An archive whose entry `linked` is stored as a Unix zip tool stores a
+// symbolic link: its bytes are the path it points to.
+std::string ArchiveWithLink(const std::string& linked, const std::string& target)
+{
+    wxMemoryOutputStream sink;
+    {
+        wxZipOutputStream zip(sink);
+        const std::pair<std::string, std::string> entries[] = {
+            {"META-INF/container.xml", kContainer}, {"score.xml", kMusic}};
+        for (const auto& [name, bytes] : entries) {
+            auto* entry = new wxZipEntry(name);
+            const bool link = name == linked;
+            if (link) {
+                entry->SetSystemMadeBy(wxZIP_SYSTEM_UNIX);
+                entry->SetExternalAttributes(0120777u << 16);
+            }
+            zip.PutNextEntry(entry);
+            const std::string& written = link ? target : bytes;
+            zip.Write(written.data(), written.size());
+        }
+        zip.Close();
+    }
+    std::string bytes(sink.GetSize(), '\0');
+    sink.CopyTo(&bytes[0], bytes.size());
+    return bytes;
+}
+
+// A link in an archive is never followed: not to a score beside the
+// archive, however readable, nor anywhere else.
+TEST(ArchiveLinks, ALinkedEntryIsRefusedNamingWhereItPoints)
+{
+    UseCatalogue();
+    TempDir dir;
+    const std::string outside = dir.Path() + "/outside.xml";
+    WriteWholeFile(outside, kMusic);
+    const struct {
+        const char* linked;
+        std::string target;
+        ImportFailure failure;
+        std::string said;
+    } cases[] = {
+        {"score.xml", outside, ImportFailure::MxlEntryLink, "is a symbolic link (to " + outside + ")"},
+        {"score.xml", "../outside.xml", ImportFailure::MxlEntryLink, "(to ../outside.xml)"},
+        {"META-INF/container.xml", dir.Path() + "/container.xml", ImportFailure::MxlBadContainer,
+         "its META-INF/container.xml is a symbolic link"},
+    };
+    WriteWholeFile(dir.Path() + "/container.xml", kContainer);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.target);
+        const std::string path = dir.Path() + "/linked.mxl";
+        WriteWholeFile(path, ArchiveWithLink(c.linked, c.target));
+        ScoreDeleter().DeleteAll();
+        MusicXMLImporter importer(path);
+        EXPECT_FALSE(importer.Import());
+        EXPECT_EQ(importer.GetError().kind, c.failure);
+        const std::string message = DescribeImportError(importer.GetError(), path).utf8_string();
+        EXPECT_NE(message.find(c.said), std::string::npos) << message;
+        EXPECT_EQ(DocumentScoreElement::GetInstance()->GetChildCount(), 0);
+    }
+}
 
 } // namespace
 
