@@ -9,6 +9,7 @@
 // voice, so every note keeps its time in the measure and the export writes
 // the gap back as it was.
 #include <algorithm>
+#include <climits>
 #include <string>
 #include <unordered_map>
 
@@ -141,12 +142,15 @@ bool MusicXMLImporter::ForChosenStaff(const XmlNode* element) const
 
 bool MusicXMLImporter::MoveTime(const XmlNode* element, bool forward)
 {
-    // As long as a note may last, no longer.
+    // A forward as long as a note may last, no longer; a backup as far as
+    // the time of the voices before it (a whole measure of them, written
+    // back as one backup), and one past the measure's start goes back to
+    // it.
+    const long long longest = forward ? m_walk.durations->LongestDuration() : LLONG_MAX;
     long long length = 0;
     for (const XmlNode* child = element->GetChildren(); child; child = child->GetNext())
-        if (CodeOf(child) == MXL_DURATION && !ReadDuration(child, 0, m_walk.durations->LongestDuration(), length))
+        if (CodeOf(child) == MXL_DURATION && !ReadDuration(child, 0, longest, length))
             return false;
-    // A backup past the measure's start goes back to it.
     m_walk.time = forward ? m_walk.time + length : std::max(0LL, m_walk.time - length);
     return true;
 }

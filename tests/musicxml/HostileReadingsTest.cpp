@@ -170,6 +170,13 @@ std::vector<ReadingCase> Cases()
              EXPECT_EQ(spacers.length, Fraction::Whole(640)); // 2,560 quarters
              EXPECT_EQ(report, "");
          }},
+        // The exporter writes a voice's return as one backup over the
+        // whole measure, however long.
+        {"BackupOverAMeasureLongerThanAnyNote",
+         Score("", kDivisions + Forward("1024") + Forward("1024") + Note("<step>C</step><octave>4</octave>") +
+                       "<backup><duration>2049</duration></backup>" +
+                       Note("<step>E</step><octave>4</octave>", "quarter", "<voice>2</voice>")),
+         [](const std::string&) { EXPECT_EQ(SpacersOfFirstMeasure().length, Fraction::Whole(512)); }},
         {"ForwardWithBlanksAndZeroDecimals",
          Score("", kDivisions + Forward(" 2.00 ") + Note("<step>C</step><octave>4</octave>")),
          [](const std::string&) { EXPECT_EQ(SpacersOfFirstMeasure().length, Fraction::Of(1, 2)); }},
@@ -236,6 +243,27 @@ TEST_P(HostileReading, KeepsWhatTheScoreHoldsAndSaysWhatChanged)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, HostileReading, ::testing::ValuesIn(Cases()), CaseName());
+
+// A gap longer than any note, written back, reads back the same.
+TEST(LongGaps, ExportedAndReadAgainKeepTheirTime)
+{
+    UseCatalogue();
+    TempDir dir;
+    const std::string path = dir.Path() + "/gap.xml";
+    WriteWholeFile(path, Score("", kDivisions + Forward("1024") + Forward("1024") + Forward("512") +
+                                       Note("<step>C</step><octave>4</octave>") +
+                                       "<backup><duration>2561</duration></backup>" +
+                                       Note("<step>E</step><octave>4</octave>", "quarter", "<voice>2</voice>")));
+    ScoreDeleter().DeleteAll();
+    ASSERT_TRUE(MusicXMLImporter(path).Import());
+    const std::string again = dir.Path() + "/again.xml";
+    ASSERT_TRUE(MusicXMLExporter(again).Export());
+    ScoreDeleter().DeleteAll();
+    MusicXMLImporter importer(again);
+    ASSERT_TRUE(importer.Import()) << DescribeImportError(importer.GetError(), again);
+    EXPECT_EQ(SpacersOfFirstMeasure().length, Fraction::Whole(640));
+    ScoreDeleter().DeleteAll();
+}
 
 // A count of one reads as one: "holds 1 part", "has 1 staff".
 TEST(ImportMessages, CountsOfOneAreSingular)
