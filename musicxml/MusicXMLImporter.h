@@ -129,7 +129,8 @@ private:
     // The part's first `divisions` element, null when it has none.
     const XmlNode* FirstDivisionsOf(const XmlNode* part) const;
     // Follows the note in time; false (nothing read) for a note of another
-    // staff, or a grace note (counted in the report).
+    // staff, or a grace note (counted in the report), or a duration the
+    // importer does not read (with the error set).
     bool TakeInTime(const XmlNode* note);
     // The voice number of a `voice` text on the staff being read: its
     // number when it is one in 1..MAX_VOICE_NUMBER; any other text (0,
@@ -138,9 +139,11 @@ private:
     int VoiceNumberOf(const wxString& text);
     // Notes of another voice follow: what is open (a chord, a tuplet) ends.
     void SwitchVoice(int voice);
-    // Moves the time by a `backup` or `forward`.
-    void MoveTime(const XmlNode* element, bool forward);
-    // A spacer filling the time a voice leaves before its next note.
+    // Moves the time by a `backup` or `forward`; false for a duration the
+    // importer does not read (the error says why).
+    bool MoveTime(const XmlNode* element, bool forward);
+    // Spacers filling the time a voice leaves before its next note: one,
+    // or as many as a gap longer than any one element takes.
     void FillGap(long long length);
     // Counts what the note carries that the score does not hold.
     void CountLeftOut(const XmlNode* note);
@@ -202,6 +205,10 @@ private:
     // outside it, records a BadValue error and answers false.
     bool ReadInRange(const XmlNode* element, long long low, long long high, long long& value);
     bool BadValue(const XmlNode* element, const wxString& value);
+    // A `duration` or `divisions` (DurationText.h) of [low, high]; false
+    // with the error that says what is wrong with it.
+    bool ReadDuration(const XmlNode* element, long long low, long long high, long long& value);
+    bool DurationError(ImportFailure kind, const XmlNode* element);
     // Adds a key, time or clef to the current measure.
     void AddToMeasure(ScoreElement* element);
 

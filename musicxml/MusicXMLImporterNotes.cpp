@@ -350,7 +350,7 @@ bool MusicXMLImporter::ReadProperties(const XmlNode* note, TimeSpanningScoreElem
         const XmlNode* child = coded.node;
         switch (coded.code) {
         case MXL_DURATION:
-            if (!ReadInRange(child, 0, MAX_IMPORT_QUARTERS * MAX_IMPORT_DIVISIONS, duration))
+            if (!ReadDuration(child, 0, MAX_IMPORT_QUARTERS * MAX_IMPORT_DIVISIONS, duration))
                 return false;
             break;
         case MXL_TYPE:
@@ -436,7 +436,8 @@ bool MusicXMLImporter::ReadProperties(const XmlNode* note, TimeSpanningScoreElem
     if (!stored) {
         for (const CodedNode& coded : m_noteChildren)
             if (coded.code == MXL_DURATION)
-                return BadValue(coded.node, ElementText(coded.node));
+                return duration > 0 ? DurationError(ImportFailure::DurationTooLong, coded.node)
+                                    : BadValue(coded.node, ElementText(coded.node));
         return BadValue(note, wxString());
     }
     return true;

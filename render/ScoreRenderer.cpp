@@ -46,6 +46,7 @@ void ScoreRenderer::Draw(wxDC& dc)
     // Nothing of the tree is held between passes (elements may be destroyed
     // before the next one), except as the line records say.
     m_pass = PassState();
+    m_waiting.Reset(0);
 }
 
 int ScoreRenderer::LineSpace() const
@@ -63,6 +64,7 @@ int ScoreRenderer::MeasuresPerLine() const
 void ScoreRenderer::Reset()
 {
     m_pass = PassState();
+    m_waiting.Reset(0);
     m_accidentals.reset();
     ComputeMeasureWidth();
     m_marks.Reset();

@@ -35,6 +35,7 @@
 #include "render/MeasureMarks.h"
 #include "render/ScorePainter.h"
 #include "render/StaffParts.h"
+#include "render/WaitingTies.h"
 
 class TimeSpanningScoreElement;
 struct NoteMark;
@@ -81,15 +82,6 @@ public:
     void VisitDocument(DocumentScoreElement* document) override;
 
 private:
-    // A tie start drawn and waiting for its partner, with its note and the
-    // line it stands on.
-    struct PendingTie {
-        TieScoreElement* tie;
-        NoteScoreElement* note;
-        int line;
-        // The tie curves up (above the heads).
-        bool up;
-    };
     // What a measure holds besides its music: the clef that opens it and
     // its key and time signatures, which are drawn at its start.
     using MeasureContent = MeasureSignatures;
@@ -107,7 +99,6 @@ private:
         const ClefScoreElement* clefInForce = nullptr;
         KeyScoreElement* keyInForce = nullptr;
         MeterScoreElement* meterInForce = nullptr;
-        std::vector<PendingTie> pendingTies;
         bool staffStart = true;
         bool endingOpen = false;
         int measureIndex = 0;
@@ -276,7 +267,8 @@ private:
     // At the end of the pass: the keys of the lines laid out in it.
     void FinishLines();
     // The words of the pass's state at a line start, and the elements named
-    // there (in force, waiting for a tie) that belong to other lines.
+    // there (in force) that belong to other lines; the waiting ties the
+    // line asks for are added to them when it closes (WaitingTies).
     void AppendEntryState(std::vector<std::uint64_t>& words) const;
     void EntryElements(std::vector<const ScoreElement*>& elements) const;
     // The key covers the system's measures on every staff and, with
@@ -329,7 +321,6 @@ private:
         int noteY = 0;
         wxPoint tupletPoints[3] = {{-1, -1}, {-1, -1}, {-1, -1}};
         int tupletPointCount = 0;
-        std::vector<PendingTie> pendingTies;
         int cursorX = 0;
         int page = 1;
         int measureIndex = 0;
@@ -400,6 +391,9 @@ private:
         std::vector<BeamedEvent> beamGroup;
     };
     PassState m_pass;
+    // Every staff's ties waiting for their stop, once for the pass (not in
+    // PassState, which every kept line copies).
+    WaitingTies m_waiting;
     // The accidentals of the measure last asked about, found once a pass.
     mutable std::unique_ptr<MeasureAccidentals> m_accidentals;
 
@@ -418,6 +412,7 @@ private:
         bool reached = false;
         wxRect reach;
         PassState exit;
+        WaitingTies::LineTies ties;
         ScorePainter::Ink textInk = ScorePainter::Ink::Black;
         ScorePainter::Ink penInk = ScorePainter::Ink::Black;
         ScorePainter::Ink brushInk = ScorePainter::Ink::Black;

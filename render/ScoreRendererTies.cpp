@@ -77,18 +77,15 @@ void ScoreRenderer::VisitTie(TieScoreElement* tie)
     auto* note = dynamic_cast<NoteScoreElement*>(tie->GetParent());
     if (note && tie->IsStart()) {
         if (tie->GetPartner())
-            m_pass.pendingTies.push_back(PendingTie{tie, note, m_pass.lineSerial, TieCurvesUp(note)});
+            m_waiting.Add(m_pass.staffIndex, {tie, note, m_pass.lineSerial, TieCurvesUp(note)});
     } else if (note && tie->GetPartner()) {
         // The stop is drawn from its partner, once that was drawn.
-        const TieScoreElement* partner = tie->GetPartner();
-        auto match = std::find_if(m_pass.pendingTies.begin(), m_pass.pendingTies.end(),
-                                  [partner](const PendingTie& pending) { return pending.tie == partner; });
-        if (match != m_pass.pendingTies.end()) {
-            NoteScoreElement* from = match->note;
-            TieScoreElement* start = match->tie;
-            const bool sameLine = match->line == m_pass.lineSerial;
-            const bool up = match->up;
-            m_pass.pendingTies.erase(match);
+        WaitingTies::Tie match;
+        if (m_waiting.Take(m_pass.staffIndex, tie->GetPartner(), match)) {
+            NoteScoreElement* from = match.note;
+            TieScoreElement* start = match.tie;
+            const bool sameLine = match.line == m_pass.lineSerial;
+            const bool up = match.up;
             // The ends stand beside the heads, a little towards the side
             // the tie curves to.
             const wxRect fromBox = from->GetAppearance()->GetRect();
