@@ -245,8 +245,11 @@ private:
     // with is drawn up to the system's end, and its rest from the next
     // system's start.
     void EndMeasureBeams();
+    // The room a beamed note needs instead of its flag's: its beamlets'
+    // (true), or nothing for a note that is not beamed (false).
+    bool AddBeamRoom(const TimeSpanningScoreElement* holder, int stem, Need& need) const;
     void EndSystemBeams();
-    void DrawBeamGroup(const OpenBeamGroup& open, bool goesOn);
+    void DrawBeamGroup(const OpenBeamGroup& pending, bool goesOn);
     void FinishBeamGroup(size_t index, bool goesOn);
 
     // Lines taken from earlier passes (ScoreRendererLines.cpp).

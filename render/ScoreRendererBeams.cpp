@@ -90,6 +90,24 @@ bool ScoreRenderer::TakeIntoBeam(const TimeSpanningScoreElement* holder, int anc
     return true;
 }
 
+bool ScoreRenderer::AddBeamRoom(const TimeSpanningScoreElement* holder, int stem, Need& need) const
+{
+    const BeamMarks& marks = holder->GetBeams();
+    if (!marks.JoinsNext() && !marks.JoinsPrevious())
+        return false;
+    // The stem stands at the head's right (up) or left (down) of the point
+    // the head is centred on; a beamlet reaches its full length beside it.
+    const int stemX = StemPoint(stem, GlyphAnchor(0, 0)).x;
+    const int levels = BeamLevelsOf(holder->GetWrittenType());
+    for (int level = 2; level <= levels; ++level) {
+        if (marks.At(level) == BEAM_FORWARD_HOOK)
+            need.right = std::max(need.right, stemX + kHookLength);
+        else if (marks.At(level) == BEAM_BACKWARD_HOOK)
+            need.left = std::max(need.left, kHookLength - stemX);
+    }
+    return true;
+}
+
 void ScoreRenderer::EndMeasureBeams()
 {
     if (m_pass.measureIndex + 1 < m_pass.measureCount)
@@ -116,9 +134,9 @@ void ScoreRenderer::FinishBeamGroup(size_t index, bool goesOn)
     DrawBeamGroup(group, goesOn && !group.events.empty() && group.events.back().marks.JoinsNext());
 }
 
-void ScoreRenderer::DrawBeamGroup(const OpenBeamGroup& open, bool goesOn)
+void ScoreRenderer::DrawBeamGroup(const OpenBeamGroup& pending, bool goesOn)
 {
-    const std::vector<BeamedEvent>& group = open.events;
+    const std::vector<BeamedEvent>& group = pending.events;
     if (group.empty())
         return;
     const int stemWidth = std::max(1, GlyphBox(MusicGlyphs::Stem, wxPoint(0, 0)).width - 1);
@@ -137,7 +155,7 @@ void ScoreRenderer::DrawBeamGroup(const OpenBeamGroup& open, bool goesOn)
     const int direction = agree ? group.front().stem : StemForBeamGroup(reaches);
     const bool up = direction == STEM_UP;
     const int sign = up ? -1 : 1; // from the heads toward the beam
-    const bool fromBefore = open.fromBefore;
+    const bool fromBefore = pending.fromBefore;
 
     // A group the pass could not close (its end lies in another measure)
     // of one event: its own stem and flag.
@@ -166,7 +184,7 @@ void ScoreRenderer::DrawBeamGroup(const OpenBeamGroup& open, bool goesOn)
     const int span = std::max(1, x1 - x0);
     // Where the beams of a broken group run out to and come in from.
     const int rightEnd = std::max(x1 + stemWidth + kLeastStub, m_pass.measureX + m_pass.measureWidth - kBreakGap);
-    const int leftEnd = std::min(x0 - kLeastStub, open.fromX);
+    const int leftEnd = std::min(x0 - kLeastStub, pending.fromX);
     // Two beams fit in a stem of the usual length; more lengthen it.
     const int ideal = kIdealStem + kLevelStep * std::max(0, depth - 2);
     int y0 = tip(first) + sign * ideal;

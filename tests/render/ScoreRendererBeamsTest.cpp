@@ -225,6 +225,58 @@ void BeamOverBarline(int measure)
     quarters(MeasureAt(measure + 1));
 }
 
+TEST_F(ScoreRendererBeamsTest, FlagsAndBeamletsGetTheirRoom)
+{
+    // Sixteen flagged sixteenths in a measure: no flag reaches the next
+    // head.
+    NewScore(4);
+    MeasureAt(0)->Add(Meter(4, 4));
+    std::vector<NoteScoreElement*> notes;
+    for (int i = 0; i < 16; ++i) {
+        NoteScoreElement* note = Note(i % 2 ? 'C' : 'F', i % 2 ? 5 : 4, DURATION_16TH, i % 2 ? STEM_DOWN : STEM_UP);
+        note->SetBeams(Given(BEAM_NONE));
+        notes.push_back(note);
+        MeasureAt(1)->Add(note);
+    }
+    Pass();
+    int flags = 0;
+    for (bool up : {true, false})
+        for (const Stroke& flag : Glyphs(MusicGlyphs::Flag(DURATION_16TH, up))) {
+            const wxRect box = renderer.GetGlyphs().GetBox(MusicGlyphs::Flag(DURATION_16TH, up), flag.from);
+            ++flags;
+            // The flag's note: the last head starting at or left of it.
+            size_t owner = 0;
+            while (owner + 1 < notes.size() && BoxOf(notes[owner + 1]).x <= box.x)
+                ++owner;
+            if (owner + 1 < notes.size()) {
+                EXPECT_LT(box.GetRight(), BoxOf(notes[owner + 1]).x) << owner;
+            }
+        }
+    EXPECT_EQ(flags, 16);
+
+    // Thirty-seconds before dotted sixteenths, beamed by the beat, in a
+    // measure too full for its width: every thirty-second's beamlet points
+    // forward and keeps its length.
+    NewScore(4);
+    MeasureAt(0)->Add(Meter(4, 4));
+    for (int i = 0; i < 8; ++i) {
+        MeasureAt(1)->Add(Note('A', 4, DURATION_32ND));
+        MeasureAt(1)->Add(Dotted(Note('G', 4, DURATION_16TH)));
+    }
+    AutoBeamMeasure(MeasureAt(1));
+    Pass();
+    int hooks = 0;
+    for (const Stroke& beam : Beams()) {
+        const int length = beam.to.x - beam.from.x;
+        if (length < 40) {
+            ++hooks;
+            EXPECT_GE(length, 27);
+        }
+    }
+    EXPECT_EQ(hooks, 8);
+    EXPECT_EQ(FlagCount(), 0);
+}
+
 TEST_F(ScoreRendererBeamsTest, BeamsRunAcrossBarlinesAndSystemBreaks)
 {
     NewScore(8);
