@@ -211,7 +211,7 @@ void ScoreRenderer::VisitMeasure(MeasureScoreElement* measure)
                                              StaffGeometry::kHeight + 2 * reach));
 
     VisitChildren(measure);
-    FinishBeamGroup();
+    EndMeasureBeams();
     if (m_pass.screen)
         DrawMeasureFillMark(m_painter, measure, m_pass.measureX + m_pass.measureWidth, m_pass.staffTop);
 

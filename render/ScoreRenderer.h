@@ -244,13 +244,42 @@ private:
     void ArrangeChord(ChordScoreElement* chord, const ClefScoreElement* clef, const KeyScoreElement* key,
                       const MeasureScoreElement* measure);
 
-    // Beams (ScoreRendererBeams.cpp). An event whose beams join it to a
-    // neighbour waits in the open group instead of drawing its stem and
-    // flag (true); the group is drawn, stems and beams, when its last event
-    // arrives or the measure ends. `holder` carries the marks, `anchorX` is
-    // the heads' anchor x, `top` and `bottom` the highest and lowest head.
+    // Beams (ScoreRendererBeams.cpp).
+    // A beamed event waiting for its group's end, and a group: its voice,
+    // whether it goes on from the previous system (and the x its beams
+    // come in from), its events in order.
+    struct BeamedEvent {
+        int anchorX;
+        int top;
+        int bottom;
+        int stem;
+        int type;
+        int levels;
+        BeamMarks marks;
+    };
+    struct OpenBeamGroup {
+        int voice = 0;
+        int fromX = 0;
+        bool fromBefore = false;
+        std::vector<BeamedEvent> events;
+    };
+    // An event whose beams join it to a neighbour waits in its voice's open
+    // group instead of drawing its stem and flag (true); the group is
+    // drawn, stems and beams, when its last event arrives, across
+    // barlines. `holder` carries the marks, `anchorX` is the heads' anchor
+    // x, `top` and `bottom` the highest and lowest head.
     bool TakeIntoBeam(const TimeSpanningScoreElement* holder, int anchorX, int top, int bottom, int stem);
-    void FinishBeamGroup();
+    // At a measure's end (the staff's last closes every group) and at the
+    // end of a staff's part of a system: a group the next system goes on
+    // with is drawn up to the system's end, and its rest from the next
+    // system's start.
+    void EndMeasureBeams();
+    // The room a beamed note needs instead of its flag's: its beamlets'
+    // (true), or nothing for a note that is not beamed (false).
+    bool AddBeamRoom(const TimeSpanningScoreElement* holder, int stem, Need& need) const;
+    void EndSystemBeams();
+    void DrawBeamGroup(const OpenBeamGroup& pending, bool goesOn);
+    void FinishBeamGroup(size_t index, bool goesOn);
 
     // Lines taken from earlier passes (ScoreRendererLines.cpp).
     // At the start of a pass: forgets the lines of earlier passes when what
@@ -378,17 +407,8 @@ private:
         int lineMusicStart = 0;
         ScorePainter::Ink lastNoteInk = ScorePainter::Ink::Black;
 
-        // The beamed events of the open group, in order.
-        struct BeamedEvent {
-            int anchorX;
-            int top;
-            int bottom;
-            int stem;
-            int type;
-            int levels;
-            BeamMarks marks;
-        };
-        std::vector<BeamedEvent> beamGroup;
+        // The open beamed groups of the staff being drawn, one per voice.
+        std::vector<OpenBeamGroup> beamGroups;
     };
     PassState m_pass;
     // Every staff's ties waiting for their stop, once for the pass (not in

@@ -190,7 +190,7 @@ ScoreRenderer::Need ScoreRenderer::NoteNeed(const NoteScoreElement* note, const 
                                             EnclosureWidth(AccidentalOf(note)));
     }
     const int stem = note->GetStem();
-    if (ShowsStem(note) && note->GetWrittenType() <= DURATION_EIGHTH) {
+    if (ShowsStem(note) && note->GetWrittenType() <= DURATION_EIGHTH && !AddBeamRoom(note, stem, need)) {
         const wxPoint point = StemPoint(stem, anchor);
         const wxRect flag = GlyphBox(MusicGlyphs::Flag(note->GetWrittenType(), stem == STEM_UP), point);
         need.right = std::max(need.right, flag.x + flag.width);

@@ -103,6 +103,7 @@ void ScoreRenderer::LoadStaff(size_t staff)
 
 void ScoreRenderer::SaveStaff(size_t staff)
 {
+    EndSystemBeams();
     StaffState& state = m_pass.staves[staff];
     state.clefInForce = m_pass.clefInForce;
     state.keyInForce = m_pass.keyInForce;
