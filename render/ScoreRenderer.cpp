@@ -48,6 +48,11 @@ void ScoreRenderer::Draw(wxDC& dc)
     m_pass = PassState();
 }
 
+int ScoreRenderer::VoiceHeadWidth() const
+{
+    return GlyphBox(MusicGlyphs::BlackNotehead, wxPoint(0, 0)).width;
+}
+
 int ScoreRenderer::LineSpace() const
 {
     return ScoreLayout::GetInstance()->GetLineSpace();
@@ -192,6 +197,7 @@ void ScoreRenderer::VisitMeasure(MeasureScoreElement* measure)
     m_pass.courtesyClef = m_pass.lineStart;
     m_pass.cursorX = m_pass.measureX;
     DrawMeasureClef();
+    m_pass.voices = VoiceOffsets(measure, m_pass.clefInForce, VoiceHeadWidth());
     const int clefEnd = m_pass.cursorX;
     DrawMeasureKeys();
     DrawMeasureMeters();
