@@ -137,8 +137,11 @@ private:
     int SystemIndent(const std::vector<StaffScoreElement*>& staves, bool firstSystem) const;
     void LoadStaff(size_t staff);
     void SaveStaff(size_t staff);
-    // The tops of the staves in a system, from the system's top.
-    void PlaceStaves(const std::vector<StaffScoreElement*>& staves);
+    // The tops of the staves in the system of measures first .. first +
+    // count - 1, from the system's top, as far apart as their music needs
+    // (render/StaffDistances.h); answers how far the last staff's music
+    // reaches below it.
+    int PlaceStaves(const std::vector<StaffScoreElement*>& staves, int first, int count);
     // How far a measure box reaches above and below its staff.
     int BoxReach(size_t staff) const;
     void DrawStaffLines(int right);

@@ -12,6 +12,7 @@
 #include "model/MeasureScoreElement.h"
 #include "model/StaffGeometry.h"
 #include "model/StaffScoreElement.h"
+#include "render/StaffDistances.h"
 #include "render/SystemHeaderNames.h"
 
 namespace {
@@ -19,6 +20,8 @@ namespace {
 // Gaps between the staves of one part and between parts.
 const int kPartStaffGap = 120;
 const int kPartGap = 170;
+// Room kept between the music of neighbouring staves.
+const int kStaffClearance = 30;
 // A part's brace stands this far left of the system.
 const int kBraceOffset = 25;
 // The measure number above the top staff.
@@ -37,8 +40,6 @@ void ScoreRenderer::LayoutSystems(const std::vector<StaffScoreElement*>& staves)
     m_pass.parts = m_partsOf(staves);
     m_pass.parts.resize(staves.size());
     m_pass.groups = GroupSpansOf(staves);
-    PlaceStaves(staves);
-    const int height = m_pass.staffOffsets.empty() ? 0 : m_pass.staffOffsets.back() + StaffGeometry::kHeight;
     for (int first = 0; first < measures;) {
         // The first system of a page after the first.
         if (m_pass.page > 1 && m_pass.lineIndex == 0)
@@ -51,24 +52,26 @@ void ScoreRenderer::LayoutSystems(const std::vector<StaffScoreElement*>& staves)
         ++m_pass.lineSerial;
         m_pass.systemIndent = SystemIndent(staves, first == 0);
         const int count = std::max(1, PlanSystem(staves, first));
+        const int below = PlaceStaves(staves, first, count);
+        const int height = m_pass.staffOffsets.empty() ? 0 : m_pass.staffOffsets.back() + StaffGeometry::kHeight;
         DrawSystem(staves, first, count);
         first += count;
-        // The next system goes below this one, or to the next page.
-        m_pass.systemTop += height + LineSpace() * 10;
+        // The next system goes below this one, clear of what hangs below
+        // its last staff, or to the next page.
+        m_pass.systemTop += height + std::max(LineSpace() * 10, below + kStaffClearance + StaffGeometry::kHeight);
         ++m_pass.lineIndex;
         SystemFits(height);
         CloseLine(first);
     }
 }
 
-void ScoreRenderer::PlaceStaves(const std::vector<StaffScoreElement*>& staves)
+int ScoreRenderer::PlaceStaves(const std::vector<StaffScoreElement*>& staves, int first, int count)
 {
-    m_pass.staffOffsets.assign(staves.size(), 0);
-    for (size_t s = 1; s < staves.size(); ++s) {
-        const bool samePart = m_pass.parts[s].part == m_pass.parts[s - 1].part;
-        m_pass.staffOffsets[s] =
-            m_pass.staffOffsets[s - 1] + StaffGeometry::kHeight + (samePart ? kPartStaffGap : kPartGap);
-    }
+    std::vector<StaffReach> reach(staves.size());
+    for (size_t s = 0; s < staves.size(); ++s)
+        reach[s] = ContentReach(staves[s], first, count, m_pass.staves[s].clefInForce);
+    m_pass.staffOffsets = StaffOffsetsFor(reach, m_pass.parts, StaffGaps{kPartStaffGap, kPartGap, kStaffClearance});
+    return reach.empty() ? 0 : reach.back().below;
 }
 
 int ScoreRenderer::BoxReach(size_t staff) const
