@@ -15,7 +15,23 @@ namespace {
 
 // Events of a container with their onsets, each voice on its own clock;
 // a tuplet's members follow each other from the tuplet's onset.
-void Collect(const ScoreElement* container, std::map<int, Fraction>& times, std::vector<VoiceEvent>& events,
+// Each voice's running time; a measure holds few voices.
+class VoiceClocks {
+public:
+    Fraction& operator[](int voice)
+    {
+        for (auto& [v, time] : m_clocks)
+            if (v == voice)
+                return time;
+        m_clocks.emplace_back(voice, Fraction());
+        return m_clocks.back().second;
+    }
+
+private:
+    std::vector<std::pair<int, Fraction>> m_clocks;
+};
+
+void Collect(const ScoreElement* container, VoiceClocks& times, std::vector<VoiceEvent>& events,
              bool inTuplet, int tupletVoice)
 {
     for (int i = 0; const ScoreElement* child = container->GetChild(i); ++i) {
@@ -55,8 +71,14 @@ VoiceOverlap::VoiceOverlap(const MeasureScoreElement* measure)
 {
     if (!measure)
         return;
-    std::map<int, Fraction> times;
+    VoiceClocks times;
     Collect(measure, times, m_events, false, DEFAULT_VOICE);
+    // Most measures hold one voice: nothing is shared there.
+    bool several = false;
+    for (const VoiceEvent& event : m_events)
+        several = several || event.voice != m_events.front().voice;
+    if (!several)
+        return;
 
     // Each voice's sounding stretches in time order (a voice's events
     // follow each other), to be searched from the other voices.

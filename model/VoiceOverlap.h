@@ -32,7 +32,8 @@ public:
 
     // The measure's events in reading order.
     const std::vector<VoiceEvent>& GetEvents() const { return m_events; }
-    // The event of `element`, or nullptr when it is none of the measure's.
+    // The event of `element` in a measure of several voices; nullptr when
+    // it is none of the measure's or the measure holds one voice only.
     const VoiceEvent* Find(const ScoreElement* element) const;
     bool IsShared(const ScoreElement* element) const
     {
