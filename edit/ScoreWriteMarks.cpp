@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "edit/HitTest.h"
+#include "edit/SignaturesAcrossStaves.h"
 #include "model/ChordScoreElement.h"
 #include "model/ClefScoreElement.h"
 #include "model/DotScoreElement.h"
@@ -77,6 +78,7 @@ void ScoreWrite::VisitKey(KeyScoreElement* e)
     // the key really in force (a later key keeps ruling from its own
     // measure on).
     RecomputeAltersFrom(m_measure);
+    WriteKeyOnOtherStaves(m_measure, *e);
 }
 
 void ScoreWrite::VisitClef(ClefScoreElement* e)
@@ -108,4 +110,5 @@ void ScoreWrite::VisitMeter(MeterScoreElement* e)
         return;
     DestroyDetached(FirstChildOfType<MeterScoreElement>(m_measure));
     m_measure->Add(e);
+    WriteMeterOnOtherStaves(m_measure, *e);
 }

@@ -30,3 +30,8 @@ int StemForChord(int type, const std::vector<int>& positions)
     }
     return StemForNote(type, farthest);
 }
+
+int StemForVoice(int voice)
+{
+    return voice % 2 == 0 ? STEM_DOWN : STEM_UP;
+}

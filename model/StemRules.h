@@ -13,3 +13,7 @@ int StemForNote(int type, int position);
 // `positions`: the member farthest from the middle line decides, the upper
 // of two as far; none for a chord of whole notes or with no member.
 int StemForChord(int type, const std::vector<int>& positions);
+
+// The stem of an event of `voice` while another voice of its staff sounds:
+// up for the odd voices (1, 3, a piano's left hand 5), down for the even.
+int StemForVoice(int voice);

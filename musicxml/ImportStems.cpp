@@ -1,17 +1,21 @@
 #include "musicxml/ImportStems.h"
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 #include "model/BeamStems.h"
 #include "model/ChordScoreElement.h"
 #include "model/ClefScoreElement.h"
+#include "model/MeasureScoreElement.h"
 #include "model/NoteScoreElement.h"
 #include "model/PitchRules.h"
 #include "model/ScoreCodes.h"
 #include "model/StaffScoreElement.h"
 #include "model/StemRules.h"
 #include "model/Traversal.h"
+#include "model/VoiceMember.h"
+#include "model/VoiceOverlap.h"
 
 namespace {
 
@@ -20,7 +24,8 @@ public:
     explicit StemChooser(const std::unordered_set<const NoteScoreElement*>& unstemmed) : m_unstemmed(unstemmed) {}
 
     // Walks measures, triplets and chords in reading order, following the
-    // clef changes on the way.
+    // clef changes on the way. Where another voice sounds at the same time
+    // the voice decides the stem, elsewhere the heads' place.
     void Walk(ScoreElement* parent)
     {
         ForEachChildForward(parent, [this](ScoreElement* child) {
@@ -29,8 +34,13 @@ public:
             else if (auto* chord = dynamic_cast<ChordScoreElement*>(child))
                 Chord(chord);
             else if (auto* note = dynamic_cast<NoteScoreElement*>(child))
-                Give(note, StemForNote(note->GetType(), StaffPositionOf(note, m_clef)));
-            else if (child->GetChildCount() > 0 && !dynamic_cast<TimeSpanningScoreElement*>(child))
+                Give(note, Shared(note) ? StemForVoice(VoiceOf(note))
+                                        : StemForNote(note->GetType(), StaffPositionOf(note, m_clef)));
+            else if (auto* measure = dynamic_cast<MeasureScoreElement*>(child)) {
+                m_overlap = std::make_unique<VoiceOverlap>(measure);
+                Walk(child);
+                m_overlap.reset();
+            } else if (child->GetChildCount() > 0 && !dynamic_cast<TimeSpanningScoreElement*>(child))
                 Walk(child);
         });
     }
@@ -48,7 +58,8 @@ private:
         });
         // Whole notes are left stemless by Give; the chord's direction is
         // judged as for a stemmed chord.
-        const int direction = StemForChord(std::min(type, static_cast<int>(DURATION_HALF)), positions);
+        const int direction = Shared(chord) ? StemForVoice(VoiceOf(chord))
+                                            : StemForChord(std::min(type, static_cast<int>(DURATION_HALF)), positions);
         ForEachChildForward(chord, [&](ScoreElement* child) {
             if (auto* note = dynamic_cast<NoteScoreElement*>(child))
                 Give(note, direction);
@@ -62,8 +73,11 @@ private:
             note->SetStem(direction);
     }
 
+    bool Shared(const ScoreElement* event) const { return m_overlap && m_overlap->IsShared(event); }
+
     const std::unordered_set<const NoteScoreElement*>& m_unstemmed;
     const ClefScoreElement* m_clef = nullptr;
+    std::unique_ptr<VoiceOverlap> m_overlap;
 };
 
 } // namespace

@@ -83,6 +83,22 @@ void LayoutFingerprint::VisitStaff(StaffScoreElement* e)
     Add(TextWord(e->GetPartName()));
 }
 
+void LayoutFingerprint::AppendPart(const StaffScoreElement* staff)
+{
+    const PartInfo& part = staff->GetPartInfo();
+    Add(TextWord(part.id));
+    Add(TextWord(part.name));
+    Add(TextWord(part.abbreviation));
+    AddPair(part.staffNumber, part.staffCount);
+    Add(static_cast<int>(part.partSymbol));
+    Add(static_cast<std::int64_t>(part.groups.size()));
+    for (const PartGroup& group : part.groups) {
+        AddPair(group.id, static_cast<int>(group.symbol) * 16 + static_cast<int>(group.barline));
+        Add(TextWord(group.name));
+        Add(TextWord(group.abbreviation));
+    }
+}
+
 void LayoutFingerprint::VisitTuplet(TupletScoreElement* e)
 {
     Add(kTuplet);

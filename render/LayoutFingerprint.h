@@ -15,6 +15,7 @@
 #include "model/ScoreElementVisitor.h"
 
 class ScoreElement;
+class StaffScoreElement;
 
 class LayoutFingerprint : public ScoreElementVisitor {
 public:
@@ -23,6 +24,9 @@ public:
     // Appends the words of `element` and its descendants; a null element
     // appends one word of its own.
     void Append(const ScoreElement* element);
+    // Appends the words of the part a staff belongs to (names, groups),
+    // which the marks at a system's start show, without its measures.
+    void AppendPart(const StaffScoreElement* staff);
 
     void VisitStaff(StaffScoreElement* e) override;
     void VisitTuplet(TupletScoreElement* e) override;

@@ -8,6 +8,7 @@
 #include <wx/pen.h>
 
 #include "render/GlyphCache.h"
+#include "render/TextFont.h"
 
 namespace {
 // Ink may reach outside a character's text extent, and pens have width:
@@ -122,10 +123,10 @@ void ScorePainter::ApplyBrush()
 }
 
 void ScorePainter::Record(Stroke::Kind kind, int code, const wxPoint& from, const wxPoint& to,
-                          Ink ink)
+                          Ink ink, const wxString& text)
 {
     if (m_strokes)
-        m_strokes->push_back(Stroke{kind, code, from, to, ink});
+        m_strokes->push_back(Stroke{kind, code, from, to, ink, text});
 }
 
 void ScorePainter::DrawGlyph(int code, int x, int y)
@@ -203,4 +204,22 @@ void ScorePainter::DrawPolygon(int count, const wxPoint* points)
     ApplyBrush();
     m_dc->DrawPolygon(count, points);
     Record(Stroke::Polygon, 0, points[0], points[1], m_penInk);
+}
+
+void ScorePainter::DrawLabel(const wxString& text, int pointSize, const wxRect& box, int alignment)
+{
+    if (text.empty() || !m_dc || !Admit(box))
+        return;
+    m_dc->SetTextForeground(ColourOf(Ink::Black));
+    TextFont::DrawLabel(*m_dc, pointSize, text, box, alignment);
+    // The context now holds the text font and black: the next glyph gives
+    // it the music font and its ink again.
+    m_fontApplied = false;
+    m_textApplied = false;
+    Record(Stroke::Text, pointSize, box.GetTopLeft(), box.GetBottomRight(), Ink::Black, text);
+}
+
+wxSize ScorePainter::GetTextExtent(const wxString& text, int pointSize) const
+{
+    return m_dc && !text.empty() ? TextFont::GetTextExtent(*m_dc, pointSize, text) : wxSize(0, 0);
 }

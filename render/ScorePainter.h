@@ -12,6 +12,7 @@
 #include <wx/colour.h>
 #include <wx/pen.h>
 #include <wx/gdicmn.h>
+#include <wx/string.h>
 
 class GlyphCache;
 class wxDC;
@@ -35,14 +36,15 @@ public:
     // One call that drew, as a recorder sees it: a glyph's code and text
     // origin (`from`) in the text ink; a line's ends, a rectangle's
     // corners, a spline's or a polygon's first and last points in the pen
-    // ink.
+    // ink; a text's box corners, its point size as the code and its text.
     struct Stroke {
-        enum Kind { Glyph, Line, Rectangle, Spline, Polygon };
+        enum Kind { Glyph, Line, Rectangle, Spline, Polygon, Text };
         Kind kind;
         int code;
         wxPoint from;
         wxPoint to;
         Ink ink;
+        wxString text;
     };
 
     // Starts drawing on `dc` with the glyphs' font. With `drawEverything`
@@ -69,6 +71,11 @@ public:
     void DrawSpline(int count, const wxPoint* points);
     // Filled with the brush, outlined with the pen.
     void DrawPolygon(int count, const wxPoint* points);
+    // A text in the text font (render/TextFont.h) of that size inside a
+    // box, aligned as wxDC::DrawLabel aligns it, in black.
+    void DrawLabel(const wxString& text, int pointSize, const wxRect& box, int alignment);
+    // The text's extent in that font.
+    wxSize GetTextExtent(const wxString& text, int pointSize) const;
 
     // Appends every call that draws to `strokes` (none: stop recording).
     void SetRecorder(std::vector<Stroke>* strokes) { m_strokes = strokes; }
@@ -86,7 +93,8 @@ private:
     void ApplyText();
     void ApplyPen();
     void ApplyBrush();
-    void Record(Stroke::Kind kind, int code, const wxPoint& from, const wxPoint& to, Ink ink);
+    void Record(Stroke::Kind kind, int code, const wxPoint& from, const wxPoint& to, Ink ink,
+                const wxString& text = wxString());
 
     wxDC* m_dc = nullptr;
     wxGraphicsContext* m_graphics = nullptr;

@@ -49,6 +49,11 @@ void ScoreRenderer::Draw(wxDC& dc)
     m_waiting.Reset(0);
 }
 
+int ScoreRenderer::VoiceHeadWidth() const
+{
+    return GlyphBox(MusicGlyphs::BlackNotehead, wxPoint(0, 0)).width;
+}
+
 int ScoreRenderer::LineSpace() const
 {
     return ScoreLayout::GetInstance()->GetLineSpace();
@@ -194,6 +199,7 @@ void ScoreRenderer::VisitMeasure(MeasureScoreElement* measure)
     m_pass.courtesyClef = m_pass.lineStart;
     m_pass.cursorX = m_pass.measureX;
     DrawMeasureClef();
+    m_pass.voices = VoiceOffsets(measure, m_pass.clefInForce, VoiceHeadWidth());
     const int clefEnd = m_pass.cursorX;
     DrawMeasureKeys();
     DrawMeasureMeters();

@@ -32,15 +32,16 @@
 #include "model/SignaturesInForce.h"
 #include "render/ChordLayout.h"
 #include "render/GlyphCache.h"
+#include "render/GroupBrackets.h"
 #include "render/MeasureMarks.h"
 #include "render/ScorePainter.h"
 #include "render/StaffParts.h"
 #include "render/WaitingTies.h"
+#include "render/VoiceOffsets.h"
 
 class TimeSpanningScoreElement;
 struct NoteMark;
 class wxDC;
-class TimeSpanningScoreElement;
 
 class ScoreRenderer : public ScoreElementVisitor {
 public:
@@ -118,10 +119,22 @@ private:
     void LayoutSystems(const std::vector<StaffScoreElement*>& staves);
     void DrawSystem(const std::vector<StaffScoreElement*>& staves, int first, int count);
     void DrawSystemMarks(const std::vector<StaffScoreElement*>& staves, int first, int count);
+    // The symbols of the part groups and the barlines through them
+    // (render/GroupBrackets.h).
+    void DrawGroups(const std::vector<StaffScoreElement*>& staves);
+    bool HasPartBraces() const;
+    // How far left of the system its joining marks reach.
+    int SymbolsReach() const;
+    // How far right of the content's left the system starts, to make room
+    // for the part names (render/SystemHeaderNames.h).
+    int SystemIndent(const std::vector<StaffScoreElement*>& staves, bool firstSystem) const;
     void LoadStaff(size_t staff);
     void SaveStaff(size_t staff);
-    // The tops of the staves in a system, from the system's top.
-    void PlaceStaves(const std::vector<StaffScoreElement*>& staves);
+    // The tops of the staves in the system of measures first .. first +
+    // count - 1, from the system's top, as far apart as their music needs
+    // (render/StaffDistances.h); answers how far the last staff's music
+    // reaches below it.
+    int PlaceStaves(const std::vector<StaffScoreElement*>& staves, int first, int count);
     // How far a measure box reaches above and below its staff.
     int BoxReach(size_t staff) const;
     void DrawStaffLines(int right);
@@ -135,6 +148,8 @@ private:
     wxRect GlyphBox(int code, const wxPoint& origin) const { return m_glyphs.GetBox(code, origin); }
     int LineSpace() const;
     int MeasuresPerLine() const;
+    // How far a head moves aside for another voice's (VoiceOffsets).
+    int VoiceHeadWidth() const;
 
     // Spacing (ScoreRendererSpacing.cpp): at every system start the
     // measures that fill it are gathered and measured on every staff, their
@@ -340,6 +355,8 @@ private:
         KeyScoreElement* keyInForce = nullptr;
         MeterScoreElement* meterInForce = nullptr;
         MeasureContent content;
+        // Where the events of the measure's voices stand apart.
+        VoiceOffsets voices;
 
         int lineLeft = 0;
         int lineTop = 0;
@@ -397,6 +414,10 @@ private:
         int systemTop = 0;
         std::vector<int> staffOffsets;
         std::vector<StaffPart> parts;
+        // The score's part groups, and how far the system being laid out
+        // stands right of the page's content for the names before it.
+        std::vector<GroupSpan> groups;
+        int systemIndent = 0;
         int systemColumn = 0;
         std::vector<int> lineX;
         std::vector<int> lineWidths;

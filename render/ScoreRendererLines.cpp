@@ -135,6 +135,8 @@ void ScoreRenderer::AppendLineKey(std::vector<std::uint64_t>& key, const std::ve
     key.push_back(Word(lookAhead));
     for (const ScoreElement* staff : staves) {
         key.push_back(AddressWord(staff));
+        if (const auto* own = dynamic_cast<const StaffScoreElement*>(staff))
+            fingerprint.AppendPart(own);
         const int end = std::min(first + count + lookAhead, staff->GetChildCount());
         key.push_back(Word(end));
         for (int i = first; i < end; ++i)

@@ -261,7 +261,7 @@ ScoreRenderer::Need ScoreRenderer::ChordNeed(ChordScoreElement* chord, const Cle
 void ScoreRenderer::VisitNote(NoteScoreElement* note)
 {
     if (!m_pass.inChord)
-        m_pass.cursorX = NextColumn();
+        m_pass.cursorX = NextColumn() + m_pass.voices.ShiftOf(note);
     const int position = StaffPositionOf(note, m_pass.clefInForce);
     m_pass.notePosition = position;
     const int x = m_pass.cursorX;
@@ -305,7 +305,7 @@ void ScoreRenderer::VisitRest(RestScoreElement* rest)
     if (rest->IsMeasureRest())
         m_pass.cursorX = (m_pass.measureMusicLeft + m_pass.measureX + m_pass.measureWidth) / 2;
     const int x = m_pass.cursorX;
-    const int y = StaffY(4);
+    const int y = StaffY(m_pass.voices.RestPositionOf(rest));
     const wxPoint anchor = GlyphAnchor(x, y);
     const int code = RestGlyphOf(rest);
     const wxRect box = GlyphBox(code, anchor);
@@ -325,7 +325,7 @@ void ScoreRenderer::VisitRest(RestScoreElement* rest)
 
 void ScoreRenderer::VisitChord(ChordScoreElement* chord)
 {
-    m_pass.cursorX = NextColumn();
+    m_pass.cursorX = NextColumn() + m_pass.voices.ShiftOf(chord);
     m_pass.inChord = true;
     m_pass.maxY = INT_MIN;
     m_pass.minY = INT_MAX;
@@ -440,7 +440,7 @@ void ScoreRenderer::VisitDot(DotScoreElement* dot)
         position = m_pass.notePosition % 2 == 0 ? m_pass.notePosition + 1 : m_pass.notePosition;
     } else if (dynamic_cast<RestScoreElement*>(parent)) {
         offset = kRestDotOffset;
-        position = 5;
+        position = m_pass.voices.RestPositionOf(parent) + 1;
     } else {
         VisitChildren(dot);
         return;

@@ -106,7 +106,7 @@ public:
     SpacingWalk(ScoreRenderer& renderer, const MeasureScoreElement* measure, const ClefScoreElement* leading,
                 const ClefScoreElement* clef, const KeyScoreElement* key, std::vector<Need>& needs)
         : m_renderer(renderer), m_measure(measure), m_leading(leading), m_clef(clef), m_key(key),
-          m_needs(needs)
+          m_needs(needs), m_voices(measure, clef, renderer.VoiceHeadWidth())
     {
     }
 
@@ -131,7 +131,7 @@ public:
     }
     void VisitNote(NoteScoreElement* e) override
     {
-        Push(m_renderer.NoteNeed(e, m_clef, m_key, m_measure, m_tuplet), 1, VoiceOf(e));
+        Push(Shifted(m_renderer.NoteNeed(e, m_clef, m_key, m_measure, m_tuplet), e), 1, VoiceOf(e));
         Advance(e);
     }
     void VisitRest(RestScoreElement* e) override
@@ -141,7 +141,7 @@ public:
     }
     void VisitChord(ChordScoreElement* e) override
     {
-        Push(m_renderer.ChordNeed(e, m_clef, m_key, m_measure, m_tuplet), 1, VoiceOf(e));
+        Push(Shifted(m_renderer.ChordNeed(e, m_clef, m_key, m_measure, m_tuplet), e), 1, VoiceOf(e));
         Advance(e);
     }
     void VisitTuplet(TupletScoreElement* e) override
@@ -161,6 +161,14 @@ public:
     void VisitDocument(DocumentScoreElement*) override {}
 
 private:
+    // A head moved aside for another voice's takes its room there.
+    Need Shifted(Need need, const ScoreElement* e) const
+    {
+        const int shift = m_voices.ShiftOf(e);
+        if (need.left + need.right > 0)
+            need.right += shift;
+        return need;
+    }
     // Each voice keeps its own time: the events of two voices at one onset
     // share a column.
     void Push(Need need, int kind, int voice)
@@ -190,6 +198,7 @@ private:
     const TupletScoreElement* m_tuplet = nullptr;
     std::map<int, Fraction> m_times; // by voice
     int m_voice = 1;
+    VoiceOffsets m_voices;
 };
 
 int ScoreRenderer::HeaderWidth(const MeasureContent& content, bool staffStart, bool lineStart,
@@ -231,7 +240,7 @@ int ScoreRenderer::PlanSystem(const std::vector<StaffScoreElement*>& staves, int
     int available = 0;
     for (StaffScoreElement* staff : staves)
         available = std::max(available, staff->GetChildCount() - first);
-    const int width = m_systemWidth;
+    const int width = m_systemWidth - m_pass.systemIndent;
     const int perLine = MeasuresPerLine();
 
     std::vector<PlannedMeasure> measures;
@@ -405,7 +414,8 @@ int ScoreRenderer::PlanSystem(const std::vector<StaffScoreElement*>& staves, int
     m_pass.lineX.assign(count, 0);
     m_pass.lineWidths.assign(count, 0);
     m_pass.staffColumns.assign(staffCount, std::vector<int>());
-    double x = m_pass.lineLeft;
+    const int systemLeft = m_pass.lineLeft + m_pass.systemIndent;
+    double x = systemLeft;
     for (int i = 0; i < count; ++i) {
         const PlannedMeasure& planned = measures[i];
         const int left = static_cast<int>(x + 0.5);
@@ -445,7 +455,7 @@ int ScoreRenderer::PlanSystem(const std::vector<StaffScoreElement*>& staves, int
         double sum = 0;
         for (double w : widths)
             sum += w;
-        const int end = m_pass.lineLeft + static_cast<int>(sum + 0.5);
+        const int end = systemLeft + static_cast<int>(sum + 0.5);
         m_pass.lineWidths.back() = end - m_pass.lineX.back();
     }
     m_pass.columns.clear();

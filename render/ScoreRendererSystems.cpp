@@ -12,15 +12,18 @@
 #include "model/MeasureScoreElement.h"
 #include "model/StaffGeometry.h"
 #include "model/StaffScoreElement.h"
+#include "render/StaffDistances.h"
+#include "render/SystemHeaderNames.h"
 
 namespace {
 
 // Gaps between the staves of one part and between parts.
 const int kPartStaffGap = 120;
 const int kPartGap = 170;
-// The brace stands this far left of the system, this wide.
+// Room kept between the music of neighbouring staves.
+const int kStaffClearance = 30;
+// A part's brace stands this far left of the system.
 const int kBraceOffset = 25;
-const int kBraceWidth = 18;
 // The measure number above the top staff.
 const int kNumberRaise = 45;
 
@@ -37,8 +40,7 @@ void ScoreRenderer::LayoutSystems(const std::vector<StaffScoreElement*>& staves)
     }
     m_pass.parts = m_partsOf(staves);
     m_pass.parts.resize(staves.size());
-    PlaceStaves(staves);
-    const int height = m_pass.staffOffsets.empty() ? 0 : m_pass.staffOffsets.back() + StaffGeometry::kHeight;
+    m_pass.groups = GroupSpansOf(staves);
     for (int first = 0; first < measures;) {
         // The first system of a page after the first.
         if (m_pass.page > 1 && m_pass.lineIndex == 0)
@@ -49,25 +51,28 @@ void ScoreRenderer::LayoutSystems(const std::vector<StaffScoreElement*>& staves)
         }
         OpenLine(staves, first);
         ++m_pass.lineSerial;
+        m_pass.systemIndent = SystemIndent(staves, first == 0);
         const int count = std::max(1, PlanSystem(staves, first));
+        const int below = PlaceStaves(staves, first, count);
+        const int height = m_pass.staffOffsets.empty() ? 0 : m_pass.staffOffsets.back() + StaffGeometry::kHeight;
         DrawSystem(staves, first, count);
         first += count;
-        // The next system goes below this one, or to the next page.
-        m_pass.systemTop += height + LineSpace() * 10;
+        // The next system goes below this one, clear of what hangs below
+        // its last staff, or to the next page.
+        m_pass.systemTop += height + std::max(LineSpace() * 10, below + kStaffClearance + StaffGeometry::kHeight);
         ++m_pass.lineIndex;
         SystemFits(height);
         CloseLine(first);
     }
 }
 
-void ScoreRenderer::PlaceStaves(const std::vector<StaffScoreElement*>& staves)
+int ScoreRenderer::PlaceStaves(const std::vector<StaffScoreElement*>& staves, int first, int count)
 {
-    m_pass.staffOffsets.assign(staves.size(), 0);
-    for (size_t s = 1; s < staves.size(); ++s) {
-        const bool samePart = m_pass.parts[s].part == m_pass.parts[s - 1].part;
-        m_pass.staffOffsets[s] =
-            m_pass.staffOffsets[s - 1] + StaffGeometry::kHeight + (samePart ? kPartStaffGap : kPartGap);
-    }
+    std::vector<StaffReach> reach(staves.size());
+    for (size_t s = 0; s < staves.size(); ++s)
+        reach[s] = ContentReach(staves[s], first, count, m_pass.staves[s].clefInForce);
+    m_pass.staffOffsets = StaffOffsetsFor(reach, m_pass.parts, StaffGaps{kPartStaffGap, kPartGap, kStaffClearance});
+    return reach.empty() ? 0 : reach.back().below;
 }
 
 int ScoreRenderer::BoxReach(size_t staff) const
@@ -159,28 +164,71 @@ void ScoreRenderer::DrawSystemMarks(const std::vector<StaffScoreElement*>& stave
                 m_painter.DrawLine(x, top + m_pass.staffOffsets[t] + StaffGeometry::kHeight, x,
                                    top + m_pass.staffOffsets[t + 1]);
         }
-        if (part.brace) {
-            // Two curves that meet at the ends and stand apart in the
-            // middle, each bent towards the staves at its halves.
-            const int x = left - kBraceOffset;
-            const int middle = (partTop + partBottom) / 2;
-            const int quarter = (partBottom - partTop) / 4;
-            for (int thickness : {0, kBraceWidth / 3}) {
-                const wxPoint points[] = {{x, partTop},
-                                          {x - kBraceWidth / 2 + thickness, partTop + quarter / 2},
-                                          {x - thickness / 2, middle - quarter},
-                                          {x - kBraceWidth, middle},
-                                          {x - thickness / 2, middle + quarter},
-                                          {x - kBraceWidth / 2 + thickness, partBottom - quarter / 2},
-                                          {x, partBottom}};
-                m_painter.DrawSpline(7, points);
-            }
-        }
+        if (part.brace)
+            DrawBrace(m_painter, left - kBraceOffset, partTop, partBottom);
     }
+    DrawGroups(staves);
+    const bool firstSystem = first == 0;
+    const std::vector<PartLabel> labels = SystemHeaderNames::LabelsOf(staves, m_pass.parts, firstSystem);
+    if (!labels.empty())
+        SystemHeaderNames::Draw(m_painter, labels, left - SymbolsReach() - SystemHeaderNames::kGap, top,
+                                m_pass.staffOffsets, StaffGeometry::kHeight);
     // The number of the system's first measure, from the second system on.
     if (first > 0 && count > 0) {
         auto* measure = dynamic_cast<MeasureScoreElement*>(staves.front()->GetChild(first));
         if (measure && !measure->GetNumber().empty())
             m_marks.DrawSmallNumber(measure->GetNumber(), left, top - kNumberRaise);
+    }
+}
+
+bool ScoreRenderer::HasPartBraces() const
+{
+    for (const StaffPart& part : m_pass.parts)
+        if (part.brace)
+            return true;
+    return false;
+}
+
+int ScoreRenderer::SymbolsReach() const
+{
+    return GroupSymbolsReach(m_pass.groups, HasPartBraces());
+}
+
+int ScoreRenderer::SystemIndent(const std::vector<StaffScoreElement*>& staves, bool firstSystem) const
+{
+    // The names stand in the page's content, left of the marks that join
+    // the staves; without names those marks stand in the margin.
+    const int names =
+        SystemHeaderNames::Width(m_painter, SystemHeaderNames::LabelsOf(staves, m_pass.parts, firstSystem));
+    const int indent = names > 0 ? names + SystemHeaderNames::kGap + SymbolsReach() : 0;
+    // Never more than half the width: the music keeps its room.
+    return std::min(indent, std::max(0, m_systemWidth / 2));
+}
+
+void ScoreRenderer::DrawGroups(const std::vector<StaffScoreElement*>& staves)
+{
+    const int left = m_pass.lineX.front();
+    const int top = m_pass.systemTop;
+    const bool braces = HasPartBraces();
+    const std::vector<int>& offsets = m_pass.staffOffsets;
+    for (const GroupSpan& span : m_pass.groups) {
+        if (span.last >= staves.size() || span.last >= offsets.size())
+            continue;
+        const int spanTop = top + offsets[span.first];
+        const int spanBottom = top + offsets[span.last] + StaffGeometry::kHeight;
+        DrawGroupSymbol(m_painter, span.symbol, GroupSymbolX(span, m_pass.groups, braces, left), spanTop, spanBottom);
+        if (span.barline == GroupBarline::No)
+            continue;
+        // Barlines through the gaps between the group's parts (a part's own
+        // gaps have theirs already).
+        m_painter.SetPenInk(ScorePainter::Ink::Black);
+        for (size_t t = span.first; t < span.last; ++t) {
+            if (m_pass.parts[t].part == m_pass.parts[t + 1].part)
+                continue;
+            for (size_t k = 0; k < m_pass.lineX.size(); ++k) {
+                const int x = m_pass.lineX[k] + m_pass.lineWidths[k] - 1;
+                m_painter.DrawLine(x, top + offsets[t] + StaffGeometry::kHeight, x, top + offsets[t + 1]);
+            }
+        }
     }
 }

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "edit/ScoreWrite.h"
+#include "edit/SignaturesAcrossStaves.h"
+#include "model/DocumentScoreElement.h"
+#include "model/StaffScoreElement.h"
 #include "model/SignaturesInForce.h"
 #include "support/HandLaidScore.h"
 #include "model/MeterScoreElement.h"
@@ -139,3 +142,78 @@ TEST_F(WriteMarks, ATimeSignatureReplacesTheMeasuresFirstOne)
 }
 
 } // namespace
+
+namespace {
+
+// A staff of `count` measures added below the first, with its part's
+// chromatic transposition and a clef at its start.
+StaffScoreElement* AddStaff(int count, int chromatic, int clefSign)
+{
+    auto* staff = new StaffScoreElement();
+    for (int i = 0; i < count; ++i)
+        staff->Add(new MeasureScoreElement());
+    PartInfo part;
+    part.transposition.chromatic = chromatic;
+    staff->SetPartInfo(part);
+    static_cast<MeasureScoreElement*>(staff->GetChild(0))->Add(MakeClef(clefSign));
+    DocumentScoreElement::GetInstance()->Add(staff);
+    return staff;
+}
+
+template <class T>
+T* FirstOf(StaffScoreElement* staff, int measure)
+{
+    return FirstChildOfType<T>(staff->GetChild(measure));
+}
+
+} // namespace
+
+TEST_F(WriteMarks, KeysAndTimeSignaturesGoToEveryStaffClefsStayOnTheirOwn)
+{
+    // Below the staff written on: a B flat clarinet (written a tone above
+    // the sound) and a percussion staff.
+    StaffScoreElement* clarinet = AddStaff(5, -2, CLEF_G);
+    StaffScoreElement* drums = AddStaff(5, 0, CLEF_PERCUSSION);
+    // A key already there gives way.
+    static_cast<MeasureScoreElement*>(clarinet->GetChild(2))->Add(MakeKey(-3));
+
+    WriteInMeasure(2, MakeKey(1));
+    ASSERT_NE(FirstOf<KeyScoreElement>(clarinet, 2), nullptr);
+    EXPECT_EQ(FirstOf<KeyScoreElement>(clarinet, 2)->GetFifths(), 3) << "G major sounds, A major is written";
+    EXPECT_EQ(clarinet->GetChild(2)->GetChildCount(), 1);
+    EXPECT_EQ(FirstOf<KeyScoreElement>(drums, 2), nullptr) << "no key on a percussion staff";
+
+    auto* meter = new MeterScoreElement();
+    meter->SetBeats(3);
+    meter->SetBeatType(8);
+    WriteInMeasure(3, meter);
+    for (StaffScoreElement* staff : {clarinet, drums}) {
+        const MeterScoreElement* copy = FirstOf<MeterScoreElement>(staff, 3);
+        ASSERT_NE(copy, nullptr);
+        EXPECT_EQ(copy->GetBeats(), 3);
+        EXPECT_EQ(copy->GetBeatType(), 8);
+    }
+
+    WriteInMeasure(1, MakeClef(CLEF_F));
+    EXPECT_EQ(FirstOf<ClefScoreElement>(clarinet, 1), nullptr);
+    EXPECT_EQ(FirstOf<ClefScoreElement>(drums, 1), nullptr);
+}
+
+TEST(KeysOfTransposingStaves, WrittenAndConcertKeysAreEachOthersInverse)
+{
+    // B flat (-2), E flat alto (-9 = a sixth down: written a sixth up), F
+    // horn (-7), an octave (-12), concert pitch.
+    for (int chromatic : {-2, -9, -7, -12, 0, 3})
+        for (int fifths = -7; fifths <= 7; ++fifths) {
+            const int written = WrittenFifths(fifths, chromatic);
+            EXPECT_GE(written, -7);
+            EXPECT_LE(written, 7);
+            // Enharmonic keys twelve fifths apart come back as the same
+            // sounding key.
+            EXPECT_EQ((ConcertFifths(written, chromatic) - fifths + 24) % 12, 0) << chromatic << " " << fifths;
+        }
+    EXPECT_EQ(WrittenFifths(0, -2), 2);
+    EXPECT_EQ(WrittenFifths(0, -9), 3);
+    EXPECT_EQ(WrittenFifths(-1, -7), 0);
+    EXPECT_EQ(WrittenFifths(4, -12), 4);
+}

@@ -1,0 +1,36 @@
+// How far apart the staves of a system stand, from what they hold: notes
+// far above or below a staff (ledger lines, stems reaching out) push the
+// next staff down, so that no staff's music meets its neighbour's. Staves
+// of one part stand closer than parts do when their music leaves room.
+#pragma once
+
+#include <vector>
+
+#include "render/StaffParts.h"
+
+class ClefScoreElement;
+class StaffScoreElement;
+
+// How far a staff's music reaches above its top line and below its bottom
+// line, in score units (0 when it stays within).
+struct StaffReach {
+    int above = 0;
+    int below = 0;
+};
+
+// The reach of measures first .. first + count - 1 of the staff, under
+// `clef` at the first (following clef changes on the way).
+StaffReach ContentReach(StaffScoreElement* staff, int first, int count, const ClefScoreElement* clef);
+
+struct StaffGaps {
+    // Least room between two staves of a part, and between parts.
+    int partStaff = 0;
+    int part = 0;
+    // Room kept between the music of one staff and of the next.
+    int clearance = 0;
+};
+
+// The top of every staff from the system's top: each gap the least for
+// its kind, or what the music on both sides of it needs.
+std::vector<int> StaffOffsetsFor(const std::vector<StaffReach>& reach, const std::vector<StaffPart>& parts,
+                                 const StaffGaps& gaps);
