@@ -170,6 +170,13 @@ private:
     int MeterWidth(const MeterScoreElement* meter) const;
     // Draws the clef and answers its box.
     wxRect DrawClef(const ClefScoreElement& clef, bool atMeasureStart);
+    // The clef's glyph centred at x on its line, the smaller one of a
+    // change (ClefChange.h) when `change`; answers its box.
+    wxRect DrawClefGlyph(const ClefScoreElement& clef, int x, bool change);
+    // Where a change that opens a measure within a system is drawn, before
+    // its barline, and the room the measure before keeps for it.
+    int ChangeBeforeBarlineX(const ClefScoreElement& clef) const;
+    int ChangeBeforeBarlineRoom(const ClefScoreElement& clef) const;
     template <class Signature>
     void DrawSignatures(const std::vector<Signature*>& signatures, Signature*& inForce);
     void DrawMeasureKeys();

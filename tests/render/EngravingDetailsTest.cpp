@@ -7,6 +7,10 @@
 
 #include "app/MusicGlyphs.h"
 #include "model/ChordScoreElement.h"
+#include "model/KeyScoreElement.h"
+#include "model/MeasureSide.h"
+#include "model/MeterScoreElement.h"
+#include "model/NoteScoreElement.h"
 #include "model/MeasureScoreElement.h"
 #include "model/RestScoreElement.h"
 #include "support/RenderFixture.h"
@@ -181,6 +185,74 @@ TEST_F(EngravingDetailsTest, SingleChordAndBeamedStemsHaveOneWeight)
     for (const Stroke& stem : stems)
         EXPECT_EQ(stem.to.x - stem.from.x, stems[0].to.x - stems[0].from.x);
     EXPECT_TRUE(Glyphs(MusicGlyphs::Stem).empty());
+}
+
+TEST_F(EngravingDetailsTest, AnEndingAtASystemStartBeginsAfterItsClefKeyAndTime)
+{
+    struct Case {
+        const char* name;
+        int fifths;
+        bool meter;
+    };
+    for (const Case& c : {Case{"clef", 0, false}, Case{"clef and key", 3, false}, Case{"clef, key and time", -2, true}}) {
+        NewScore(2);
+        if (c.fifths)
+            MeasureAt(0)->Add(MakeKey(c.fifths));
+        if (c.meter)
+            MeasureAt(0)->Add(Meter(3, 4));
+        MeasureAt(0)->Add(Note('C', 5));
+        MeasureAt(0)->GetLeft() = MeasureSide{true, BAR_STYLE_UNSET, REPEAT_NONE, 0, ENDING_START, "1"};
+        MeasureAt(0)->GetRight() = MeasureSide{true, BAR_STYLE_UNSET, REPEAT_BACKWARD, 0, ENDING_STOP, "1"};
+        Pass();
+        // The header's last ink: clef, key or time signature.
+        int header = 0;
+        for (const Stroke& stroke : strokes) {
+            const int code = stroke.code;
+            if (stroke.kind == Stroke::Glyph &&
+                (code == MusicGlyphs::GClef || code == MusicGlyphs::KeySharp || code == MusicGlyphs::KeyFlat ||
+                 (code >= MusicGlyphs::DigitZero && code < MusicGlyphs::DigitZero + 10)))
+                header = std::max(header, renderer.GetGlyphs().GetBox(code, stroke.from).GetRight());
+        }
+        const int y = kFirstStaffTop - 60;
+        int hookX = -1;
+        for (const Stroke& stroke : strokes)
+            if (stroke.kind == Stroke::Line && stroke.from.x == stroke.to.x && stroke.from.y == y && stroke.to.y == y + 35 &&
+                hookX < 0)
+                hookX = stroke.from.x;
+        EXPECT_GT(hookX, header) << c.name;
+        EXPECT_LT(hookX, BoxOf(MeasureAt(0)->GetChild(MeasureAt(0)->GetChildCount() - 1)).x) << c.name;
+    }
+}
+
+TEST_F(EngravingDetailsTest, RepeatDotsAndKeyChangesKeepAClearGapFromTheMusic)
+{
+    NewScore(4);
+    KeyScoreElement* opening = MakeKey(2);
+    MeasureAt(0)->Add(opening);
+    NoteScoreElement* atStart = Note('G', 4, DURATION_WHOLE, STEM_NONE, ACCIDENTAL_SHARP);
+    MeasureAt(0)->Add(atStart);
+    for (int i = 0; i < 4; ++i)
+        MeasureAt(1)->Add(Rest(DURATION_QUARTER));
+    MeasureAt(1)->GetRight() = MeasureSide{true, BAR_STYLE_UNSET, REPEAT_BACKWARD, 0, ENDING_NONE, wxString()};
+    KeyScoreElement* change = MakeKey(-1);
+    MeasureAt(2)->Add(change);
+    NoteScoreElement* afterChange = Note('G', 4, DURATION_WHOLE, STEM_NONE, ACCIDENTAL_SHARP);
+    MeasureAt(2)->Add(afterChange);
+    Pass();
+    const RestScoreElement* last = dynamic_cast<RestScoreElement*>(MeasureAt(1)->GetChild(3));
+    ASSERT_TRUE(last);
+    const std::vector<Stroke> dots = Glyphs(MusicGlyphs::RepeatDot);
+    ASSERT_EQ(dots.size(), 2u);
+    const wxRect dot = renderer.GetGlyphs().GetBox(MusicGlyphs::RepeatDot, dots[0].from);
+    EXPECT_GE(dot.x - BoxOf(last).GetRight(), 20);
+    // After a key change (and its naturals) as much room before the first
+    // note's sharp as after the key of a system start, over a space.
+    const std::vector<Stroke> sharps = Glyphs(MusicGlyphs::Accidental(ACCIDENTAL_SHARP));
+    ASSERT_EQ(sharps.size(), 4u); // two in the key, two before the notes
+    const int startGap = sharps[2].from.x - BoxOf(opening).GetRight();
+    const int changeGap = sharps[3].from.x - BoxOf(change).GetRight();
+    EXPECT_GT(startGap, StaffGeometry::kLineGap);
+    EXPECT_NEAR(changeGap, startGap, 16);
 }
 
 } // namespace
