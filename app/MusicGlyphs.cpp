@@ -6,7 +6,7 @@
 
 const wxString MusicGlyphs::FamilyName = "Orvane Music";
 const wxString MusicGlyphs::FontFileName = "OrvaneMusic.ttf";
-const wxString MusicGlyphs::FontVersion = "1.1";
+const wxString MusicGlyphs::FontVersion = "1.2";
 
 namespace {
 
@@ -45,6 +45,10 @@ std::array<int, MusicGlyphs::RendererCodeCount> CollectRendererCodes()
     next = std::copy(MusicGlyphs::WrittenAccidentals.begin(), MusicGlyphs::WrittenAccidentals.end(), next);
     for (const auto& heads : MusicGlyphs::ShapedHeads)
         next = std::copy(heads.begin(), heads.end(), next);
+    for (int digit = 0; digit < 10; ++digit)
+        *next++ = MusicGlyphs::TupletDigitZero + digit;
+    for (int code : {MusicGlyphs::ChangeGClef, MusicGlyphs::ChangeFClef, MusicGlyphs::ChangeCClef})
+        *next++ = code;
     std::sort(codes.begin(), codes.end());
     return codes;
 }

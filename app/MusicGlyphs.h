@@ -93,6 +93,11 @@
 //   follow the accidentals' rules; the triple signs reach further left.
 // - Parentheses 40/41 and brackets 91/93 round an accidental: their ink
 //   starts at their origin, centred on the sign's staff position.
+// - Tuplet digits 120..129 (0..9): italic, 30 LU high, centred on the
+//   baseline; their ink starts 1 LU after the origin and the advance is
+//   the ink's width and 2 LU.
+// - Clefs of a change 143/144/145 (G, F, C): the clefs at two thirds of
+//   their size, on their reference line as the full clefs stand.
 // - Shaped heads (slash, triangle, diamond, square, x: black, half, whole
 //   at 208.., see ShapedHeads; circle-x 227) follow the noteheads' rules.
 // - Marks from 251 on (see Marks): articulations and fermatas centred on
@@ -146,6 +151,10 @@ public:
     static constexpr int CutTime = 67;
     static constexpr int SmallDigitZero = 17;
     static constexpr int RepeatDot = 46;
+    static constexpr int TupletDigitZero = 120;
+    static constexpr int ChangeGClef = 143;
+    static constexpr int ChangeFClef = 144;
+    static constexpr int ChangeCClef = 145;
     // Indexed by duration code (0 = 64th .. 3 = eighth).
     static constexpr std::array<int, 4> FlagsDown{138, 137, 136, 74};
     static constexpr std::array<int, 4> FlagsUp{158, 157, 156, 106};
@@ -212,7 +221,7 @@ public:
         DynamicP, DynamicM, DynamicF, DynamicS, DynamicZ, DynamicR, DynamicN, BreathMark, Caesura};
 
     // Every code the renderer draws, in increasing order.
-    static constexpr std::size_t RendererCodeCount = 55 + 2 + 1 + 4 + 12 + 6 + 15 + 1 + Marks.size();
+    static constexpr std::size_t RendererCodeCount = 55 + 2 + 1 + 4 + 12 + 6 + 15 + 1 + 10 + 3 + Marks.size();
     static const std::array<int, RendererCodeCount>& RendererCodes();
 
     // The character that draws a code, and the one-character string of it.

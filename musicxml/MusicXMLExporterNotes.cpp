@@ -8,6 +8,7 @@
 #include "model/TieScoreElement.h"
 #include "model/Traversal.h"
 #include "model/TupletScoreElement.h"
+#include "musicxml/TupletDisplay.h"
 #include "musicxml/ExportDivisions.h"
 #include "musicxml/MusicXMLCommon.h"
 #include "musicxml/MusicXMLExporter.h"
@@ -186,8 +187,7 @@ void MusicXMLExporter::WriteNotations(XmlTail& note, bool isRest)
         XmlOutElement* tuplet = AddElement(MXL_TUPLET, wxString(), notations);
         tuplet->AddAttribute(MusicXMLAttr::Type, MusicXMLAttr::Start);
         tuplet->AddAttribute(MusicXMLAttr::Placement, MusicXMLAttr::Above);
-        if (isRest)
-            tuplet->AddAttribute(MusicXMLAttr::Bracket, MusicXMLAttr::Yes);
+        WriteTupletDisplay(m_tuplet, isRest, tuplet);
     }
     if (stops)
         AddElement(MXL_TUPLET, wxString(), notations)->AddAttribute(MusicXMLAttr::Type, MusicXMLAttr::Stop);

@@ -17,6 +17,7 @@
 #include "model/ScoreCodes.h"
 #include "model/TieScoreElement.h"
 #include "model/TupletScoreElement.h"
+#include "musicxml/TupletDisplay.h"
 #include "musicxml/ImportBeams.h"
 #include "musicxml/ImportDurations.h"
 #include "musicxml/MusicXMLCommon.h"
@@ -179,15 +180,17 @@ bool MusicXMLImporter::ReadTupletMarks(bool chordMember)
         return false;
     bool start = false;
     bool stop = false;
+    const XmlNode* startMark = nullptr;
     for (const CodedNode& child : m_noteChildren) {
         if (child.code != MXL_NOTATIONS)
             continue;
         for (const XmlNode* mark = child.node->GetChildren(); mark; mark = mark->GetNext()) {
             if (CodeOf(mark) != MXL_TUPLET)
                 continue;
-            if (AttributeText(mark, MusicXMLAttr::Type, MusicXMLAttr::Start) == MusicXMLAttr::Start)
+            if (AttributeText(mark, MusicXMLAttr::Type, MusicXMLAttr::Start) == MusicXMLAttr::Start) {
                 start = true;
-            else
+                startMark = startMark ? startMark : mark;
+            } else
                 stop = true;
         }
     }
@@ -216,6 +219,8 @@ bool MusicXMLImporter::ReadTupletMarks(bool chordMember)
         m_walk.heldTuplet->SetVoice(m_walk.voice);
         if (ratioGiven)
             m_walk.heldTuplet->SetRatio(static_cast<int>(actual), static_cast<int>(normal));
+        if (startMark)
+            ReadTupletDisplay(startMark, m_walk.heldTuplet);
         m_walk.container = m_walk.heldTuplet;
         m_walk.inTuplet = true;
         m_walk.tuplet = TupletGroup();

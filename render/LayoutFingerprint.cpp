@@ -103,6 +103,7 @@ void LayoutFingerprint::VisitTuplet(TupletScoreElement* e)
 {
     Add(kTuplet);
     AddPair(e->GetActual(), e->GetNormal());
+    AddPair(e->GetBracket(), e->GetShowNumber());
 }
 
 void LayoutFingerprint::VisitTie(TieScoreElement* e)

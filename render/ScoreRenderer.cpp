@@ -178,7 +178,6 @@ void ScoreRenderer::DrawStaffLines(int right)
     // otherwise.
     m_marks.DrawRightBarline(m_pass.measure->GetRight(), m_pass.measureIndex == m_pass.measureCount - 1, right,
                              m_pass.staffTop);
-    m_marks.DrawEnding(*m_pass.measure, m_pass.measureX, right, m_pass.staffTop);
 }
 
 void ScoreRenderer::VisitMeasure(MeasureScoreElement* measure)
@@ -207,6 +206,10 @@ void ScoreRenderer::VisitMeasure(MeasureScoreElement* measure)
     if (column == 0 && m_pass.staffIndex == 0)
         m_pass.lineMusicStart = m_pass.cursorX;
     m_pass.measureMusicLeft = m_pass.cursorX;
+    // An ending at a system start begins after its clef, key and time
+    // (whose last sign's ink reaches past the cursor).
+    const int endingLeft = column == 0 ? m_pass.cursorX + MeasureMarks::kEndingAfterHeader : m_pass.measureX;
+    m_marks.DrawEnding(*measure, endingLeft, m_pass.measureX + m_pass.measureWidth, m_pass.staffTop);
 
     // The writing tool finds the staff from this box: it is centred on the
     // staff, and the boxes of two staves of a system meet halfway between

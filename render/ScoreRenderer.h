@@ -38,6 +38,7 @@
 #include "render/StaffParts.h"
 #include "render/WaitingTies.h"
 #include "render/VoiceOffsets.h"
+#include "render/TupletBrackets.h"
 
 class TimeSpanningScoreElement;
 struct NoteMark;
@@ -175,6 +176,13 @@ private:
     int MeterWidth(const MeterScoreElement* meter) const;
     // Draws the clef and answers its box.
     wxRect DrawClef(const ClefScoreElement& clef, bool atMeasureStart);
+    // The clef's glyph centred at x on its line, the smaller one of a
+    // change (ClefChange.h) when `change`; answers its box.
+    wxRect DrawClefGlyph(const ClefScoreElement& clef, int x, bool change);
+    // Where a change that opens a measure within a system is drawn, before
+    // its barline, and the room the measure before keeps for it.
+    int ChangeBeforeBarlineX(const ClefScoreElement& clef) const;
+    int ChangeBeforeBarlineRoom(const ClefScoreElement& clef) const;
     template <class Signature>
     void DrawSignatures(const std::vector<Signature*>& signatures, Signature*& inForce);
     void DrawMeasureKeys();
@@ -202,6 +210,14 @@ private:
     void DrawLedgerLines(int x, int position, int headCode);
     static wxPoint StemPoint(int stem, const wxPoint& point);
     void DrawFlag(int type, int stem, const wxPoint& point);
+    // A flag whose stem ends at `tip` (the glyph's origin: the stem's x,
+    // and the y whose GlyphAnchor is the tip).
+    void DrawFlagAtTip(int type, bool up, const wxPoint& tip);
+    // The stem of heads from `top` to `bottom` (their centres) standing at
+    // anchorX, of StemLength's length and StemWeight's weight; answers the
+    // flag's origin at its tip (StemLength.h).
+    wxPoint DrawStem(int anchorX, int top, int bottom, bool up, ScorePainter::Ink ink);
+    int StemWeight() const;
     // The parentheses or brackets round an accidental drawn at (x, y) with
     // `code`, and the box they take (empty when it has none); the room
     // they add left of the sign, or only the closing one's (by which the
@@ -211,9 +227,12 @@ private:
     // The rest glyph of a rest's written type; a measure rest's is whole.
     static int RestGlyphOf(const RestScoreElement* rest);
     bool BeyondLedgerLimit(int position) const;
-    // After a note, rest or chord inside a triplet: the first three
-    // members record `point` for the bracket.
-    void RecordTupletPoint(const wxPoint& point);
+    // After a note, rest or chord inside a tuplet: where it stands and
+    // how far its ink reaches, for the bracket.
+    void RecordTupletMember(const TupletMemberSpan& member);
+    // The span of heads centred at x from `top` to `bottom` with that stem
+    // (STEM_NONE: none shown), beamed or not.
+    TupletMemberSpan StemmedSpan(int x, int top, int bottom, int stem, bool beamed) const;
     void DrawChordNotes(ChordScoreElement* chord);
     void DrawChordStem(ChordScoreElement* chord, const NoteScoreElement* first);
     // Articulations and fermatas (ScoreRendererMarks.cpp). A column of
@@ -251,6 +270,9 @@ private:
     void DrawChordMarks(ChordScoreElement* chord, int x, int stem);
     void DrawFollowingMark(const TimeSpanningScoreElement* owner, const NoteMark& mark, const MarkColumn& column);
     void DrawMarks(const TimeSpanningScoreElement* const* owners, std::size_t count, const MarkColumn& column);
+    // Where the ink of the chord's heads ends on the right, the chord
+    // standing at x, as ArrangeChord left them.
+    int ChordHeadsRight(ChordScoreElement* chord, int x) const;
     // The accidental a note shows (its code), or -1 when the key or an
     // earlier sign of the measure already gives it.
     int ShownAccidental(const NoteScoreElement* note, const KeyScoreElement* key,
@@ -326,8 +348,13 @@ private:
     // Draws a tie from p to q curving up or down; returns the band it
     // covers.
     wxRect DrawTieArc(const wxPoint& p, const wxPoint& q, bool up);
-    // The bracket over a tuplet's members and its number (actual notes).
-    wxRect DrawTupletBracket(bool up, int number);
+    // The bracket over (or under) a tuplet's members and its number, as
+    // the tuplet shows them (TupletBrackets.h); answers their box, or
+    // (-1, -1, -1, -1) when nothing is drawn.
+    wxRect DrawTupletBracket(const TupletScoreElement* tuplet);
+    // The italic digits of `text` (digits and ':') centred on (x, y);
+    // answers their ink box.
+    wxRect DrawTupletNumber(const wxString& text, int x, int y);
 
     DocumentScoreElement* m_root;
     GlyphCache m_glyphs;
@@ -365,8 +392,8 @@ private:
         // Reference point of the last note or rest.
         int noteX = 0;
         int noteY = 0;
-        wxPoint tupletPoints[3] = {{-1, -1}, {-1, -1}, {-1, -1}};
-        int tupletPointCount = 0;
+        // The members of the tuplet being drawn, for its bracket.
+        std::vector<TupletMemberSpan> tupletMembers;
         int cursorX = 0;
         int page = 1;
         int measureIndex = 0;
@@ -386,6 +413,10 @@ private:
         int maxY = 0;
         int minY = 0;
         int notePosition = 0;
+        // The centre x of the first dot of the note or rest being drawn
+        // (DotPlacement), and each chord note's dot position.
+        int dotX = 0;
+        std::vector<int> chordDots;
         // The measure starts a line other than the staff's first.
         bool lineStart = false;
         bool courtesyClef = false;

@@ -84,16 +84,15 @@ void ScoreRenderer::AppendEntryState(std::vector<std::uint64_t>& words) const
                                 static_cast<const void*>(p.keyInForce), static_cast<const void*>(p.meterInForce)})
         words.push_back(AddressWord(address));
     for (int value : {int(p.screen), p.lineLeft, p.lineTop, p.measureX, p.staffTop, p.noteX, p.noteY,
-                      p.tupletPointCount, p.cursorX, p.page, p.measureIndex, p.measureCount, p.lineIndex, p.lineSerial,
+                      int(p.tupletMembers.size()), p.cursorX, p.page, p.measureIndex, p.measureCount, p.lineIndex, p.lineSerial,
                       p.measureWidth, p.measureMusicLeft, p.maxY, p.minY, p.notePosition, int(p.lineStart),
                       int(p.courtesyClef), int(p.staffStart), int(p.drawingSignatures), int(p.inChord),
                       int(p.inTuplet), int(p.displaced), p.chordNote, int(p.chordStemDown), p.lineMusicStart,
                       int(p.lastNoteInk)})
         words.push_back(Word(value));
-    for (const wxPoint& point : p.tupletPoints) {
-        words.push_back(Word(point.x));
-        words.push_back(Word(point.y));
-    }
+    for (const TupletMemberSpan& member : p.tupletMembers)
+        for (int value : {member.x, member.head, member.top, member.bottom})
+            words.push_back(Word(value));
     for (ScorePainter::Ink ink : {m_painter.GetTextInk(), m_painter.GetPenInk(), m_painter.GetBrushInk()})
         words.push_back(Word(static_cast<int>(ink)));
     words.push_back(Word(m_marks.IsEndingOpen()));

@@ -92,6 +92,7 @@ void WaitingTies::AppendAsked(const LineTies& line, bool asTheyStandNow, std::ve
         words.push_back(AddressWord(tie->note));
         words.push_back(static_cast<std::uint64_t>(static_cast<std::int64_t>(tie->line)));
         words.push_back(tie->up);
+        words.push_back(static_cast<std::uint64_t>(static_cast<std::int64_t>(tie->after)));
         notes.push_back(tie->note);
     }
 }

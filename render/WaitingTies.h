@@ -30,6 +30,9 @@ public:
         int line = 0;
         // The tie curves up (above the heads).
         bool up = false;
+        // Where a dotted note's tie starts, after its dots (0: after the
+        // head).
+        int after = 0;
     };
     // What one line did with the waiting ties.
     struct LineTies {

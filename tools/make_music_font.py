@@ -26,7 +26,7 @@ import psMat
 
 FAMILY = "Orvane Music"
 PS_NAME = "OrvaneMusic"
-VERSION = "1.1"             # MusicGlyphs::FontVersion
+VERSION = "1.2"             # MusicGlyphs::FontVersion
 UNITS_PER_EM = 2272
 FU = 24                     # font units per logical unit
 SPACE = 25                  # one staff space in LU
@@ -58,6 +58,11 @@ SHAPED_HEADS = (("slash", (208, 209, 210)), ("do", (211, 212, 213)),
                 ("diamond", (214, 215, 216)), ("la", (217, 218, 219)),
                 ("cross", (224, 225, 226)))
 CIRCLE_X_HEAD = 227
+# Italic tuplet digits 0..9, and the clefs of a change (G, F, C) at two
+# thirds of their size.
+TUPLET_DIGITS = 120
+CHANGE_CLEFS = ((143, "G"), (144, "F"), (145, "C"))
+CHANGE_CLEF_SCALE = 2.0 / 3.0
 
 COPYRIGHT = ("Copyright (c) 1996-2017 The LilyPond authors (lilypond.org), "
              "with Reserved Font Names \"Emmentaler\" and \"Feta\". "
@@ -420,6 +425,24 @@ class Builder:
         x0, _, x1, _ = self.bbox(g)
         self.place(g, left=37, middle=ASCENT - 2 * SPACE, advance=int(x1 - x0 + 1))
 
+    def tuplet_digits(self):
+        # The digits of the time signature, slanted and at the three's size:
+        # 30 LU high, centred on the baseline, each in an advance of its
+        # ink's width and 2 LU.
+        names = ("zero", "one", "two", "three", "four",
+                 "five", "six", "seven", "eight", "nine")
+        for value, name in enumerate(names):
+            g = self.copy(TUPLET_DIGITS + value, "tuplet" + str(value), name, 0.6)
+            g.transform(psMat.skew(0.21))
+            x0, _, x1, _ = self.bbox(g)
+            self.place(g, left=1, middle=0, advance=int(x1 - x0 + 3))
+
+    def change_clefs(self):
+        # Scaled about their reference line, which stays at the origin.
+        for code, source in CHANGE_CLEFS:
+            g = self.copy(code, "clef%sChange" % source, "clefs." + source, CHANGE_CLEF_SCALE)
+            self.place(g, left=0)
+
     def build(self, out_path):
         head = self.noteheads()
         join = self.stem(head)
@@ -432,6 +455,8 @@ class Builder:
         self.measure_marks()
         self.marks()
         self.dynamics()
+        self.tuplet_digits()
+        self.change_clefs()
         for g in self.font.glyphs():
             g.removeOverlap()
             g.round()

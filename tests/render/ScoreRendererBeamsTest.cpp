@@ -61,11 +61,11 @@ protected:
     // the ends of their edge on the stems' side).
     std::vector<Stroke> Stems() const
     {
-        // The thin rectangles between the heads (the barline closing the
-        // measure is one too).
+        // The thin rectangles between the heads (the thick barline closing
+        // the measure is a wider one).
         std::vector<Stroke> stems;
         for (const Stroke& stroke : Of(Stroke::Rectangle))
-            if (stroke.to.x - stroke.from.x < 10 && stroke.from.x < kLeft + kMeasureWidth - 20)
+            if (stroke.to.x - stroke.from.x <= 3)
                 stems.push_back(stroke);
         return stems;
     }

@@ -247,9 +247,9 @@ TEST_F(ScoreRendererPassTest, SelectionIsRedOnTheScreenOnly)
         // A short or long measure's warning mark is not music.
         if (stroke.ink == ScorePainter::Ink::Warning)
             continue;
-        const bool ofSelected = stroke.kind == Stroke::Glyph &&
-                                (stroke.code == MusicGlyphs::BlackNotehead || stroke.code == MusicGlyphs::Stem ||
-                                 stroke.code == MusicGlyphs::Flag(DURATION_EIGHTH, true)) &&
+        const bool stem = stroke.kind == Stroke::Rectangle && stroke.to.x - stroke.from.x <= 3;
+        const bool ofSelected = (stem || (stroke.kind == Stroke::Glyph && (stroke.code == MusicGlyphs::BlackNotehead ||
+                                                                            stroke.code == MusicGlyphs::Flag(DURATION_EIGHTH, true)))) &&
                                 std::abs(stroke.from.x - head.x) < 30;
         if (ofSelected) {
             EXPECT_EQ(stroke.ink, ScorePainter::Ink::Red) << stroke.code;
