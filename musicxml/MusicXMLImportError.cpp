@@ -41,6 +41,8 @@ const char* KeyOf(ImportFailure kind)
     case ImportFailure::DivisionsTooFine: return "DivisionsTooFine";
     case ImportFailure::DivisionsCombined: return "DivisionsCombined";
     case ImportFailure::MxlEntryLink: return "MxlEntryLink";
+    case ImportFailure::WrittenLengthCombined: return "WrittenLengthCombined";
+    case ImportFailure::TupletsCombined: return "TupletsCombined";
     case ImportFailure::None: break;
     }
     return nullptr;

@@ -39,7 +39,12 @@ enum class ImportFailure {
     DurationTooLong,    // longer than MAX_IMPORT_QUARTERS quarter notes
     DivisionsTooFine,   // more than MAX_IMPORT_DIVISIONS divisions per quarter
     DivisionsCombined,  // with the divisions before, more than MAX_IMPORT_DIVISIONS
-    MxlEntryLink        // the score's entry is a symbolic link (name: entry, value: where it points)
+    MxlEntryLink,       // the score's entry is a symbolic link (name: entry, value: where it points)
+    // A note without a duration whose written length, with the lengths
+    // before it, needs more than MAX_IMPORT_DIVISIONS (name: its type,
+    // value: the ratio of its tuplet, when it is in one).
+    WrittenLengthCombined,
+    TupletsCombined
 };
 
 struct MusicXMLImportError {

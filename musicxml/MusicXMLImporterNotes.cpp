@@ -443,7 +443,15 @@ bool MusicXMLImporter::ReadProperties(const XmlNode* note, TimeSpanningScoreElem
             if (coded.code == MXL_DURATION)
                 return duration > 0 ? DurationError(ImportFailure::DurationTooLong, coded.node)
                                     : BadValue(coded.node, ElementText(coded.node));
-        return BadValue(note, wxString());
+        // Its written length, in its tuplet, and those before it cannot be
+        // counted in divisions the score keeps.
+        BadValue(note, wxString());
+        const wxString* type = DurationText(element->GetWrittenType());
+        m_error.name = type ? *type : wxString();
+        m_error.kind = tuplet ? ImportFailure::TupletsCombined : ImportFailure::WrittenLengthCombined;
+        if (tuplet)
+            m_error.value = wxString::Format("%d:%d", tuplet->GetActual(), tuplet->GetNormal());
+        return false;
     }
     return true;
 }

@@ -92,6 +92,16 @@ std::function<void(const std::string&)> Says(const std::string& element, const s
     };
 }
 
+// A quarter note without a duration, alone in a tuplet of actual:normal.
+std::string TupletNote(int actual, int normal)
+{
+    const std::string ratio = "<time-modification><actual-notes>" + std::to_string(actual) +
+                              "</actual-notes><normal-notes>" + std::to_string(normal) +
+                              "</normal-notes></time-modification>";
+    return "<note><pitch><step>C</step><octave>4</octave></pitch><type>quarter</type>" + ratio +
+           "<notations><tuplet type=\"start\"/><tuplet type=\"stop\"/></notations></note>";
+}
+
 const NoteScoreElement* FirstNote()
 {
     const MeasureScoreElement* measure = ScoreBuilder::MeasureAt(0);
@@ -209,6 +219,11 @@ std::vector<ReadingCase> Cases()
          Score("", "<attributes><divisions>99991</divisions></attributes>" + Note("<step>C</step><octave>4</octave>") +
                        "<attributes><divisions>99989</divisions></attributes>"),
          Says("<divisions>99989</divisions>", "together with the divisions before"), ImportFailure::DivisionsCombined},
+        // Notes without durations in tuplets whose ratios together need
+        // 97 x 89 x 83 divisions per quarter note.
+        {"TupletsCombiningTooFineRefused",
+         Score("", kDivisions + TupletNote(97, 96) + TupletNote(89, 88) + TupletNote(83, 82)),
+         Says("a quarter in a tuplet of 83:82", "more than 100000 divisions"), ImportFailure::TupletsCombined},
         {"NoteLongerThanAnyRefused",
          Score("", kDivisions + "<note><pitch><step>C</step><octave>4</octave></pitch><duration>2000</duration></note>"),
          Says("<duration>2000</duration>", "longer than 1024"), ImportFailure::DurationTooLong},
