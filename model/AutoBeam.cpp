@@ -141,6 +141,8 @@ public:
     void Run()
     {
         m_spans = Spans();
+        for (const Event& event : m_events)
+            m_amongVoices = m_amongVoices || event.voice != m_events.front().voice;
         // Each voice beams on its own: the open group of every voice, and
         // the voice's event before the one at hand.
         std::vector<std::pair<int, std::vector<size_t>>> groups;
@@ -231,13 +233,16 @@ private:
             SetBeamMarks(m_events[group[k]].element, marks[k]);
             elements.push_back(m_events[group[k]].element);
         }
-        // The group's stems go one way, on the notes as in the drawing.
-        AgreeBeamStems(elements, m_events[group.front()].clef);
+        // The group's stems go one way, on the notes as in the drawing;
+        // where other voices sound, the voices' stems stay.
+        if (!m_amongVoices)
+            AgreeBeamStems(elements, m_events[group.front()].clef);
     }
 
     const BeamRule& m_rule;
     std::vector<Event>& m_events;
     std::vector<Fraction> m_spans;
+    bool m_amongVoices = false;
 };
 
 } // namespace

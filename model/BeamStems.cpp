@@ -126,12 +126,14 @@ void ForEachBeamedGroup(StaffScoreElement* staff, const BeamedGroupFn& fn)
     struct Open {
         std::vector<ScoreElement*> events;
         const ClefScoreElement* clef = nullptr;
+        bool amongVoices = false;
     };
     std::map<int, Open> open;
     auto close = [&fn](Open& group) {
-        if (group.events.size() >= 2)
+        if (group.events.size() >= 2 && !group.amongVoices)
             fn(group.events, group.clef);
         group.events.clear();
+        group.amongVoices = false;
     };
     // The clef in force runs along the walk.
     SignaturesInForce inForce;
@@ -141,7 +143,11 @@ void ForEachBeamedGroup(StaffScoreElement* staff, const BeamedGroupFn& fn)
             return;
         const ClefScoreElement* clef = inForce.clef;
         inForce = NextMeasureInForce(inForce, measure);
-        for (const BeamEvent& event : BeamEventsOf(measure, clef)) {
+        const std::vector<BeamEvent> events = BeamEventsOf(measure, clef);
+        bool amongVoices = false;
+        for (const BeamEvent& event : events)
+            amongVoices = amongVoices || event.voice != events.front().voice;
+        for (const BeamEvent& event : events) {
             if (dynamic_cast<RestScoreElement*>(event.element))
                 continue;
             Open& group = open[event.voice];
@@ -152,6 +158,7 @@ void ForEachBeamedGroup(StaffScoreElement* staff, const BeamedGroupFn& fn)
                 if (group.events.empty())
                     group.clef = event.clef;
                 group.events.push_back(event.element);
+                group.amongVoices = group.amongVoices || amongVoices;
             }
             if (event.levels == 0 || !marks.JoinsNext())
                 close(group);

@@ -36,6 +36,7 @@ void AgreeBeamStems(const std::vector<ScoreElement*>& events, const ClefScoreEle
 // Every beamed group of the staff as the first level's marks join its
 // events (notes and chords, in order), each voice on its own and across
 // barlines; a rest inside a beam stays under it, a note that cannot be
-// beamed ends it. `fn` also learns the clef ruling the group's first event.
+// beamed ends it. A group with a note in a measure where more than one
+// voice sounds is left out: there the voices give the stems. `fn` also learns the clef ruling the group's first event.
 using BeamedGroupFn = std::function<void(const std::vector<ScoreElement*>&, const ClefScoreElement*)>;
 void ForEachBeamedGroup(StaffScoreElement* staff, const BeamedGroupFn& fn);
