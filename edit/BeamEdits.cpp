@@ -65,7 +65,7 @@ void Group(const std::vector<BeamEvent>& events, size_t first, size_t end, const
         SetBeamMarks(events[k].element, marks[k - first]);
         elements.push_back(events[k].element);
     }
-    AgreeBeamStems(elements);
+    AgreeBeamStems(elements, elements.empty() ? nullptr : ClefInForceBefore(elements.front()));
 }
 
 Fraction SubBeatOf(const MeasureScoreElement* measure)

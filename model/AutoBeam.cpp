@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cctype>
 #include <string>
-#include <map>
+#include <utility>
 
 #include "model/BeamStems.h"
 #include "model/Beams.h"
 #include "model/ChordScoreElement.h"
+#include "model/ClefScoreElement.h"
 #include "model/DocumentScoreElement.h"
+#include "model/ElementKind.h"
 #include "model/MeasureScoreElement.h"
 #include "model/MeterScoreElement.h"
 #include "model/MusicalTime.h"
@@ -23,6 +25,18 @@
 
 namespace {
 
+// What a walk keeps per voice: a measure rarely holds more than a few, so a
+// short list searched in order.
+template <class T>
+T& OfVoice(std::vector<std::pair<int, T>>& entries, int voice, const T& start)
+{
+    for (auto& entry : entries)
+        if (entry.first == voice)
+            return entry.second;
+    entries.emplace_back(voice, start);
+    return entries.back().second;
+}
+
 std::vector<Fraction> Repeat(const Fraction& group, int count)
 {
     return std::vector<Fraction>(static_cast<size_t>(std::max(count, 1)), group);
@@ -30,21 +44,13 @@ std::vector<Fraction> Repeat(const Fraction& group, int count)
 
 using Event = BeamEvent;
 
-// The element that carries the event's marks: the note or rest, or a
-// chord's first note.
-TimeSpanningScoreElement* MarkHolder(ScoreElement* element)
-{
-    if (auto* event = dynamic_cast<TimeSpanningScoreElement*>(element))
-        return event;
-    return FirstChildOfType<NoteScoreElement>(element);
-}
-
 } // namespace
 
 void SetBeamMarks(ScoreElement* element, const BeamMarks& marks)
 {
-    if (auto* event = dynamic_cast<TimeSpanningScoreElement*>(element)) {
-        event->SetBeams(marks);
+    const ElementKind kind = KindOf(element);
+    if (kind == ElementKind::Note || kind == ElementKind::Rest) {
+        static_cast<TimeSpanningScoreElement*>(element)->SetBeams(marks);
         return;
     }
     ForEachChildForward(element, [&marks](ScoreElement* child) {
@@ -55,33 +61,56 @@ void SetBeamMarks(ScoreElement* element, const BeamMarks& marks)
 
 namespace {
 
-// Walks a measure (or a tuplet) in order, each voice on its own time.
+// Walks a measure (or a tuplet) in order, each voice on its own time. It
+// looks at every event of the score in every edit's step: one kind test per
+// child.
 void Collect(ScoreElement* container, Fraction onset, const ScoreElement* tuplet, int voice,
-             std::vector<Event>& events)
+             const ClefScoreElement*& clef, std::vector<Event>& events)
 {
-    std::map<int, Fraction> onsets;
+    std::vector<std::pair<int, Fraction>> onsets;
     ForEachChildForward(container, [&](ScoreElement* child) {
-        const int own = tuplet ? voice : VoiceOf(child);
-        Fraction& at = tuplet ? onset : onsets.emplace(own, onset).first->second;
-        const bool chord = dynamic_cast<ChordScoreElement*>(child) != nullptr;
-        if (dynamic_cast<TupletScoreElement*>(child)) {
-            Collect(child, at, child, own, events);
-        } else if (chord || dynamic_cast<TimeSpanningScoreElement*>(child)) {
-            TimeSpanningScoreElement* holder = MarkHolder(child);
-            if (holder) {
-                Event event;
-                event.element = child;
-                event.onset = at;
-                event.length = LengthOf(child);
-                event.tuplet = tuplet;
-                event.voice = own;
-                const bool rest = dynamic_cast<RestScoreElement*>(child) != nullptr;
-                event.levels = rest ? 0 : BeamLevelsOf(holder->GetWrittenType());
-                event.automatic = holder->GetBeams().IsAutomatic();
-                events.push_back(event);
-            }
+        const ElementKind kind = KindOf(child);
+        if (kind == ElementKind::Clef) {
+            clef = static_cast<ClefScoreElement*>(child);
+            return;
         }
-        at += LengthOf(child);
+        int own = voice;
+        TimeSpanningScoreElement* holder = nullptr;
+        switch (kind) {
+        case ElementKind::Note:
+        case ElementKind::Rest:
+            holder = static_cast<TimeSpanningScoreElement*>(child);
+            own = holder->GetVoice();
+            break;
+        case ElementKind::Chord:
+            holder = FirstChildOfType<NoteScoreElement>(child);
+            own = static_cast<ChordScoreElement*>(child)->GetVoice();
+            break;
+        case ElementKind::Tuplet:
+            own = static_cast<TupletScoreElement*>(child)->GetVoice();
+            break;
+        default:
+            return; // takes no time
+        }
+        if (tuplet)
+            own = voice;
+        Fraction& at = tuplet ? onset : OfVoice(onsets, own, onset);
+        const Fraction length = LengthOf(child);
+        if (kind == ElementKind::Tuplet) {
+            Collect(child, at, child, own, clef, events);
+        } else if (holder) {
+            Event event;
+            event.element = child;
+            event.onset = at;
+            event.length = length;
+            event.tuplet = tuplet;
+            event.voice = own;
+            event.clef = clef;
+            event.levels = kind == ElementKind::Rest ? 0 : BeamLevelsOf(holder->GetWrittenType());
+            event.automatic = holder->GetBeams().IsAutomatic();
+            events.push_back(event);
+        }
+        at += length;
     });
 }
 
@@ -112,16 +141,19 @@ public:
     void Run()
     {
         m_spans = Spans();
+        for (const Event& event : m_events)
+            m_amongVoices = m_amongVoices || event.voice != m_events.front().voice;
         // Each voice beams on its own: the open group of every voice, and
         // the voice's event before the one at hand.
-        std::map<int, std::vector<size_t>> groups;
-        std::map<int, size_t> previous;
+        std::vector<std::pair<int, std::vector<size_t>>> groups;
+        std::vector<std::pair<int, size_t>> previous;
+        const size_t none = m_events.size();
         for (size_t i = 0; i < m_events.size(); ++i) {
             const Event& event = m_events[i];
-            std::vector<size_t>& group = groups[event.voice];
-            const auto before = previous.find(event.voice);
-            const bool adjacent = before != previous.end() && !group.empty() && group.back() == before->second;
-            previous[event.voice] = i;
+            std::vector<size_t>& group = OfVoice(groups, event.voice, std::vector<size_t>());
+            size_t& before = OfVoice(previous, event.voice, none);
+            const bool adjacent = before != none && !group.empty() && group.back() == before;
+            before = i;
             if (!event.automatic) {
                 Close(group);
                 continue;
@@ -201,13 +233,16 @@ private:
             SetBeamMarks(m_events[group[k]].element, marks[k]);
             elements.push_back(m_events[group[k]].element);
         }
-        // The group's stems go one way, on the notes as in the drawing.
-        AgreeBeamStems(elements);
+        // The group's stems go one way, on the notes as in the drawing;
+        // where other voices sound, the voices' stems stay.
+        if (!m_amongVoices)
+            AgreeBeamStems(elements, m_events[group.front()].clef);
     }
 
     const BeamRule& m_rule;
     std::vector<Event>& m_events;
     std::vector<Fraction> m_spans;
+    bool m_amongVoices = false;
 };
 
 } // namespace
@@ -247,10 +282,10 @@ std::vector<BeamMarks> GroupMarks(const std::vector<int>& levels, const std::vec
     return marks;
 }
 
-std::vector<BeamEvent> BeamEventsOf(MeasureScoreElement* measure)
+std::vector<BeamEvent> BeamEventsOf(MeasureScoreElement* measure, const ClefScoreElement* clef)
 {
     std::vector<BeamEvent> events;
-    Collect(measure, Fraction(), nullptr, DEFAULT_VOICE, events);
+    Collect(measure, Fraction(), nullptr, DEFAULT_VOICE, clef, events);
     return events;
 }
 
@@ -340,10 +375,10 @@ int BeamLevelsOf(int writtenType)
 
 namespace {
 
-void BeamUnder(MeasureScoreElement* measure, const MeterScoreElement* meter)
+void BeamUnder(MeasureScoreElement* measure, const MeterScoreElement* meter, const ClefScoreElement* clef)
 {
     const BeamRule rule = BeamRuleOf(meter);
-    std::vector<Event> events = BeamEventsOf(measure);
+    std::vector<Event> events = BeamEventsOf(measure, clef);
     MeasureBeamer(rule, events).Run();
 }
 
@@ -351,17 +386,18 @@ void BeamUnder(MeasureScoreElement* measure, const MeterScoreElement* meter)
 
 void AutoBeamMeasure(MeasureScoreElement* measure)
 {
-    BeamUnder(measure, MeterInForce(measure));
+    BeamUnder(measure, MeterInForce(measure), InForceAtMeasure(measure).clef);
 }
 
 void AutoBeamStaff(StaffScoreElement* staff)
 {
-    // One walk in order: the time signature in force runs along.
+    // One walk in order: the time signature and clef in force run along.
     SignaturesInForce inForce;
     ForEachChildForward(staff, [&inForce](ScoreElement* child) {
         if (auto* measure = dynamic_cast<MeasureScoreElement*>(child)) {
+            const ClefScoreElement* clef = inForce.clef;
             inForce = NextMeasureInForce(inForce, measure);
-            BeamUnder(measure, inForce.meter);
+            BeamUnder(measure, inForce.meter, clef);
         }
     });
 }

@@ -11,6 +11,7 @@
 #include "model/Beams.h"
 #include "model/Fraction.h"
 
+class ClefScoreElement;
 class DocumentScoreElement;
 class MeasureScoreElement;
 class MeterScoreElement;
@@ -42,17 +43,21 @@ int BeamLevelsOf(int writtenType);
 // One note, chord or rest of a measure, in time order, as beams see it:
 // where it starts, the tuplet holding it (none outside), its beam levels (0
 // for rests and quarters and longer), and whether its marks are automatic.
-// Each voice runs on its own time from the measure's start.
+// Each voice runs on its own time from the measure's start. `clef` is the
+// clef in force where the measure starts (its own opening clef is found
+// among its children).
 struct BeamEvent {
     ScoreElement* element = nullptr;
     Fraction onset;
     Fraction length;
     const ScoreElement* tuplet = nullptr;
     int voice = 1;
+    // The clef ruling the event (nullptr: the default G clef).
+    const ClefScoreElement* clef = nullptr;
     int levels = 0;
     bool automatic = true;
 };
-std::vector<BeamEvent> BeamEventsOf(MeasureScoreElement* measure);
+std::vector<BeamEvent> BeamEventsOf(MeasureScoreElement* measure, const ClefScoreElement* clef = nullptr);
 
 // The marks of events beamed as one group: levels[k] the beam levels of
 // event k, subBeats[k] the part of the beat it starts in (beams below the

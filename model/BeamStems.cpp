@@ -5,6 +5,7 @@
 #include <map>
 
 #include "model/AutoBeam.h"
+#include "model/ElementKind.h"
 #include "model/MeasureScoreElement.h"
 #include "model/NoteScoreElement.h"
 #include "model/PitchRules.h"
@@ -19,16 +20,22 @@ namespace {
 const int kMiddleLine = 4;
 
 // The notes of an event: itself, or a chord's notes.
-void NotesOf(ScoreElement* event, std::vector<NoteScoreElement*>& notes)
+template <class Fn>
+void ForEachNote(ScoreElement* event, Fn fn)
 {
-    if (auto* note = dynamic_cast<NoteScoreElement*>(event)) {
-        notes.push_back(note);
+    if (KindOf(event) == ElementKind::Note) {
+        fn(static_cast<NoteScoreElement*>(event));
         return;
     }
-    ForEachChildForward(event, [&notes](ScoreElement* child) {
+    ForEachChildForward(event, [&fn](ScoreElement* child) {
         if (auto* note = dynamic_cast<NoteScoreElement*>(child))
-            notes.push_back(note);
+            fn(note);
     });
+}
+
+void NotesOf(ScoreElement* event, std::vector<NoteScoreElement*>& notes)
+{
+    ForEachNote(event, [&notes](NoteScoreElement* note) { notes.push_back(note); });
 }
 
 // The marks of an event: its own, or its chord's first note's.
@@ -53,8 +60,22 @@ int StemForBeamGroup(const std::vector<HeadReach>& reaches)
     return below > above ? STEM_UP : STEM_DOWN;
 }
 
-void AgreeBeamStems(const std::vector<ScoreElement*>& events, const StemChangeable& mayChange)
+void AgreeBeamStems(const std::vector<ScoreElement*>& events, const ClefScoreElement* clef,
+                    const StemChangeable& mayChange)
 {
+    // Most groups agree already: found without gathering anything.
+    int seen = STEM_NONE;
+    bool differ = false;
+    for (ScoreElement* event : events)
+        ForEachNote(event, [&seen, &differ](const NoteScoreElement* note) {
+            const int stem = note->GetStem();
+            if (stem != STEM_NONE && seen != STEM_NONE && stem != seen)
+                differ = true;
+            if (stem != STEM_NONE)
+                seen = stem;
+        });
+    if (!differ)
+        return;
     std::vector<std::vector<NoteScoreElement*>> notes(events.size());
     bool agree = true;
     int first = -1;
@@ -81,8 +102,6 @@ void AgreeBeamStems(const std::vector<ScoreElement*>& events, const StemChangeab
         return;
     int stem = fixed;
     if (stem < 0) {
-        // The clef is asked once: a group rarely spans a clef change.
-        const ClefScoreElement* clef = ClefInForceBefore(events.front());
         std::vector<HeadReach> reaches;
         for (const auto& eventNotes : notes) {
             HeadReach reach{INT_MIN, INT_MIN};
@@ -102,27 +121,45 @@ void AgreeBeamStems(const std::vector<ScoreElement*>& events, const StemChangeab
                 note->SetStem(stem);
 }
 
-void ForEachBeamedGroup(StaffScoreElement* staff, const std::function<void(const std::vector<ScoreElement*>&)>& fn)
+void ForEachBeamedGroup(StaffScoreElement* staff, const BeamedGroupFn& fn)
 {
-    std::map<int, std::vector<ScoreElement*>> open;
-    auto close = [&fn](std::vector<ScoreElement*>& group) {
-        if (group.size() >= 2)
-            fn(group);
-        group.clear();
+    struct Open {
+        std::vector<ScoreElement*> events;
+        const ClefScoreElement* clef = nullptr;
+        bool amongVoices = false;
     };
+    std::map<int, Open> open;
+    auto close = [&fn](Open& group) {
+        if (group.events.size() >= 2 && !group.amongVoices)
+            fn(group.events, group.clef);
+        group.events.clear();
+        group.amongVoices = false;
+    };
+    // The clef in force runs along the walk.
+    SignaturesInForce inForce;
     ForEachChildForward(staff, [&](ScoreElement* child) {
         auto* measure = dynamic_cast<MeasureScoreElement*>(child);
         if (!measure)
             return;
-        for (const BeamEvent& event : BeamEventsOf(measure)) {
+        const ClefScoreElement* clef = inForce.clef;
+        inForce = NextMeasureInForce(inForce, measure);
+        const std::vector<BeamEvent> events = BeamEventsOf(measure, clef);
+        bool amongVoices = false;
+        for (const BeamEvent& event : events)
+            amongVoices = amongVoices || event.voice != events.front().voice;
+        for (const BeamEvent& event : events) {
             if (dynamic_cast<RestScoreElement*>(event.element))
                 continue;
-            std::vector<ScoreElement*>& group = open[event.voice];
+            Open& group = open[event.voice];
             const BeamMarks marks = MarksOf(event.element);
             if (event.levels == 0 || !marks.JoinsPrevious())
                 close(group);
-            if (event.levels > 0 && (marks.JoinsNext() || marks.JoinsPrevious()))
-                group.push_back(event.element);
+            if (event.levels > 0 && (marks.JoinsNext() || marks.JoinsPrevious())) {
+                if (group.events.empty())
+                    group.clef = event.clef;
+                group.events.push_back(event.element);
+                group.amongVoices = group.amongVoices || amongVoices;
+            }
             if (event.levels == 0 || !marks.JoinsNext())
                 close(group);
         }

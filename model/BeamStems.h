@@ -6,6 +6,7 @@
 #include <functional>
 #include <vector>
 
+class ClefScoreElement;
 class NoteScoreElement;
 class ScoreElement;
 class StaffScoreElement;
@@ -27,11 +28,15 @@ int StemForBeamGroup(const std::vector<HeadReach>& reaches);
 // and a note without a stem keeps none. With `mayChange`, only the notes
 // it allows change: they take the direction the others agree on (nothing
 // changes when those disagree), or the group's when there are no others.
+// Positions count under `clef` (nullptr: the G clef).
 using StemChangeable = std::function<bool(const NoteScoreElement*)>;
-void AgreeBeamStems(const std::vector<ScoreElement*>& events, const StemChangeable& mayChange = nullptr);
+void AgreeBeamStems(const std::vector<ScoreElement*>& events, const ClefScoreElement* clef,
+                    const StemChangeable& mayChange = nullptr);
 
 // Every beamed group of the staff as the first level's marks join its
 // events (notes and chords, in order), each voice on its own and across
 // barlines; a rest inside a beam stays under it, a note that cannot be
-// beamed ends it.
-void ForEachBeamedGroup(StaffScoreElement* staff, const std::function<void(const std::vector<ScoreElement*>&)>& fn);
+// beamed ends it. A group with a note in a measure where more than one
+// voice sounds is left out: there the voices give the stems. `fn` also learns the clef ruling the group's first event.
+using BeamedGroupFn = std::function<void(const std::vector<ScoreElement*>&, const ClefScoreElement*)>;
+void ForEachBeamedGroup(StaffScoreElement* staff, const BeamedGroupFn& fn);

@@ -89,7 +89,7 @@ void ChooseMissingStems(StaffScoreElement* staff, const std::unordered_set<const
     StemChooser(unstemmed).Walk(staff);
     // The notes of a group the file beams go one way: the way its given
     // stems agree on, else the way its farthest head asks for.
-    ForEachBeamedGroup(staff, [&unstemmed](const std::vector<ScoreElement*>& group) {
-        AgreeBeamStems(group, [&unstemmed](const NoteScoreElement* note) { return unstemmed.count(note) > 0; });
+    ForEachBeamedGroup(staff, [&unstemmed](const std::vector<ScoreElement*>& group, const ClefScoreElement* clef) {
+        AgreeBeamStems(group, clef, [&unstemmed](const NoteScoreElement* note) { return unstemmed.count(note) > 0; });
     });
 }

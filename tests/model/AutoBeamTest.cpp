@@ -226,6 +226,30 @@ TEST(AutoBeam, AGroupsStemsGoTheWayOfItsFarthestHead)
         DestroyDetached(measure);
     }
 
+    // Where another voice sounds, the stems the voices gave stay, even
+    // when they disagree.
+    {
+        auto* shared = new MeasureScoreElement();
+        const int stems[] = {STEM_DOWN, STEM_UP};
+        const char steps[] = {'C', 'A'};
+        for (int k = 0; k < 2; ++k) {
+            NoteScoreElement* note = MakeNote(steps[k], 5);
+            note->SetType(DURATION_EIGHTH);
+            note->SetStem(stems[k]);
+            shared->Add(note);
+        }
+        NoteScoreElement* low = MakeNote('C', 4);
+        low->SetType(DURATION_QUARTER);
+        low->SetStem(STEM_DOWN);
+        low->SetVoice(2);
+        shared->Add(low);
+        AutoBeamMeasure(shared);
+        EXPECT_EQ(BeamsOf(shared), "b e -");
+        EXPECT_EQ(static_cast<NoteScoreElement*>(shared->GetChild(0))->GetStem(), STEM_DOWN);
+        EXPECT_EQ(static_cast<NoteScoreElement*>(shared->GetChild(1))->GetStem(), STEM_UP);
+        DestroyDetached(shared);
+    }
+
     // Stems that agree are kept, even against the heads (a voice's).
     auto* measure = new MeasureScoreElement();
     for (char step : {'A', 'C', 'E', 'G'}) {
