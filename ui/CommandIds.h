@@ -83,6 +83,9 @@ enum : int {
     BeamJoin = 6131,
     BeamBreak = 6132,
     BeamAutomatic = 6133,
+    // Editing toolbar: the voice new notes and rests go into.
+    Voice1 = 6140,
+    Voice4 = 6143,
 
     NoTool = -3,
 };
