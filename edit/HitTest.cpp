@@ -32,8 +32,8 @@ ScoreElement* FindHit(ScoreElement* container, const Test& test)
     return hit;
 }
 
-// Where the element's box starts: its own when it was laid out, else that
-// of its first laid-out descendant; false when nothing of it was.
+} // namespace
+
 bool LeftOf(const ScoreElement* element, int& left)
 {
     const wxRect& box = element->GetAppearance()->GetRect();
@@ -47,7 +47,6 @@ bool LeftOf(const ScoreElement* element, int& left)
     return false;
 }
 
-} // namespace
 
 TimePoint TimeAtX(const ScoreElement* container, int x)
 {

@@ -29,6 +29,10 @@ ScoreElement* FindPointHit(ScoreElement* container, const wxPoint& point);
 // The element's own box contains the point.
 bool ElementContains(const ScoreElement* element, const wxPoint& point);
 
+// Where the element's box starts: its own when it was laid out, else that
+// of its first laid-out descendant; false when nothing of it was.
+bool LeftOf(const ScoreElement* element, int& left);
+
 // The time in the measure (or tuplet) that a click at `x` writes at: the
 // onset of the first element whose laid-out box starts right of x (a
 // chord's or tuplet's box, or its first laid-out member's), or the end of

@@ -14,6 +14,7 @@
 
 #include <wx/gdicmn.h>
 
+#include "model/MusicalTime.h"
 #include "model/ScoreElementVisitor.h"
 
 class ClefScoreElement;
@@ -69,6 +70,11 @@ private:
     // Replaces `old` (a note, rest or chord, with its ties taken apart) by
     // `timed` in `container` and destroys `old`.
     void ReplaceTimed(ScoreElement* container, ScoreElement* old, TimeSpanningScoreElement* timed);
+
+    // Where an element of `voice` written at the click goes when it meets
+    // no element: with other voices in the measure (`voices`), after the
+    // gap its voice needs to reach the click's column, which it writes.
+    TimePoint InsertionPoint(int voice, bool voices);
 
     // Ties (ScoreWriteTies.cpp).
     void WriteTies();

@@ -3,6 +3,7 @@
 #include "edit/ScoreWrite.h"
 
 #include "edit/HitTest.h"
+#include "edit/VoiceWriting.h"
 #include "model/ChordScoreElement.h"
 #include "model/DotScoreElement.h"
 #include "model/ElementRelease.h"
@@ -14,6 +15,7 @@
 #include "model/ScoreCodes.h"
 #include "model/SignaturesInForce.h"
 #include "model/StemRules.h"
+#include "model/VoiceMember.h"
 #include "model/Traversal.h"
 #include "model/TupletScoreElement.h"
 
@@ -168,14 +170,16 @@ void ScoreWrite::VisitNote(NoteScoreElement* e)
     if (!IsWritten(e) || !m_measure)
         return;
     const int type = e->GetType();
+    // Beside other voices, the note meets only the events of its own.
+    const bool voices = NeedsVoiceWriting(m_measure, VoiceOf(e));
     // The note takes its pitch from the clef in force where it is written:
     // that of the element it is written onto, or of its place.
-    ScoreElement* hit = WrittenOnto(m_measure, m_point.x);
+    ScoreElement* hit = voices ? VoiceColumnHit(m_measure, VoiceOf(e), m_point.x) : WrittenOnto(m_measure, m_point.x);
     if (hit)
         SetPitchUnder(e, ClefInForceBefore(hit));
     if (!hit) {
         e->SetStem(StemForNote(type, m_staffPosition));
-        InsertAtTime(m_measure, TimeAtX(m_measure, m_point.x), e);
+        InsertAtTime(m_measure, InsertionPoint(VoiceOf(e), voices), e);
         SetPitchUnder(e, ClefInForceBefore(e));
     } else if (auto* note = DirectChild<NoteScoreElement>(hit, m_measure)) {
         WriteOnNote(m_measure, note, e);
@@ -191,6 +195,8 @@ void ScoreWrite::VisitNote(NoteScoreElement* e)
     // of the notes after it.
     if (e->GetParent())
         RecomputeAlters(m_measure, nullptr);
+    if (voices && e->GetParent())
+        TurnSharedStems(m_measure);
 }
 
 void ScoreWrite::WriteRestIntoTuplet(TupletScoreElement* tuplet, RestScoreElement* rest)
@@ -206,9 +212,10 @@ void ScoreWrite::VisitRest(RestScoreElement* e)
 {
     if (!IsWritten(e) || !m_measure)
         return;
-    ScoreElement* hit = WrittenOnto(m_measure, m_point.x);
+    const bool voices = NeedsVoiceWriting(m_measure, VoiceOf(e));
+    ScoreElement* hit = voices ? VoiceColumnHit(m_measure, VoiceOf(e), m_point.x) : WrittenOnto(m_measure, m_point.x);
     if (!hit) {
-        InsertAtTime(m_measure, TimeAtX(m_measure, m_point.x), e);
+        InsertAtTime(m_measure, InsertionPoint(VoiceOf(e), voices), e);
     } else if (DirectChild<NoteScoreElement>(hit, m_measure) || DirectChild<RestScoreElement>(hit, m_measure)
                || DirectChild<ChordScoreElement>(hit, m_measure)) {
         ReplaceTimed(m_measure, hit, e);
@@ -222,13 +229,30 @@ void ScoreWrite::VisitRest(RestScoreElement* e)
 
 void ScoreWrite::VisitTuplet(TupletScoreElement* e)
 {
-    RestScoreElement* measureRest = m_measure ? MeasureRestIn(m_measure) : nullptr;
-    if (!IsWritten(e) || !m_measure || (!measureRest && FindColumnHit(m_measure, m_point.x)))
+    if (!IsWritten(e) || !m_measure)
+        return;
+    const bool voices = NeedsVoiceWriting(m_measure, VoiceOf(e));
+    RestScoreElement* measureRest =
+        voices ? dynamic_cast<RestScoreElement*>(VoiceColumnHit(m_measure, VoiceOf(e), m_point.x)) : MeasureRestIn(m_measure);
+    if (measureRest && !measureRest->IsMeasureRest())
+        return;
+    if (!measureRest && (voices ? VoiceColumnHit(m_measure, VoiceOf(e), m_point.x) : FindColumnHit(m_measure, m_point.x)))
         return;
     if (measureRest) {
         m_measure->Replace(measureRest, e);
         DestroyDetached(measureRest);
         return;
     }
-    InsertAtTime(m_measure, TimeAtX(m_measure, m_point.x), e);
+    InsertAtTime(m_measure, InsertionPoint(VoiceOf(e), voices), e);
+}
+
+TimePoint ScoreWrite::InsertionPoint(int voice, bool voices)
+{
+    if (!voices)
+        return TimeAtX(m_measure, m_point.x);
+    // The time the voice leaves empty before the click's column becomes a
+    // gap of that voice.
+    Fraction gap;
+    const TimePoint point = VoiceTimeAtX(m_measure, voice, m_point.x, gap);
+    return WriteGap(m_measure, point, gap);
 }

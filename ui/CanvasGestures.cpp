@@ -34,10 +34,11 @@ wxDocument* DocumentOf(const OrvaneView* view)
 
 // A note or rest of a duration code.
 template <class T>
-T* MakeTimed(int type)
+T* MakeTimed(int type, int voice)
 {
     auto* timed = new T();
     timed->SetType(type);
+    timed->SetVoice(voice);
     return timed;
 }
 
@@ -94,10 +95,12 @@ ScoreElement* OrvaneCanvas::CreateElementForTool() const
 {
     const OrvaneFrame* frame = GetFrame();
     const int tool = frame ? frame->GetTool() : CommandId::NoTool;
+    // Notes, rests and triplets go into the voice the toolbar names.
+    const int voice = frame ? frame->GetVoice() : DEFAULT_VOICE;
     if (tool >= CommandId::NoteWhole && tool <= CommandId::NoteSixtyFourth)
-        return MakeTimed<NoteScoreElement>(DURATION_WHOLE - (tool - CommandId::NoteWhole));
+        return MakeTimed<NoteScoreElement>(DURATION_WHOLE - (tool - CommandId::NoteWhole), voice);
     if (tool >= CommandId::RestWhole && tool <= CommandId::RestSixtyFourth)
-        return MakeTimed<RestScoreElement>(DURATION_WHOLE - (tool - CommandId::RestWhole));
+        return MakeTimed<RestScoreElement>(DURATION_WHOLE - (tool - CommandId::RestWhole), voice);
     switch (tool) {
     case CommandId::Dot:
         return new DotScoreElement();
@@ -113,8 +116,9 @@ ScoreElement* OrvaneCanvas::CreateElementForTool() const
         return MakeAccident(ACCIDENTAL_SHARP_SHARP);
     case CommandId::Triplet: {
         auto* tuplet = new TupletScoreElement();
+        tuplet->SetVoice(voice);
         for (int i = 0; i < 3; ++i)
-            tuplet->Add(MakeTimed<RestScoreElement>(DURATION_EIGHTH));
+            tuplet->Add(MakeTimed<RestScoreElement>(DURATION_EIGHTH, voice));
         return tuplet;
     }
     case CommandId::Clef: {

@@ -85,6 +85,9 @@ enum : int {
     BeamAutomatic = 6133,
     // The editing toolbar's Beams tool (it shows the Beam menu).
     BeamTool = 6134,
+    // Editing toolbar: the voice new notes and rests go into.
+    Voice1 = 6140,
+    Voice4 = 6143,
 
     NoTool = -3,
 };

@@ -42,6 +42,9 @@ public:
     }
     void SetKey(int key) { m_key = key; }
     void SetTool(int tool) { m_tool = tool; }
+    // The voice (1 to 4) notes, rests and triplets are written into.
+    int GetVoice() const { return m_voice; }
+    void SetVoice(int voice) { m_voice = voice < 1 ? 1 : voice > 4 ? 4 : voice; }
     bool AreRestsShown() const { return m_restsShown; }
     ToolBarHorizontal* GetHorizontalToolBar() const { return m_fileViewBar; }
     ToolBarVertical* GetVerticalToolBar() const { return m_editBar; }
@@ -124,6 +127,9 @@ private:
     void OnBeam(wxCommandEvent& event);
     // The editing toolbar's Beams tool: the beam edits as a menu under it.
     void OnBeamTool(wxCommandEvent& event);
+    // The editing toolbar's Voice 1 to 4 (FrameVoices.cpp).
+    void OnVoice(wxCommandEvent& event);
+    void OnUpdateVoice(wxUpdateUIEvent& event);
     void OpenDocumentOrComplain(const char* fileKey, const char* menuKey);
     // Shows an add or remove measures dialog; marks the document modified
     // when the score changed.
@@ -145,6 +151,7 @@ private:
     bool m_restsShown = false;
     uint16_t m_zoom = 100;
     int m_tool;
+    int m_voice = 1;
     wxPrintDialogData m_printData;
 
     wxDECLARE_CLASS(OrvaneFrame);

@@ -9,6 +9,7 @@
 #include "ui/CommandIds.h"
 #include "ui/CompactToolButtons.h"
 #include "ui/ToolPictures.h"
+#include "ui/VoicePictures.h"
 
 namespace {
 
@@ -57,6 +58,18 @@ void ToolBarHorizontal::Build(bool fileTools, bool viewTools)
                                    wxSize(90, -1), 5, choices, wxTE_PROCESS_ENTER, wxDefaultValidator,
                                    "comboBox");
         AddControl(m_zoomBox);
+    }
+    // The voice a note, rest or triplet goes into, as a group of its own:
+    // here, since the editing toolbar has no room left in a window 768
+    // pixels high.
+    if (fileTools || viewTools) {
+        AddSeparator();
+        static const char* const kVoices[] = {"Voice1", "Voice2", "Voice3", "Voice4"};
+        for (int v = 0; v < 4; ++v) {
+            const wxString label = CatalogueText("EditBar", kVoices[v]);
+            AddTool(CommandId::Voice1 + v, label, GetVoiceBitmap(v + 1), wxNullBitmap, wxITEM_RADIO, label,
+                    wxString());
+        }
     }
     Realize();
 }

@@ -232,7 +232,9 @@ TEST_F(FrameTest, ToolbarSwitchesRemoveAndRebuildGroups)
     Command(CommandId::FileBar, false);
     EXPECT_EQ(frame->GetHorizontalToolBar()->FindById(CommandId::New), nullptr);
     EXPECT_NE(frame->GetHorizontalToolBar()->FindById(CommandId::PageSettings), nullptr);
-    EXPECT_EQ(frame->GetHorizontalToolBar()->GetToolsCount(), 3u); // two tools and the zoom box
+    // two tools, the zoom box, a separator and the four voices
+    EXPECT_EQ(frame->GetHorizontalToolBar()->GetToolsCount(), 8u);
+    EXPECT_NE(frame->GetHorizontalToolBar()->FindById(CommandId::Voice1), nullptr);
     Command(CommandId::ViewBar, false);
     EXPECT_EQ(frame->GetHorizontalToolBar(), nullptr);
     EXPECT_EQ(frame->GetToolBar(), nullptr);
@@ -241,7 +243,9 @@ TEST_F(FrameTest, ToolbarSwitchesRemoveAndRebuildGroups)
     EXPECT_EQ(frame->GetHorizontalToolBar()->GetZoomBox()->GetValue(), "100%");
     Command(CommandId::FileBar, true);
     EXPECT_NE(frame->GetHorizontalToolBar()->FindById(CommandId::New), nullptr);
-    EXPECT_EQ(frame->GetHorizontalToolBar()->GetToolsCount(), 13u); // six file tools, undo and redo, three view tools, zoom, two separators
+    // six file tools, undo and redo, three view tools, zoom, the four voices,
+    // three separators
+    EXPECT_EQ(frame->GetHorizontalToolBar()->GetToolsCount(), 18u);
 
     // Hiding the editing toolbar gives its room to the canvas.
     const int clientWidth = frame->GetClientSize().GetWidth();

@@ -20,6 +20,7 @@
 #include "support/AppFixture.h"
 #include "ui/CommandIds.h"
 #include "ui/OrvaneFrame.h"
+#include "ui/ToolBars.h"
 
 using namespace CanvasEvents;
 
@@ -128,6 +129,43 @@ TEST_F(Gestures, EachToolCreatesItsElement)
             EXPECT_EQ(element, nullptr);
         }
     }
+}
+
+TEST_F(Gestures, TheVoiceToolsNameTheVoiceNotesRestsAndTripletsGoInto)
+{
+    EXPECT_EQ(frame->GetVoice(), 1);
+    ToolBarHorizontal* bar = frame->GetHorizontalToolBar();
+    ASSERT_NE(bar, nullptr);
+    for (int id = CommandId::Voice1; id <= CommandId::Voice4; ++id)
+        ASSERT_NE(bar->FindById(id), nullptr) << id;
+    wxCommandEvent choose(wxEVT_MENU, CommandId::Voice1 + 2);
+    frame->ProcessWindowEvent(choose);
+    EXPECT_EQ(frame->GetVoice(), 3);
+    frame->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+    EXPECT_TRUE(bar->GetToolState(CommandId::Voice1 + 2));
+    EXPECT_FALSE(bar->GetToolState(CommandId::Voice1));
+    for (int tool : {CommandId::NoteQuarter, CommandId::RestHalf}) {
+        frame->SetTool(tool);
+        std::unique_ptr<ScoreElement> element(canvas->CreateElementForTool());
+        auto* timed = dynamic_cast<TimeSpanningScoreElement*>(element.get());
+        ASSERT_NE(timed, nullptr);
+        EXPECT_EQ(timed->GetVoice(), 3);
+    }
+    frame->SetTool(CommandId::Triplet);
+    std::unique_ptr<ScoreElement> triplet(canvas->CreateElementForTool());
+    auto* tuplet = dynamic_cast<TupletScoreElement*>(triplet.get());
+    ASSERT_NE(tuplet, nullptr);
+    EXPECT_EQ(tuplet->GetVoice(), 3);
+    for (int i = 0; i < tuplet->GetChildCount(); ++i)
+        EXPECT_EQ(dynamic_cast<RestScoreElement*>(tuplet->GetChild(i))->GetVoice(), 3);
+    while (tuplet->GetChildCount() > 0) {
+        std::unique_ptr<ScoreElement> member(tuplet->GetChild(0));
+        tuplet->Remove(member.get());
+    }
+    // Out of range numbers are kept within the four voices.
+    frame->SetVoice(9);
+    EXPECT_EQ(frame->GetVoice(), 4);
+    frame->SetVoice(1);
 }
 
 TEST_F(Gestures, PressesSubmitTheCommandOfTheMode)
