@@ -170,5 +170,10 @@ enum MusicXMLCode : int {
     MXL_DOUBLE = 156,
     // A note's head shape.
     MXL_NOTEHEAD = 157,
-    MXL_CODE_COUNT = 158
+    // The page's scaling: the staff's size.
+    MXL_DEFAULTS = 158,
+    MXL_SCALING = 159,
+    MXL_MILLIMETERS = 160,
+    MXL_TENTHS = 161,
+    MXL_CODE_COUNT = 162
 };

@@ -33,6 +33,8 @@ const wchar_t* const kNames[MXL_CODE_COUNT] = {
     L"part-abbreviation", L"part-group", L"group-name", L"group-abbreviation", L"group-symbol",
     L"group-barline", L"part-symbol", L"transpose", L"diatonic", L"chromatic", L"octave-change",
     L"double", L"notehead",
+    // The page's scaling.
+    L"defaults", L"scaling", L"millimeters", L"tenths",
 };
 
 } // namespace
