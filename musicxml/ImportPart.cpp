@@ -6,7 +6,7 @@
 #include "musicxml/MusicXMLImporter.h"
 
 bool ImportPartOf(const wxString& fileName, unsigned long part, unsigned long staff, wxString& message,
-                  wxString& leftOut)
+                  wxString& leftOut, wxString* staffMillimetres)
 {
     MusicXMLImporter importer(fileName);
     if (importer.GetError().Failed()) {
@@ -29,5 +29,7 @@ bool ImportPartOf(const wxString& fileName, unsigned long part, unsigned long st
         return false;
     }
     leftOut = DescribeImportReport(importer.GetReport());
+    if (staffMillimetres)
+        *staffMillimetres = importer.GetStaffMillimetres();
     return true;
 }

@@ -189,5 +189,10 @@ enum MusicXMLCode : int {
     MXL_PF = 172,
     MXL_OTHER_DYNAMICS = 173,
     MXL_CAESURA = 174,
-    MXL_CODE_COUNT = 175
+    // The page's scaling: the staff's size.
+    MXL_DEFAULTS = 175,
+    MXL_SCALING = 176,
+    MXL_MILLIMETERS = 177,
+    MXL_TENTHS = 178,
+    MXL_CODE_COUNT = 179
 };

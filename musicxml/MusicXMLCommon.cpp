@@ -40,6 +40,8 @@ const wchar_t* const kNames[MXL_CODE_COUNT] = {
     L"pf", L"other-dynamics",
     // The caesura, an articulation beyond the first list.
     L"caesura",
+    // The page's scaling.
+    L"defaults", L"scaling", L"millimeters", L"tenths",
 };
 
 } // namespace

@@ -126,6 +126,7 @@ void MusicXMLExporter::VisitDocument(DocumentScoreElement* e)
     m_document->SetRoot(root);
     m_root = XmlTail(root);
     WriteHeader(e);
+    WriteDefaults();
     m_partList = XmlTail();
     m_openGroups.clear();
     const std::vector<std::vector<StaffScoreElement*>> parts = GatherParts(e);
@@ -169,6 +170,15 @@ void MusicXMLExporter::WriteHeader(const DocumentScoreElement* root)
     for (const auto& field : fields)
         AddElement(MXL_MISCELLANEOUS_FIELD, XmlText(field.second), miscellaneous)
             ->AddAttribute(MusicXMLAttr::Name, XmlText(field.first));
+}
+
+void MusicXMLExporter::WriteDefaults()
+{
+    // A staff is 40 tenths high: its millimetres are those of 40 tenths.
+    XmlTail defaults(AddElement(MXL_DEFAULTS, wxString(), m_root));
+    XmlTail scaling(AddElement(MXL_SCALING, wxString(), defaults));
+    AddElement(MXL_MILLIMETERS, wxString::FromCDouble(m_staffSize / 10.0, 1), scaling);
+    AddElement(MXL_TENTHS, "40", scaling);
 }
 
 void MusicXMLExporter::VisitStaff(StaffScoreElement* e)

@@ -61,6 +61,9 @@ public:
     {
         m_miscellaneous = std::move(fields);
     }
+    // The staff's height written in the `<scaling>` of `<defaults>`, in
+    // tenths of a millimetre (10 mm unless set).
+    void SetStaffSize(int tenths) { m_staffSize = tenths; }
     // The system's reason for the last failed Export.
     const wxString& GetFailureReason() const { return m_failureReason; }
 
@@ -86,6 +89,7 @@ private:
 
     // Header and structure (MusicXMLExporter.cpp).
     void WriteHeader(const DocumentScoreElement* root);
+    void WriteDefaults();
     // One staff's measure, voice by voice, joined by `backup`
     // (VisitMeasure writes the staff's part of the current measure).
     void WriteVoice(MeasureScoreElement* measure, int voice);
@@ -132,6 +136,7 @@ private:
     DocumentScoreElement* m_score;
     const MusicXMLCommon* m_vocabulary;
     wxString m_failureReason;
+    int m_staffSize = 100;
     std::vector<std::pair<wxString, wxString>> m_miscellaneous;
 
     // Visit state, used only while building.

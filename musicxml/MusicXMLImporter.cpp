@@ -130,6 +130,7 @@ bool MusicXMLImporter::ReadRoot(const XmlNode* root)
         case MXL_WORK: ReadWork(child); break;
         case MXL_MOVEMENT_TITLE: m_walk.titles.movement = ElementText(child).Strip(wxString::both); break;
         case MXL_IDENTIFICATION: ReadIdentification(child); break;
+        case MXL_DEFAULTS: ReadDefaults(child); break;
         case MXL_CREDIT: ReadCredit(child); break;
         case MXL_PART_LIST: ReadPartList(child); break;
         case MXL_PART:

@@ -98,6 +98,10 @@ public:
     // Why the file cannot be imported (kind None while all is well).
     const MusicXMLImportError& GetError() const { return m_error; }
     const wxString& GetFileName() const { return m_fileName; }
+    // The staff's height the file's `<scaling>` gives, in millimetres as
+    // text; the file's own two numbers ("0 mm / 40") when they make no
+    // size; empty when it gives none (ImportScaling.cpp).
+    const wxString& GetStaffMillimetres() const { return m_staffMillimetres; }
 
 private:
     // Each voice of a measure: where its music ends so far, in the file's
@@ -113,6 +117,7 @@ private:
     // Fills m_parts from the root's `part` elements and the part list.
     void ListParts(const XmlNode* root);
     bool ReadRoot(const XmlNode* root);
+    void ReadDefaults(const XmlNode* defaults);
     // Whether a staff read holds anything the score can show (a note,
     // rest, clef, key or time signature).
     static bool HoldsMusic(const StaffScoreElement* staff);
@@ -268,6 +273,7 @@ private:
     std::vector<CodedNode> m_noteChildren;
 
     wxString m_fileName;
+    wxString m_staffMillimetres;
     XmlNodeTree m_document;
     // The vocabulary code of every element name of the document, by its
     // number (XmlNode::GetNameId).

@@ -9,6 +9,7 @@
 
 #include "app/LanguageManager.h"
 #include "render/ScoreLayout.h"
+#include "render/StaffSize.h"
 
 wxBEGIN_EVENT_TABLE(LayoutEditDlg, wxDialog)
     EVT_BUTTON(wxID_OK, LayoutEditDlg::OnOk)
@@ -41,6 +42,12 @@ LayoutEditDlg::LayoutEditDlg(wxWindow* parent, ScoreLayout* layout, wxWindowID i
                                      wxDefaultPosition, wxDefaultSize, wxRB_GROUP, wxDefaultValidator, "automatic");
     m_pFixed = new wxRadioButton(this, ID_FIXED_RADIO, CatalogueText("LayoutEditDlg", "BreaksFixed"),
                                  wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator, "fixed");
+    auto* staffLabel = new wxStaticText(this, ID_STAFF_SIZE_LABEL, CatalogueText("LayoutEditDlg", "lblStaffSize"),
+                                        wxDefaultPosition, wxDefaultSize, 0, "lblStaffSize");
+    m_pStaffSizeSpin = new wxSpinCtrlDouble(this, ID_STAFF_SIZE_SPIN, wxEmptyString, wxDefaultPosition, wxDefaultSize,
+                                            wxSP_ARROW_KEYS, StaffSize::kMinimum / 10.0, StaffSize::kMaximum / 10.0,
+                                            StaffSize::kDefault / 10.0, 0.5, "staffSize");
+    m_pStaffSizeSpin->SetDigits(1);
     auto* cancel = new wxButton(this, wxID_CANCEL, CatalogueText("Common", "Cancel"), wxDefaultPosition,
                                 wxDefaultSize, 0, wxDefaultValidator, "Cancel");
     auto* ok = new wxButton(this, wxID_OK, CatalogueText("Common", "OK"), wxDefaultPosition, wxDefaultSize, 0,
@@ -54,6 +61,8 @@ LayoutEditDlg::LayoutEditDlg(wxWindow* parent, ScoreLayout* layout, wxWindowID i
     column->Add(m_pFixed, 0, wxLEFT | wxRIGHT | wxTOP, kGap);
     column->Add(measureLabel, 0, wxLEFT | wxRIGHT | wxTOP, kGap);
     column->Add(m_pMeasuresSpin, 0, wxALL, kGap);
+    column->Add(staffLabel, 0, wxLEFT | wxRIGHT | wxTOP, kGap);
+    column->Add(m_pStaffSizeSpin, 0, wxALL, kGap);
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
     buttons->Add(ok, 0, wxALL, kGap);
     buttons->Add(cancel, 0, wxALL, kGap);
@@ -69,6 +78,7 @@ LayoutEditDlg::LayoutEditDlg(wxWindow* parent, ScoreLayout* layout, wxWindowID i
         m_pMeasuresSpin->SetValue(wxString::Format("%d", m_layout->GetMeasuresPerLine()));
         m_pLineSpaceSpin->SetValue(wxString::Format("%d", m_layout->GetLineSpace()));
         (m_layout->GetAutomaticBreaks() ? m_pAutomatic : m_pFixed)->SetValue(true);
+        m_pStaffSizeSpin->SetValue(m_layout->GetStaffSize() / 10.0);
     }
     m_pMeasuresSpin->Enable(m_pFixed->GetValue());
 }
@@ -86,6 +96,10 @@ void LayoutEditDlg::OnOk(wxCommandEvent& /*event*/)
         m_layout->SetLineSpace(m_pLineSpaceSpin->GetValue());
         m_layout->SetMeasuresPerLine(m_pMeasuresSpin->GetValue());
         m_layout->SetAutomaticBreaks(m_pAutomatic->GetValue());
+        // The spin keeps its value within its range, by tenths.
+        int tenths = StaffSize::kDefault;
+        if (StaffSize::Parse(wxString::FromCDouble(m_pStaffSizeSpin->GetValue(), 1), tenths))
+            m_layout->SetStaffSize(tenths);
         m_layout->Save();
     }
     EndModal(wxID_OK);

@@ -1,6 +1,6 @@
-// The dialog in which the user sets the space between lines and how lines
-// break: automatically, or after a fixed number of measures (the spin,
-// enabled only then). OK stores them in the layout and saves Layout.xml;
+// The dialog in which the user sets the space between lines, how lines
+// break (automatically, or after a fixed number of measures: the spin,
+// enabled only then) and the staff size. OK stores them in the layout and saves Layout.xml;
 // Cancel and the close box change nothing.
 #pragma once
 
@@ -9,6 +9,7 @@
 class ScoreLayout;
 class wxRadioButton;
 class wxSpinCtrl;
+class wxSpinCtrlDouble;
 
 class LayoutEditDlg : public wxDialog
 {
@@ -25,6 +26,8 @@ public:
     wxSpinCtrl* GetMeasuresSpin() const { return m_pMeasuresSpin; }
     wxRadioButton* GetAutomaticRadio() const { return m_pAutomatic; }
     wxRadioButton* GetFixedRadio() const { return m_pFixed; }
+    // The staff's height in millimetres, 5 to 10 by halves.
+    wxSpinCtrlDouble* GetStaffSizeSpin() const { return m_pStaffSizeSpin; }
 
     enum {
         ID_LINE_SPACE_SPIN = 6019,
@@ -33,6 +36,8 @@ public:
         ID_MEASURE_LABEL = 6022,
         ID_AUTOMATIC_RADIO = 6023,
         ID_FIXED_RADIO = 6024,
+        ID_STAFF_SIZE_SPIN = 6025,
+        ID_STAFF_SIZE_LABEL = 6026,
     };
 
 private:
@@ -46,6 +51,7 @@ private:
     wxSpinCtrl* m_pMeasuresSpin;       // owned by the dialog as its child
     wxRadioButton* m_pAutomatic;       // owned by the dialog as its child
     wxRadioButton* m_pFixed;           // owned by the dialog as its child
+    wxSpinCtrlDouble* m_pStaffSizeSpin; // owned by the dialog as its child
 
     wxDECLARE_EVENT_TABLE();
 };

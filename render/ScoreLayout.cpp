@@ -1,5 +1,7 @@
 #include "render/ScoreLayout.h"
 
+#include <algorithm>
+
 #include <wx/log.h>
 
 #include "app/FileBytes.h"
@@ -7,6 +9,7 @@
 #include "app/SettingsFolder.h"
 #include "app/XmlFile.h"
 #include "app/XmlText.h"
+#include "render/StaffSize.h"
 
 namespace {
 const char* const kFileName = "Layout.xml";
@@ -44,7 +47,7 @@ ScoreLayout* ScoreLayout::GetInstance()
     return instance;
 }
 
-ScoreLayout::ScoreLayout() : m_names({"layout", "line-space", "measures-line", "line-breaks"})
+ScoreLayout::ScoreLayout() : m_names({"layout", "line-space", "measures-line", "line-breaks", "staff-size"})
 {
     SetDefaults();
 }
@@ -56,7 +59,29 @@ void ScoreLayout::SetDefaults()
     m_lineSpace = kDefaultLineSpace;
     m_measuresPerLine = kDefaultMeasuresPerLine;
     m_automaticBreaks = true;
+    m_staffSize = StaffSize::kDefault;
+    m_refusal.clear();
     m_haveRead = false;
+}
+
+bool ScoreLayout::TakeFileStaffSize(const wxString& fileName, const wxString& millimetres, bool save,
+                                    wxString& refusal)
+{
+    if (millimetres.empty())
+        return true;
+    if (!StaffSize::Parse(millimetres, m_staffSize)) {
+        refusal = StaffSize::RefusalMessage(fileName, millimetres, m_staffSize);
+        return false;
+    }
+    if (save)
+        Save();
+    return true;
+}
+
+double ScoreLayout::GetStaffScale() const
+{
+    // A size set directly is not checked there.
+    return StaffSize::Scale(std::clamp(m_staffSize, StaffSize::kMinimum, StaffSize::kMaximum));
 }
 
 bool ScoreLayout::Save()
@@ -66,6 +91,7 @@ bool ScoreLayout::Save()
     m_currentNode = m_names.Append(root, kLineSpace, wxString::Format("%d", m_lineSpace));
     m_currentNode = m_names.Append(root, kMeasuresLine, wxString::Format("%d", m_measuresPerLine));
     m_currentNode = m_names.Append(root, kLineBreaks, m_automaticBreaks ? kAutomatic : kFixed);
+    m_currentNode = m_names.Append(root, kStaffSize, StaffSize::Text(m_staffSize));
     if (!SaveSettingsXml(m_writeDocument, SettingsPath(kFileName), 1))
         return false;
     m_haveRead = false; // read what was written, whatever the file system's clock says
@@ -96,6 +122,8 @@ bool ScoreLayout::Load(bool reportWrongRoot)
     }
     if (reportWrongRoot && !m_wrongRoot.empty())
         ShowMessageBox(WrongRootMessage(kFileName, m_wrongRoot, m_names.NameOf(kLayout)), "ScoreLayout", wxOK);
+    if (reportWrongRoot && !m_refusal.empty())
+        ShowMessageBox(m_refusal, "ScoreLayout", wxOK);
     return m_readResult;
 }
 
@@ -104,6 +132,7 @@ void ScoreLayout::ReadRoot(const wxXmlNode* root)
     // A file written before lines broke by themselves keeps its fixed
     // number of measures per line.
     m_automaticBreaks = false;
+    m_refusal.clear();
     for (const wxXmlNode* child = root->GetChildren(); child; child = child->GetNext()) {
         if (child->GetType() != wxXML_ELEMENT_NODE)
             continue;
@@ -112,6 +141,12 @@ void ScoreLayout::ReadRoot(const wxXmlNode* root)
         case kMeasuresLine: m_measuresPerLine = LeafNumber(child, kMinMeasuresPerLine, kMaxMeasuresPerLine); break;
         // Anything but "fixed" breaks automatically.
         case kLineBreaks: m_automaticBreaks = wxString(ElementText(child)).Trim().Trim(false) != kFixed; break;
+        case kStaffSize: {
+            const wxString text = ElementText(child);
+            if (!StaffSize::Parse(text, m_staffSize))
+                m_refusal = StaffSize::RefusalMessage(kFileName, text, m_staffSize);
+            break;
+        }
         default: break;
         }
     }

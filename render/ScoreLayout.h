@@ -39,6 +39,19 @@ public:
     // measures (as a file written without the setting reads).
     bool GetAutomaticBreaks() const { return m_automaticBreaks; }
     void SetAutomaticBreaks(bool automatic) { m_automaticBreaks = automatic; }
+    // The staff's height in tenths of a millimetre (StaffSize.h); a file's
+    // size outside the range or not a number is refused: the value stays
+    // as it was and GetRefusal says why (shown by Load(true), never by a
+    // drawing pass).
+    int GetStaffSize() const { return m_staffSize; }
+    void SetStaffSize(int tenths) { m_staffSize = tenths; }
+    double GetStaffScale() const;
+    const wxString& GetRefusal() const { return m_refusal; }
+    // Takes the staff size a score file (`fileName`) gives in millimetres
+    // (empty: none, nothing changes), and with `save` writes Layout.xml;
+    // a size out of range or not a number is refused: false, the size
+    // stays and `refusal` says why, naming the file.
+    bool TakeFileStaffSize(const wxString& fileName, const wxString& millimetres, bool save, wxString& refusal);
 
     // A fresh object with the defaults (tests use this; the program uses
     // GetInstance).
@@ -47,7 +60,7 @@ public:
     void SetDefaults();
 
 private:
-    enum Name { kLayout, kLineSpace, kMeasuresLine, kLineBreaks };
+    enum Name { kLayout, kLineSpace, kMeasuresLine, kLineBreaks, kStaffSize };
 
     void ReadRoot(const wxXmlNode* root);
 
@@ -57,6 +70,8 @@ private:
     int m_lineSpace = 0;
     int m_measuresPerLine = 0;
     bool m_automaticBreaks = true;
+    int m_staffSize = 0;
+    wxString m_refusal;
     SettingsXml m_names;
 
     // What the last read found, kept while the file does not change.

@@ -3,6 +3,7 @@
 #include "render/ScoreRenderer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <wx/dc.h>
 
@@ -36,6 +37,14 @@ void ScoreRenderer::Draw(wxDC& dc)
     // Drawing is never part of an edit, even when it runs while one is
     // being made (a question box during an edit lets the window paint).
     EditRecord::Paused notEditing;
+    // The music is laid out for a 10 mm staff and drawn at the staff
+    // size's scale of it, the pages' geometry taken into that scale.
+    ScoreLayout::GetInstance()->Load();
+    m_scale = ScoreLayout::GetInstance()->GetStaffScale();
+    double userX = 1;
+    double userY = 1;
+    dc.GetUserScale(&userX, &userY);
+    dc.SetUserScale(userX * m_scale, userY * m_scale);
     m_glyphs.Prepare(dc);
     m_painter.Begin(dc, m_glyphs, m_drawEverything);
     Reset();
@@ -43,6 +52,7 @@ void ScoreRenderer::Draw(wxDC& dc)
     m_root->Accept(*this);
     FinishLines();
     m_painter.End();
+    dc.SetUserScale(userX, userY);
     // Nothing of the tree is held between passes (elements may be destroyed
     // before the next one), except as the line records say.
     m_pass = PassState();
@@ -52,6 +62,13 @@ void ScoreRenderer::Draw(wxDC& dc)
 int ScoreRenderer::VoiceHeadWidth() const
 {
     return GlyphBox(MusicGlyphs::BlackNotehead, wxPoint(0, 0)).width;
+}
+
+wxRect ScoreRenderer::MusicRect(const wxRect& page) const
+{
+    const auto at = [this](int value) { return static_cast<int>(std::floor(value / m_scale)); };
+    const wxPoint from(at(page.x), at(page.y));
+    return wxRect(from, wxPoint(at(page.x + page.width) - 1, at(page.y + page.height) - 1));
 }
 
 int ScoreRenderer::LineSpace() const
@@ -89,7 +106,7 @@ void ScoreRenderer::ComputeMeasureWidth()
     if (!loaded && m_measureWidth >= 0)
         return;
     const ScorePage* first = ScoreDocument::GetInstance()->GetPage(1);
-    const int contentWidth = first ? first->GetContentRect().width : 0;
+    const int contentWidth = first ? MusicRect(first->GetContentRect()).width : 0;
     m_automaticBreaks = ScoreLayout::GetInstance()->GetAutomaticBreaks();
     m_systemWidth = contentWidth;
     m_measureWidth = contentWidth / MeasuresPerLine();
@@ -100,7 +117,7 @@ void ScoreRenderer::StartLine(int page)
     ScoreDocument* document = ScoreDocument::GetInstance();
     while (!document->GetPage(page))
         document->AddPage();
-    const wxRect content = document->GetPage(page)->GetContentRect();
+    const wxRect content = MusicRect(document->GetPage(page)->GetContentRect());
     m_pass.lineLeft = content.x;
     m_pass.lineTop = content.y + (LineSpace() * 10) / 2;
     m_pass.systemTop = m_pass.lineTop;
@@ -110,7 +127,7 @@ void ScoreRenderer::StartLine(int page)
 bool ScoreRenderer::SystemFits(int height)
 {
     const ScorePage* page = ScoreDocument::GetInstance()->GetPage(m_pass.page);
-    const wxRect content = page ? page->GetContentRect() : wxRect();
+    const wxRect content = page ? MusicRect(page->GetContentRect()) : wxRect();
     // Room for the system, a staff's height below it and half the line
     // space; the first system of a page stands there whatever its height.
     const int need = m_pass.systemTop + height + StaffGeometry::kHeight + (LineSpace() * 10) / 2;

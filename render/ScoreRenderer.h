@@ -151,6 +151,9 @@ private:
     int MeasuresPerLine() const;
     // How far a head moves aside for another voice's (VoiceOffsets).
     int VoiceHeadWidth() const;
+    // A rectangle of the page (tenths of a millimetre) in the units the
+    // music is laid out in at the pass's staff size.
+    wxRect MusicRect(const wxRect& page) const;
 
     // Spacing (ScoreRendererSpacing.cpp): at every system start the
     // measures that fill it are gathered and measured on every staff, their
@@ -367,6 +370,8 @@ private:
     int m_measureWidth = -1;
     int m_systemWidth = -1;
     bool m_automaticBreaks = true;
+    // The pass's staff size as a scale of the 10 mm staff (StaffSize.h).
+    double m_scale = 1.0;
     // The clef drawn at the start of a staff that has none of its own (the
     // default G clef); never part of the tree.
     const ClefScoreElement m_defaultClef;

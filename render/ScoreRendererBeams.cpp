@@ -139,7 +139,7 @@ void ScoreRenderer::DrawBeamGroup(const OpenBeamGroup& pending, bool goesOn)
     const std::vector<BeamedEvent>& group = pending.events;
     if (group.empty())
         return;
-    const int stemWidth = std::max(1, GlyphBox(MusicGlyphs::Stem, wxPoint(0, 0)).width - 1);
+    const int stemWidth = StemWeight();
     m_painter.SetPenInk(ScorePainter::Ink::Black);
     m_painter.SetBrushInk(ScorePainter::Ink::Black);
 

@@ -15,6 +15,7 @@
 // it writes (boxes) is there too, so a taken line leaves the boxes, the
 // pages and the pass exactly as laying it out again would.
 #include "render/ScoreRenderer.h"
+#include "render/ScoreLayout.h"
 
 #include <algorithm>
 
@@ -56,6 +57,7 @@ void ScoreRenderer::BeginLines()
     settings.push_back(Word(m_systemWidth));
     settings.push_back(Word(m_automaticBreaks));
     settings.push_back(Word(LineSpace()));
+    settings.push_back(Word(ScoreLayout::GetInstance()->GetStaffSize()));
     settings.push_back(AddressWord(m_root));
     // Lines kept from the last pass hold their pages' places.
     settings.push_back(Word(ScoreDocument::GetInstance()->GetPagesAcross()));

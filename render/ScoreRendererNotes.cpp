@@ -144,8 +144,9 @@ void ScoreRenderer::DrawFlagAtTip(int type, bool up, const wxPoint& tip)
 
 int ScoreRenderer::StemWeight() const
 {
-    // Every stem has the ink of the stem character's width.
-    return std::max(1, GlyphBox(MusicGlyphs::Stem, wxPoint(0, 0)).width - 1);
+    // Every stem has the ink of the stem character's width (a filled
+    // rectangle's ink is as wide as the rectangle).
+    return std::max(1, GlyphBox(MusicGlyphs::Stem, wxPoint(0, 0)).width);
 }
 
 wxPoint ScoreRenderer::DrawStem(int anchorX, int top, int bottom, bool up, ScorePainter::Ink ink)

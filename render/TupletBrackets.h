@@ -34,7 +34,7 @@ constexpr int kHook = 20;
 // Half the room left in the line round the number.
 constexpr int kNumberMargin = 6;
 // The steepest slope a bracket takes (rise per unit of run, in 1/100).
-constexpr int kMaxSlopePercent = 25;
+constexpr int kMaxSlopePercent = 15;
 
 // Whether one beam joins the tuplet's members, from its first to its
 // last, and nothing beyond them.

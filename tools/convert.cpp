@@ -17,10 +17,12 @@
 #include <wx/log.h>
 #include <wx/stdpaths.h>
 
+#include "app/FileNames.h"
 #include "app/LanguageManager.h"
 #include "musicxml/CatalogueMessage.h"
 #include "musicxml/MusicXMLExporter.h"
 #include "musicxml/ImportPart.h"
+#include "render/StaffSize.h"
 #include "ToolArguments.h"
 #include "ToolStartup.h"
 
@@ -75,12 +77,21 @@ int main(int argc, char** argv)
 
     wxString message;
     wxString leftOut;
-    if (!ImportPartOf(in, part, staff, message, leftOut))
+    wxString staffMillimetres;
+    if (!ImportPartOf(in, part, staff, message, leftOut, &staffMillimetres))
         return Fail(message);
     if (!leftOut.empty())
         std::fprintf(stderr, "orvane-convert: %s\n", static_cast<const char*>(leftOut.utf8_str()));
 
+    // The file's staff size goes on to the written one (10 mm when it has
+    // none, or one that cannot be, which is said).
+    int staffSize = StaffSize::kDefault;
+    if (!staffMillimetres.empty() && !StaffSize::Parse(staffMillimetres, staffSize))
+        std::fprintf(stderr, "orvane-convert: %s\n",
+                     static_cast<const char*>(
+                         StaffSize::RefusalMessage(ShownFileName(in), staffMillimetres, staffSize).utf8_str()));
     MusicXMLExporter exporter(out);
+    exporter.SetStaffSize(staffSize);
     if (!exporter.Export())
         return Fail(CatalogueMessage("MusicXMLExporter", "WriteFailed", {ShownFileName(out), exporter.GetFailureReason()}));
     return 0;

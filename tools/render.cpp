@@ -62,6 +62,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "app/FileNames.h"
 #include "app/AtomicFile.h"
 #include "app/FileBytes.h"
 #include "app/LanguageManager.h"
@@ -74,6 +75,7 @@
 #include "render/PageSetup.h"
 #include "render/PdfExport.h"
 #include "render/ScoreDocument.h"
+#include "render/ScoreLayout.h"
 #include "render/ScorePage.h"
 #include "render/ScorePrintout.h"
 #include "render/TextFont.h"
@@ -362,9 +364,16 @@ int main(int argc, char** argv)
     wxString message;
     int status = 3;
     wxString leftOut;
-    if (ImportPartOf(options.input, options.part, options.staff, message, leftOut)) {
+    wxString staffMillimetres;
+    if (ImportPartOf(options.input, options.part, options.staff, message, leftOut, &staffMillimetres)) {
         if (!leftOut.empty())
             std::fprintf(stderr, "orvane-render: %s\n", static_cast<const char*>(leftOut.utf8_str()));
+        // The file's staff size for this drawing only (Layout.xml is read
+        // first and left as it is); one that cannot be is said.
+        ScoreLayout::GetInstance()->Load();
+        wxString refusal;
+        if (!ScoreLayout::GetInstance()->TakeFileStaffSize(ShownFileName(options.input), staffMillimetres, false, refusal))
+            std::fprintf(stderr, "orvane-render: %s\n", static_cast<const char*>(refusal.utf8_str()));
         ScorePrintout::LayOut();
         const wxString kind = options.output.Lower().Right(4);
         const bool written = kind == ".svg"   ? WriteSvg(options.output)

@@ -6,6 +6,7 @@
 #include <wx/settings.h>
 
 #include "app/OrvaneApp.h"
+#include "render/ScoreLayout.h"
 #include "ui/OrvaneFrame.h"
 #include "ui/OrvaneView.h"
 
@@ -51,7 +52,8 @@ void OrvaneCanvas::PrepareZoomedDC(wxDC& dc)
     DoPrepareDC(dc);
     if (dc.GetMapMode() != wxMM_LOMETRIC)
         dc.SetMapMode(wxMM_LOMETRIC);
-    const double scale = GetZoomScale(GetFrame());
+    // In the music's units: the staff size scales the music on the page.
+    const double scale = GetZoomScale(GetFrame()) * ScoreLayout::GetInstance()->GetStaffScale();
     dc.SetUserScale(scale, scale);
     dc.SetDeviceOrigin(dc.GetDeviceOrigin().x + m_shift.x, dc.GetDeviceOrigin().y + m_shift.y);
 }

@@ -38,7 +38,9 @@ public:
     // (20 pixels a unit) from them at the zoom (ui/CanvasPlacement.cpp).
     void UpdateScrollbars();
     // Applies the scroll position, the pages' shift, 0.1 mm units and the
-    // frame's zoom.
+    // frame's zoom, in the units the music is laid out in (the staff
+    // size's scale of them): a click's logical point meets the boxes of
+    // the score's elements.
     void PrepareZoomedDC(wxDC& dc);
 
     // Zooming and placing (ui/CanvasPlacement.cpp). The zoom changes to

@@ -8,6 +8,7 @@
 #include "musicxml/CatalogueMessage.h"
 #include "musicxml/MusicXMLExporter.h"
 #include "musicxml/MusicXMLImporter.h"
+#include "render/ScoreLayout.h"
 #include "ui/OrvaneDocManager.h"
 #include "ui/OrvaneFrame.h"
 #include "ui/OrvaneView.h"
@@ -28,12 +29,19 @@ bool OrvaneDocument::OnOpenDocument(const wxString& path)
     }
     ScoreDeleter().DeleteAll();
     importer->Place();
+    // The file's staff size becomes the layout's; one that cannot be is
+    // said, and the staff keeps its size.
+    ScoreLayout* layout = ScoreLayout::GetInstance();
+    layout->Load();
+    wxString refusal;
+    layout->TakeFileStaffSize(ShownFileName(path), importer->GetStaffMillimetres(), true, refusal);
     UpdateAllViews();
     if (auto* view = wxDynamicCast(GetFirstView(), OrvaneView))
         if (OrvaneFrame* frame = view->GetMainFrame()) {
             frame->SetZoom(100);
             // What the import left out, counted; an empty line when nothing.
-            frame->SetStatusText(DescribeImportReport(importer->GetReport()));
+            const wxString report = DescribeImportReport(importer->GetReport());
+            frame->SetStatusText(refusal.empty() ? report : report.empty() ? refusal : report + " " + refusal);
         }
     // What the toolkit's own opening does after reading the file, without
     // reading it a second time.

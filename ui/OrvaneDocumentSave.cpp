@@ -10,6 +10,7 @@
 #include "app/MessageBox.h"
 #include "musicxml/CatalogueMessage.h"
 #include "musicxml/MusicXMLExporter.h"
+#include "render/ScoreLayout.h"
 #include "ui/OrvaneDocManager.h"
 #include "ui/SaveFileDialog.h"
 
@@ -29,6 +30,7 @@ void OrvaneDocument::SetLeftOut(const wxString& file, const wxString& leftOut)
 bool OrvaneDocument::OnSaveDocument(const wxString& path)
 {
     MusicXMLExporter exporter(path);
+    exporter.SetStaffSize(ScoreLayout::GetInstance()->GetStaffSize());
     if (!exporter.Export()) {
         ShowMessageBox(CatalogueMessage("MusicXMLExporter", "WriteFailed", {ShownFileName(path), exporter.GetFailureReason()}),
                        CatalogueText("Orvane", "Title"), wxOK | wxICON_ERROR, GetDocumentWindow());

@@ -25,6 +25,7 @@
 #include "musicxml/MusicXMLExporter.h"
 #include "musicxml/MusicXMLImporter.h"
 #include "musicxml/XmlFileSave.h"
+#include "render/ScoreLayout.h"
 #include "ui/OrvaneDocument.h"
 
 const char* const Recovery::kFileName = "Recovery.musicxml";
@@ -226,6 +227,7 @@ void Recovery::OnTimer(wxTimerEvent& /*event*/)
 void Recovery::Write(OrvaneDocument& document)
 {
     MusicXMLExporter exporter(kFileName);
+    exporter.SetStaffSize(ScoreLayout::GetInstance()->GetStaffSize());
     exporter.SetMiscellaneousFields({{kVersionField, kVersion},
                                      {kFileField, document.GetDocumentSaved() ? document.GetFilename() : wxString()},
                                      {kTitleField, document.GetTitle()},

@@ -90,6 +90,12 @@ TEST_F(Export, WritesTheDocumentedLayout)
       <miscellaneous-field name="other-information">Other &amp; more</miscellaneous-field>
     </miscellaneous>
   </identification>
+  <defaults>
+    <scaling>
+      <millimeters>10.0</millimeters>
+      <tenths>40</tenths>
+    </scaling>
+  </defaults>
   <part-list>
     <score-part id="P1">
       <part-name/>
@@ -175,7 +181,7 @@ TEST_F(Export, EmptyScoreWritesOnlyTheHeader)
     Information()->SetPoet("Poet");
     EXPECT_EQ(Exported("score-partwise"),
               std::vector<std::string>{"score-partwise{work{work-title} identification{creator[type=poet]=Poet rights "
-                                       "encoding{software=Orvane}}}"});
+                                       "encoding{software=Orvane}} defaults{scaling{millimeters=10.0 tenths=40}}}"});
 }
 
 TEST_F(Export, StavesShareOnePartListAndRestartMeasureNumbers)

@@ -5,7 +5,10 @@
 
 #include <algorithm>
 
+#include <wx/image.h>
+
 #include "app/MusicGlyphs.h"
+#include "render/ScoreLayout.h"
 #include "model/ChordScoreElement.h"
 #include "model/KeyScoreElement.h"
 #include "model/MeasureSide.h"
@@ -253,6 +256,44 @@ TEST_F(EngravingDetailsTest, RepeatDotsAndKeyChangesKeepAClearGapFromTheMusic)
     const int changeGap = sharps[3].from.x - BoxOf(change).GetRight();
     EXPECT_GT(startGap, StaffGeometry::kLineGap);
     EXPECT_NEAR(changeGap, startGap, 16);
+}
+
+// The rows of dark pixels in the bitmap's column x, from the top, merged
+// when they touch.
+std::vector<int> DarkRows(const wxImage& image, int x)
+{
+    std::vector<int> rows;
+    for (int y = 0; y < image.GetHeight(); ++y)
+        if (image.GetRed(x, y) < 200 && (rows.empty() || rows.back() != y - 1))
+            rows.push_back(y);
+        else if (image.GetRed(x, y) < 200)
+            rows.back() = y;
+    return rows;
+}
+
+TEST_F(EngravingDetailsTest, AStaffSizeOf7MillimetresDrawsTheStaffSmaller)
+{
+    std::vector<int> heights;
+    for (int tenths : {100, 70}) {
+        ScoreLayout::GetInstance()->SetStaffSize(tenths);
+        ASSERT_TRUE(ScoreLayout::GetInstance()->Save());
+        NewScore(4);
+        MeasureAt(0)->Add(Note('G', 4));
+        Canvas canvas(wxSize(1600, 1000), 200);
+        renderer.SetDrawEverything(true);
+        renderer.Draw(canvas.dc);
+        canvas.dc.SelectObject(wxNullBitmap);
+        const wxImage image = canvas.bitmap.ConvertToImage();
+        // A column in the last measure of the first line: its five staff
+        // lines, first.
+        const std::vector<int> rows = DarkRows(image, canvas.dc.LogicalToDeviceX(0) + 900);
+        ASSERT_GE(rows.size(), 5u) << tenths;
+        heights.push_back(rows[4] - rows[0]);
+        // The layout in the music's units stays the 10 mm one.
+        EXPECT_EQ(StaffY(0) - StaffY(8), 100);
+    }
+    EXPECT_NEAR(heights[1], heights[0] * 0.7, 2);
+    ScoreLayout::GetInstance()->SetDefaults();
 }
 
 } // namespace

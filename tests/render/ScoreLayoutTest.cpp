@@ -149,6 +149,39 @@ TEST_F(ScoreLayoutTest, WrongRootKeepsValuesAndIsShownOnlyWhenAsked)
     EXPECT_EQ(layout.GetLineSpace(), 50);
 }
 
+TEST_F(ScoreLayoutTest, AStaffSizeOutsideItsRangeIsRefusedWithTheFilesNameAndTheSizeKept)
+{
+    struct Case {
+        const char* text;
+        int tenths; // 0: refused
+    };
+    const Case cases[] = {{"7.5", 75}, {"5", 50}, {" 10 ", 100}, {"7", 70}, {"0", 0},       {"-3", 0},
+                          {"12", 0},   {"4.9", 0}, {"abc", 0},   {"1e308", 0}, {"nan", 0}, {"", 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        layout.SetStaffSize(70);
+        Rewrite(File(std::string("<staff-size>") + c.text + "</staff-size>"));
+        boxes.Clear();
+        EXPECT_TRUE(layout.Load()); // a drawing pass: never a box
+        EXPECT_TRUE(boxes.GetShown().empty());
+        EXPECT_EQ(layout.GetStaffSize(), c.tenths ? c.tenths : 70);
+        EXPECT_TRUE(layout.Load(true)); // the layout command shows why
+        if (c.tenths) {
+            EXPECT_TRUE(boxes.GetShown().empty());
+        } else {
+            ASSERT_EQ(boxes.GetShown().size(), 1u);
+            EXPECT_NE(boxes.GetShown()[0].message.Find("Layout.xml"), wxNOT_FOUND);
+            EXPECT_NE(boxes.GetShown()[0].message.Find("7 mm"), wxNOT_FOUND) << boxes.GetShown()[0].message;
+        }
+    }
+    // Written and read back in millimetres.
+    layout.SetStaffSize(75);
+    ASSERT_TRUE(layout.Save());
+    layout.SetStaffSize(100);
+    ASSERT_TRUE(layout.Load());
+    EXPECT_EQ(layout.GetStaffSize(), 75);
+}
+
 // Counts the messages logged while it lives.
 class LogCounter : public wxLog
 {

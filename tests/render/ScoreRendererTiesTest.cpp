@@ -354,10 +354,11 @@ TEST_F(ScoreRendererTiesTest, BracketFollowsTheNotesSlopeAndClearsEveryMember)
         const int headRise = BoxOf(notes.back()).y - BoxOf(notes.front()).y;
         const int rise = to.y - from.y;
         if (c.pitches.front() != c.pitches.back()) {
-            // Parallel to the first and last heads, no steeper than 1 in 4.
+            // Parallel to the first and last heads, no steeper than 15 in
+            // 100.
             EXPECT_EQ(rise < 0, headRise < 0) << c.name;
-            EXPECT_LE(std::abs(rise), (to.x - from.x) / 4 + 1) << c.name;
-            if (std::abs(headRise) * 4 < (to.x - from.x)) {
+            EXPECT_LE(std::abs(rise), (to.x - from.x) * 15 / 100 + 1) << c.name;
+            if (std::abs(headRise) * 100 < (to.x - from.x) * 15) {
                 EXPECT_GE(std::abs(rise), std::abs(headRise)) << c.name;
             }
         } else {
