@@ -189,5 +189,8 @@ enum MusicXMLCode : int {
     MXL_PF = 172,
     MXL_OTHER_DYNAMICS = 173,
     MXL_CAESURA = 174,
-    MXL_CODE_COUNT = 175
+    // Ornaments beyond the first list.
+    MXL_INVERTED_TURN = 175,
+    MXL_DELAYED_TURN = 176,
+    MXL_CODE_COUNT = 177
 };

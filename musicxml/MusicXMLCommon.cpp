@@ -40,6 +40,8 @@ const wchar_t* const kNames[MXL_CODE_COUNT] = {
     L"pf", L"other-dynamics",
     // The caesura, an articulation beyond the first list.
     L"caesura",
+    // Ornaments beyond the first list.
+    L"inverted-turn", L"delayed-turn",
 };
 
 } // namespace
