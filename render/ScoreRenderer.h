@@ -234,8 +234,14 @@ private:
         bool above;
         int line;
         wxPoint start;
-        // The outermost y of the heads and stems passed on the start's line.
-        int extreme;
+        // The outermost y of the heads and stems passed on the start's line,
+        // above and below.
+        int extremeAbove;
+        int extremeBelow;
+        // The start's column, and whether the file left the side open (a
+        // slur over stems of both directions then goes above).
+        MarkColumn column;
+        bool sideOpen;
     };
     struct OpenWavyLine {
         int number;

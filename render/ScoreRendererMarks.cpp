@@ -428,12 +428,10 @@ void ScoreRenderer::TrackSlurs(const MarkColumn& column)
     for (OpenSlur& slur : m_pass.openSlurs) {
         if (slur.line != m_pass.lineSerial)
             continue;
-        if (slur.above)
-            slur.extreme = std::min(slur.extreme, column.headTop - kSlurEndOffset -
-                                                      (column.stem == STEM_UP ? kStemReach - kHeadHalf : 0));
-        else
-            slur.extreme = std::max(slur.extreme, column.headBottom + kSlurEndOffset +
-                                                      (column.stem == STEM_DOWN ? kStemReach - kHeadHalf : 0));
+        slur.extremeAbove = std::min(slur.extremeAbove, column.headTop - kSlurEndOffset -
+                                                            (column.stem == STEM_UP ? kStemReach - kHeadHalf : 0));
+        slur.extremeBelow = std::max(slur.extremeBelow, column.headBottom + kSlurEndOffset +
+                                                            (column.stem == STEM_DOWN ? kStemReach - kHeadHalf : 0));
     }
 }
 
@@ -445,13 +443,14 @@ void ScoreRenderer::DrawSlurs(const TimeSpanningScoreElement* owner, const MarkC
     m_painter.SetPenInk(InkOf(owner));
     // Beside the head, or beyond the stem's tip when the slur is on the
     // stem's side.
-    auto end = [&](bool above) {
-        if (above && column.stem == STEM_UP)
-            return wxPoint(column.x + kHeadHalf, column.headTop - kStemReach - kMarkGap);
-        if (!above && column.stem == STEM_DOWN)
-            return wxPoint(column.x - kHeadHalf, column.headBottom + kStemReach + kMarkGap);
-        return wxPoint(column.x, above ? column.headTop - kSlurEndOffset : column.headBottom + kSlurEndOffset);
+    auto endAt = [&](const MarkColumn& at, bool above) {
+        if (above && at.stem == STEM_UP)
+            return wxPoint(at.x + kHeadHalf, at.headTop - kStemReach - kMarkGap);
+        if (!above && at.stem == STEM_DOWN)
+            return wxPoint(at.x - kHeadHalf, at.headBottom + kStemReach + kMarkGap);
+        return wxPoint(at.x, above ? at.headTop - kSlurEndOffset : at.headBottom + kSlurEndOffset);
     };
+    auto end = [&](bool above) { return endAt(column, above); };
     // A curve from a to b bulging up (above) or down, at least as far as
     // `reach` from the line between its ends, drawn a few times for its
     // weight in the middle.
@@ -475,21 +474,29 @@ void ScoreRenderer::DrawSlurs(const TimeSpanningScoreElement* owner, const MarkC
             if (open != m_pass.openSlurs.end())
                 m_pass.openSlurs.erase(open);
             bool above = column.headSideAbove;
+            const bool sideOpen = slur.placement == MarkPlacement::Unset && !slur.orientation;
             if (slur.placement != MarkPlacement::Unset)
                 above = slur.placement == MarkPlacement::PlacedAbove;
             else if (slur.orientation)
                 above = slur.orientation == 1;
             const wxPoint start = end(above);
-            m_pass.openSlurs.push_back({slur.number, above, m_pass.lineSerial, start, start.y});
+            m_pass.openSlurs.push_back({slur.number, above, m_pass.lineSerial, start, end(true).y, end(false).y,
+                                        column, sideOpen});
         } else if (slur.type == SlurType::Stop && open != m_pass.openSlurs.end()) {
-            const OpenSlur started = *open;
+            OpenSlur started = *open;
             m_pass.openSlurs.erase(open);
+            // Over stems of both directions a slur goes above.
+            if (started.sideOpen && !started.above && started.column.stem != STEM_NONE && column.stem != STEM_NONE &&
+                started.column.stem != column.stem) {
+                started.above = true;
+                started.start = endAt(started.column, true);
+            }
             const wxPoint stop = end(started.above);
             if (started.line == m_pass.lineSerial && started.start.x < stop.x) {
                 // The ends at the same height beyond the higher (or lower) head.
                 // It clears the heads and stems it passes over.
                 const int middle = (started.start.y + stop.y) / 2;
-                const int reach = started.above ? middle - started.extreme : started.extreme - middle;
+                const int reach = started.above ? middle - started.extremeAbove : started.extremeBelow - middle;
                 curve(started.start, stop, started.above, std::max(0, reach));
             } else {
                 // Broken across lines: a half after the start, a half before the stop.

@@ -404,6 +404,33 @@ TEST_F(ScoreRendererMarksTest, SlursCurveAwayFromTheStems)
 
 namespace {
 
+// Over stems of both directions a slur the file leaves open goes above,
+// clear of the first note's stem; one the file places below stays below.
+TEST_F(ScoreRendererMarksTest, ASlurOverMixedStemsGoesAbove)
+{
+    for (MarkPlacement placement : {MarkPlacement::Unset, MarkPlacement::PlacedBelow}) {
+        NewScore(1);
+        NoteScoreElement* first = Note('G', 4, DURATION_QUARTER, STEM_UP);
+        NoteScoreElement* last = Note('D', 5, DURATION_QUARTER, STEM_DOWN);
+        first->SetMarks(SlurEnd(SlurType::Start, placement));
+        last->SetMarks(SlurEnd(SlurType::Stop));
+        MeasureAt(0)->Add(first);
+        MeasureAt(0)->Add(last);
+        Pass();
+        const std::vector<Stroke> splines = Splines();
+        ASSERT_FALSE(splines.empty());
+        const Stroke& slur = splines.front();
+        if (placement == MarkPlacement::Unset) {
+            const auto stems = InkOf(MusicGlyphs::Stem);
+            ASSERT_FALSE(stems.empty());
+            EXPECT_LT(slur.from.y, stems[0].y) << "over the first stem's tip";
+            EXPECT_LT(slur.to.y, BoxOf(last).y);
+        } else {
+            EXPECT_GT(slur.from.y, BoxOf(first).y + BoxOf(first).height);
+        }
+    }
+}
+
 // Slurs and hairpins that never stop, stops that never started and numbers
 // reused while open draw only what pairs, and the pass ends.
 TEST_F(ScoreRendererMarksTest, UnpairedSlursAndHairpinsDrawOnlyWhatPairs)
