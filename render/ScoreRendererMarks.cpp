@@ -392,8 +392,12 @@ void ScoreRenderer::DrawOrnamentLines(const TimeSpanningScoreElement* owner, con
                 m_painter.DrawPolygon(4, points);
             }
         } else if (mark.kind == MarkKind::WavyLine) {
-            // Level with a trill mark over the note; it runs to its stop.
-            const int y = std::min(StaffY(8), column.headTop - (stemUp ? kStemReach : kHeadHalf)) - 2 * kStaffGap;
+            // Level with a trill mark over the note (or under it, as the file
+            // places it); it runs to its stop.
+            const int y = mark.placement == MarkPlacement::PlacedBelow
+                              ? std::max(StaffY(0), column.headBottom + (stemDown ? kStemReach : kHeadHalf)) +
+                                    2 * kStaffGap
+                              : std::min(StaffY(8), column.headTop - (stemUp ? kStemReach : kHeadHalf)) - 2 * kStaffGap;
             auto open = std::find_if(m_pass.openWavyLines.begin(), m_pass.openWavyLines.end(),
                                      [&](const OpenWavyLine& w) { return w.number == mark.value; });
             if (mark.direction == MarkDirection::Start) {
