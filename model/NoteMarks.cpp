@@ -71,6 +71,13 @@ bool NoteMarks::AddDynamic(const NoteDynamic& dynamic)
     return true;
 }
 
+NoteMarks NoteMarks::WithoutDynamics() const
+{
+    NoteMarks copy = *this;
+    copy.m_dynamics.clear();
+    return copy;
+}
+
 bool NoteMarks::AddWedge(const NoteWedge& wedge)
 {
     if (m_wedges.size() >= MAX_MARKS)

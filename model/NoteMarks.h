@@ -175,6 +175,8 @@ public:
     const std::vector<NoteDynamic>& Dynamics() const { return m_dynamics; }
     const std::vector<NoteWedge>& Wedges() const { return m_wedges; }
     bool AddDynamic(const NoteDynamic& dynamic);
+    // These marks with no dynamics.
+    NoteMarks WithoutDynamics() const;
     bool AddWedge(const NoteWedge& wedge);
     const std::vector<NoteSlur>& Slurs() const { return m_slurs; }
     bool AddSlur(const NoteSlur& slur);

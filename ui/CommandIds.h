@@ -83,6 +83,13 @@ enum : int {
     BeamJoin = 6131,
     BeamBreak = 6132,
     BeamAutomatic = 6133,
+    // Edit › Marks and Edit › Dynamics: submenus and items (ui/MarkCommands).
+    Marks = 6140,
+    MarkFirst = 6141,
+    MarkLast = 6159,
+    Dynamics = 6160,
+    DynamicFirst = 6161,
+    DynamicLast = 6179,
 
     NoTool = -3,
 };

@@ -2,6 +2,7 @@
 
 #include "app/LanguageManager.h"
 #include "ui/CommandIds.h"
+#include "ui/MarkCommands.h"
 
 void MenuFile::Build()
 {
@@ -84,6 +85,8 @@ void MenuEdit::Build()
     beam->Append(CommandId::BeamBreak, text("BeamBreak"));
     beam->Append(CommandId::BeamAutomatic, text("BeamAutomatic"));
     Append(CommandId::Beam, text("Beam"), beam);
+    Append(CommandId::Marks, CatalogueText("MenuMarks", "Marks"), BuildMarksMenu());
+    Append(CommandId::Dynamics, CatalogueText("MenuMarks", "Dynamics"), BuildDynamicsMenu());
 }
 
 void MenuView::Build()

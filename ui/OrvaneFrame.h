@@ -122,6 +122,8 @@ private:
     // Edit › Beam › Join, Break before, Automatic on the selection, as one
     // step (FrameBeams.cpp).
     void OnBeam(wxCommandEvent& event);
+    // Edit › Marks and Edit › Dynamics on the selection (FrameMarks.cpp).
+    void OnMark(wxCommandEvent& event);
     void OpenDocumentOrComplain(const char* fileKey, const char* menuKey);
     // Shows an add or remove measures dialog; marks the document modified
     // when the score changed.
