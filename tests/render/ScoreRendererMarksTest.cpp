@@ -71,14 +71,7 @@ protected:
         }
         return found;
     }
-    std::vector<Stroke> Splines() const
-    {
-        std::vector<Stroke> found;
-        for (const Stroke& stroke : strokes)
-            if (stroke.kind == Stroke::Spline)
-                found.push_back(stroke);
-        return found;
-    }
+    std::vector<Stroke> Splines() const { return StrokesOf(Stroke::Spline); }
     std::vector<wxRect> InkOf(int code) const
     {
         std::vector<wxRect> found;
@@ -220,10 +213,7 @@ TEST_F(ScoreRendererMarksTest, OrnamentSignsAndTremoloStrokes)
         EXPECT_NEAR(sign.x + sign.width / 2.0, turns[0].x + turns[0].width / 2.0, 3.0);
         EXPECT_FALSE(Overlap(sign, head));
     }
-    std::vector<Stroke> polygons;
-    for (const Stroke& stroke : strokes)
-        if (stroke.kind == Stroke::Polygon)
-            polygons.push_back(stroke);
+    const std::vector<Stroke> polygons = StrokesOf(Stroke::Polygon);
     ASSERT_EQ(polygons.size(), 3u);
     const auto stems = InkOf(MusicGlyphs::Stem);
     ASSERT_EQ(stems.size(), 1u);
