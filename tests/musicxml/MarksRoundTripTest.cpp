@@ -11,6 +11,7 @@
 #include <wx/xml/xml.h>
 
 #include "ImportTestSupport.h"
+#include "musicxml/MusicXMLImporter.h"
 #include "model/ChordScoreElement.h"
 #include "model/MeasureScoreElement.h"
 #include "model/NoteScoreElement.h"
@@ -278,6 +279,28 @@ TEST_F(MarksImport, FloodsAndUnknownMarksAreReadSoundly)
     EXPECT_EQ(fermata.kind, MarkKind::Fermata);
     EXPECT_EQ(fermata.shape, FermataShape::Unset);
     EXPECT_EQ(fermata.direction, MarkDirection::Unset);
+}
+
+// What the score keeps is no longer reported as left out; what it does not
+// (a scoop, a schleifer) still is, one count each.
+TEST_F(MarksImport, TheReportCountsOnlyWhatIsLeftOut)
+{
+    const std::string input = m_dir.File("kept.xml");
+    WriteWholeFile(input,
+                   ScoreWith("<direction><direction-type><dynamics><p/></dynamics></direction-type></direction>"
+                             "<direction><direction-type><wedge type=\"crescendo\"/></direction-type></direction>" +
+                             NoteWith("<slur type=\"start\"/><fermata/><articulations><staccato/><scoop/>"
+                                      "</articulations><ornaments><trill-mark/><accidental-mark>sharp</accidental-mark>"
+                                      "<wavy-line type=\"start\"/><schleifer/></ornaments><dynamics><sf/></dynamics>") +
+                             NoteWith("<slur type=\"stop\"/><ornaments><wavy-line type=\"stop\"/>"
+                                      "<tremolo type=\"single\">3</tremolo></ornaments>") +
+                             "<direction><direction-type><wedge type=\"stop\"/></direction-type></direction>" +
+                             Rests(2)));
+    MusicXMLImporter importer(input);
+    ASSERT_TRUE(importer.Read());
+    const ImportReport& report = importer.GetReport();
+    EXPECT_EQ(report.marks, 2);
+    EXPECT_EQ(report.slurs + report.dynamics + report.directions, 0);
 }
 
 // A piano part of two staves and two voices on the upper one, read staff by
