@@ -33,6 +33,7 @@ std::array<int, MusicGlyphs::RendererCodeCount> CollectRendererCodes()
     next = std::copy(MusicGlyphs::FlagsUp.begin(), MusicGlyphs::FlagsUp.end(), next);
     next = std::copy(MusicGlyphs::Rests.begin(), MusicGlyphs::Rests.end(), next);
     next = std::copy(MusicGlyphs::Marks.begin(), MusicGlyphs::Marks.end(), next);
+    next = std::copy(MusicGlyphs::Ornaments.begin(), MusicGlyphs::Ornaments.end(), next);
     // The key signature's sharp and flat are the accidentals' sharp and flat.
     next = std::copy(MusicGlyphs::Accidentals.begin(), MusicGlyphs::Accidentals.end(), next);
     for (int code : {MusicGlyphs::TimePlus, MusicGlyphs::LongNotehead, MusicGlyphs::MaximaNotehead, MusicGlyphs::CircleXNotehead,

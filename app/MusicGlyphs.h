@@ -102,7 +102,8 @@
 //   at 208.., see ShapedHeads; circle-x 227) follow the noteheads' rules.
 // - Marks from 251 on (see Marks): articulations and fermatas centred on
 //   their point at GlyphAnchor, at Emmentaler's size; the letters of
-//   dynamics on the baseline with their left end at the origin.
+//   dynamics on the baseline with their left end at the origin. Ornaments
+//   from 278 (see Ornaments) as the articulations.
 #include <array>
 
 #include <wx/string.h>
@@ -122,7 +123,7 @@ public:
     // First and last code measured into FontBoundingBox.xml. The codes
     // began as 8-bit ones; those of the marks follow the last of them.
     static constexpr int FirstCode = 16;
-    static constexpr int LastCode = 277;
+    static constexpr int LastCode = 284;
     // Code c is drawn as the character U+F000 + c.
     static constexpr int CodePointBase = 0xF000;
     // The code a value stands for: a negative one is an 8-bit code held in
@@ -219,9 +220,21 @@ public:
         Accent, MarcatoAbove, MarcatoBelow, FermataAbove, FermataBelow, AngledFermataAbove,
         AngledFermataBelow, SquareFermataAbove, SquareFermataBelow, Stress, UnstressAbove, UnstressBelow,
         DynamicP, DynamicM, DynamicF, DynamicS, DynamicZ, DynamicR, DynamicN, BreathMark, Caesura};
+    // Ornaments, centred on their point as the articulations; the wavy
+    // line's segment on the baseline from its origin, its advance the
+    // period a line repeats it at.
+    static constexpr int TrillMark = 278;
+    static constexpr int Mordent = 279;
+    static constexpr int InvertedMordent = 280;
+    static constexpr int Turn = 281;
+    static constexpr int InvertedTurn = 282;
+    static constexpr int Shake = 283;
+    static constexpr int WavyLineSegment = 284;
+    static constexpr std::array<int, 7> Ornaments{TrillMark, Mordent, InvertedMordent, Turn,
+                                                  InvertedTurn, Shake, WavyLineSegment};
 
     // Every code the renderer draws, in increasing order.
-    static constexpr std::size_t RendererCodeCount = 55 + 2 + 1 + 4 + 12 + 6 + 15 + 1 + 10 + 3 + Marks.size();
+    static constexpr std::size_t RendererCodeCount = 55 + 2 + 1 + 4 + 12 + 6 + 15 + 1 + 10 + 3 + Marks.size() + Ornaments.size();
     static const std::array<int, RendererCodeCount>& RendererCodes();
 
     // The character that draws a code, and the one-character string of it.

@@ -8,7 +8,7 @@ bool NoteMark::StaysOutsideStaff() const
     case MarkKind::Accent:
     case MarkKind::StrongAccent:
     case MarkKind::Fermata: return true;
-    default: return false;
+    default: return IsOrnament();
     }
 }
 
@@ -18,7 +18,7 @@ bool NoteMark::StandsAbove(bool headSideAbove) const
         return placement == MarkPlacement::PlacedAbove;
     if (kind == MarkKind::Fermata)
         return direction != MarkDirection::Inverted;
-    if (kind == MarkKind::StrongAccent)
+    if (kind == MarkKind::StrongAccent || IsOrnament())
         return true;
     return headSideAbove;
 }
@@ -36,6 +36,24 @@ bool NoteMarks::Add(const NoteMark& mark)
     return true;
 }
 
+bool NoteMarks::AddSign(std::size_t index, const OrnamentSign& sign)
+{
+    if (index >= m_marks.size())
+        return false;
+    for (OrnamentSign& place : m_marks[index].signs)
+        if (place.code < 0) {
+            place = sign;
+            return true;
+        }
+    return false;
+}
+
+bool NoteMarks::HasNotations() const
+{
+    return !m_marks.empty() || !m_slurs.empty() ||
+           std::any_of(m_dynamics.begin(), m_dynamics.end(), [](const NoteDynamic& d) { return d.inNotations; });
+}
+
 bool NoteMarks::Remove(MarkKind kind)
 {
     const auto end = std::remove_if(m_marks.begin(), m_marks.end(), [kind](const NoteMark& m) { return m.kind == kind; });
@@ -51,6 +69,13 @@ bool NoteMarks::AddDynamic(const NoteDynamic& dynamic)
         return false;
     m_dynamics.push_back(dynamic);
     return true;
+}
+
+NoteMarks NoteMarks::WithoutDynamics() const
+{
+    NoteMarks copy = *this;
+    copy.m_dynamics.clear();
+    return copy;
 }
 
 bool NoteMarks::AddWedge(const NoteWedge& wedge)
@@ -90,15 +115,19 @@ std::uint64_t NoteMarks::Hash() const
         for (unsigned char c : value)
             mix(c);
     };
-    for (const NoteMark& mark : m_marks)
+    for (const NoteMark& mark : m_marks) {
         mix(static_cast<std::uint64_t>(mark.kind) << 24 | static_cast<std::uint64_t>(mark.placement) << 16 |
             static_cast<std::uint64_t>(mark.direction) << 8 | static_cast<std::uint64_t>(mark.shape));
+        mix(static_cast<std::uint64_t>(mark.value));
+        for (const OrnamentSign& sign : mark.signs)
+            mix(static_cast<std::uint64_t>(sign.code + 1) << 8 | static_cast<std::uint64_t>(sign.placement));
+    }
     mix(m_marks.size());
     for (const NoteDynamic& dynamic : m_dynamics) {
         for (const std::string& mark : dynamic.marks)
             text(mark);
         text(dynamic.other);
-        mix(static_cast<std::uint64_t>(dynamic.placement) << 1 | dynamic.afterElement);
+        mix(static_cast<std::uint64_t>(dynamic.placement) << 2 | dynamic.afterElement << 1 | dynamic.inNotations);
     }
     mix(m_dynamics.size());
     for (const NoteWedge& wedge : m_wedges)

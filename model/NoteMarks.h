@@ -1,15 +1,16 @@
-// The marks a note or rest carries with it: articulations and fermatas, in
-// the order the file or the editor gave them. A value type held by
+// The marks a note or rest carries with it: articulations, fermatas and
+// ornaments, in the order the file or the editor gave them. A value type held by
 // TimeSpanningScoreElement as one recorded field, so writing or erasing a
 // mark is undone like any other change of the element.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
 
-// What a mark is. Articulations first, then the fermata.
+// What a mark is. Articulations first, then the fermata, then ornaments.
 enum class MarkKind {
     Staccato,
     Staccatissimo,
@@ -23,17 +24,41 @@ enum class MarkKind {
     BreathMark,
     Caesura,
     Fermata,
+    TrillMark,
+    Mordent,
+    InvertedMordent,
+    Turn,
+    InvertedTurn,
+    DelayedTurn,
+    Shake,
+    // A trill's wavy line: one end (its direction Start, Stop or Continue,
+    // its `value` the line's number).
+    WavyLine,
+    // Tremolo strokes: `value` of them (0..8), across one note's stem
+    // (direction Single or Unset) or between two notes (Start, Stop).
+    Tremolo,
 };
-constexpr int MARK_KIND_COUNT = static_cast<int>(MarkKind::Fermata) + 1;
+constexpr int MARK_KIND_COUNT = static_cast<int>(MarkKind::Tremolo) + 1;
 
 // Which side of the staff the file asked for; Unset leaves it to the rules
 // of engraving (the head's side for most marks, above for marcato and
 // fermata).
 enum class MarkPlacement { Unset, PlacedAbove, PlacedBelow };
 
-// The `type` attribute of a fermata (upright, inverted) or of a strong
-// accent (up, down), as the file wrote it.
-enum class MarkDirection { Unset, Upright, Inverted, Up, Down };
+// The `type` attribute of a fermata (upright, inverted), a strong accent
+// (up, down), a wavy line (start, stop, continue) or a tremolo (single,
+// start, stop, unmeasured), as the file wrote it.
+enum class MarkDirection { Unset, Upright, Inverted, Up, Down, Single, Start, Stop, Continue, Unmeasured };
+
+// An accidental shown with an ornament (an accidental code of
+// model/ScoreCodes.h, -1 for none), above or below it.
+struct OrnamentSign {
+    int code = -1;
+    MarkPlacement placement = MarkPlacement::Unset;
+
+    bool operator==(const OrnamentSign& o) const { return code == o.code && placement == o.placement; }
+    bool IsBelow() const { return placement == MarkPlacement::PlacedBelow; }
+};
 
 // The shape of a fermata: the element's text.
 enum class FermataShape { Unset, Normal, Angled, Square };
@@ -43,15 +68,22 @@ struct NoteMark {
     MarkPlacement placement = MarkPlacement::Unset;
     MarkDirection direction = MarkDirection::Unset;
     FermataShape shape = FermataShape::Unset;
+    // A tremolo's strokes, a wavy line's number; 0 for other marks.
+    int value = 0;
+    // An ornament's accidentals, in the file's order.
+    std::array<OrnamentSign, 2> signs;
 
     bool operator==(const NoteMark& other) const
     {
         return kind == other.kind && placement == other.placement && direction == other.direction &&
-               shape == other.shape;
+               shape == other.shape && value == other.value && signs == other.signs;
     }
     bool operator!=(const NoteMark& other) const { return !(*this == other); }
 
-    bool IsArticulation() const { return kind != MarkKind::Fermata; }
+    bool IsArticulation() const { return kind < MarkKind::Fermata; }
+    bool IsOrnament() const { return kind > MarkKind::Fermata; }
+    // Drawn as a glyph stacked with the others (not a line or strokes).
+    bool IsStacked() const { return kind != MarkKind::WavyLine && kind != MarkKind::Tremolo; }
     // Breath marks and caesuras stand after the note, at the staff's top.
     bool FollowsTheNote() const { return kind == MarkKind::BreathMark || kind == MarkKind::Caesura; }
     // Drawn beyond the staff lines rather than in the space next to the head.
@@ -73,11 +105,14 @@ struct NoteDynamic {
     // It stood after the element in the file, at the end of its music in
     // the measure.
     bool afterElement = false;
+    // The file wrote it in the note's `notations` rather than as a
+    // direction.
+    bool inNotations = false;
 
     bool operator==(const NoteDynamic& o) const
     {
         return marks == o.marks && other == o.other && placement == o.placement && sound == o.sound &&
-               afterElement == o.afterElement;
+               afterElement == o.afterElement && inNotations == o.inNotations;
     }
 };
 
@@ -127,6 +162,11 @@ public:
 
     // Appends a mark; false (nothing changes) when MAX_MARKS are held.
     bool Add(const NoteMark& mark);
+    // Gives the mark at `index` an accidental in its first free place;
+    // false when it has two or there is no such mark.
+    bool AddSign(std::size_t index, const OrnamentSign& sign);
+    // Whether anything is written in the note's `notations`.
+    bool HasNotations() const;
     // Removes every mark of this kind; false when there was none.
     bool Remove(MarkKind kind);
 
@@ -135,6 +175,8 @@ public:
     const std::vector<NoteDynamic>& Dynamics() const { return m_dynamics; }
     const std::vector<NoteWedge>& Wedges() const { return m_wedges; }
     bool AddDynamic(const NoteDynamic& dynamic);
+    // These marks with no dynamics.
+    NoteMarks WithoutDynamics() const;
     bool AddWedge(const NoteWedge& wedge);
     const std::vector<NoteSlur>& Slurs() const { return m_slurs; }
     bool AddSlur(const NoteSlur& slur);

@@ -26,8 +26,28 @@ void MusicXMLExporter::WriteMarks(XmlTail& notations)
             element->AddAttribute(MusicXMLAttr::Orientation, *orientation);
     }
     XmlTail articulations;
+    XmlTail ornaments;
     for (const NoteMark& mark : m_marks->All()) {
         XmlOutElement* element;
+        if (mark.IsOrnament()) {
+            if (!ornaments.GetElement())
+                ornaments = XmlTail(AddElement(MXL_ORNAMENTS, wxString(), notations));
+            const wxString text = mark.kind == MarkKind::Tremolo ? wxString::Format("%d", mark.value) : wxString();
+            element = AddElement(MarkElementCode(mark.kind), text, ornaments);
+            if (const wxString* direction = MarkDirectionText(mark.direction))
+                element->AddAttribute(MusicXMLAttr::Type, *direction);
+            if (mark.kind == MarkKind::WavyLine && mark.value > 0)
+                element->AddAttribute(MusicXMLAttr::Number, wxString::Format("%d", mark.value));
+            if (const wxString* placement = MarkPlacementText(mark.placement))
+                element->AddAttribute(MusicXMLAttr::Placement, *placement);
+            for (const OrnamentSign& sign : mark.signs)
+                if (const wxString* name = sign.code >= 0 ? AccidentalText(sign.code) : nullptr) {
+                    XmlOutElement* accidental = AddElement(MXL_ACCIDENTAL_MARK, *name, ornaments);
+                    if (const wxString* placement = MarkPlacementText(sign.placement))
+                        accidental->AddAttribute(MusicXMLAttr::Placement, *placement);
+                }
+            continue;
+        }
         if (mark.IsArticulation()) {
             if (!articulations.GetElement())
                 articulations = XmlTail(AddElement(MXL_ARTICULATIONS, wxString(), notations));
@@ -41,6 +61,25 @@ void MusicXMLExporter::WriteMarks(XmlTail& notations)
         if (const wxString* placement = MarkPlacementText(mark.placement))
             element->AddAttribute(MusicXMLAttr::Placement, *placement);
     }
+    for (const NoteDynamic& dynamic : m_marks->Dynamics())
+        if (dynamic.inNotations) {
+            XmlTail marks(AddElement(MXL_DYNAMICS, wxString(), notations));
+            if (const wxString* placement = MarkPlacementText(dynamic.placement))
+                marks.GetElement()->AddAttribute(MusicXMLAttr::Placement, *placement);
+            WriteDynamicMarks(dynamic, marks);
+        }
+}
+
+void MusicXMLExporter::WriteDynamicMarks(const NoteDynamic& dynamic, XmlTail& marks)
+{
+    const MusicXMLCommon* names = MusicXMLCommon::GetInstance();
+    for (const std::string& mark : dynamic.marks) {
+        const int code = names->CodeOfUtf8(mark);
+        if (IsDynamicCode(code))
+            AddElement(code, wxString(), marks);
+    }
+    if (!dynamic.other.empty())
+        AddElement(MXL_OTHER_DYNAMICS, wxString::FromUTF8(dynamic.other), marks);
 }
 
 void MusicXMLExporter::WriteDirections(bool atEnd)
@@ -60,20 +99,13 @@ void MusicXMLExporter::WriteDirections(bool atEnd)
             AddNumber(MXL_VOICE, m_voice, element);
         WriteStaffNumber(element);
     };
-    const MusicXMLCommon* names = MusicXMLCommon::GetInstance();
     for (const NoteDynamic& dynamic : m_marks->Dynamics()) {
-        if (dynamic.afterElement != atEnd)
+        if (dynamic.afterElement != atEnd || dynamic.inNotations)
             continue;
         XmlTail element(direction(dynamic.placement));
         XmlTail type(AddElement(MXL_DIRECTION_TYPE, wxString(), element));
         XmlTail marks(AddElement(MXL_DYNAMICS, wxString(), type));
-        for (const std::string& mark : dynamic.marks) {
-            const int code = names->CodeOfUtf8(mark);
-            if (IsDynamicCode(code))
-                AddElement(code, wxString(), marks);
-        }
-        if (!dynamic.other.empty())
-            AddElement(MXL_OTHER_DYNAMICS, wxString::FromUTF8(dynamic.other), marks);
+        WriteDynamicMarks(dynamic, marks);
         voiceAndStaff(element);
         if (!dynamic.sound.empty())
             AddElement(MXL_SOUND, wxString(), element)

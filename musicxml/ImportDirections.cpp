@@ -27,6 +27,18 @@ constexpr long MAX_WEDGE_NUMBER = 16;
 
 } // namespace
 
+bool MusicXMLImporter::ReadDynamicMarks(const XmlNode* dynamics, NoteDynamic& dynamic) const
+{
+    for (const XmlNode* mark = dynamics->GetChildren(); mark; mark = mark->GetNext()) {
+        const int markCode = CodeOf(mark);
+        if (IsDynamicCode(markCode) && dynamic.marks.size() < NoteMarks::MAX_MARKS)
+            dynamic.marks.push_back(MusicXMLCommon::GetInstance()->NameOf(markCode).utf8_string());
+        else if (markCode == MXL_OTHER_DYNAMICS && dynamic.other.empty())
+            dynamic.other = ElementText(mark).Left(MAX_DYNAMIC_TEXT).utf8_string();
+    }
+    return !dynamic.marks.empty() || !dynamic.other.empty();
+}
+
 void MusicXMLImporter::ReadDirection(const XmlNode* direction)
 {
     if (!OnChosenStaff(direction))
@@ -51,14 +63,7 @@ void MusicXMLImporter::ReadDirection(const XmlNode* direction)
             if (code == MXL_DYNAMICS) {
                 NoteDynamic dynamic;
                 dynamic.placement = placement;
-                for (const XmlNode* mark = child->GetChildren(); mark; mark = mark->GetNext()) {
-                    const int markCode = CodeOf(mark);
-                    if (IsDynamicCode(markCode) && dynamic.marks.size() < NoteMarks::MAX_MARKS)
-                        dynamic.marks.push_back(MusicXMLCommon::GetInstance()->NameOf(markCode).utf8_string());
-                    else if (markCode == MXL_OTHER_DYNAMICS && dynamic.other.empty())
-                        dynamic.other = ElementText(mark).Left(MAX_DYNAMIC_TEXT).utf8_string();
-                }
-                if (!dynamic.marks.empty() || !dynamic.other.empty())
+                if (ReadDynamicMarks(child, dynamic))
                     kept = pending.AddDynamic(dynamic);
             } else if (code == MXL_WEDGE) {
                 NoteWedge wedge;

@@ -1,4 +1,7 @@
-// Reading a note's slurs, articulations and fermatas from its `notations`.
+// Reading a note's slurs, articulations, fermatas, ornaments (with their
+// accidentals) and dynamics from its `notations`.
+#include <algorithm>
+
 #include "app/XmlText.h"
 #include "model/TimeSpanningScoreElement.h"
 #include "musicxml/MarkVocabulary.h"
@@ -37,6 +40,14 @@ void MusicXMLImporter::ReadMarks(const XmlNode* notations, TimeSpanningScoreElem
             slur.placement = MarkPlacementFromText(AttributeText(child, MusicXMLAttr::Placement, wxString()));
             slur.orientation = SlurOrientationFromText(AttributeText(child, MusicXMLAttr::Orientation, wxString()));
             changed |= marks.AddSlur(slur);
+        } else if (code == MXL_ORNAMENTS) {
+            changed |= ReadOrnaments(child, marks);
+        } else if (code == MXL_DYNAMICS) {
+            NoteDynamic dynamic;
+            dynamic.inNotations = true;
+            dynamic.placement = MarkPlacementFromText(AttributeText(child, MusicXMLAttr::Placement, wxString()));
+            if (ReadDynamicMarks(child, dynamic))
+                changed |= marks.AddDynamic(dynamic);
         } else if (code == MXL_FERMATA) {
             changed |= marks.Add(MarkOf(child, MarkKind::Fermata));
         } else if (code == MXL_ARTICULATIONS) {
@@ -51,8 +62,40 @@ void MusicXMLImporter::ReadMarks(const XmlNode* notations, TimeSpanningScoreElem
         element->SetMarks(marks);
 }
 
+bool MusicXMLImporter::ReadOrnaments(const XmlNode* ornaments, NoteMarks& marks)
+{
+    bool changed = false;
+    // Accidental marks belong to the ornament before them.
+    bool lastKept = false;
+    for (const XmlNode* child = ornaments->GetChildren(); child; child = child->GetNext()) {
+        const int code = CodeOf(child);
+        MarkKind kind;
+        if (OrnamentOfCode(code, &kind)) {
+            NoteMark mark = MarkOf(child, kind);
+            long number = 0;
+            if (kind == MarkKind::Tremolo && ElementText(child).ToLong(&number))
+                mark.value = static_cast<int>(std::clamp(number, 0L, 8L));
+            if (kind == MarkKind::WavyLine && AttributeText(child, MusicXMLAttr::Number, wxString()).ToLong(&number))
+                mark.value = static_cast<int>(std::clamp(number, 1L, 16L));
+            lastKept = marks.Add(mark);
+            changed |= lastKept;
+        } else if (code == MXL_ACCIDENTAL_MARK && lastKept) {
+            const wxString text = ElementText(child);
+            OrnamentSign sign;
+            sign.code = AccidentalCodeFromText(text);
+            const wxString* known = AccidentalText(sign.code);
+            sign.placement = MarkPlacementFromText(AttributeText(child, MusicXMLAttr::Placement, wxString()));
+            if ((known && *known == text) || text == L"double-sharp")
+                marks.AddSign(marks.Count() - 1, sign);
+        }
+    }
+    return changed;
+}
+
 bool MusicXMLImporter::KeepsMark(const XmlNode* mark) const
 {
     MarkKind kind;
-    return CodeOf(mark) == MXL_FERMATA || CodeOf(mark) == MXL_SLUR || ArticulationOfCode(CodeOf(mark), &kind);
+    const int code = CodeOf(mark);
+    return code == MXL_FERMATA || code == MXL_SLUR || ArticulationOfCode(code, &kind) || OrnamentOfCode(code, &kind) ||
+           code == MXL_ACCIDENTAL_MARK;
 }

@@ -10,10 +10,13 @@ namespace {
 constexpr std::array<int, MARK_KIND_COUNT> kCodes{
     MXL_STACCATO, MXL_STACCATISSIMO, MXL_SPICCATO,      MXL_TENUTO, MXL_DETACHED_LEGATO,
     MXL_ACCENT,   MXL_STRONG_ACCENT, MXL_STRESS,        MXL_UNSTRESS, MXL_BREATH_MARK, MXL_CAESURA, MXL_FERMATA,
+    MXL_TRILL_MARK, MXL_MORDENT, MXL_INVERTED_MORDENT, MXL_TURN, MXL_INVERTED_TURN, MXL_DELAYED_TURN, MXL_SHAKE,
+    MXL_WAVY_LINE, MXL_TREMOLO,
 };
 
 const wxString kPlacements[] = {L"", L"above", L"below"};
-const wxString kDirections[] = {L"", L"upright", L"inverted", L"up", L"down"};
+const wxString kDirections[] = {L"",       L"upright", L"inverted", L"up",       L"down",
+                                L"single", L"start",   L"stop",     L"continue", L"unmeasured"};
 const wxString kWedges[] = {L"crescendo", L"diminuendo", L"stop", L"continue"};
 const wxString kSlurTypes[] = {L"start", L"stop", L"continue"};
 const wxString kOrientations[] = {L"", L"over", L"under"};
@@ -44,8 +47,18 @@ int MarkElementCode(MarkKind kind)
 
 bool ArticulationOfCode(int code, MarkKind* kind)
 {
-    for (int i = 0; i < MARK_KIND_COUNT; ++i)
-        if (kCodes[i] == code && static_cast<MarkKind>(i) != MarkKind::Fermata) {
+    for (int i = 0; i < static_cast<int>(MarkKind::Fermata); ++i)
+        if (kCodes[i] == code) {
+            *kind = static_cast<MarkKind>(i);
+            return true;
+        }
+    return false;
+}
+
+bool OrnamentOfCode(int code, MarkKind* kind)
+{
+    for (int i = static_cast<int>(MarkKind::Fermata) + 1; i < MARK_KIND_COUNT; ++i)
+        if (kCodes[i] == code) {
             *kind = static_cast<MarkKind>(i);
             return true;
         }

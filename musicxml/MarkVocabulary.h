@@ -12,9 +12,12 @@ int MarkElementCode(MarkKind kind);
 // The kind of an element code inside `articulations`; false for a code that
 // names no articulation the score keeps (breath marks, caesuras, scoops...).
 bool ArticulationOfCode(int code, MarkKind* kind);
+// The same inside `ornaments` (trill-mark .. tremolo; not accidental-mark).
+bool OrnamentOfCode(int code, MarkKind* kind);
 
 // Attribute texts: "above"/"below" for `placement`; "upright", "inverted",
-// "up", "down" for `type`; "normal", "angled", "square" for a fermata's
+// "up", "down", "single", "start", "stop", "continue", "unmeasured" for
+// `type`; "normal", "angled", "square" for a fermata's
 // text. Reading a text outside the table gives Unset; writing Unset gives
 // nullptr (nothing written).
 MarkPlacement MarkPlacementFromText(const wxString& text);

@@ -194,5 +194,8 @@ enum MusicXMLCode : int {
     MXL_SCALING = 176,
     MXL_MILLIMETERS = 177,
     MXL_TENTHS = 178,
-    MXL_CODE_COUNT = 179
+    // Ornaments beyond the first list.
+    MXL_INVERTED_TURN = 179,
+    MXL_DELAYED_TURN = 180,
+    MXL_CODE_COUNT = 181
 };

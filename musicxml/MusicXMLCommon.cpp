@@ -42,6 +42,8 @@ const wchar_t* const kNames[MXL_CODE_COUNT] = {
     L"caesura",
     // The page's scaling.
     L"defaults", L"scaling", L"millimeters", L"tenths",
+    // Ornaments beyond the first list.
+    L"inverted-turn", L"delayed-turn",
 };
 
 } // namespace

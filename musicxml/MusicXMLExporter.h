@@ -33,6 +33,7 @@ class DocumentScoreElement;
 class ExportDivisions;
 class MusicXMLCommon;
 class NoteMarks;
+struct NoteDynamic;
 class ScoreElement;
 class TimeSpanningScoreElement;
 class XmlOutElement;
@@ -128,6 +129,7 @@ private:
     void WritePartAttributesAfter(XmlTail& attributes);
     // The note's articulations and fermatas (musicxml/ExportMarks.cpp).
     void WriteMarks(XmlTail& notations);
+    void WriteDynamicMarks(const NoteDynamic& dynamic, XmlTail& marks);
     void WriteDirections(bool atEnd);
 
     wxString m_fileName;

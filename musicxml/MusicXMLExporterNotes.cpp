@@ -180,7 +180,7 @@ void MusicXMLExporter::WriteNotations(XmlTail& note, bool isRest)
 {
     const bool starts = m_tupletPosition & TUPLET_FIRST;
     const bool stops = m_tupletPosition & TUPLET_LAST;
-    if (!starts && !stops && m_ties.empty() && !(m_marks && (m_marks->Count() > 0 || !m_marks->Slurs().empty())))
+    if (!starts && !stops && m_ties.empty() && !(m_marks && m_marks->HasNotations()))
         return;
     XmlTail notations(AddElement(MXL_NOTATIONS, wxString(), note));
     if (starts) {

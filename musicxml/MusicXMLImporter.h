@@ -241,7 +241,11 @@ private:
     void ReadTies(const XmlNode* notations, TimeSpanningScoreElement* element);
     // Articulations and fermatas (musicxml/ImportMarks.cpp).
     void ReadMarks(const XmlNode* notations, TimeSpanningScoreElement* element);
+    bool ReadOrnaments(const XmlNode* ornaments, NoteMarks& marks);
+    // Whether the element inside `articulations` or `ornaments` is kept.
     bool KeepsMark(const XmlNode* mark) const;
+    // The marks of a `dynamics` element; false when it holds none.
+    bool ReadDynamicMarks(const XmlNode* dynamics, NoteDynamic& dynamic) const;
     // Dynamics and hairpins (musicxml/ImportDirections.cpp): a direction
     // of the staff read waits, with its onset, for the element of the staff
     // that starts there; `element` was just read at `onset`.

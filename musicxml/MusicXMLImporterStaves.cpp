@@ -285,10 +285,11 @@ void MusicXMLImporter::CountLeftOut(const XmlNode* note)
             for (const XmlNode* mark = child->GetChildren(); mark; mark = mark->GetNext()) {
                 switch (CodeOf(mark)) {
                 case MXL_SLUR: break; // read
-                case MXL_DYNAMICS: ++m_walk.report.dynamics; break;
+                case MXL_DYNAMICS:
                 case MXL_TIED:
                 case MXL_TUPLET:
                 case MXL_FERMATA: break; // read
+                case MXL_ORNAMENTS:
                 case MXL_ARTICULATIONS:
                     for (const XmlNode* kind = mark->GetChildren(); kind; kind = kind->GetNext())
                         if (kind->IsElement() && !KeepsMark(kind))

@@ -262,10 +262,24 @@ private:
         bool above;
         int line;
         wxPoint start;
-        // The outermost y of the heads and stems passed on the start's line.
-        int extreme;
+        // The outermost y of the heads and stems passed on the start's line,
+        // above and below.
+        int extremeAbove;
+        int extremeBelow;
+        // The start's column, and whether the file left the side open (a
+        // slur over stems of both directions then goes above).
+        MarkColumn column;
+        bool sideOpen;
+    };
+    struct OpenWavyLine {
+        int number;
+        int line;
+        wxPoint start;
     };
     void TrackSlurs(const MarkColumn& column);
+    // Tremolo strokes and trills' wavy lines.
+    void DrawOrnamentLines(const TimeSpanningScoreElement* owner, const MarkColumn& column);
+    void DrawWavyLine(int from, int to, int y);
     void DrawDirections(const TimeSpanningScoreElement* owner, const MarkColumn& column);
     void DrawSlurs(const TimeSpanningScoreElement* owner, const MarkColumn& column);
     void DrawNoteMarks(NoteScoreElement* note, int x, int y);
@@ -414,6 +428,7 @@ private:
         // Hairpins started and not yet stopped (ScoreRendererMarks.cpp).
         std::vector<OpenWedge> openWedges;
         std::vector<OpenSlur> openSlurs;
+        std::vector<OpenWavyLine> openWavyLines;
         // Extreme note y values of the chord being drawn.
         int maxY = 0;
         int minY = 0;

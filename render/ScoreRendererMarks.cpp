@@ -1,10 +1,12 @@
-// Articulations, fermatas, dynamics, hairpins and slurs of notes, chords and
-// rests. Each articulation or fermata goes on
+// Articulations, fermatas, ornaments, dynamics, hairpins and slurs of
+// notes, chords and rests. Each articulation or fermata goes on
 // its side of the note (the head's side, or where the file places it; the
 // marcato and the fermata above unless placed below) and the marks of one
 // side stack outwards in the engraver's order: staccato-like marks next to
 // the head, in a staff space when they fall inside the staff, then accents
-// and marcatos, which stay clear of the staff lines, then the fermata.
+// and marcatos, which stay clear of the staff lines, then ornaments (with
+// their accidentals on either side), then the fermata. A trill's wavy line
+// runs from its start to its stop; tremolo strokes cross the stem.
 #include <algorithm>
 #include <vector>
 
@@ -45,6 +47,15 @@ int MarkGlyph(const NoteMark& mark, bool above)
     case MarkKind::Unstress: return above ? MusicGlyphs::UnstressAbove : MusicGlyphs::UnstressBelow;
     case MarkKind::BreathMark: return MusicGlyphs::BreathMark;
     case MarkKind::Caesura: return MusicGlyphs::Caesura;
+    case MarkKind::TrillMark: return MusicGlyphs::TrillMark;
+    case MarkKind::Mordent: return MusicGlyphs::Mordent;
+    case MarkKind::InvertedMordent: return MusicGlyphs::InvertedMordent;
+    case MarkKind::Turn:
+    case MarkKind::DelayedTurn: return MusicGlyphs::Turn;
+    case MarkKind::InvertedTurn: return MusicGlyphs::InvertedTurn;
+    case MarkKind::Shake: return MusicGlyphs::Shake;
+    case MarkKind::WavyLine: return MusicGlyphs::WavyLineSegment;
+    case MarkKind::Tremolo: return 0;
     case MarkKind::Fermata:
         switch (mark.shape) {
         case FermataShape::Angled: return above ? MusicGlyphs::AngledFermataAbove : MusicGlyphs::AngledFermataBelow;
@@ -59,9 +70,24 @@ int MarkGlyph(const NoteMark& mark, bool above)
 int StackRank(const NoteMark& mark)
 {
     if (mark.kind == MarkKind::Fermata)
+        return 3;
+    if (mark.IsOrnament())
         return 2;
     return mark.StaysOutsideStaff() ? 1 : 0;
 }
+
+// A delayed turn stands between its note and the next.
+constexpr int kDelayedTurnShift = 30;
+// Tremolo strokes: their width, thickness, rise and distance apart, and
+// how far a two-note tremolo's strokes reach towards the second note.
+constexpr int kStrokeWidth = 26;
+constexpr int kStrokeThickness = 8;
+constexpr int kStrokeRise = 8;
+constexpr int kStrokeStep = 14;
+constexpr int kTwoNoteReach = 60;
+// A wavy line's gap after its start note, and its halves across lines.
+constexpr int kWavyGap = 25;
+constexpr int kWavyHalf = 200;
 
 struct PlacedMark {
     const TimeSpanningScoreElement* owner;
@@ -81,6 +107,7 @@ void ScoreRenderer::DrawNoteMarks(NoteScoreElement* note, int x, int y)
         return;
     const TimeSpanningScoreElement* owners[] = {note};
     DrawMarks(owners, 1, column);
+    DrawOrnamentLines(note, column);
     DrawDirections(note, column);
     DrawSlurs(note, column);
 }
@@ -92,6 +119,7 @@ void ScoreRenderer::DrawRestMarks(RestScoreElement* rest, const wxRect& box)
     const TimeSpanningScoreElement* owners[] = {rest};
     const MarkColumn column{box.x + box.width / 2, box.y + kHeadHalf, box.y + box.height - kHeadHalf, STEM_NONE, true};
     DrawMarks(owners, 1, column);
+    DrawOrnamentLines(rest, column);
     DrawDirections(rest, column);
     DrawSlurs(rest, column);
 }
@@ -112,6 +140,7 @@ void ScoreRenderer::DrawChordMarks(ChordScoreElement* chord, int x, int stem)
         return;
     DrawMarks(owners.data(), owners.size(), column);
     for (const TimeSpanningScoreElement* owner : owners) {
+        DrawOrnamentLines(owner, column);
         DrawDirections(owner, column);
         DrawSlurs(owner, column);
     }
@@ -139,7 +168,7 @@ void ScoreRenderer::DrawMarks(const TimeSpanningScoreElement* const* owners, std
         for (const NoteMark& mark : owners[i]->GetMarks().All())
             if (mark.FollowsTheNote())
                 DrawFollowingMark(owners[i], mark, column);
-            else
+            else if (mark.IsStacked())
                 sides[mark.StandsAbove(column.headSideAbove) ? 0 : 1].push_back({owners[i], mark});
     const int topLine = StaffY(8);
     const int bottomLine = StaffY(0);
@@ -154,8 +183,25 @@ void ScoreRenderer::DrawMarks(const TimeSpanningScoreElement* const* owners, std
             edge = (column.stem == STEM_UP ? column.headTop - kStemReach : column.headTop - kHeadHalf) - kMarkGap;
         else
             edge = (column.stem == STEM_DOWN ? column.headBottom + kStemReach : column.headBottom + kHeadHalf) + kMarkGap;
+        // An ornament's accidental, centred over (or under) it.
+        auto placeSign = [&](const OrnamentSign& sign, int x) {
+            const int code = MusicGlyphs::Accidental(sign.code);
+            if (!code)
+                return;
+            const wxRect ink = GlyphBox(code, wxPoint(0, 0));
+            const int left = x - (ink.x + ink.width / 2);
+            const int top = above ? edge - (ink.y + ink.height) : edge - ink.y;
+            m_painter.DrawGlyph(code, left, top);
+            edge = above ? top + ink.y - kMarkGap : top + ink.y + ink.height + kMarkGap;
+        };
         for (const PlacedMark& placed : sides[side]) {
             const int code = MarkGlyph(placed.mark, above);
+            const int x = column.x + (placed.mark.kind == MarkKind::DelayedTurn ? kDelayedTurnShift : 0);
+            SelectColourFor(placed.owner);
+            // The sign on the note's side of the ornament comes first.
+            for (const OrnamentSign& sign : placed.mark.signs)
+                if (sign.code >= 0 && sign.IsBelow() == above)
+                    placeSign(sign, x);
             // The ink's extent around the point the glyph is centred on.
             const wxRect ink = GlyphBox(code, GlyphAnchor(0, 0));
             const int inkTop = ink.y;
@@ -184,10 +230,12 @@ void ScoreRenderer::DrawMarks(const TimeSpanningScoreElement* const* owners, std
                 else
                     centre = bottomLine + kStaffGap - inkTop;
             }
-            SelectColourFor(placed.owner);
-            const wxPoint anchor = GlyphAnchor(column.x, centre);
+            const wxPoint anchor = GlyphAnchor(x, centre);
             m_painter.DrawGlyph(code, anchor.x, anchor.y);
             edge = above ? centre + inkTop - kMarkGap : centre + inkBottom + kMarkGap;
+            for (const OrnamentSign& sign : placed.mark.signs)
+                if (sign.code >= 0 && sign.IsBelow() != above)
+                    placeSign(sign, x);
         }
     }
 }
@@ -319,17 +367,75 @@ constexpr int kSlurMaxReach = 150;
 
 } // namespace
 
+void ScoreRenderer::DrawOrnamentLines(const TimeSpanningScoreElement* owner, const MarkColumn& column)
+{
+    const bool stemUp = column.stem == STEM_UP;
+    const bool stemDown = column.stem == STEM_DOWN;
+    for (const NoteMark& mark : owner->GetMarks().All()) {
+        if (mark.kind == MarkKind::Tremolo && mark.direction != MarkDirection::Stop) {
+            // Across the stem's middle, or over a stemless head.
+            const int strokes = std::clamp(mark.value, 0, 8);
+            const int x = stemUp ? column.x + kHeadHalf : stemDown ? column.x - kHeadHalf : column.x;
+            const int middle = stemUp     ? column.headTop - kStemReach / 2 - kHeadHalf
+                               : stemDown ? column.headBottom + kStemReach / 2 + kHeadHalf
+                                          : column.headTop - 2 * kHeadHalf - kStrokeStep * strokes / 2;
+            const bool twoNotes = mark.direction == MarkDirection::Start;
+            const int left = x - kStrokeWidth / 2;
+            const int right = twoNotes ? x + kTwoNoteReach : x + kStrokeWidth / 2;
+            m_painter.SetPenInk(InkOf(owner));
+            m_painter.SetBrushInk(InkOf(owner));
+            for (int i = 0; i < strokes; ++i) {
+                const int y = middle + (i * 2 - (strokes - 1)) * kStrokeStep / 2;
+                const wxPoint points[4] = {wxPoint(left, y + kStrokeRise / 2), wxPoint(right, y - kStrokeRise / 2),
+                                           wxPoint(right, y - kStrokeRise / 2 - kStrokeThickness),
+                                           wxPoint(left, y + kStrokeRise / 2 - kStrokeThickness)};
+                m_painter.DrawPolygon(4, points);
+            }
+        } else if (mark.kind == MarkKind::WavyLine) {
+            // Level with a trill mark over the note (or under it, as the file
+            // places it); it runs to its stop.
+            const int y = mark.placement == MarkPlacement::PlacedBelow
+                              ? std::max(StaffY(0), column.headBottom + (stemDown ? kStemReach : kHeadHalf)) +
+                                    2 * kStaffGap
+                              : std::min(StaffY(8), column.headTop - (stemUp ? kStemReach : kHeadHalf)) - 2 * kStaffGap;
+            auto open = std::find_if(m_pass.openWavyLines.begin(), m_pass.openWavyLines.end(),
+                                     [&](const OpenWavyLine& w) { return w.number == mark.value; });
+            if (mark.direction == MarkDirection::Start) {
+                if (open != m_pass.openWavyLines.end())
+                    m_pass.openWavyLines.erase(open);
+                m_pass.openWavyLines.push_back({mark.value, m_pass.lineSerial, wxPoint(column.x + kWavyGap, y)});
+            } else if (mark.direction == MarkDirection::Stop && open != m_pass.openWavyLines.end()) {
+                const OpenWavyLine started = *open;
+                m_pass.openWavyLines.erase(open);
+                SelectColourFor(owner);
+                const int stopX = column.x + kHeadHalf;
+                if (started.line == m_pass.lineSerial && started.start.x < stopX) {
+                    DrawWavyLine(started.start.x, stopX, started.start.y);
+                } else {
+                    DrawWavyLine(started.start.x, started.start.x + kWavyHalf, started.start.y);
+                    DrawWavyLine(stopX - kWavyHalf, stopX, y);
+                }
+            }
+        }
+    }
+}
+
+void ScoreRenderer::DrawWavyLine(int from, int to, int y)
+{
+    const int step = std::max(1, m_glyphs.GetExtent(MusicGlyphs::WavyLineSegment).x);
+    for (int x = from; x + step <= to; x += step)
+        m_painter.DrawGlyph(MusicGlyphs::WavyLineSegment, x, GlyphAnchor(0, y).y);
+}
+
 void ScoreRenderer::TrackSlurs(const MarkColumn& column)
 {
     for (OpenSlur& slur : m_pass.openSlurs) {
         if (slur.line != m_pass.lineSerial)
             continue;
-        if (slur.above)
-            slur.extreme = std::min(slur.extreme, column.headTop - kSlurEndOffset -
-                                                      (column.stem == STEM_UP ? kStemReach - kHeadHalf : 0));
-        else
-            slur.extreme = std::max(slur.extreme, column.headBottom + kSlurEndOffset +
-                                                      (column.stem == STEM_DOWN ? kStemReach - kHeadHalf : 0));
+        slur.extremeAbove = std::min(slur.extremeAbove, column.headTop - kSlurEndOffset -
+                                                            (column.stem == STEM_UP ? kStemReach - kHeadHalf : 0));
+        slur.extremeBelow = std::max(slur.extremeBelow, column.headBottom + kSlurEndOffset +
+                                                            (column.stem == STEM_DOWN ? kStemReach - kHeadHalf : 0));
     }
 }
 
@@ -341,13 +447,14 @@ void ScoreRenderer::DrawSlurs(const TimeSpanningScoreElement* owner, const MarkC
     m_painter.SetPenInk(InkOf(owner));
     // Beside the head, or beyond the stem's tip when the slur is on the
     // stem's side.
-    auto end = [&](bool above) {
-        if (above && column.stem == STEM_UP)
-            return wxPoint(column.x + kHeadHalf, column.headTop - kStemReach - kMarkGap);
-        if (!above && column.stem == STEM_DOWN)
-            return wxPoint(column.x - kHeadHalf, column.headBottom + kStemReach + kMarkGap);
-        return wxPoint(column.x, above ? column.headTop - kSlurEndOffset : column.headBottom + kSlurEndOffset);
+    auto endAt = [&](const MarkColumn& at, bool above) {
+        if (above && at.stem == STEM_UP)
+            return wxPoint(at.x + kHeadHalf, at.headTop - kStemReach - kMarkGap);
+        if (!above && at.stem == STEM_DOWN)
+            return wxPoint(at.x - kHeadHalf, at.headBottom + kStemReach + kMarkGap);
+        return wxPoint(at.x, above ? at.headTop - kSlurEndOffset : at.headBottom + kSlurEndOffset);
     };
+    auto end = [&](bool above) { return endAt(column, above); };
     // A curve from a to b bulging up (above) or down, at least as far as
     // `reach` from the line between its ends, drawn a few times for its
     // weight in the middle.
@@ -371,21 +478,29 @@ void ScoreRenderer::DrawSlurs(const TimeSpanningScoreElement* owner, const MarkC
             if (open != m_pass.openSlurs.end())
                 m_pass.openSlurs.erase(open);
             bool above = column.headSideAbove;
+            const bool sideOpen = slur.placement == MarkPlacement::Unset && !slur.orientation;
             if (slur.placement != MarkPlacement::Unset)
                 above = slur.placement == MarkPlacement::PlacedAbove;
             else if (slur.orientation)
                 above = slur.orientation == 1;
             const wxPoint start = end(above);
-            m_pass.openSlurs.push_back({slur.number, above, m_pass.lineSerial, start, start.y});
+            m_pass.openSlurs.push_back({slur.number, above, m_pass.lineSerial, start, end(true).y, end(false).y,
+                                        column, sideOpen});
         } else if (slur.type == SlurType::Stop && open != m_pass.openSlurs.end()) {
-            const OpenSlur started = *open;
+            OpenSlur started = *open;
             m_pass.openSlurs.erase(open);
+            // Over stems of both directions a slur goes above.
+            if (started.sideOpen && !started.above && started.column.stem != STEM_NONE && column.stem != STEM_NONE &&
+                started.column.stem != column.stem) {
+                started.above = true;
+                started.start = endAt(started.column, true);
+            }
             const wxPoint stop = end(started.above);
             if (started.line == m_pass.lineSerial && started.start.x < stop.x) {
                 // The ends at the same height beyond the higher (or lower) head.
                 // It clears the heads and stems it passes over.
                 const int middle = (started.start.y + stop.y) / 2;
-                const int reach = started.above ? middle - started.extreme : started.extreme - middle;
+                const int reach = started.above ? middle - started.extremeAbove : started.extremeBelow - middle;
                 curve(started.start, stop, started.above, std::max(0, reach));
             } else {
                 // Broken across lines: a half after the start, a half before the stop.

@@ -401,6 +401,22 @@ class Builder:
             g = self.copy(code, name, source)
             self.place(g, centre=CELL_CENTRE, middle=0, advance=HEAD_ADVANCE)
 
+    def ornaments(self):
+        # Ornaments as the articulations; the trill's wavy line as a
+        # segment on the baseline that repeats at its advance.
+        for code, name, source in (
+                (278, "ornamentTrill", "scripts.trill"),
+                (279, "ornamentMordent", "scripts.mordent"),
+                (280, "ornamentShortTrill", "scripts.prall"),
+                (281, "ornamentTurn", "scripts.turn"),
+                (282, "ornamentTurnInverted", "scripts.reverseturn"),
+                (283, "ornamentTremblement", "scripts.prallprall")):
+            g = self.copy(code, name, source)
+            self.place(g, centre=CELL_CENTRE, middle=0, advance=HEAD_ADVANCE)
+        g = self.copy(284, "wiggleTrill", "scripts.trill_element")
+        x0, y0, x1, y1 = self.bbox(g)
+        self.place(g, left=0, middle=0, advance=max(1, int(x1 - x0) - 2))
+
     def dynamics(self):
         # The letters of dynamics on the baseline with their left end at the
         # origin; the advance is the ink's width, so that letters drawn one
@@ -454,6 +470,7 @@ class Builder:
         self.clefs()
         self.measure_marks()
         self.marks()
+        self.ornaments()
         self.dynamics()
         self.tuplet_digits()
         self.change_clefs()

@@ -354,9 +354,13 @@ int main(int argc, char** argv)
     LanguageManager::GetInstance()->LoadOrFallBack(ResourcePath("Language.idm"));
     if (display)
         MusicFont::GetInstance()->LoadOrRebuild();
-    else if (wxFileExists(SettingsPath(MusicFont::FileName)))
+    else if (wxFileExists(SettingsPath(MusicFont::FileName))) {
         MusicFont::GetInstance()->Load();
-    else
+        if (MusicFont::GetInstance()->GetFontVersion() != MusicGlyphs::GlyphSetKey())
+            std::fprintf(stderr, "orvane-render: %s was measured for another version of the music font and there is "
+                                 "no display to measure it again: glyph boxes may be wrong\n",
+                         static_cast<const char*>(MusicFont::FileName.utf8_str()));
+    } else
         std::fprintf(stderr, "orvane-render: no %s and no display to measure the music font: glyph boxes "
                              "are not trimmed\n",
                      static_cast<const char*>(MusicFont::FileName.utf8_str()));

@@ -88,6 +88,13 @@ enum : int {
     // Editing toolbar: the voice new notes and rests go into.
     Voice1 = 6140,
     Voice4 = 6143,
+    // Edit › Marks and Edit › Dynamics: submenus and items (ui/MarkCommands).
+    Marks = 6200,
+    MarkFirst = 6201,
+    MarkLast = 6219,
+    Dynamics = 6220,
+    DynamicFirst = 6221,
+    DynamicLast = 6239,
 
     NoTool = -3,
 };

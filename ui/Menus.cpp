@@ -2,6 +2,7 @@
 
 #include "app/LanguageManager.h"
 #include "ui/CommandIds.h"
+#include "ui/MarkCommands.h"
 
 void MenuFile::Build()
 {
@@ -80,6 +81,8 @@ void MenuEdit::Build()
     Append(CommandId::Apply, text("Apply"), apply);
 
     Append(CommandId::Beam, text("Beam"), NewBeamMenu());
+    Append(CommandId::Marks, CatalogueText("MenuMarks", "Marks"), BuildMarksMenu());
+    Append(CommandId::Dynamics, CatalogueText("MenuMarks", "Dynamics"), BuildDynamicsMenu());
 }
 
 wxMenu* NewBeamMenu()

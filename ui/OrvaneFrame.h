@@ -130,6 +130,8 @@ private:
     // The editing toolbar's Voice 1 to 4 (FrameVoices.cpp).
     void OnVoice(wxCommandEvent& event);
     void OnUpdateVoice(wxUpdateUIEvent& event);
+    // Edit › Marks and Edit › Dynamics on the selection (FrameMarks.cpp).
+    void OnMark(wxCommandEvent& event);
     void OpenDocumentOrComplain(const char* fileKey, const char* menuKey);
     // Shows an add or remove measures dialog; marks the document modified
     // when the score changed.

@@ -11,6 +11,7 @@
 #include <wx/xml/xml.h>
 
 #include "ImportTestSupport.h"
+#include "musicxml/MusicXMLImporter.h"
 #include "model/ChordScoreElement.h"
 #include "model/MeasureScoreElement.h"
 #include "model/NoteScoreElement.h"
@@ -78,6 +79,18 @@ std::string MarksLine(const wxXmlNode* note)
                 line += "[slur" + Attributes(mark) + "]";
             if (mark->GetName() == "fermata")
                 line += "[fermata:" + mark->GetNodeContent().Trim().utf8_string() + Attributes(mark) + "]";
+            if (mark->GetName() == "ornaments")
+                for (const wxXmlNode* o = mark->GetChildren(); o; o = o->GetNext())
+                    if (o->GetType() == wxXML_ELEMENT_NODE)
+                        line += "[orn:" + o->GetName().utf8_string() + ":" + o->GetNodeContent().Trim().utf8_string() +
+                                Attributes(o) + "]";
+            if (mark->GetName() == "dynamics") {
+                line += "[dynamics" + Attributes(mark);
+                for (const wxXmlNode* d = mark->GetChildren(); d; d = d->GetNext())
+                    if (d->GetType() == wxXML_ELEMENT_NODE)
+                        line += " " + d->GetName().utf8_string();
+                line += "]";
+            }
         }
     }
     return line;
@@ -175,6 +188,23 @@ std::vector<MarksCase> Cases()
              "</direction>" +
              Rests(2) +
              "<direction><direction-type><wedge type=\"stop\" number=\"2\"/></direction-type></direction>"},
+        {"OrnamentsWithTheirAccidentals",
+         NoteWith("<ornaments><trill-mark/><accidental-mark>sharp</accidental-mark></ornaments>") +
+             NoteWith("<ornaments><mordent placement=\"below\"/><inverted-mordent/></ornaments>") +
+             NoteWith("<ornaments><turn/><accidental-mark placement=\"above\">flat</accidental-mark>"
+                      "<accidental-mark placement=\"below\">natural</accidental-mark></ornaments>"
+                      "<articulations><staccato/></articulations>") +
+             NoteWith("<ornaments><inverted-turn/><delayed-turn/><shake/></ornaments><fermata/>")},
+        {"TremolosAndWavyLines",
+         NoteWith("<ornaments><tremolo type=\"single\">3</tremolo></ornaments>") +
+             NoteWith("<ornaments><tremolo type=\"start\">2</tremolo></ornaments>") +
+             NoteWith("<ornaments><tremolo type=\"stop\">2</tremolo></ornaments>") +
+             NoteWith("<ornaments><trill-mark/><wavy-line type=\"start\" number=\"1\"/></ornaments>")},
+        {"WavyLineToTheNextMeasureAndDynamicsInNotations",
+         NoteWith("<ornaments><wavy-line type=\"continue\" number=\"2\"/></ornaments>"
+                  "<dynamics placement=\"below\"><fp/></dynamics>") +
+             NoteWith("<ornaments><wavy-line type=\"stop\" number=\"2\"/></ornaments>") +
+             NoteWith("<dynamics><sf/><other-dynamics>molto</other-dynamics></dynamics>") + Rests(1)},
         {"ArticulationsBesideTiesAndFermatas",
          NoteWith("<tied type=\"start\"/><fermata type=\"upright\"/><articulations><accent/></articulations>") +
              "<note><pitch><step>C</step><octave>5</octave></pitch><duration>1</duration><type>quarter</type>"
@@ -249,6 +279,28 @@ TEST_F(MarksImport, FloodsAndUnknownMarksAreReadSoundly)
     EXPECT_EQ(fermata.kind, MarkKind::Fermata);
     EXPECT_EQ(fermata.shape, FermataShape::Unset);
     EXPECT_EQ(fermata.direction, MarkDirection::Unset);
+}
+
+// What the score keeps is no longer reported as left out; what it does not
+// (a scoop, a schleifer) still is, one count each.
+TEST_F(MarksImport, TheReportCountsOnlyWhatIsLeftOut)
+{
+    const std::string input = m_dir.File("kept.xml");
+    WriteWholeFile(input,
+                   ScoreWith("<direction><direction-type><dynamics><p/></dynamics></direction-type></direction>"
+                             "<direction><direction-type><wedge type=\"crescendo\"/></direction-type></direction>" +
+                             NoteWith("<slur type=\"start\"/><fermata/><articulations><staccato/><scoop/>"
+                                      "</articulations><ornaments><trill-mark/><accidental-mark>sharp</accidental-mark>"
+                                      "<wavy-line type=\"start\"/><schleifer/></ornaments><dynamics><sf/></dynamics>") +
+                             NoteWith("<slur type=\"stop\"/><ornaments><wavy-line type=\"stop\"/>"
+                                      "<tremolo type=\"single\">3</tremolo></ornaments>") +
+                             "<direction><direction-type><wedge type=\"stop\"/></direction-type></direction>" +
+                             Rests(2)));
+    MusicXMLImporter importer(input);
+    ASSERT_TRUE(importer.Read());
+    const ImportReport& report = importer.GetReport();
+    EXPECT_EQ(report.marks, 2);
+    EXPECT_EQ(report.slurs + report.dynamics + report.directions, 0);
 }
 
 // A piano part of two staves and two voices on the upper one, read staff by

@@ -2,6 +2,7 @@
 // clear of the head, the stem, the staff lines and each other.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "model/NoteMarks.h"
 #include "model/NoteScoreElement.h"
 #include "model/RestScoreElement.h"
+#include "model/ScoreCodes.h"
 #include "render/GlyphCache.h"
 #include "support/RenderFixture.h"
 #include "support/ScoreBuilder.h"
@@ -59,18 +61,23 @@ protected:
     std::vector<std::pair<int, wxRect>> MarkInk() const
     {
         std::vector<std::pair<int, wxRect>> found;
-        for (const Stroke& stroke : strokes)
+        for (const Stroke& stroke : strokes) {
             for (int code : MusicGlyphs::Marks)
                 if (stroke.kind == Stroke::Glyph && stroke.code == code)
                     found.push_back({code, renderer.GetGlyphs().GetBox(code, stroke.from)});
+            for (int code : MusicGlyphs::Ornaments)
+                if (stroke.kind == Stroke::Glyph && stroke.code == code)
+                    found.push_back({code, renderer.GetGlyphs().GetBox(code, stroke.from)});
+        }
         return found;
     }
-    std::vector<Stroke> Splines() const
+    std::vector<Stroke> Splines() const { return StrokesOf(Stroke::Spline); }
+    // The stems' bars as boxes.
+    std::vector<wxRect> StemInk() const
     {
-        std::vector<Stroke> found;
-        for (const Stroke& stroke : strokes)
-            if (stroke.kind == Stroke::Spline)
-                found.push_back(stroke);
+        std::vector<wxRect> found;
+        for (const Stroke& stem : Stems())
+            found.push_back(wxRect(stem.from, stem.to));
         return found;
     }
     std::vector<wxRect> InkOf(int code) const
@@ -94,7 +101,7 @@ TEST_P(ScoreRendererMarksTest, MarksStandOnTheirSideClearOfEverything)
     ASSERT_EQ(marks.size(), c.codes.size());
     const wxRect head = BoxOf(note);
     std::vector<wxRect> solid{head};
-    for (const wxRect& stem : InkOf(MusicGlyphs::Stem))
+    for (const wxRect& stem : StemInk())
         solid.push_back(stem);
     const int top = StaffY(8);
     const int bottom = StaffY(0);
@@ -121,8 +128,10 @@ TEST_P(ScoreRendererMarksTest, MarksStandOnTheirSideClearOfEverything)
         for (int position = 0; position <= 8; position += 2)
             EXPECT_FALSE(ink.y < StaffY(position) && StaffY(position) < ink.y + ink.height) << position;
         // Accents, marcatos and fermatas stay outside the staff.
-        if (code == MusicGlyphs::Accent || code == MusicGlyphs::MarcatoAbove || code == MusicGlyphs::FermataAbove ||
-            code == MusicGlyphs::FermataBelow) {
+        const bool ornament =
+            std::find(MusicGlyphs::Ornaments.begin(), MusicGlyphs::Ornaments.end(), code) != MusicGlyphs::Ornaments.end();
+        if (ornament || code == MusicGlyphs::Accent || code == MusicGlyphs::MarcatoAbove ||
+            code == MusicGlyphs::FermataAbove || code == MusicGlyphs::FermataBelow) {
             EXPECT_TRUE(ink.y + ink.height < top || ink.y > bottom);
         }
     }
@@ -146,6 +155,14 @@ const MarksCase kCases[] = {
      {MusicGlyphs::Accent, MusicGlyphs::FermataAbove}, true},
     {"HighNoteAboveTheStaff", 'A', 5, STEM_DOWN, {Mark(MarkKind::Staccato), Mark(MarkKind::Tenuto)},
      {MusicGlyphs::Staccato, MusicGlyphs::Tenuto}, true},
+    {"TrillAboveAStemUpNote", 'G', 4, STEM_UP, {Mark(MarkKind::TrillMark)}, {MusicGlyphs::TrillMark}, true},
+    {"MordentOverAStaccato", 'C', 5, STEM_DOWN, {Mark(MarkKind::InvertedMordent), Mark(MarkKind::Staccato)},
+     {MusicGlyphs::Staccato, MusicGlyphs::InvertedMordent}, true},
+    {"FermataOverATurnOverAnAccent", 'F', 5, STEM_DOWN,
+     {Mark(MarkKind::Fermata), Mark(MarkKind::Turn), Mark(MarkKind::Accent)},
+     {MusicGlyphs::Accent, MusicGlyphs::Turn, MusicGlyphs::FermataAbove}, true},
+    {"MordentPlacedBelow", 'E', 4, STEM_UP, {Mark(MarkKind::Mordent, MarkPlacement::PlacedBelow)},
+     {MusicGlyphs::Mordent}, false},
 };
 
 INSTANTIATE_TEST_SUITE_P(Crowded, ScoreRendererMarksTest, ::testing::ValuesIn(kCases),
@@ -173,6 +190,74 @@ TEST_F(ScoreRendererMarksTest, AMarkGivenAfterAPassIsDrawnByTheNext)
     Pass();
     EXPECT_TRUE(InkOf(MusicGlyphs::Staccato).empty());
     EXPECT_EQ(InkOf(MusicGlyphs::DynamicF).size(), 1u);
+}
+
+// An ornament's accidentals stand over and under it, centred on it, clear
+// of it and of the note; tremolo strokes cross the stem between the head
+// and the stem's tip.
+TEST_F(ScoreRendererMarksTest, OrnamentSignsAndTremoloStrokes)
+{
+    NewScore(1);
+    NoteScoreElement* note = Note('G', 4, DURATION_QUARTER, STEM_UP);
+    NoteMark turn = Mark(MarkKind::Turn);
+    turn.signs[0] = OrnamentSign{ACCIDENTAL_SHARP, MarkPlacement::Unset};
+    turn.signs[1] = OrnamentSign{ACCIDENTAL_FLAT, MarkPlacement::PlacedBelow};
+    NoteMark tremolo = Mark(MarkKind::Tremolo, MarkPlacement::Unset, MarkDirection::Single);
+    tremolo.value = 3;
+    Give(note, {turn, tremolo});
+    MeasureAt(0)->Add(note);
+    Pass();
+    const auto turns = InkOf(MusicGlyphs::Turn);
+    const auto sharps = InkOf(MusicGlyphs::Accidental(ACCIDENTAL_SHARP));
+    const auto flats = InkOf(MusicGlyphs::Accidental(ACCIDENTAL_FLAT));
+    ASSERT_EQ(turns.size(), 1u);
+    ASSERT_EQ(sharps.size(), 1u);
+    ASSERT_EQ(flats.size(), 1u);
+    const wxRect head = BoxOf(note);
+    EXPECT_LT(sharps[0].y + sharps[0].height, turns[0].y);
+    EXPECT_GT(flats[0].y, turns[0].y + turns[0].height);
+    EXPECT_LT(flats[0].y + flats[0].height, StaffY(8)) << "the note's stem and the staff below";
+    for (const wxRect& sign : {sharps[0], flats[0]}) {
+        EXPECT_NEAR(sign.x + sign.width / 2.0, turns[0].x + turns[0].width / 2.0, 3.0);
+        EXPECT_FALSE(Overlap(sign, head));
+    }
+    const std::vector<Stroke> polygons = StrokesOf(Stroke::Polygon);
+    ASSERT_EQ(polygons.size(), 3u);
+    const auto stems = StemInk();
+    ASSERT_EQ(stems.size(), 1u);
+    for (const Stroke& stroke : polygons) {
+        EXPECT_LT(stroke.from.x, stems[0].x);
+        EXPECT_GT(stroke.to.x, stems[0].x + stems[0].width);
+        EXPECT_GT(stroke.from.y, stems[0].y);
+        EXPECT_LT(stroke.from.y, head.y);
+    }
+}
+
+// A trill's wavy line runs from after its start note to its stop note.
+TEST_F(ScoreRendererMarksTest, AWavyLineRunsToItsStop)
+{
+    NewScore(1);
+    NoteScoreElement* first = Note('G', 4, DURATION_QUARTER, STEM_UP);
+    NoteScoreElement* last = Note('G', 4, DURATION_QUARTER, STEM_UP);
+    NoteMark start = Mark(MarkKind::WavyLine, MarkPlacement::Unset, MarkDirection::Start);
+    start.value = 1;
+    NoteMark stop = start;
+    stop.direction = MarkDirection::Stop;
+    Give(first, {Mark(MarkKind::TrillMark), start});
+    Give(last, {stop});
+    MeasureAt(0)->Add(first);
+    MeasureAt(0)->Add(Note('A', 4, DURATION_QUARTER, STEM_UP));
+    MeasureAt(0)->Add(last);
+    Pass();
+    const auto segments = InkOf(MusicGlyphs::WavyLineSegment);
+    ASSERT_GE(segments.size(), 3u);
+    const auto trill = InkOf(MusicGlyphs::TrillMark);
+    ASSERT_EQ(trill.size(), 1u);
+    EXPECT_GT(segments.front().x, BoxOf(first).x + BoxOf(first).width / 2);
+    EXPECT_LE(segments.back().x + segments.back().width, BoxOf(last).x + BoxOf(last).width + 2);
+    EXPECT_GT(segments.back().x + segments.back().width, BoxOf(last).x - 30);
+    for (const wxRect& segment : segments)
+        EXPECT_LT(segment.y + segment.height, StaffY(8));
 }
 
 // A chord's marks go beyond its outer head on the side away from the stem;
@@ -316,6 +401,33 @@ TEST_F(ScoreRendererMarksTest, SlursCurveAwayFromTheStems)
 } // namespace
 
 namespace {
+
+// Over stems of both directions a slur the file leaves open goes above,
+// clear of the first note's stem; one the file places below stays below.
+TEST_F(ScoreRendererMarksTest, ASlurOverMixedStemsGoesAbove)
+{
+    for (MarkPlacement placement : {MarkPlacement::Unset, MarkPlacement::PlacedBelow}) {
+        NewScore(1);
+        NoteScoreElement* first = Note('G', 4, DURATION_QUARTER, STEM_UP);
+        NoteScoreElement* last = Note('D', 5, DURATION_QUARTER, STEM_DOWN);
+        first->SetMarks(SlurEnd(SlurType::Start, placement));
+        last->SetMarks(SlurEnd(SlurType::Stop));
+        MeasureAt(0)->Add(first);
+        MeasureAt(0)->Add(last);
+        Pass();
+        const std::vector<Stroke> splines = Splines();
+        ASSERT_FALSE(splines.empty());
+        const Stroke& slur = splines.front();
+        if (placement == MarkPlacement::Unset) {
+            const auto stems = StemInk();
+            ASSERT_FALSE(stems.empty());
+            EXPECT_LT(slur.from.y, stems[0].y) << "over the first stem's tip";
+            EXPECT_LT(slur.to.y, BoxOf(last).y);
+        } else {
+            EXPECT_GT(slur.from.y, BoxOf(first).y + BoxOf(first).height);
+        }
+    }
+}
 
 // Slurs and hairpins that never stop, stops that never started and numbers
 // reused while open draw only what pairs, and the pass ends.

@@ -41,14 +41,7 @@ protected:
         MeasureAt(to)->Add(stop);
         return {start, stop};
     }
-    std::vector<Stroke> Splines() const
-    {
-        std::vector<Stroke> found;
-        for (const Stroke& stroke : strokes)
-            if (stroke.kind == Stroke::Spline)
-                found.push_back(stroke);
-        return found;
-    }
+    std::vector<Stroke> Splines() const { return StrokesOf(Stroke::Spline); }
 };
 
 // Where a tie from a stem-up note (curving down) starts and stops: beside

@@ -59,6 +59,15 @@ void RenderFixture::Pass(int zoom, const wxSize& size)
     renderer.Draw(canvas.dc);
 }
 
+std::vector<ScorePainter::Stroke> RenderFixture::StrokesOf(ScorePainter::Stroke::Kind kind) const
+{
+    std::vector<ScorePainter::Stroke> found;
+    for (const ScorePainter::Stroke& stroke : strokes)
+        if (stroke.kind == kind)
+            found.push_back(stroke);
+    return found;
+}
+
 std::vector<ScorePainter::Stroke> RenderFixture::Glyphs(int code) const
 {
     std::vector<ScorePainter::Stroke> found;

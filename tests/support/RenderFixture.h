@@ -56,6 +56,8 @@ protected:
 
     // Strokes of one kind, glyphs of one code, lines from `from` to `to`.
     std::vector<ScorePainter::Stroke> Glyphs(int code) const;
+    // The strokes of one kind (splines, polygons...), in the order drawn.
+    std::vector<ScorePainter::Stroke> StrokesOf(ScorePainter::Stroke::Kind kind) const;
     bool HasLine(const wxPoint& from, const wxPoint& to) const;
     // Stems: the upright bars (filled rectangles at most 3 units wide and
     // longer than a space) in drawing order.
