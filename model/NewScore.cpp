@@ -9,6 +9,8 @@
 #include "model/MeterScoreElement.h"
 #include "model/MusicInformation.h"
 #include "model/PartStaves.h"
+#include "model/RestScoreElement.h"
+#include "model/ScoreCodes.h"
 #include "model/ScoreDeleter.h"
 #include "model/SignaturesInForce.h"
 #include "model/StaffScoreElement.h"
@@ -17,12 +19,18 @@ namespace NewScore {
 
 namespace {
 
+// Beats of the pickup, shorter than a full measure.
+int PickupBeats(const Setup& setup)
+{
+    return setup.beats > 1 ? std::clamp(setup.pickupBeats, 0, setup.beats - 1) : 0;
+}
+
 // A staff at concert pitch holding the measures every part copies.
 StaffScoreElement* ShapeStaff(const Setup& setup)
 {
     auto* shape = new StaffScoreElement();
     const int measures = std::clamp(setup.measures, 1, kMaxMeasures);
-    const bool pickup = setup.pickupBeats > 0 && setup.beats > 0;
+    const bool pickup = PickupBeats(setup) > 0;
     for (int i = 0; i < measures + (pickup ? 1 : 0); ++i)
         shape->Add(new MeasureScoreElement());
     auto* first = static_cast<MeasureScoreElement*>(shape->GetChild(0));
@@ -42,6 +50,25 @@ StaffScoreElement* ShapeStaff(const Setup& setup)
         first->Add(meter);
     }
     return shape;
+}
+
+// The pickup holds its length in rests, one a beat, so that the file and
+// the page show how long it is.
+void FillPickup(StaffScoreElement* staff, const Setup& setup)
+{
+    auto* pickup = dynamic_cast<MeasureScoreElement*>(staff->GetChild(0));
+    if (!pickup || !pickup->IsImplicit())
+        return;
+    int type = DURATION_QUARTER;
+    for (int length = 4; length < setup.beatType && type > DURATION_64TH; length *= 2)
+        --type;
+    for (int length = 4; length > setup.beatType && type < DURATION_WHOLE; length /= 2)
+        ++type;
+    for (int i = 0; i < PickupBeats(setup); ++i) {
+        auto* rest = new RestScoreElement();
+        rest->SetType(type);
+        pickup->Add(rest);
+    }
 }
 
 } // namespace
@@ -64,6 +91,7 @@ void Build(const Setup& setup)
         // The default score: the shape itself, with the G clef every staff
         // opens with.
         GiveOpeningClef(shape);
+        FillPickup(shape, setup);
         root->Add(shape);
         return;
     }
@@ -74,8 +102,10 @@ void Build(const Setup& setup)
         const Instrument& instrument = setup.parts[p];
         parts.push_back(MakePartStaves(instrument, wxString::Format("P%zu", p + 1), *shape));
         families.push_back(&instrument.family);
-        for (StaffScoreElement* staff : parts.back())
+        for (StaffScoreElement* staff : parts.back()) {
+            FillPickup(staff, setup);
             root->Add(staff);
+        }
     }
     std::vector<std::vector<PartGroup>> groups(parts.size());
     JoinFamilies(groups, families, 1);

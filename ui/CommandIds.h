@@ -83,6 +83,8 @@ enum : int {
     BeamJoin = 6131,
     BeamBreak = 6132,
     BeamAutomatic = 6133,
+    // Edit › Parts...
+    Parts = 6140,
 
     NoTool = -3,
 };
