@@ -185,16 +185,9 @@ bool NewScoreDialog::TransferDataFromWindow()
         ShowMessageBox(Text("NoParts"), caption, wxOK | wxICON_INFORMATION, this);
         return false;
     }
-    if (parts.size() > static_cast<size_t>(NewScore::kMaxParts)) {
-        ShowMessageBox(CatalogueMessage("NewScoreDialog", "TooManyParts",
-                                        {wxString::Format("%zu", parts.size()),
-                                         wxString::Format("%d", NewScore::kMaxParts)}),
-                       caption, wxOK | wxICON_INFORMATION, this);
-        return false;
-    }
-    const wxString names = m_parts->CheckNames();
-    if (!names.empty()) {
-        ShowMessageBox(names, caption, wxOK | wxICON_INFORMATION, this);
+    const wxString refusal = m_parts->Refusal("NewScoreDialog");
+    if (!refusal.empty()) {
+        ShowMessageBox(refusal, caption, wxOK | wxICON_INFORMATION, this);
         return false;
     }
     NewScore::Setup setup;

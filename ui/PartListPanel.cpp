@@ -7,6 +7,7 @@
 #include <wx/textctrl.h>
 
 #include "app/LanguageManager.h"
+#include "model/NewScore.h"
 #include "musicxml/CatalogueMessage.h"
 
 namespace {
@@ -222,8 +223,11 @@ void PartListPanel::ChangeSelectedInstrument()
     Changed();
 }
 
-wxString PartListPanel::CheckNames() const
+wxString PartListPanel::Refusal(const wxString& group) const
 {
+    if (m_parts.size() > static_cast<size_t>(NewScore::kMaxParts))
+        return CatalogueMessage(group, "TooManyParts",
+                                {wxString::Format("%zu", m_parts.size()), wxString::Format("%d", NewScore::kMaxParts)});
     for (const PartPlan& part : m_parts)
         for (const wxString* text : {&part.name, &part.abbreviation})
             if (text->length() > kMaxName)

@@ -39,9 +39,11 @@ public:
     void ChangeSelectedInstrument();
     void SelectPart(int index);
     void SelectInstrument(int index);
-    // A name or abbreviation longer than kMaxName, said in a sentence; empty
-    // when every one fits.
-    wxString CheckNames() const;
+    // Why the list cannot be taken, in a sentence: more parts than a score
+    // can be given (said with the text TooManyParts of catalogue group
+    // `group`), or a name or abbreviation longer than kMaxName; empty when
+    // it can.
+    wxString Refusal(const wxString& group) const;
 
     wxListBox* GetInstrumentList() const { return m_instrumentList; }
     wxListBox* GetPartList() const { return m_partList; }

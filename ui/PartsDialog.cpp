@@ -60,16 +60,9 @@ bool PartsDialog::TransferDataFromWindow()
         ShowMessageBox(CatalogueText("PartsDialog", "LastPart"), caption, wxOK | wxICON_INFORMATION, this);
         return false;
     }
-    if (m_parts->GetParts().size() > static_cast<size_t>(NewScore::kMaxParts)) {
-        ShowMessageBox(CatalogueMessage("PartsDialog", "TooManyParts",
-                                        {wxString::Format("%zu", m_parts->GetParts().size()),
-                                         wxString::Format("%d", NewScore::kMaxParts)}),
-                       caption, wxOK | wxICON_INFORMATION, this);
-        return false;
-    }
-    const wxString names = m_parts->CheckNames();
-    if (!names.empty()) {
-        ShowMessageBox(names, caption, wxOK | wxICON_INFORMATION, this);
+    const wxString refusal = m_parts->Refusal("PartsDialog");
+    if (!refusal.empty()) {
+        ShowMessageBox(refusal, caption, wxOK | wxICON_INFORMATION, this);
         return false;
     }
     return true;
