@@ -71,6 +71,8 @@ enum : int {
     Meter = 6090,
     Key = 6091,
     StatusBar = 6038,
+    // Edit › Parts...
+    Parts = 6140,
     // File menu: Export (the document manager handles it) and the Open
     // recent submenu.
     Export = 6110,
@@ -83,8 +85,6 @@ enum : int {
     BeamJoin = 6131,
     BeamBreak = 6132,
     BeamAutomatic = 6133,
-    // Edit › Parts...
-    Parts = 6140,
 
     NoTool = -3,
 };

@@ -115,6 +115,9 @@ private:
     void OnPrintPreview(wxCommandEvent& event);
     void OnPrint(wxCommandEvent& event);
     void OnLayout(wxCommandEvent& event);
+    // Edit › Parts: the Parts dialog, its plan applied as one step
+    // (FrameParts.cpp).
+    void OnParts(wxCommandEvent& event);
     void OnPageSettings(wxCommandEvent& event);
     void OnClef(wxCommandEvent& event);
     void OnMeter(wxCommandEvent& event);
@@ -122,9 +125,6 @@ private:
     // Edit › Beam › Join, Break before, Automatic on the selection, as one
     // step (FrameBeams.cpp).
     void OnBeam(wxCommandEvent& event);
-    // Edit › Parts: the Parts dialog, its plan applied as one step
-    // (FrameParts.cpp).
-    void OnParts(wxCommandEvent& event);
     void OpenDocumentOrComplain(const char* fileKey, const char* menuKey);
     // Shows an add or remove measures dialog; marks the document modified
     // when the score changed.
