@@ -93,7 +93,8 @@ TEST_F(NewScoreCommand, ATemplateWithTitleTimeAndPickupGivesThatScore)
         dialog->GetComposerEdit()->SetValue("Someone");
         dialog->GetKeyChoice()->SetSelection(8); // G major
         dialog->GetBeatsSpin()->SetValue(3);
-        wxCommandEvent spin(wxEVT_SPINCTRL, dialog->GetBeatsSpin()->GetId());
+        wxSpinEvent spin(wxEVT_SPINCTRL, dialog->GetBeatsSpin()->GetId());
+        spin.SetPosition(3);
         dialog->GetBeatsSpin()->ProcessWindowEvent(spin);
         dialog->GetPickupSpin()->SetValue(1);
         dialog->GetMeasuresSpin()->SetValue(8);
