@@ -7,6 +7,7 @@
 #include <wx/image.h>
 
 #include "app/FileNames.h"
+#include "edit/InstrumentList.h"
 #include "app/LanguageManager.h"
 #include "app/MessageBox.h"
 #include "app/MusicFont.h"
@@ -33,6 +34,9 @@ bool StateManager::OnInit()
     MusicFont::RegisterPrivateFont();
     TextFont::Register();
     LanguageManager::GetInstance()->Load("language");
+    // After the catalogue, which holds the instruments' names; a faulty
+    // list is said by the new-score dialog, which then offers one staff.
+    InstrumentList::GetInstance()->Load(InstrumentList::kFileName);
     MusicFont::GetInstance()->LoadOrRebuild();
     const bool ok = m_orvaneApp->Init();
     SetTopWindow(m_orvaneApp->GetFrame());

@@ -10,6 +10,7 @@
 // id.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include <wx/string.h>
@@ -34,8 +35,9 @@ struct PartGroup {
     }
 };
 
-// Written pitch minus sounding pitch, as MusicXML's transpose says it (a B
-// flat clarinet: diatonic -1, chromatic -2). All zero: concert pitch.
+// What is added to the written pitch to get the sounding pitch, as
+// MusicXML's transpose says it (a B flat clarinet, sounding a tone lower
+// than written: diatonic -1, chromatic -2). All zero: concert pitch.
 struct Transposition {
     int diatonic = 0;
     int chromatic = 0;
@@ -62,6 +64,9 @@ struct PartInfo {
     Transposition transposition;
     // The groups around the part, outermost first.
     std::vector<PartGroup> groups;
+    // The instrument the part was made from (model/Instruments.h), by id;
+    // empty for a part read from a file.
+    std::string instrument;
 
     bool IsFirstStaff() const { return staffNumber == 1; }
     bool IsLastStaff() const { return staffNumber == staffCount; }
@@ -69,7 +74,8 @@ struct PartInfo {
     {
         return id == other.id && name == other.name && abbreviation == other.abbreviation
                && staffNumber == other.staffNumber && staffCount == other.staffCount
-               && partSymbol == other.partSymbol && transposition == other.transposition && groups == other.groups;
+               && partSymbol == other.partSymbol && transposition == other.transposition && groups == other.groups
+               && instrument == other.instrument;
     }
     bool operator!=(const PartInfo& other) const { return !(*this == other); }
 };

@@ -5,6 +5,7 @@
 
 #include "model/DocumentScoreElement.h"
 #include "model/MeasureScoreElement.h"
+#include "model/ScoreParts.h"
 #include "model/StaffScoreElement.h"
 #include "model/Traversal.h"
 #include "model/VoiceMember.h"
@@ -18,16 +19,6 @@
 
 namespace {
 
-// Whether `staff` continues the part of `previous`: the next staff of the
-// same part.
-bool ContinuesPart(const StaffScoreElement* previous, const StaffScoreElement* staff)
-{
-    const PartInfo& a = previous->GetPartInfo();
-    const PartInfo& b = staff->GetPartInfo();
-    return b.staffNumber == a.staffNumber + 1 && b.staffNumber <= b.staffCount && a.id == b.id
-           && a.staffCount == b.staffCount;
-}
-
 bool HoldsGroup(const PartInfo& part, int id)
 {
     return std::any_of(part.groups.begin(), part.groups.end(), [id](const PartGroup& g) { return g.id == id; });
@@ -37,16 +28,7 @@ bool HoldsGroup(const PartInfo& part, int id)
 
 std::vector<std::vector<StaffScoreElement*>> MusicXMLExporter::GatherParts(DocumentScoreElement* root)
 {
-    std::vector<std::vector<StaffScoreElement*>> parts;
-    ForEachChildForward(root, [&parts](ScoreElement* child) {
-        auto* staff = dynamic_cast<StaffScoreElement*>(child);
-        if (!staff)
-            return;
-        if (parts.empty() || !ContinuesPart(parts.back().back(), staff))
-            parts.emplace_back();
-        parts.back().push_back(staff);
-    });
-    return parts;
+    return PartsOf(root);
 }
 
 void MusicXMLExporter::WritePartListEntry(const PartInfo& part, const wxString& id)

@@ -71,6 +71,8 @@ enum : int {
     Meter = 6090,
     Key = 6091,
     StatusBar = 6038,
+    // Edit › Parts...
+    Parts = 6240,
     // File menu: Export (the document manager handles it) and the Open
     // recent submenu.
     Export = 6110,

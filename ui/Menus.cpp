@@ -49,6 +49,7 @@ void MenuEdit::Build()
     measure->Append(CommandId::AddMeasure, text("AddMeasure"));
     measure->Append(CommandId::RemoveMeasure, text("RemoveMeasure"));
     Append(CommandId::EditMeasure, text("EditMeasure"), measure);
+    Append(CommandId::Parts, text("Parts"));
 
     static const char* const kDurations[] = {"Whole", "Half", "Quarter", "Eighth",
                                              "Sixteenth", "ThirtySecond", "SixtyFourth"};

@@ -17,6 +17,7 @@
 #include "musicxml/MusicXMLImporter.h"
 #include "musicxml/PartChooser.h"
 #include "ui/CommandIds.h"
+#include "ui/NewScoreDialog.h"
 #include "ui/OrvaneDocument.h"
 
 namespace {
@@ -36,6 +37,7 @@ public:
 }
 
 wxBEGIN_EVENT_TABLE(OrvaneDocManager, wxDocManager)
+    EVT_MENU(CommandId::New, OrvaneDocManager::OnNewScore)
     EVT_MENU(CommandId::Export, OrvaneDocManager::OnExport)
     EVT_MENU(CommandId::ImportOnePart, OrvaneDocManager::OnImportOnePart)
     EVT_UPDATE_UI(CommandId::Export, OrvaneDocManager::OnUpdateExport)
@@ -75,6 +77,16 @@ bool OrvaneDocManager::ReadForImport(MusicXMLImporter& importer, wxWindow* paren
     if (auto* frame = wxDynamicCast(wxTheApp->GetTopWindow(), wxFrame))
         frame->SetStatusText(wxString());
     return false;
+}
+
+void OrvaneDocManager::OnNewScore(wxCommandEvent& /*event*/)
+{
+    NewScoreDialog dialog(wxTheApp->GetTopWindow());
+    if (dialog.ShowModal() != wxID_OK)
+        return;
+    m_newScore = std::make_unique<NewScore::Setup>(dialog.GetSetup());
+    CreateDocument(wxString(), wxDOC_NEW);
+    m_newScore.reset(); // unused when the current document refused to close
 }
 
 wxDocument* OrvaneDocManager::CreateDocument(const wxString& path, long flags)

@@ -16,6 +16,8 @@
 
 #include <wx/docview.h>
 
+#include "model/NewScore.h"
+
 class MusicXMLImporter;
 
 class OrvaneDocManager : public wxDocManager {
@@ -61,6 +63,13 @@ public:
     // Reads the list kept by an earlier run.
     void RestoreRecentFiles();
 
+    // File > New: the new-score dialog first (the current document stays
+    // open when it is cancelled), then a new document built as it chose.
+    void OnNewScore(wxCommandEvent& event);
+    // What the new-score dialog chose for the document being created;
+    // handed over once. None: the default score.
+    std::unique_ptr<NewScore::Setup> TakeNewScoreSetup() { return std::move(m_newScore); }
+
     // File > Export, for the current document.
     void OnExport(wxCommandEvent& event);
     // File > Import one part: Import, asking which part.
@@ -79,6 +88,7 @@ private:
     void KeepRecentFiles();
 
     std::unique_ptr<MusicXMLImporter> m_prepared;
+    std::unique_ptr<NewScore::Setup> m_newScore;
     bool m_askOnePart = false; // the import under way reads one part
     std::vector<std::pair<const void*, std::function<void()>>> m_recentListeners;
 

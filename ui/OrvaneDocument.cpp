@@ -5,6 +5,7 @@
 #include "edit/ScoreHistory.h"
 #include "model/NewScore.h"
 #include "musicxml/CatalogueMessage.h"
+#include "ui/OrvaneDocManager.h"
 #include "ui/OrvaneFrame.h"
 #include "ui/OrvaneView.h"
 #include "ui/Recovery.h"
@@ -36,7 +37,12 @@ wxCommandProcessor* OrvaneDocument::OnCreateCommandProcessor()
 
 bool OrvaneDocument::OnNewDocument()
 {
-    NewScore::Build();
+    auto* manager = dynamic_cast<OrvaneDocManager*>(GetDocumentManager());
+    const std::unique_ptr<NewScore::Setup> setup = manager ? manager->TakeNewScoreSetup() : nullptr;
+    if (setup)
+        NewScore::Build(*setup);
+    else
+        NewScore::Build();
     UpdateAllViews();
     if (auto* view = wxDynamicCast(GetFirstView(), OrvaneView))
         if (OrvaneFrame* frame = view->GetMainFrame()) {

@@ -118,6 +118,9 @@ private:
     void OnPrintPreview(wxCommandEvent& event);
     void OnPrint(wxCommandEvent& event);
     void OnLayout(wxCommandEvent& event);
+    // Edit › Parts: the Parts dialog, its plan applied as one step
+    // (FrameParts.cpp).
+    void OnParts(wxCommandEvent& event);
     void OnPageSettings(wxCommandEvent& event);
     void OnClef(wxCommandEvent& event);
     void OnMeter(wxCommandEvent& event);

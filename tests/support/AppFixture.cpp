@@ -3,6 +3,7 @@
 #include <wx/app.h>
 #include <wx/docview.h>
 
+#include "edit/InstrumentList.h"
 #include "app/LanguageManager.h"
 #include "app/OrvaneApp.h"
 #include "ui/OrvaneFrame.h"
@@ -15,6 +16,7 @@ OrvaneFrame* Frame()
     if (!initialised) {
         initialised = true;
         LanguageManager::GetInstance()->LoadFile(ORVANE_SOURCE_DIR "/resources/Language.idm");
+        InstrumentList::GetInstance()->Load(ORVANE_SOURCE_DIR "/resources/Instruments.xml");
         OrvaneApp::GetInstance()->Init();
         Pump(100);
     }

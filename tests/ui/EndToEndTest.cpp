@@ -21,6 +21,7 @@
 #include "edit/InsertKeyDlg.h"
 #include "edit/InsertMeterDlg.h"
 #include "ui/ToolBars.h"
+#include "support/NewScoreByKeys.h"
 #include "support/MessageBoxRecorder.h"
 #include "support/LaidOutFixture.h"
 #include "support/TreeDump.h"
@@ -232,7 +233,7 @@ protected:
 
 TEST_F(EndToEnd, WriteSelectDeleteChordTripletTieAndExport)
 {
-    Menu(wxID_NEW);
+    NewScoreByKeys::Run([this] { Menu(wxID_NEW); });
     ASSERT_NE(canvas->GetView(), nullptr);
     ASSERT_TRUE(LaidOutAfterNew()) << "the score was not laid out";
 
@@ -310,7 +311,7 @@ TEST_F(EndToEnd, WriteSelectDeleteChordTripletTieAndExport)
 // new score.
 TEST_F(EndToEnd, ShortcutsReachTheFrameAfterACanvasClick)
 {
-    Menu(wxID_NEW);
+    NewScoreByKeys::Run([this] { Menu(wxID_NEW); });
     ASSERT_TRUE(LaidOutAfterNew());
     wxDocument* first = CanvasEvents::Document(canvas);
     first->SetTitle("the first score");
@@ -322,8 +323,11 @@ TEST_F(EndToEnd, ShortcutsReachTheFrameAfterACanvasClick)
     TestApp::PumpUntil([&] { return frame->GetZoom() != 100; }, 1000);
     EXPECT_EQ(frame->GetZoom(), 75);
 
-    sim.Char('n', wxMOD_CONTROL);
-    TestApp::PumpUntil([&] { return CanvasEvents::Document(canvas) != first; }, 2000);
+    // Ctrl+N opens the new-score dialog; Enter takes it as it stands.
+    NewScoreByKeys::Run([&] {
+        sim.Char('n', wxMOD_CONTROL);
+        TestApp::PumpUntil([&] { return CanvasEvents::Document(canvas) != first; }, 4000);
+    });
     wxDocument* second = CanvasEvents::Document(canvas);
     ASSERT_NE(second, nullptr);
     EXPECT_NE(second->GetTitle(), "the first score");
@@ -332,7 +336,7 @@ TEST_F(EndToEnd, ShortcutsReachTheFrameAfterACanvasClick)
 
 TEST_F(EndToEnd, AShortMelodyWithASelection)
 {
-    Menu(wxID_NEW);
+    NewScoreByKeys::Run([this] { Menu(wxID_NEW); });
     ASSERT_TRUE(LaidOutAfterNew());
     const struct {
         int tool, measure, position;
@@ -381,7 +385,7 @@ TEST_F(EndToEnd, AShortMelodyWithASelection)
 // one more undo redoes too. Real key events, as a user types them.
 TEST_F(EndToEnd, UndoAndRedoWithTheKeyboard)
 {
-    Menu(wxID_NEW);
+    NewScoreByKeys::Run([this] { Menu(wxID_NEW); });
     ASSERT_TRUE(LaidOutAfterNew());
     wxDocument* document = CanvasEvents::Document(canvas);
     const std::string empty = TreeDump::Score();
@@ -440,7 +444,7 @@ TEST_F(EndToEnd, UndoAndRedoWithTheKeyboard)
 // writes.
 TEST_F(EndToEnd, ToolClicksAlwaysTakeEffect)
 {
-    Menu(wxID_NEW);
+    NewScoreByKeys::Run([this] { Menu(wxID_NEW); });
     ASSERT_TRUE(LaidOutAfterNew());
     EXPECT_EQ(frame->GetEditMode(), CommandId::SelectionMode);
     EXPECT_EQ(PressedTool(), -1);
@@ -514,7 +518,7 @@ TEST_F(EndToEnd, ToolClicksAlwaysTakeEffect)
 // keyboard; neither makes the document modified.
 TEST_F(EndToEnd, EscapeClearsAndCtrlASelectsAllWithoutAnEdit)
 {
-    Menu(wxID_NEW);
+    NewScoreByKeys::Run([this] { Menu(wxID_NEW); });
     ASSERT_TRUE(LaidOutAfterNew());
     Menu(CommandId::NoteQuarter);
     ClickAt(At(0, 4, 0.5));

@@ -95,7 +95,7 @@ TEST_F(FrameTest, MenusStandInOrderWithBarsAndSelectionChecked)
     EXPECT_TRUE(bar->IsChecked(CommandId::ViewBar));
     EXPECT_TRUE(Checked(CommandId::SelectionMode));
     // File items show their own label as status-bar help; the others none.
-    EXPECT_EQ(bar->GetHelpString(CommandId::New), "New");
+    EXPECT_EQ(bar->GetHelpString(CommandId::New), "New...");
     EXPECT_EQ(bar->GetHelpString(CommandId::AddMeasure), "");
 }
 

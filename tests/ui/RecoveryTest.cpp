@@ -122,7 +122,7 @@ TEST_F(RecoveryTest, ALargeScoreIsWrittenEveryTwoMinutesNotAtEveryStep)
 // Copies what the editor reads from its working directory.
 void StageEditorFolder(const ScratchDirectory& folder)
 {
-    for (const char* name : {"Language.idm", "OrvaneMusic.ttf"})
+    for (const char* name : {"Language.idm", "Instruments.xml", "OrvaneMusic.ttf"})
         folder.Write(name, ReadWholeFile(std::string(ORVANE_RUN_DIR) + "/" + name));
 }
 
@@ -156,10 +156,12 @@ TEST_F(RecoveryTest, AKilledEditorsScoreIsOfferedAtTheNextStart)
     posix_spawn_file_actions_destroy(&actions);
     const std::string pid = std::to_string(child);
 
-    // Ctrl+N, then the title typed into the information dialog, each once
-    // the window it goes to is up and has settled.
+    // Ctrl+N and Enter on the new-score dialog, then the title typed into
+    // the information dialog, each once the window it goes to is up and
+    // has settled.
     const std::string find = "timeout 60 xdotool search --sync --onlyvisible --pid " + pid + " --name ";
     EXPECT_EQ(Shell(find + "Orvane windowfocus --sync key --delay 100 ctrl+n"), 0);
+    EXPECT_EQ(Shell(find + "'New score' windowfocus --sync key --delay 100 Return"), 0);
     EXPECT_EQ(Shell(find + "unnamed >/dev/null"), 0);
     TestApp::Pump(1000);
     EXPECT_EQ(Shell(find + "unnamed windowfocus --sync key --delay 100 ctrl+i"), 0);
