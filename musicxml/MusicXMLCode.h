@@ -170,5 +170,19 @@ enum MusicXMLCode : int {
     MXL_DOUBLE = 156,
     // A note's head shape.
     MXL_NOTEHEAD = 157,
-    MXL_CODE_COUNT = 158
+    // Lyrics and chord symbols.
+    MXL_ELISION = 158,
+    MXL_EXTEND = 159,
+    MXL_ROOT = 160,
+    MXL_ROOT_STEP = 161,
+    MXL_ROOT_ALTER = 162,
+    MXL_KIND = 163,
+    MXL_BASS = 164,
+    MXL_BASS_STEP = 165,
+    MXL_BASS_ALTER = 166,
+    MXL_DEGREE = 167,
+    MXL_DEGREE_VALUE = 168,
+    MXL_DEGREE_ALTER = 169,
+    MXL_DEGREE_TYPE = 170,
+    MXL_CODE_COUNT = 171
 };

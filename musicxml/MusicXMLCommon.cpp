@@ -33,6 +33,8 @@ const wchar_t* const kNames[MXL_CODE_COUNT] = {
     L"part-abbreviation", L"part-group", L"group-name", L"group-abbreviation", L"group-symbol",
     L"group-barline", L"part-symbol", L"transpose", L"diatonic", L"chromatic", L"octave-change",
     L"double", L"notehead",
+    // Lyrics and chord symbols.
+    L"elision", L"extend", L"root", L"root-step", L"root-alter", L"kind", L"bass", L"bass-step", L"bass-alter", L"degree", L"degree-value", L"degree-alter", L"degree-type",
 };
 
 } // namespace

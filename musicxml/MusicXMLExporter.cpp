@@ -1,6 +1,7 @@
 #include "musicxml/MusicXMLExporter.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cerrno>
 #include <charconv>
 #include <cstring>
@@ -216,21 +217,24 @@ void MusicXMLExporter::VisitMeasure(MeasureScoreElement* e)
         if (std::find(voices.begin(), voices.end(), voice) == voices.end())
             voices.push_back(voice);
     });
-    if (voices.empty() && m_staffIndex == 1)
-        voices.push_back(DEFAULT_VOICE); // the first measure's divisions
+    if (voices.empty() && (m_staffIndex == 1 || !e->GetChordSymbols().empty()))
+        voices.push_back(DEFAULT_VOICE); // the first measure's divisions, the chord symbols
+    m_symbolsWritten = 0;
     for (const int voice : voices) {
         if (m_position > 0)
             WriteMove(MXL_BACKUP, m_position);
         m_position = 0;
+        m_writeSymbols = voice == voices.front();
         WriteVoice(e, voice);
     }
+    m_writeSymbols = false;
 }
 
 void MusicXMLExporter::WriteVoice(MeasureScoreElement* e, int voice)
 {
     m_voice = voice;
     m_signatures.clear();
-    ForEachChildForward(e, [this, voice](ScoreElement* child) {
+    ForEachChildForward(e, [this, e, voice](ScoreElement* child) {
         if (AttachedVoiceOf(child) != voice)
             return;
         if (SignatureRank(child)) {
@@ -238,12 +242,17 @@ void MusicXMLExporter::WriteVoice(MeasureScoreElement* e, int voice)
         } else if (dynamic_cast<TimeSpanningScoreElement*>(child) || dynamic_cast<ChordScoreElement*>(child)
                    || dynamic_cast<TupletScoreElement*>(child)) {
             WriteSignatures();
+            const long long length = m_divisions->DurationOfLength(LengthOf(child));
+            if (m_writeSymbols)
+                WriteChordSymbolsBefore(e, m_position + length);
             m_xmlParent = &m_measure;
             child->Accept(*this);
-            m_position += m_divisions->DurationOfLength(LengthOf(child));
+            m_position += length;
         }
     });
     WriteSignatures();
+    if (m_writeSymbols)
+        WriteChordSymbolsBefore(e, INT64_MAX);
 }
 
 void MusicXMLExporter::WriteMove(int code, long long duration)

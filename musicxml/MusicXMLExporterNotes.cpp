@@ -117,6 +117,7 @@ void MusicXMLExporter::VisitNote(NoteScoreElement* e)
     WriteStaffNumber(note);
     WriteBeams(e, note);
     WriteNotations(note, false);
+    WriteLyrics(e, note);
 }
 
 void MusicXMLExporter::VisitRest(RestScoreElement* e)

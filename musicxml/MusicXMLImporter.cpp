@@ -221,7 +221,7 @@ bool MusicXMLImporter::ReadMeasure(const XmlNode* measure)
         case MXL_DIRECTION: CountDirection(child); break;
         case MXL_HARMONY:
             if (OnChosenStaff(child))
-                ++m_walk.report.chordSymbols;
+                ReadHarmony(child);
             break;
         case MXL_FIGURED_BASS:
             if (OnChosenStaff(child))
@@ -266,6 +266,7 @@ void MusicXMLImporter::FinishStaff()
     LinkTies(m_walk.staff);
     m_walk.durations.reset();
     m_walk.unstemmed.clear();
+    m_walk.verseNumbers.clear();
     m_walk.staff = nullptr;
 }
 

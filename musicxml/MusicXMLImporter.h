@@ -228,6 +228,9 @@ private:
     bool ReadStepAndOctave(const XmlNode* position, int stepCode, int octaveCode, NoteScoreElement* note);
     bool ReadProperties(const XmlNode* note, TimeSpanningScoreElement* element);
     void ReadTies(const XmlNode* notations, TimeSpanningScoreElement* element);
+    // Words (ImportWords.cpp): a note's lyric, a measure's chord symbol.
+    void ReadLyric(const XmlNode* lyric, TimeSpanningScoreElement* element);
+    void ReadHarmony(const XmlNode* harmony);
     // The element most recently read waits outside the tree until the next
     // one comes, so that a following chord mark can take it into a chord
     // without searching for it among its container's children.
@@ -320,6 +323,8 @@ private:
         // Rests of the measure read without a type: alone in its voice, such
         // a rest is a measure rest.
         std::vector<RestScoreElement*> typelessRests;
+        // The verses of the staff's lyrics (Lyric::VerseKey), in the order met.
+        std::vector<wxString> verseNumbers;
         bool chordFlag = false;
         bool inTuplet = false;
         bool tupletStopPending = false;

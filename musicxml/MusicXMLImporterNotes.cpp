@@ -393,6 +393,7 @@ bool MusicXMLImporter::ReadProperties(const XmlNode* note, TimeSpanningScoreElem
             }
             break;
         case MXL_NOTATIONS: ReadTies(child, element); break;
+        case MXL_LYRIC: ReadLyric(child, element); break;
         case MXL_BEAM: {
             BeamMarks beams = element->GetBeams();
             if (ReadBeam(child, beams))

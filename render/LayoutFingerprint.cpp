@@ -111,7 +111,9 @@ void LayoutFingerprint::VisitNote(NoteScoreElement* e)
     AddPair(e->GetWrittenType(), e->GetStep());
     AddPair(e->GetOctave(), e->GetAlter());
     AddPair(e->GetStem(), e->IsUnpitched());
+    AddPair(e->GetNotehead(), e->GetHeadFill());
     Add(static_cast<std::int64_t>(e->GetBeams().Packed()));
+    AppendLyrics(e->GetLyrics());
 }
 
 void LayoutFingerprint::VisitNoteAccident(NoteAccidentScoreElement* e)
@@ -145,6 +147,7 @@ void LayoutFingerprint::VisitMeasure(MeasureScoreElement* e)
         Add(side->ending);
         Add(TextWord(side->endingNumber));
     }
+    AppendChordSymbols(e->GetChordSymbols());
 }
 
 void LayoutFingerprint::VisitKey(KeyScoreElement* e)

@@ -8,6 +8,7 @@
 #include <wx/pen.h>
 
 #include "render/GlyphCache.h"
+#include "render/TextFont.h"
 
 namespace {
 // Ink may reach outside a character's text extent, and pens have width:
@@ -125,7 +126,7 @@ void ScorePainter::Record(Stroke::Kind kind, int code, const wxPoint& from, cons
                           Ink ink)
 {
     if (m_strokes)
-        m_strokes->push_back(Stroke{kind, code, from, to, ink});
+        m_strokes->push_back(Stroke{kind, code, from, to, ink, wxString()});
 }
 
 void ScorePainter::DrawGlyph(int code, int x, int y)
@@ -203,4 +204,24 @@ void ScorePainter::DrawPolygon(int count, const wxPoint* points)
     ApplyBrush();
     m_dc->DrawPolygon(count, points);
     Record(Stroke::Polygon, 0, points[0], points[1], m_penInk);
+}
+
+wxSize ScorePainter::TextExtent(const wxString& text, int pointSize) const
+{
+    return m_dc && !text.empty() ? TextFont::GetTextExtent(*m_dc, pointSize, text) : wxSize();
+}
+
+void ScorePainter::DrawText(const wxString& text, int pointSize, int x, int y)
+{
+    const wxSize extent = TextExtent(text, pointSize);
+    if (text.empty() || !Admit(wxRect(wxPoint(x, y), extent)))
+        return;
+    ApplyText();
+    m_dc->SetFont(TextFont::Get(pointSize));
+    m_dc->DrawText(text, x, y);
+    // The music font is given back at the next glyph.
+    m_fontApplied = false;
+    if (m_strokes)
+        m_strokes->push_back(Stroke{Stroke::Text, pointSize, wxPoint(x, y),
+                                    wxPoint(x + extent.GetWidth() - 1, y + extent.GetHeight() - 1), m_textInk, text});
 }

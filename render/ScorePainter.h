@@ -12,6 +12,7 @@
 #include <wx/colour.h>
 #include <wx/pen.h>
 #include <wx/gdicmn.h>
+#include <wx/string.h>
 
 class GlyphCache;
 class wxDC;
@@ -37,12 +38,15 @@ public:
     // corners, a spline's or a polygon's first and last points in the pen
     // ink.
     struct Stroke {
-        enum Kind { Glyph, Line, Rectangle, Spline, Polygon };
+        enum Kind { Glyph, Line, Rectangle, Spline, Polygon, Text };
         Kind kind;
         int code;
         wxPoint from;
         wxPoint to;
         Ink ink;
+        // A text's characters (its point size in `code`, its box from
+        // `from` to `to`).
+        wxString text;
     };
 
     // Starts drawing on `dc` with the glyphs' font. With `drawEverything`
@@ -64,6 +68,10 @@ public:
     // A music character with its text origin at (x, y), in the text ink.
     void DrawGlyph(int code, int x, int y);
     void DrawLine(int x1, int y1, int x2, int y2);
+    // A text in the text face (render/TextFont.h) at a point size, its top
+    // left at (x, y), in the text ink; and its extent (0 before Begin).
+    void DrawText(const wxString& text, int pointSize, int x, int y);
+    wxSize TextExtent(const wxString& text, int pointSize) const;
     // Filled with the brush, outlined with the pen.
     void DrawRectangle(const wxRect& rect);
     void DrawSpline(int count, const wxPoint* points);

@@ -210,6 +210,7 @@ void ScoreRenderer::VisitMeasure(MeasureScoreElement* measure)
 
     VisitChildren(measure);
     FinishBeamGroup();
+    DrawChordSymbols(measure);
     if (m_pass.screen)
         DrawMeasureFillMark(m_painter, measure, m_pass.measureX + m_pass.measureWidth, m_pass.staffTop);
 

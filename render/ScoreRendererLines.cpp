@@ -123,6 +123,14 @@ void ScoreRenderer::AppendEntryState(std::vector<std::uint64_t>& words) const
         AppendTies(words, staff.pendingTies);
     }
     words.push_back(Word(ScoreDocument::GetInstance()->GetPageCount()));
+    // The staves' places (the words' rows move them) and what each verse
+    // row of a staff carries over from the last line.
+    for (int offset : p.staffOffsets)
+        words.push_back(Word(offset));
+    for (const auto& carries : p.lyricCarry)
+        for (const PassState::LyricCarry& carry : carries)
+            for (int value : {carry.line, carry.textRight, carry.y, carry.lastRight, int(carry.hyphen), int(carry.extender)})
+                words.push_back(Word(value));
 }
 
 void ScoreRenderer::EntryElements(std::vector<const ScoreElement*>& elements) const

@@ -286,6 +286,7 @@ void ScoreRenderer::VisitNote(NoteScoreElement* note)
     note->GetAppearance()->SetRect(GlyphBox(code, anchor));
     if (HasHead(note))
         m_painter.DrawGlyph(code, anchor.x, anchor.y);
+    DrawLyrics(note, note->GetAppearance()->GetRect());
     const int stem = note->GetStem();
     if (ShowsStem(note) && !TakeIntoBeam(note, anchor.x, y, y, stem)) {
         const wxPoint point = StemPoint(stem, anchor);
@@ -368,6 +369,8 @@ void ScoreRenderer::DrawChordNotes(ChordScoreElement* chord)
         if (HasHead(note))
             m_painter.DrawGlyph(code, anchor.x, anchor.y);
         note->GetAppearance()->SetRect(GlyphBox(code, anchor));
+        DrawLyrics(note, note->GetAppearance()->GetRect());
+        SelectColourFor(note);
         VisitChildren(note);
     });
 }

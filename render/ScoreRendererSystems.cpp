@@ -36,8 +36,11 @@ void ScoreRenderer::LayoutSystems(const std::vector<StaffScoreElement*>& staves)
     }
     m_pass.parts = m_partsOf(staves);
     m_pass.parts.resize(staves.size());
+    PlanWords(staves);
     PlaceStaves(staves);
-    const int height = m_pass.staffOffsets.empty() ? 0 : m_pass.staffOffsets.back() + StaffGeometry::kHeight;
+    const int height = m_pass.staffOffsets.empty()
+                           ? 0
+                           : m_pass.staffOffsets.back() + StaffGeometry::kHeight + LyricRoom(staves.size() - 1);
     for (int first = 0; first < measures;) {
         // The first system of a page after the first.
         if (m_pass.page > 1 && m_pass.lineIndex == 0)
@@ -61,11 +64,14 @@ void ScoreRenderer::LayoutSystems(const std::vector<StaffScoreElement*>& staves)
 
 void ScoreRenderer::PlaceStaves(const std::vector<StaffScoreElement*>& staves)
 {
+    // Lyrics take rows below their staff, chord symbols room above it.
     m_pass.staffOffsets.assign(staves.size(), 0);
+    if (!staves.empty())
+        m_pass.staffOffsets[0] = SymbolRoom(0);
     for (size_t s = 1; s < staves.size(); ++s) {
         const bool samePart = m_pass.parts[s].part == m_pass.parts[s - 1].part;
-        m_pass.staffOffsets[s] =
-            m_pass.staffOffsets[s - 1] + StaffGeometry::kHeight + (samePart ? kPartStaffGap : kPartGap);
+        m_pass.staffOffsets[s] = m_pass.staffOffsets[s - 1] + StaffGeometry::kHeight +
+                                 (samePart ? kPartStaffGap : kPartGap) + LyricRoom(s - 1) + SymbolRoom(s);
     }
 }
 
@@ -129,6 +135,7 @@ void ScoreRenderer::DrawSystem(const std::vector<StaffScoreElement*>& staves, in
             SelectColourFor(child);
             child->Accept(*this);
         }
+        FinishLyricLines();
         SaveStaff(s);
     }
     m_pass.systemColumn = 0;

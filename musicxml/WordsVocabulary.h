@@ -1,0 +1,34 @@
+// The texts of lyrics and chord symbols in MusicXML, shared by the reader
+// and the writer: syllabic values, extend types, placements, degree types,
+// and the attribute names they use.
+#pragma once
+
+#include <wx/string.h>
+
+#include "model/ChordSymbol.h"
+#include "model/NoteLyrics.h"
+
+namespace WordsAttr {
+extern const wxString Name;
+extern const wxString Number;
+extern const wxString Placement;
+extern const wxString Type;
+extern const wxString Text;
+extern const wxString Above;
+extern const wxString Below;
+} // namespace WordsAttr
+
+// "single", "begin", "middle", "end"; nullptr for Unset.
+const wxString* SyllabicText(Syllabic syllabic);
+// Unset for any other text.
+Syllabic SyllabicFromText(const wxString& text);
+
+// The `type` of an `extend` ("start", "stop", "continue"); nullptr for a
+// plain one (and None).
+const wxString* ExtendTypeText(LyricExtend extend);
+// An `extend` element's kind from its `type` (absent: Plain).
+LyricExtend ExtendFromType(const wxString& type, bool given);
+
+// "add", "alter", "subtract"; false for any other text.
+const wxString& DegreeTypeText(ChordDegree::Type type);
+bool DegreeTypeFromText(const wxString& text, ChordDegree::Type& type);
