@@ -380,6 +380,7 @@ private:
             int textRight = 0;
             int y = 0;
             int lastRight = 0;
+            int voice = 0;
             bool hyphen = false;
             bool extender = false;
         };

@@ -129,7 +129,7 @@ void ScoreRenderer::AppendEntryState(std::vector<std::uint64_t>& words) const
         words.push_back(Word(offset));
     for (const auto& carries : p.lyricCarry)
         for (const PassState::LyricCarry& carry : carries)
-            for (int value : {carry.line, carry.textRight, carry.y, carry.lastRight, int(carry.hyphen), int(carry.extender)})
+            for (int value : {carry.line, carry.textRight, carry.y, carry.lastRight, carry.voice, int(carry.hyphen), int(carry.extender)})
                 words.push_back(Word(value));
 }
 

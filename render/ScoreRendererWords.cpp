@@ -148,9 +148,15 @@ void ScoreRenderer::DrawLyrics(const NoteScoreElement* note, const wxRect& head)
         const int middle = y + extent.GetHeight() / 2;
         m_painter.SetPenInk(InkOf(note));
         if (text.empty()) {
-            // An extender's stop with no syllable of its own.
-            if (carry.extender)
-                carry.lastRight = head.x + head.width;
+            // An extender's stop with no syllable of its own: the line ends
+            // under this head.
+            if (carry.extender && carry.line == m_pass.lineSerial) {
+                carry.lastRight = std::max(carry.lastRight, head.x + head.width);
+                if (lyric.extend == LyricExtend::Stop) {
+                    m_painter.DrawLine(carry.textRight + kExtenderGap, carry.y, carry.lastRight, carry.y);
+                    carry.extender = false;
+                }
+            }
             sung[r] = true;
             continue;
         }
@@ -172,12 +178,13 @@ void ScoreRenderer::DrawLyrics(const NoteScoreElement* note, const wxRect& head)
         carry.y = y + extent.GetHeight() - 4;
         carry.hyphen = lyric.WantsHyphen();
         carry.extender = lyric.StartsExtender();
+        carry.voice = VoiceOf(note);
         sung[r] = true;
     }
-    // The other verses' melismas run on under this head.
+    // The other verses' melismas run on under this head of their voice.
     for (size_t r = 0; r < carries.size(); ++r)
-        if (!sung[r] && carries[r].extender && carries[r].line == m_pass.lineSerial)
-            carries[r].lastRight = head.x + head.width;
+        if (!sung[r] && carries[r].extender && carries[r].line == m_pass.lineSerial && carries[r].voice == VoiceOf(note))
+            carries[r].lastRight = std::max(carries[r].lastRight, head.x + head.width);
     m_painter.SetPenInk(ScorePainter::Ink::Black);
 }
 
