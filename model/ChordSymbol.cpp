@@ -55,13 +55,13 @@ const KindEntry kTypedKinds[] = {
     {L"major-minor", L"mM7"},     {L"suspended-fourth", L"sus"},
 };
 
-wxString AlterText(int alter)
+wxString AlterText(int alter, bool signs = false)
 {
     wxString text;
     for (int i = 0; i < alter; ++i)
-        text += L'#';
+        text += signs ? L'\u266F' : L'#';
     for (int i = 0; i > alter; --i)
-        text += L'b';
+        text += signs ? L'\u266D' : L'b';
     return text;
 }
 
@@ -123,15 +123,18 @@ const wchar_t* ChordKindAbbreviation(const wxString& kind)
     return nullptr;
 }
 
-wxString ChordSymbol::ShownText() const
+wxString ChordSymbol::ShownText(bool signs) const
 {
     if (kind == L"none" && !hasKindText)
         return L"N.C.";
-    wxString text = wxString(wxUniChar(static_cast<unsigned char>(rootStep))) + AlterText(rootAlter);
+    wxString text = wxString(wxUniChar(static_cast<unsigned char>(rootStep))) + AlterText(rootAlter, signs);
     if (hasKindText) {
         text += kindText;
     } else if (const wchar_t* shown = ChordKindAbbreviation(kind)) {
-        text += shown;
+        wxString abbreviation(shown);
+        if (signs)
+            abbreviation.Replace(L"b5", L"\u266D5");
+        text += abbreviation;
     }
     wxString degreeText;
     for (const ChordDegree& degree : degrees) {
@@ -141,12 +144,12 @@ wxString ChordSymbol::ShownText() const
             degreeText += L"no";
         else if (degree.type == ChordDegree::Add && degree.alter == 0)
             degreeText += L"add";
-        degreeText += AlterText(degree.alter) + wxString::Format(L"%d", degree.value);
+        degreeText += AlterText(degree.alter, signs) + wxString::Format(L"%d", degree.value);
     }
     if (!degreeText.empty())
         text += L"(" + degreeText + L")";
     if (bassStep)
-        text += L"/" + wxString(wxUniChar(static_cast<unsigned char>(bassStep))) + AlterText(bassAlter);
+        text += L"/" + wxString(wxUniChar(static_cast<unsigned char>(bassStep))) + AlterText(bassAlter, signs);
     return text;
 }
 

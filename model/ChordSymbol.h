@@ -42,8 +42,9 @@ struct ChordSymbol {
 
     // What is drawn: the root, the kind's text or its usual abbreviation,
     // the degrees and the bass ("Cm7(b5)/G"); flats and sharps as "b" and
-    // "#", for the drawing to replace with their signs.
-    wxString ShownText() const;
+    // "#" as they are typed, or with `signs` as the signs themselves (the
+    // kind's own text from a file stays as it is).
+    wxString ShownText(bool signs = false) const;
 
     bool operator==(const ChordSymbol& o) const
     {

@@ -111,7 +111,7 @@ void ScoreRenderer::WidenForLyrics(Need& need, const NoteScoreElement* note) con
 void ScoreRenderer::WidenForChordSymbols(std::vector<Need>& needs, const MeasureScoreElement* measure) const
 {
     for (const ChordSymbol& symbol : measure->GetChordSymbols()) {
-        const int width = m_painter.TextExtent(symbol.ShownText(), kSymbolPoints).GetWidth() + kHyphenLength;
+        const int width = m_painter.TextExtent(symbol.ShownText(true), kSymbolPoints).GetWidth() + kHyphenLength;
         // The element of music at the symbol's onset takes the room; a
         // symbol between elements takes none of its own.
         for (Need& need : needs)
@@ -273,7 +273,7 @@ void ScoreRenderer::DrawChordSymbols(const MeasureScoreElement* measure)
                 x = fromX;
             }
         }
-        const wxString text = symbol.ShownText();
+        const wxString text = symbol.ShownText(true);
         const wxSize extent = m_painter.TextExtent(text, kSymbolPoints);
         const int y = symbol.below ? m_pass.staffTop + StaffGeometry::kHeight + kLyricGap + LyricRoom(m_pass.staffIndex)
                                    : bottom - extent.GetHeight();

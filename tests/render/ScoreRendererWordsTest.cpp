@@ -127,6 +127,8 @@ TEST_F(ScoreRendererWordsTest, ChordSymbolsStandAboveTheStaffAtTheirOnsets)
     ASSERT_GE(notes.size(), 3u);
     const wxRect c = RectOf(Text("C"));
     const wxRect am = RectOf(Text("Am7/G"));
+    // Drawn with the signs themselves.
+    Text(L"B\u266D7(\u266F9,\u266D5)");
     // The staff's top line, from its measure's box (centred on the staff).
     const wxRect measure = BoxOf(DocumentScoreElement::GetInstance()->GetChild(0)->GetChild(0));
     int staffTop = measure.y + (measure.height - StaffGeometry::kHeight) / 2;
