@@ -41,6 +41,10 @@ LayoutEditDlg::LayoutEditDlg(wxWindow* parent, ScoreLayout* layout, wxWindowID i
                                      wxDefaultPosition, wxDefaultSize, wxRB_GROUP, wxDefaultValidator, "automatic");
     m_pFixed = new wxRadioButton(this, ID_FIXED_RADIO, CatalogueText("LayoutEditDlg", "BreaksFixed"),
                                  wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator, "fixed");
+    auto* numbersLabel = new wxStaticText(this, ID_BAR_NUMBERS_LABEL, CatalogueText("LayoutEditDlg", "lblBarNumbers"),
+                                          wxDefaultPosition, wxDefaultSize, 0, "lblBarNumbers");
+    m_pBarNumbersSpin = new wxSpinCtrl(this, ID_BAR_NUMBERS_SPIN, "0", wxDefaultPosition, wxDefaultSize,
+                                       wxSP_ARROW_KEYS, 0, 100, 0, "m_pBarNumbersSpin");
     auto* cancel = new wxButton(this, wxID_CANCEL, CatalogueText("Common", "Cancel"), wxDefaultPosition,
                                 wxDefaultSize, 0, wxDefaultValidator, "Cancel");
     auto* ok = new wxButton(this, wxID_OK, CatalogueText("Common", "OK"), wxDefaultPosition, wxDefaultSize, 0,
@@ -54,6 +58,8 @@ LayoutEditDlg::LayoutEditDlg(wxWindow* parent, ScoreLayout* layout, wxWindowID i
     column->Add(m_pFixed, 0, wxLEFT | wxRIGHT | wxTOP, kGap);
     column->Add(measureLabel, 0, wxLEFT | wxRIGHT | wxTOP, kGap);
     column->Add(m_pMeasuresSpin, 0, wxALL, kGap);
+    column->Add(numbersLabel, 0, wxLEFT | wxRIGHT | wxTOP, kGap);
+    column->Add(m_pBarNumbersSpin, 0, wxALL, kGap);
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
     buttons->Add(ok, 0, wxALL, kGap);
     buttons->Add(cancel, 0, wxALL, kGap);
@@ -69,6 +75,7 @@ LayoutEditDlg::LayoutEditDlg(wxWindow* parent, ScoreLayout* layout, wxWindowID i
         m_pMeasuresSpin->SetValue(wxString::Format("%d", m_layout->GetMeasuresPerLine()));
         m_pLineSpaceSpin->SetValue(wxString::Format("%d", m_layout->GetLineSpace()));
         (m_layout->GetAutomaticBreaks() ? m_pAutomatic : m_pFixed)->SetValue(true);
+        m_pBarNumbersSpin->SetValue(m_layout->GetBarNumberInterval());
     }
     m_pMeasuresSpin->Enable(m_pFixed->GetValue());
 }
@@ -86,6 +93,7 @@ void LayoutEditDlg::OnOk(wxCommandEvent& /*event*/)
         m_layout->SetLineSpace(m_pLineSpaceSpin->GetValue());
         m_layout->SetMeasuresPerLine(m_pMeasuresSpin->GetValue());
         m_layout->SetAutomaticBreaks(m_pAutomatic->GetValue());
+        m_layout->SetBarNumberInterval(m_pBarNumbersSpin->GetValue());
         m_layout->Save();
     }
     EndModal(wxID_OK);

@@ -25,6 +25,7 @@ public:
     wxSpinCtrl* GetMeasuresSpin() const { return m_pMeasuresSpin; }
     wxRadioButton* GetAutomaticRadio() const { return m_pAutomatic; }
     wxRadioButton* GetFixedRadio() const { return m_pFixed; }
+    wxSpinCtrl* GetBarNumbersSpin() const { return m_pBarNumbersSpin; }
 
     enum {
         ID_LINE_SPACE_SPIN = 6019,
@@ -33,6 +34,8 @@ public:
         ID_MEASURE_LABEL = 6022,
         ID_AUTOMATIC_RADIO = 6023,
         ID_FIXED_RADIO = 6024,
+        ID_BAR_NUMBERS_SPIN = 6025,
+        ID_BAR_NUMBERS_LABEL = 6026,
     };
 
 private:
@@ -46,6 +49,7 @@ private:
     wxSpinCtrl* m_pMeasuresSpin;       // owned by the dialog as its child
     wxRadioButton* m_pAutomatic;       // owned by the dialog as its child
     wxRadioButton* m_pFixed;           // owned by the dialog as its child
+    wxSpinCtrl* m_pBarNumbersSpin;     // owned by the dialog as its child
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -16,6 +16,7 @@ const long long kMinLineSpace = 20;
 const long long kMaxLineSpace = 100;
 const long long kMinMeasuresPerLine = 1;
 const long long kMaxMeasuresPerLine = 6;
+const long long kMaxBarNumberInterval = 100;
 // The texts of the line-breaks setting.
 const char* const kAutomatic = "automatic";
 const char* const kFixed = "fixed";
@@ -44,7 +45,7 @@ ScoreLayout* ScoreLayout::GetInstance()
     return instance;
 }
 
-ScoreLayout::ScoreLayout() : m_names({"layout", "line-space", "measures-line", "line-breaks"})
+ScoreLayout::ScoreLayout() : m_names({"layout", "line-space", "measures-line", "line-breaks", "bar-numbers"})
 {
     SetDefaults();
 }
@@ -56,6 +57,7 @@ void ScoreLayout::SetDefaults()
     m_lineSpace = kDefaultLineSpace;
     m_measuresPerLine = kDefaultMeasuresPerLine;
     m_automaticBreaks = true;
+    m_barNumberInterval = 0;
     m_haveRead = false;
 }
 
@@ -66,6 +68,7 @@ bool ScoreLayout::Save()
     m_currentNode = m_names.Append(root, kLineSpace, wxString::Format("%d", m_lineSpace));
     m_currentNode = m_names.Append(root, kMeasuresLine, wxString::Format("%d", m_measuresPerLine));
     m_currentNode = m_names.Append(root, kLineBreaks, m_automaticBreaks ? kAutomatic : kFixed);
+    m_currentNode = m_names.Append(root, kBarNumbers, wxString::Format("%d", m_barNumberInterval));
     if (!SaveSettingsXml(m_writeDocument, SettingsPath(kFileName), 1))
         return false;
     m_haveRead = false; // read what was written, whatever the file system's clock says
@@ -104,6 +107,7 @@ void ScoreLayout::ReadRoot(const wxXmlNode* root)
     // A file written before lines broke by themselves keeps its fixed
     // number of measures per line.
     m_automaticBreaks = false;
+    m_barNumberInterval = 0;
     for (const wxXmlNode* child = root->GetChildren(); child; child = child->GetNext()) {
         if (child->GetType() != wxXML_ELEMENT_NODE)
             continue;
@@ -112,6 +116,7 @@ void ScoreLayout::ReadRoot(const wxXmlNode* root)
         case kMeasuresLine: m_measuresPerLine = LeafNumber(child, kMinMeasuresPerLine, kMaxMeasuresPerLine); break;
         // Anything but "fixed" breaks automatically.
         case kLineBreaks: m_automaticBreaks = wxString(ElementText(child)).Trim().Trim(false) != kFixed; break;
+        case kBarNumbers: m_barNumberInterval = LeafNumber(child, 0, kMaxBarNumberInterval); break;
         default: break;
         }
     }

@@ -39,6 +39,11 @@ public:
     // measures (as a file written without the setting reads).
     bool GetAutomaticBreaks() const { return m_automaticBreaks; }
     void SetAutomaticBreaks(bool automatic) { m_automaticBreaks = automatic; }
+    // Measure numbers stand at every system's start and, when this is not
+    // 0, above every measure whose number is a multiple of it: 0..100 as
+    // read from the file, default 0.
+    int GetBarNumberInterval() const { return m_barNumberInterval; }
+    void SetBarNumberInterval(int interval) { m_barNumberInterval = interval; }
 
     // A fresh object with the defaults (tests use this; the program uses
     // GetInstance).
@@ -47,7 +52,7 @@ public:
     void SetDefaults();
 
 private:
-    enum Name { kLayout, kLineSpace, kMeasuresLine, kLineBreaks };
+    enum Name { kLayout, kLineSpace, kMeasuresLine, kLineBreaks, kBarNumbers };
 
     void ReadRoot(const wxXmlNode* root);
 
@@ -57,6 +62,7 @@ private:
     int m_lineSpace = 0;
     int m_measuresPerLine = 0;
     bool m_automaticBreaks = true;
+    int m_barNumberInterval = 0;
     SettingsXml m_names;
 
     // What the last read found, kept while the file does not change.

@@ -25,6 +25,7 @@
 #include "model/StaffScoreElement.h"
 #include "render/LayoutFingerprint.h"
 #include "render/ScoreDocument.h"
+#include "render/ScoreLayout.h"
 #include "render/ScorePage.h"
 
 namespace {
@@ -69,6 +70,7 @@ void ScoreRenderer::BeginLines()
     settings.push_back(Word(m_systemWidth));
     settings.push_back(Word(m_automaticBreaks));
     settings.push_back(Word(LineSpace()));
+    settings.push_back(Word(ScoreLayout::GetInstance()->GetBarNumberInterval()));
     settings.push_back(AddressWord(m_root));
     // Lines kept from the last pass hold their pages' places.
     settings.push_back(Word(ScoreDocument::GetInstance()->GetPagesAcross()));

@@ -12,6 +12,7 @@
 #include "model/MeasureScoreElement.h"
 #include "model/StaffGeometry.h"
 #include "model/StaffScoreElement.h"
+#include "render/ScoreLayout.h"
 
 namespace {
 
@@ -23,6 +24,8 @@ const int kBraceOffset = 25;
 const int kBraceWidth = 18;
 // The measure number above the top staff.
 const int kNumberRaise = 45;
+// A number inside a system stands this far right of its barline.
+const int kNumberIndent = 12;
 
 } // namespace
 
@@ -185,10 +188,20 @@ void ScoreRenderer::DrawSystemMarks(const std::vector<StaffScoreElement*>& stave
             }
         }
     }
-    // The number of the system's first measure, from the second system on.
+    // The number of the system's first measure, from the second system on,
+    // and, when the layout asks, of every measure whose number is a
+    // multiple of its interval.
     if (first > 0 && count > 0) {
         auto* measure = dynamic_cast<MeasureScoreElement*>(staves.front()->GetChild(first));
         if (measure && !measure->GetNumber().empty())
             m_marks.DrawSmallNumber(measure->GetNumber(), left, top - kNumberRaise);
+    }
+    const int interval = ScoreLayout::GetInstance()->GetBarNumberInterval();
+    for (int k = 1; interval > 0 && k < count && static_cast<size_t>(k) < m_pass.lineX.size(); ++k) {
+        auto* measure = dynamic_cast<MeasureScoreElement*>(staves.front()->GetChild(first + k));
+        long number = 0;
+        if (measure && !measure->IsImplicit() && measure->GetNumber().ToLong(&number) && number > 0 &&
+            number % interval == 0)
+            m_marks.DrawSmallNumber(measure->GetNumber(), m_pass.lineX[k] + kNumberIndent, top - kNumberRaise);
     }
 }
