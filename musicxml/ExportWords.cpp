@@ -7,7 +7,9 @@
 #include "model/NoteScoreElement.h"
 #include "musicxml/ExportDivisions.h"
 #include "musicxml/MusicXMLCode.h"
+#include "model/MusicInformation.h"
 #include "musicxml/MusicXMLExporter.h"
+#include "musicxml/MusicXMLValues.h"
 #include "musicxml/WordsVocabulary.h"
 #include "musicxml/XmlOutTree.h"
 
@@ -46,6 +48,36 @@ void MusicXMLExporter::WriteLyrics(const NoteScoreElement* e, XmlTail& note)
             if (const wxString* type = ExtendTypeText(lyric.extend))
                 extend->AddAttribute(WordsAttr::Type, *type);
         }
+    }
+}
+
+void MusicXMLExporter::WriteCredits(const MusicInformation* information)
+{
+    if (!information->IsCredited() && information->GetSubtitle().empty())
+        return;
+    const struct {
+        const wxString& type;
+        const wxString& text;
+        const wxString& justify;
+        const wxString& valign;
+        int size;
+    } credits[] = {
+        {MusicXMLAttr::Title, information->GetTitle(), WordsAttr::Center, WordsAttr::Top, 24},
+        {CreditType::Subtitle, information->GetSubtitle(), WordsAttr::Center, WordsAttr::Top, 16},
+        {CreditType::Composer, information->GetComposer(), MusicXMLAttr::Right, WordsAttr::Top, 12},
+        {CreditType::Lyricist, information->GetPoet(), MusicXMLAttr::Left, WordsAttr::Top, 12},
+        {CreditType::Rights, information->GetCopyright(), WordsAttr::Center, WordsAttr::Bottom, 10},
+    };
+    for (const auto& credit : credits) {
+        if (credit.text.empty())
+            continue;
+        XmlTail element(AddElement(MXL_CREDIT, wxString(), m_root));
+        element.GetElement()->AddAttribute(MusicXMLAttr::Page, L"1");
+        AddElement(MXL_CREDIT_TYPE, credit.type, element);
+        XmlOutElement* words = AddElement(MXL_CREDIT_WORDS, XmlText(credit.text), element);
+        words->AddAttribute(WordsAttr::Justify, credit.justify);
+        words->AddAttribute(WordsAttr::Valign, credit.valign);
+        words->AddAttribute(MusicXMLAttr::FontSize, wxString::Format(L"%d", credit.size));
     }
 }
 

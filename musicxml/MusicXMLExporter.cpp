@@ -157,7 +157,12 @@ void MusicXMLExporter::WriteHeader(const DocumentScoreElement* root)
     AddElement(MXL_RIGHTS, XmlText(information->GetCopyright()), identification);
     XmlTail encoding(AddElement(MXL_ENCODING, wxString(), identification));
     AddElement(MXL_SOFTWARE, CatalogueText("Orvane", "Title"), encoding);
+    WriteMiscellaneous(information, identification);
+    WriteCredits(information);
+}
 
+void MusicXMLExporter::WriteMiscellaneous(const MusicInformation* information, XmlTail& identification)
+{
     // The other information has no element of its own: a miscellaneous
     // field, which readers keep and this program reads back.
     std::vector<std::pair<wxString, wxString>> fields;

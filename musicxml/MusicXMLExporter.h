@@ -28,6 +28,7 @@
 struct MeasureSide;
 struct PartInfo;
 class MeasureScoreElement;
+class MusicInformation;
 class StaffScoreElement;
 class DocumentScoreElement;
 class ExportDivisions;
@@ -110,6 +111,10 @@ private:
     // from the measure's start), each at the current position with the
     // offset that brings it to its onset.
     void WriteLyrics(const NoteScoreElement* note, XmlTail& element);
+    // The title block as the first page's credits, when it came from them
+    // or has a subtitle (which has no other place).
+    void WriteCredits(const MusicInformation* information);
+    void WriteMiscellaneous(const MusicInformation* information, XmlTail& identification);
     void WriteChordSymbolsBefore(const MeasureScoreElement* measure, long long end);
     // The element's `beam` elements, level by level (ExportBeams.cpp).
     void WriteBeams(const TimeSpanningScoreElement* element, XmlTail& note);

@@ -285,6 +285,7 @@ void MusicXMLImporter::Finish()
     m_walk.information.SetComposer(bound(m_walk.information.GetComposer()));
     m_walk.information.SetPoet(bound(m_walk.information.GetPoet()));
     m_walk.information.SetCopyright(bound(m_walk.information.GetCopyright()));
+    m_walk.information.SetSubtitle(bound(m_walk.information.GetSubtitle()));
     PadShortStaves();
 }
 

@@ -285,6 +285,12 @@ private:
         double largestSize = 0;
         wxString poet;
         wxString lyricist;
+        // What the first page's credits say by their type.
+        wxString creditSubtitle;
+        wxString creditComposer;
+        wxString creditLyricist;
+        wxString creditRights;
+        bool credited = false;
     };
     // The tuplet being read.
     struct TupletGroup {

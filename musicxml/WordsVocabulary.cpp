@@ -8,7 +8,19 @@ const wxString Type = L"type";
 const wxString Text = L"text";
 const wxString Above = L"above";
 const wxString Below = L"below";
+const wxString Justify = L"justify";
+const wxString Valign = L"valign";
+const wxString Center = L"center";
+const wxString Top = L"top";
+const wxString Bottom = L"bottom";
 } // namespace WordsAttr
+
+namespace CreditType {
+const wxString Subtitle = L"subtitle";
+const wxString Composer = L"composer";
+const wxString Lyricist = L"lyricist";
+const wxString Rights = L"rights";
+} // namespace CreditType
 
 namespace {
 

@@ -16,7 +16,20 @@ extern const wxString Type;
 extern const wxString Text;
 extern const wxString Above;
 extern const wxString Below;
+extern const wxString Justify;
+extern const wxString Valign;
+extern const wxString Center;
+extern const wxString Top;
+extern const wxString Bottom;
 } // namespace WordsAttr
+
+// The credit types of a title block besides the title.
+namespace CreditType {
+extern const wxString Subtitle;
+extern const wxString Composer;
+extern const wxString Lyricist;
+extern const wxString Rights;
+} // namespace CreditType
 
 // "single", "begin", "middle", "end"; nullptr for Unset.
 const wxString* SyllabicText(Syllabic syllabic);
