@@ -14,11 +14,11 @@
 enum class Syllabic { Unset, Single, Begin, Middle, End };
 
 // A melisma's extender line after the syllable: the `extend` element,
-// plain or with its type.
-enum class LyricExtend { None, Plain, Start, Stop, Continue };
+// plain or with its type (names clear of the X11 macros).
+enum class LyricExtend { Absent, Plain, Start, Stop, Continue };
 
 // Which side of the staff the file asked for (below unless it says above).
-enum class LyricPlacement { Unset, Above, Below };
+enum class LyricPlacement { Unset, PlacedAbove, PlacedBelow };
 
 // One syllable of a lyric; `elision` is the text joining it to the one
 // before (empty for the first).
@@ -39,7 +39,7 @@ struct Lyric {
     wxString number;
     wxString name;
     std::vector<LyricSyllable> syllables;
-    LyricExtend extend = LyricExtend::None;
+    LyricExtend extend = LyricExtend::Absent;
     LyricPlacement placement = LyricPlacement::Unset;
 
     // What tells its verse from the others: the number, and the name

@@ -31,7 +31,7 @@ void MusicXMLExporter::WriteLyrics(const NoteScoreElement* e, XmlTail& note)
         if (!lyric.name.empty())
             element.GetElement()->AddAttribute(WordsAttr::Name, XmlText(lyric.name));
         if (lyric.placement != LyricPlacement::Unset)
-            element.GetElement()->AddAttribute(WordsAttr::Placement, lyric.placement == LyricPlacement::Above
+            element.GetElement()->AddAttribute(WordsAttr::Placement, lyric.placement == LyricPlacement::PlacedAbove
                                                                          ? WordsAttr::Above
                                                                          : WordsAttr::Below);
         bool first = true;
@@ -43,7 +43,7 @@ void MusicXMLExporter::WriteLyrics(const NoteScoreElement* e, XmlTail& note)
                 AddElement(MXL_SYLLABIC, *syllabic, element);
             AddElement(MXL_TEXT, XmlText(syllable.text), element);
         }
-        if (lyric.extend != LyricExtend::None) {
+        if (lyric.extend != LyricExtend::Absent) {
             XmlOutElement* extend = AddElement(MXL_EXTEND, wxString(), element);
             if (const wxString* type = ExtendTypeText(lyric.extend))
                 extend->AddAttribute(WordsAttr::Type, *type);

@@ -60,8 +60,8 @@ void MusicXMLImporter::ReadLyric(const XmlNode* node, TimeSpanningScoreElement* 
     lyric.number = lyric.number.Left(MAX_SYLLABLE_CHARACTERS);
     lyric.name = SyllableText(lyric.name, m_walk.report.cutTexts);
     const wxString placement = AttributeText(node, WordsAttr::Placement, wxString());
-    lyric.placement = placement == WordsAttr::Above   ? LyricPlacement::Above
-                      : placement == WordsAttr::Below ? LyricPlacement::Below
+    lyric.placement = placement == WordsAttr::Above   ? LyricPlacement::PlacedAbove
+                      : placement == WordsAttr::Below ? LyricPlacement::PlacedBelow
                                                       : LyricPlacement::Unset;
     LyricSyllable syllable;
     wxString elision;
@@ -94,7 +94,7 @@ void MusicXMLImporter::ReadLyric(const XmlNode* node, TimeSpanningScoreElement* 
     const bool full = held.size() >= MAX_LYRIC_VERSES;
     const bool known = std::find(m_walk.verseNumbers.begin(), m_walk.verseNumbers.end(), lyric.VerseKey()) !=
                        m_walk.verseNumbers.end();
-    if ((!open && lyric.extend == LyricExtend::None) || full ||
+    if ((!open && lyric.extend == LyricExtend::Absent) || full ||
         (!known && m_walk.verseNumbers.size() >= MAX_LYRIC_VERSES)) {
         ++m_walk.report.lyrics;
         return;

@@ -37,7 +37,7 @@ const wxString* SyllabicText(Syllabic syllabic);
 Syllabic SyllabicFromText(const wxString& text);
 
 // The `type` of an `extend` ("start", "stop", "continue"); nullptr for a
-// plain one (and None).
+// plain one (and Absent).
 const wxString* ExtendTypeText(LyricExtend extend);
 // An `extend` element's kind from its `type` (absent: Plain).
 LyricExtend ExtendFromType(const wxString& type, bool given);
