@@ -27,12 +27,12 @@ void MusicXMLExporter::WriteLyrics(const NoteScoreElement* e, XmlTail& note)
     for (const Lyric& lyric : e->GetLyrics()) {
         XmlTail element(AddElement(MXL_LYRIC, wxString(), note));
         if (!lyric.number.empty())
-            element.GetElement()->AddAttribute(WordsAttr::Number, XmlText(lyric.number));
+            element.GetElement()->AddAttribute(MusicXMLAttr::Number, XmlText(lyric.number));
         if (!lyric.name.empty())
-            element.GetElement()->AddAttribute(WordsAttr::Name, XmlText(lyric.name));
+            element.GetElement()->AddAttribute(MusicXMLAttr::Name, XmlText(lyric.name));
         if (lyric.placement != LyricPlacement::Unset)
-            element.GetElement()->AddAttribute(WordsAttr::Placement, lyric.placement == LyricPlacement::PlacedAbove
-                                                                         ? WordsAttr::Above
+            element.GetElement()->AddAttribute(MusicXMLAttr::Placement, lyric.placement == LyricPlacement::PlacedAbove
+                                                                         ? MusicXMLAttr::Above
                                                                          : WordsAttr::Below);
         bool first = true;
         for (const LyricSyllable& syllable : lyric.syllables) {
@@ -46,7 +46,7 @@ void MusicXMLExporter::WriteLyrics(const NoteScoreElement* e, XmlTail& note)
         if (lyric.extend != LyricExtend::Absent) {
             XmlOutElement* extend = AddElement(MXL_EXTEND, wxString(), element);
             if (const wxString* type = ExtendTypeText(lyric.extend))
-                extend->AddAttribute(WordsAttr::Type, *type);
+                extend->AddAttribute(MusicXMLAttr::Type, *type);
         }
     }
 }
@@ -91,7 +91,7 @@ void MusicXMLExporter::WriteChordSymbolsBefore(const MeasureScoreElement* measur
             return;
         XmlTail harmony(AddElement(MXL_HARMONY, wxString(), m_measure));
         if (symbol.below)
-            harmony.GetElement()->AddAttribute(WordsAttr::Placement, WordsAttr::Below);
+            harmony.GetElement()->AddAttribute(MusicXMLAttr::Placement, WordsAttr::Below);
         XmlTail root(AddElement(MXL_ROOT, wxString(), harmony));
         AddElement(MXL_ROOT_STEP, StepText(symbol.rootStep), root);
         if (symbol.rootAlter != 0)

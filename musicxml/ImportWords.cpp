@@ -10,6 +10,7 @@
 #include "musicxml/ImportDurations.h"
 #include "musicxml/MusicXMLCode.h"
 #include "musicxml/MusicXMLImporter.h"
+#include "musicxml/MusicXMLValues.h"
 #include "musicxml/WordsVocabulary.h"
 
 namespace {
@@ -55,12 +56,12 @@ void MusicXMLImporter::ReadLyric(const XmlNode* node, TimeSpanningScoreElement* 
         return;
     }
     Lyric lyric;
-    AttributeText(node, WordsAttr::Number, &lyric.number);
-    AttributeText(node, WordsAttr::Name, &lyric.name);
+    AttributeText(node, MusicXMLAttr::Number, &lyric.number);
+    AttributeText(node, MusicXMLAttr::Name, &lyric.name);
     lyric.number = lyric.number.Left(MAX_SYLLABLE_CHARACTERS);
     lyric.name = SyllableText(lyric.name, m_walk.report.cutTexts);
-    const wxString placement = AttributeText(node, WordsAttr::Placement, wxString());
-    lyric.placement = placement == WordsAttr::Above   ? LyricPlacement::PlacedAbove
+    const wxString placement = AttributeText(node, MusicXMLAttr::Placement, wxString());
+    lyric.placement = placement == MusicXMLAttr::Above   ? LyricPlacement::PlacedAbove
                       : placement == WordsAttr::Below ? LyricPlacement::PlacedBelow
                                                       : LyricPlacement::Unset;
     LyricSyllable syllable;
@@ -80,7 +81,7 @@ void MusicXMLImporter::ReadLyric(const XmlNode* node, TimeSpanningScoreElement* 
         case MXL_ELISION: elision = ElementText(child).Left(8); break;
         case MXL_EXTEND: {
             wxString type;
-            const bool given = AttributeText(child, WordsAttr::Type, &type);
+            const bool given = AttributeText(child, MusicXMLAttr::Type, &type);
             lyric.extend = ExtendFromType(type, given);
             break;
         }
@@ -184,7 +185,7 @@ void MusicXMLImporter::ReadHarmony(const XmlNode* harmony)
         ++m_walk.report.chordSymbols;
         return;
     }
-    symbol.below = AttributeText(harmony, WordsAttr::Placement, wxString()) == WordsAttr::Below;
+    symbol.below = AttributeText(harmony, MusicXMLAttr::Placement, wxString()) == WordsAttr::Below;
     symbol.onset = m_walk.durations->LengthOfFileDuration(std::max(0LL, m_walk.time + offset));
     ChordSymbols symbols = held;
     const auto place = std::upper_bound(symbols.begin(), symbols.end(), symbol,

@@ -1,12 +1,7 @@
 #include "musicxml/WordsVocabulary.h"
 
 namespace WordsAttr {
-const wxString Name = L"name";
-const wxString Number = L"number";
-const wxString Placement = L"placement";
-const wxString Type = L"type";
 const wxString Text = L"text";
-const wxString Above = L"above";
 const wxString Below = L"below";
 const wxString Justify = L"justify";
 const wxString Valign = L"valign";

@@ -8,13 +8,9 @@
 #include "model/ChordSymbol.h"
 #include "model/NoteLyrics.h"
 
+// Attribute names and values beside MusicXMLAttr's (MusicXMLValues.h).
 namespace WordsAttr {
-extern const wxString Name;
-extern const wxString Number;
-extern const wxString Placement;
-extern const wxString Type;
 extern const wxString Text;
-extern const wxString Above;
 extern const wxString Below;
 extern const wxString Justify;
 extern const wxString Valign;

@@ -1,4 +1,5 @@
 #include "WordsReader.h"
+#include "TestXmlNodes.h"
 
 #include <algorithm>
 #include <map>
@@ -12,24 +13,6 @@ namespace {
 std::string Utf8(const wxString& text)
 {
     return text.utf8_string();
-}
-
-const wxXmlNode* Child(const wxXmlNode* element, const char* name)
-{
-    for (const wxXmlNode* child = element->GetChildren(); child; child = child->GetNext())
-        if (child->GetType() == wxXML_ELEMENT_NODE && child->GetName() == name)
-            return child;
-    return nullptr;
-}
-
-std::string TextOf(const wxXmlNode* element)
-{
-    return element ? Utf8(element->GetNodeContent().Strip(wxString::both)) : std::string();
-}
-
-long long NumberOf(const wxXmlNode* element)
-{
-    return element ? std::atoll(TextOf(element).c_str()) : 0;
 }
 
 std::string Quarters(long long time, long long divisions)
