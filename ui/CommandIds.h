@@ -83,6 +83,9 @@ enum : int {
     BeamJoin = 6131,
     BeamBreak = 6132,
     BeamAutomatic = 6133,
+    // Edit › Chord symbol and Edit › Lyric.
+    ChordSymbol = 6140,
+    Lyric = 6141,
 
     NoTool = -3,
 };

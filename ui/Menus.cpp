@@ -84,6 +84,8 @@ void MenuEdit::Build()
     beam->Append(CommandId::BeamBreak, text("BeamBreak"));
     beam->Append(CommandId::BeamAutomatic, text("BeamAutomatic"));
     Append(CommandId::Beam, text("Beam"), beam);
+    Append(CommandId::ChordSymbol, text("ChordSymbol"));
+    Append(CommandId::Lyric, text("Lyric"));
 }
 
 void MenuView::Build()

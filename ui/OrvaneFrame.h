@@ -122,6 +122,9 @@ private:
     // Edit › Beam › Join, Break before, Automatic on the selection, as one
     // step (FrameBeams.cpp).
     void OnBeam(wxCommandEvent& event);
+    // Edit › Chord symbol and Lyric: the words of the selected note, typed
+    // (FrameWords.cpp).
+    void OnWords(wxCommandEvent& event);
     void OpenDocumentOrComplain(const char* fileKey, const char* menuKey);
     // Shows an add or remove measures dialog; marks the document modified
     // when the score changed.
