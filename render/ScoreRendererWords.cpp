@@ -29,7 +29,7 @@ const int kLyricPoints = 34;
 const int kSymbolPoints = 38;
 // From the staff's bottom line to the top of the first verse row, and
 // from one row's top to the next.
-const int kLyricGap = 40;
+const int kLyricGap = 55;
 const int kLyricRow = 48;
 // The room a staff's chord symbols take above it, and how far their
 // bottom stays above the staff or its highest symbol.
