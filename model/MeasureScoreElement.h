@@ -6,6 +6,7 @@
 #include <wx/string.h>
 
 #include "model/CompositeScoreElement.h"
+#include "model/ChordSymbol.h"
 #include "model/MeasureSide.h"
 #include "model/Recorded.h"
 
@@ -38,10 +39,15 @@ public:
     const wxString& GetNumber() const { return m_number; }
     void SetNumber(const wxString& number) { m_number.Set(number); }
 
+    // Its chord symbols, in onset order (model/ChordSymbol.h).
+    const ChordSymbols& GetChordSymbols() const { return m_chordSymbols; }
+    void SetChordSymbols(const ChordSymbols& symbols) { m_chordSymbols.Set(symbols); }
+
 private:
     Recorded<int> m_barline;
     Recorded<MeasureSide> m_left;
     Recorded<MeasureSide> m_right;
     Recorded<bool> m_implicit = false;
     Recorded<wxString> m_number;
+    Recorded<ChordSymbols> m_chordSymbols;
 };

@@ -1,6 +1,7 @@
 // A note; its children are accidentals, dots and tie ends.
 #pragma once
 
+#include "model/NoteLyrics.h"
 #include "model/Recorded.h"
 #include "model/TimeSpanningScoreElement.h"
 
@@ -38,6 +39,10 @@ public:
     int GetHeadFill() const { return m_headFill; }
     void SetHeadFill(int fill) { m_headFill.Set(fill); }
 
+    // The words sung on it, one lyric per verse (model/NoteLyrics.h).
+    const NoteLyrics& GetLyrics() const { return m_lyrics; }
+    void SetLyrics(const NoteLyrics& lyrics) { m_lyrics.Set(lyrics); }
+
     // The note's own accidental: its first NoteAccidentScoreElement child,
     // or nullptr when it has none.
     NoteAccidentScoreElement* GetAccident() const;
@@ -50,4 +55,5 @@ private:
     Recorded<bool> m_unpitched = false;
     Recorded<int> m_notehead = 0;
     Recorded<int> m_headFill = 0;
+    Recorded<NoteLyrics> m_lyrics;
 };

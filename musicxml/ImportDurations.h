@@ -53,6 +53,12 @@ public:
     // length (type and dots, outside any tuplet).
     bool IsPlainLength(const TimeSpanningScoreElement* element) const;
 
+    // A time in the file's current divisions as a fraction of a whole.
+    Fraction LengthOfFileDuration(long long fileDuration) const
+    {
+        return Fraction::Of(fileDuration, 4 * (m_fileDivisions > 0 ? m_fileDivisions : 1));
+    }
+
     // After the last element, once every element is in its measure: keeps
     // the file's length on the elements it disagrees with, and returns the
     // staff's divisions (0 when the file gave no divisions and no duration).

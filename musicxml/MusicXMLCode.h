@@ -197,5 +197,19 @@ enum MusicXMLCode : int {
     // Ornaments beyond the first list.
     MXL_INVERTED_TURN = 179,
     MXL_DELAYED_TURN = 180,
-    MXL_CODE_COUNT = 181
+    // Lyrics and chord symbols.
+    MXL_ELISION = 181,
+    MXL_EXTEND = 182,
+    MXL_ROOT = 183,
+    MXL_ROOT_STEP = 184,
+    MXL_ROOT_ALTER = 185,
+    MXL_KIND = 186,
+    MXL_BASS = 187,
+    MXL_BASS_STEP = 188,
+    MXL_BASS_ALTER = 189,
+    MXL_DEGREE = 190,
+    MXL_DEGREE_VALUE = 191,
+    MXL_DEGREE_ALTER = 192,
+    MXL_DEGREE_TYPE = 193,
+    MXL_CODE_COUNT = 194
 };

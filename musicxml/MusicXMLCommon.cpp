@@ -44,6 +44,8 @@ const wchar_t* const kNames[MXL_CODE_COUNT] = {
     L"defaults", L"scaling", L"millimeters", L"tenths",
     // Ornaments beyond the first list.
     L"inverted-turn", L"delayed-turn",
+    // Lyrics and chord symbols.
+    L"elision", L"extend", L"root", L"root-step", L"root-alter", L"kind", L"bass", L"bass-step", L"bass-alter", L"degree", L"degree-value", L"degree-alter", L"degree-type",
 };
 
 } // namespace

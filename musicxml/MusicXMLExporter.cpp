@@ -1,6 +1,7 @@
 #include "musicxml/MusicXMLExporter.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cerrno>
 #include <charconv>
 #include <cstring>
@@ -127,6 +128,8 @@ void MusicXMLExporter::VisitDocument(DocumentScoreElement* e)
     m_root = XmlTail(root);
     WriteHeader(e);
     WriteDefaults();
+    // Credits follow the defaults, before the part list.
+    WriteCredits(e->GetMusicInformation());
     m_partList = XmlTail();
     m_openGroups.clear();
     const std::vector<std::vector<StaffScoreElement*>> parts = GatherParts(e);
@@ -157,7 +160,11 @@ void MusicXMLExporter::WriteHeader(const DocumentScoreElement* root)
     AddElement(MXL_RIGHTS, XmlText(information->GetCopyright()), identification);
     XmlTail encoding(AddElement(MXL_ENCODING, wxString(), identification));
     AddElement(MXL_SOFTWARE, CatalogueText("Orvane", "Title"), encoding);
+    WriteMiscellaneous(information, identification);
+}
 
+void MusicXMLExporter::WriteMiscellaneous(const MusicInformation* information, XmlTail& identification)
+{
     // The other information has no element of its own: a miscellaneous
     // field, which readers keep and this program reads back.
     std::vector<std::pair<wxString, wxString>> fields;
@@ -226,21 +233,24 @@ void MusicXMLExporter::VisitMeasure(MeasureScoreElement* e)
         if (std::find(voices.begin(), voices.end(), voice) == voices.end())
             voices.push_back(voice);
     });
-    if (voices.empty() && m_staffIndex == 1)
-        voices.push_back(DEFAULT_VOICE); // the first measure's divisions
+    if (voices.empty() && (m_staffIndex == 1 || !e->GetChordSymbols().empty()))
+        voices.push_back(DEFAULT_VOICE); // the first measure's divisions, the chord symbols
+    m_symbolsWritten = 0;
     for (const int voice : voices) {
         if (m_position > 0)
             WriteMove(MXL_BACKUP, m_position);
         m_position = 0;
+        m_writeSymbols = voice == voices.front();
         WriteVoice(e, voice);
     }
+    m_writeSymbols = false;
 }
 
 void MusicXMLExporter::WriteVoice(MeasureScoreElement* e, int voice)
 {
     m_voice = voice;
     m_signatures.clear();
-    ForEachChildForward(e, [this, voice](ScoreElement* child) {
+    ForEachChildForward(e, [this, e, voice](ScoreElement* child) {
         if (AttachedVoiceOf(child) != voice)
             return;
         if (SignatureRank(child)) {
@@ -248,12 +258,17 @@ void MusicXMLExporter::WriteVoice(MeasureScoreElement* e, int voice)
         } else if (dynamic_cast<TimeSpanningScoreElement*>(child) || dynamic_cast<ChordScoreElement*>(child)
                    || dynamic_cast<TupletScoreElement*>(child)) {
             WriteSignatures();
+            const long long length = m_divisions->DurationOfLength(LengthOf(child));
+            if (m_writeSymbols)
+                WriteChordSymbolsBefore(e, m_position + length);
             m_xmlParent = &m_measure;
             child->Accept(*this);
-            m_position += m_divisions->DurationOfLength(LengthOf(child));
+            m_position += length;
         }
     });
     WriteSignatures();
+    if (m_writeSymbols)
+        WriteChordSymbolsBefore(e, INT64_MAX);
 }
 
 void MusicXMLExporter::WriteMove(int code, long long duration)

@@ -28,6 +28,7 @@
 struct MeasureSide;
 struct PartInfo;
 class MeasureScoreElement;
+class MusicInformation;
 class StaffScoreElement;
 class DocumentScoreElement;
 class ExportDivisions;
@@ -111,6 +112,16 @@ private:
     void WriteNotations(XmlTail& note, bool isRest);
     // The note's `staff`, in a part of several staves.
     void WriteStaffNumber(XmlTail& note);
+    // Words (ExportWords.cpp): a note's lyrics; the measure's chord
+    // symbols not written yet whose onset lies before `end` (divisions
+    // from the measure's start), each at the current position with the
+    // offset that brings it to its onset.
+    void WriteLyrics(const NoteScoreElement* note, XmlTail& element);
+    // The title block as the first page's credits, when it came from them
+    // or has a subtitle (which has no other place).
+    void WriteCredits(const MusicInformation* information);
+    void WriteMiscellaneous(const MusicInformation* information, XmlTail& identification);
+    void WriteChordSymbolsBefore(const MeasureScoreElement* measure, long long end);
     // The element's `beam` elements, level by level (ExportBeams.cpp).
     void WriteBeams(const TimeSpanningScoreElement* element, XmlTail& note);
 
@@ -168,6 +179,10 @@ private:
     long m_lastNumber = 0;
     std::vector<ScoreElement*> m_signatures; // keys, times and clefs not written yet
     bool m_divisionsWritten = false;
+    // Chord symbols of the measure written so far, and whether the voice
+    // being written carries them (the measure's first).
+    size_t m_symbolsWritten = 0;
+    bool m_writeSymbols = false;
     // Some staff's lengths need more divisions than a file can hold.
     bool m_timeUnwritable = false;
     bool m_inChord = false;

@@ -121,6 +121,7 @@ void MusicXMLExporter::VisitNote(NoteScoreElement* e)
     WriteStaffNumber(note);
     WriteBeams(e, note);
     WriteNotations(note, false);
+    WriteLyrics(e, note);
     WriteDirections(true);
 }
 

@@ -230,7 +230,7 @@ bool MusicXMLImporter::ReadMeasure(const XmlNode* measure)
         case MXL_DIRECTION: ReadDirection(child); break;
         case MXL_HARMONY:
             if (OnChosenStaff(child))
-                ++m_walk.report.chordSymbols;
+                ReadHarmony(child);
             break;
         case MXL_FIGURED_BASS:
             if (OnChosenStaff(child))
@@ -276,6 +276,7 @@ void MusicXMLImporter::FinishStaff()
     LinkTies(m_walk.staff);
     m_walk.durations.reset();
     m_walk.unstemmed.clear();
+    m_walk.verseNumbers.clear();
     m_walk.staff = nullptr;
 }
 
@@ -294,6 +295,7 @@ void MusicXMLImporter::Finish()
     m_walk.information.SetComposer(bound(m_walk.information.GetComposer()));
     m_walk.information.SetPoet(bound(m_walk.information.GetPoet()));
     m_walk.information.SetCopyright(bound(m_walk.information.GetCopyright()));
+    m_walk.information.SetSubtitle(bound(m_walk.information.GetSubtitle()));
     PadShortStaves();
 }
 

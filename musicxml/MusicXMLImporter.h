@@ -254,6 +254,9 @@ private:
     // At the measure's end: what still waits goes to the element that
     // starts at its onset, or sounds there, or ends the measure.
     void KeepPendingDirections();
+    // Words (ImportWords.cpp): a note's lyric, a measure's chord symbol.
+    void ReadLyric(const XmlNode* lyric, TimeSpanningScoreElement* element);
+    void ReadHarmony(const XmlNode* harmony);
     // The element most recently read waits outside the tree until the next
     // one comes, so that a following chord mark can take it into a chord
     // without searching for it among its container's children.
@@ -309,6 +312,12 @@ private:
         double largestSize = 0;
         wxString poet;
         wxString lyricist;
+        // What the first page's credits say by their type.
+        wxString creditSubtitle;
+        wxString creditComposer;
+        wxString creditLyricist;
+        wxString creditRights;
+        bool credited = false;
     };
     // The tuplet being read.
     struct TupletGroup {
@@ -347,6 +356,8 @@ private:
         // Rests of the measure read without a type: alone in its voice, such
         // a rest is a measure rest.
         std::vector<RestScoreElement*> typelessRests;
+        // The verses of the staff's lyrics (Lyric::VerseKey), in the order met.
+        std::vector<wxString> verseNumbers;
         bool chordFlag = false;
         bool inTuplet = false;
         bool tupletStopPending = false;

@@ -7,6 +7,7 @@
 #include "musicxml/MusicXMLImporter.h"
 #include "musicxml/PartValues.h"
 #include "musicxml/MusicXMLValues.h"
+#include "musicxml/WordsVocabulary.h"
 #include "app/XmlText.h"
 
 namespace {
@@ -37,6 +38,13 @@ double FontSizeOf(const wxString& text)
         if (text == name.name)
             return name.points;
     return 0;
+}
+
+// A line that states a copyright ("© 2020 ...", "Copyright ...").
+bool LooksLikeCopyright(const wxString& text)
+{
+    const wxString lower = text.Lower();
+    return text.StartsWith(L"\u00A9") || lower.StartsWith(L"(c)") || lower.Contains(L"copyright");
 }
 
 } // namespace
@@ -101,9 +109,29 @@ void MusicXMLImporter::ReadCredit(const XmlNode* credit)
     if (!words)
         return;
     const wxString text = OneLine(ElementText(words));
+    TitleSources& titles = m_walk.titles;
+    titles.credited = true;
+    // The first credit of each type counts.
+    const struct {
+        const wxString& type;
+        wxString& text;
+    } typed[] = {{CreditType::Subtitle, titles.creditSubtitle},
+                 {CreditType::Composer, titles.creditComposer},
+                 {CreditType::Lyricist, titles.creditLyricist},
+                 {CreditType::Rights, titles.creditRights}};
+    for (const auto& entry : typed)
+        if (type == entry.type) {
+            if (entry.text.empty())
+                entry.text = text;
+            return;
+        }
     if (type == MusicXMLAttr::Title) {
         if (m_walk.titles.creditTitle.empty())
             m_walk.titles.creditTitle = text;
+    } else if (type.empty() && LooksLikeCopyright(text)) {
+        // An untyped copyright line is never the title.
+        if (titles.creditRights.empty())
+            titles.creditRights = text;
     } else if (type.empty()) {
         // Credits that say what they are not are the title when they are
         // the largest text of the first page (the first of equals).
@@ -166,14 +194,24 @@ void MusicXMLImporter::ReadPartGroup(const XmlNode* group)
 
 void MusicXMLImporter::FinishTitles()
 {
-    for (const wxString* title :
-         {&m_walk.titles.work, &m_walk.titles.movement, &m_walk.titles.creditTitle, &m_walk.titles.largestCredit}) {
+    // The title the first page prints, when a credit says so, over the
+    // work's title; an untyped credit only after both.
+    const TitleSources& titles = m_walk.titles;
+    for (const wxString* title : {&titles.creditTitle, &titles.work, &titles.movement, &titles.largestCredit}) {
         if (!title->empty()) {
             m_walk.information.SetTitle(*title);
             break;
         }
     }
-    const wxString& poet = m_walk.titles.poet.empty() ? m_walk.titles.lyricist : m_walk.titles.poet;
+    wxString poet = titles.poet.empty() ? titles.lyricist : titles.poet;
+    if (poet.empty())
+        poet = titles.creditLyricist;
     if (!poet.empty())
         m_walk.information.SetPoet(poet);
+    if (m_walk.information.GetComposer().empty())
+        m_walk.information.SetComposer(titles.creditComposer);
+    if (m_walk.information.GetCopyright().empty())
+        m_walk.information.SetCopyright(titles.creditRights);
+    m_walk.information.SetSubtitle(titles.creditSubtitle);
+    m_walk.information.SetCredited(titles.credited);
 }

@@ -401,6 +401,7 @@ bool MusicXMLImporter::ReadProperties(const XmlNode* note, TimeSpanningScoreElem
             ReadTies(child, element);
             ReadMarks(child, element);
             break;
+        case MXL_LYRIC: ReadLyric(child, element); break;
         case MXL_BEAM: {
             BeamMarks beams = element->GetBeams();
             if (ReadBeam(child, beams))

@@ -280,7 +280,6 @@ void MusicXMLImporter::CountLeftOut(const XmlNode* note)
 {
     for (const XmlNode* child = note->GetChildren(); child; child = child->GetNext()) {
         switch (CodeOf(child)) {
-        case MXL_LYRIC: ++m_walk.report.lyrics; break;
         case MXL_NOTATIONS:
             for (const XmlNode* mark = child->GetChildren(); mark; mark = mark->GetNext()) {
                 switch (CodeOf(mark)) {

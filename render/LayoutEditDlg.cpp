@@ -48,6 +48,10 @@ LayoutEditDlg::LayoutEditDlg(wxWindow* parent, ScoreLayout* layout, wxWindowID i
                                             wxSP_ARROW_KEYS, StaffSize::kMinimum / 10.0, StaffSize::kMaximum / 10.0,
                                             StaffSize::kDefault / 10.0, 0.5, "staffSize");
     m_pStaffSizeSpin->SetDigits(1);
+    auto* numbersLabel = new wxStaticText(this, ID_BAR_NUMBERS_LABEL, CatalogueText("LayoutEditDlg", "lblBarNumbers"),
+                                          wxDefaultPosition, wxDefaultSize, 0, "lblBarNumbers");
+    m_pBarNumbersSpin = new wxSpinCtrl(this, ID_BAR_NUMBERS_SPIN, "0", wxDefaultPosition, wxDefaultSize,
+                                       wxSP_ARROW_KEYS, 0, 100, 0, "m_pBarNumbersSpin");
     auto* cancel = new wxButton(this, wxID_CANCEL, CatalogueText("Common", "Cancel"), wxDefaultPosition,
                                 wxDefaultSize, 0, wxDefaultValidator, "Cancel");
     auto* ok = new wxButton(this, wxID_OK, CatalogueText("Common", "OK"), wxDefaultPosition, wxDefaultSize, 0,
@@ -63,6 +67,8 @@ LayoutEditDlg::LayoutEditDlg(wxWindow* parent, ScoreLayout* layout, wxWindowID i
     column->Add(m_pMeasuresSpin, 0, wxALL, kGap);
     column->Add(staffLabel, 0, wxLEFT | wxRIGHT | wxTOP, kGap);
     column->Add(m_pStaffSizeSpin, 0, wxALL, kGap);
+    column->Add(numbersLabel, 0, wxLEFT | wxRIGHT | wxTOP, kGap);
+    column->Add(m_pBarNumbersSpin, 0, wxALL, kGap);
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
     buttons->Add(ok, 0, wxALL, kGap);
     buttons->Add(cancel, 0, wxALL, kGap);
@@ -79,6 +85,7 @@ LayoutEditDlg::LayoutEditDlg(wxWindow* parent, ScoreLayout* layout, wxWindowID i
         m_pLineSpaceSpin->SetValue(wxString::Format("%d", m_layout->GetLineSpace()));
         (m_layout->GetAutomaticBreaks() ? m_pAutomatic : m_pFixed)->SetValue(true);
         m_pStaffSizeSpin->SetValue(m_layout->GetStaffSize() / 10.0);
+        m_pBarNumbersSpin->SetValue(m_layout->GetBarNumberInterval());
     }
     m_pMeasuresSpin->Enable(m_pFixed->GetValue());
 }
@@ -100,6 +107,7 @@ void LayoutEditDlg::OnOk(wxCommandEvent& /*event*/)
         int tenths = StaffSize::kDefault;
         if (StaffSize::Parse(wxString::FromCDouble(m_pStaffSizeSpin->GetValue(), 1), tenths))
             m_layout->SetStaffSize(tenths);
+        m_layout->SetBarNumberInterval(m_pBarNumbersSpin->GetValue());
         m_layout->Save();
     }
     EndModal(wxID_OK);

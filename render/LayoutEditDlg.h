@@ -28,6 +28,7 @@ public:
     wxRadioButton* GetFixedRadio() const { return m_pFixed; }
     // The staff's height in millimetres, 5 to 10 by halves.
     wxSpinCtrlDouble* GetStaffSizeSpin() const { return m_pStaffSizeSpin; }
+    wxSpinCtrl* GetBarNumbersSpin() const { return m_pBarNumbersSpin; }
 
     enum {
         ID_LINE_SPACE_SPIN = 6019,
@@ -38,6 +39,8 @@ public:
         ID_FIXED_RADIO = 6024,
         ID_STAFF_SIZE_SPIN = 6025,
         ID_STAFF_SIZE_LABEL = 6026,
+        ID_BAR_NUMBERS_SPIN = 6027,
+        ID_BAR_NUMBERS_LABEL = 6028,
     };
 
 private:
@@ -52,6 +55,7 @@ private:
     wxRadioButton* m_pAutomatic;       // owned by the dialog as its child
     wxRadioButton* m_pFixed;           // owned by the dialog as its child
     wxSpinCtrlDouble* m_pStaffSizeSpin; // owned by the dialog as its child
+    wxSpinCtrl* m_pBarNumbersSpin;     // owned by the dialog as its child
 
     wxDECLARE_EVENT_TABLE();
 };

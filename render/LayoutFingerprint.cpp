@@ -129,8 +129,10 @@ void LayoutFingerprint::VisitNote(NoteScoreElement* e)
     AddPair(e->GetWrittenType(), e->GetStep());
     AddPair(e->GetOctave(), e->GetAlter());
     AddPair(e->GetStem(), e->IsUnpitched());
+    AddPair(e->GetNotehead(), e->GetHeadFill());
     Add(static_cast<std::int64_t>(e->GetBeams().Packed()));
     Add(static_cast<std::int64_t>(e->GetMarks().Hash()));
+    AppendLyrics(e->GetLyrics());
 }
 
 void LayoutFingerprint::VisitNoteAccident(NoteAccidentScoreElement* e)
@@ -164,6 +166,7 @@ void LayoutFingerprint::VisitMeasure(MeasureScoreElement* e)
         Add(side->ending);
         Add(TextWord(side->endingNumber));
     }
+    AppendChordSymbols(e->GetChordSymbols());
 }
 
 void LayoutFingerprint::VisitKey(KeyScoreElement* e)

@@ -12,6 +12,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "model/ChordSymbol.h"
+#include "model/NoteLyrics.h"
 #include "model/ScoreElementVisitor.h"
 
 class ScoreElement;
@@ -46,6 +48,9 @@ private:
     void Add(std::int64_t value) { m_words.push_back(static_cast<std::uint64_t>(value)); }
     // Two 32-bit values in one word.
     void AddPair(int high, int low);
+    // A note's lyrics and a measure's chord symbols (LayoutFingerprintWords.cpp).
+    void AppendLyrics(const NoteLyrics& lyrics);
+    void AppendChordSymbols(const ChordSymbols& symbols);
 
     std::vector<std::uint64_t>& m_words;
 };

@@ -13,6 +13,8 @@
 namespace {
 const int kTitlePoints = 75;
 const int kTitleRoom = 200;
+const int kSubtitlePoints = 50;
+const int kSubtitleRoom = 130;
 const int kAuthorPoints = 40;
 const int kAuthorRoom = 180;
 // Between the composer and the poet when both share their line.
@@ -54,6 +56,12 @@ void MusicInformationRenderer::Draw(wxDC& dc)
         TextFont::DrawLabel(dc, size, information->GetTitle(), box, wxALIGN_CENTRE_HORIZONTAL);
         box.y += kTitleRoom;
         box.height -= kTitleRoom;
+    }
+    if (!information->GetSubtitle().empty()) {
+        const int size = FittingSize(dc, kSubtitlePoints, information->GetSubtitle(), wxString(), 0, box.width);
+        TextFont::DrawLabel(dc, size, information->GetSubtitle(), box, wxALIGN_CENTRE_HORIZONTAL);
+        box.y += kSubtitleRoom;
+        box.height -= kSubtitleRoom;
     }
     if (!information->GetComposer().empty() || !information->GetPoet().empty()) {
         const int size = FittingSize(dc, kAuthorPoints, information->GetComposer(), information->GetPoet(),

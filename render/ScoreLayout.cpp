@@ -19,6 +19,7 @@ const long long kMinLineSpace = 20;
 const long long kMaxLineSpace = 100;
 const long long kMinMeasuresPerLine = 1;
 const long long kMaxMeasuresPerLine = 6;
+const long long kMaxBarNumberInterval = 100;
 // The texts of the line-breaks setting.
 const char* const kAutomatic = "automatic";
 const char* const kFixed = "fixed";
@@ -47,7 +48,7 @@ ScoreLayout* ScoreLayout::GetInstance()
     return instance;
 }
 
-ScoreLayout::ScoreLayout() : m_names({"layout", "line-space", "measures-line", "line-breaks", "staff-size"})
+ScoreLayout::ScoreLayout() : m_names({"layout", "line-space", "measures-line", "line-breaks", "staff-size", "bar-numbers"})
 {
     SetDefaults();
 }
@@ -61,6 +62,7 @@ void ScoreLayout::SetDefaults()
     m_automaticBreaks = true;
     m_staffSize = StaffSize::kDefault;
     m_refusal.clear();
+    m_barNumberInterval = 0;
     m_haveRead = false;
 }
 
@@ -92,6 +94,7 @@ bool ScoreLayout::Save()
     m_currentNode = m_names.Append(root, kMeasuresLine, wxString::Format("%d", m_measuresPerLine));
     m_currentNode = m_names.Append(root, kLineBreaks, m_automaticBreaks ? kAutomatic : kFixed);
     m_currentNode = m_names.Append(root, kStaffSize, StaffSize::Text(m_staffSize));
+    m_currentNode = m_names.Append(root, kBarNumbers, wxString::Format("%d", m_barNumberInterval));
     if (!SaveSettingsXml(m_writeDocument, SettingsPath(kFileName), 1))
         return false;
     m_haveRead = false; // read what was written, whatever the file system's clock says
@@ -133,6 +136,7 @@ void ScoreLayout::ReadRoot(const wxXmlNode* root)
     // number of measures per line.
     m_automaticBreaks = false;
     m_refusal.clear();
+    m_barNumberInterval = 0;
     for (const wxXmlNode* child = root->GetChildren(); child; child = child->GetNext()) {
         if (child->GetType() != wxXML_ELEMENT_NODE)
             continue;
@@ -147,6 +151,7 @@ void ScoreLayout::ReadRoot(const wxXmlNode* root)
                 m_refusal = StaffSize::RefusalMessage(kFileName, text, m_staffSize);
             break;
         }
+        case kBarNumbers: m_barNumberInterval = LeafNumber(child, 0, kMaxBarNumberInterval); break;
         default: break;
         }
     }

@@ -52,6 +52,11 @@ public:
     // a size out of range or not a number is refused: false, the size
     // stays and `refusal` says why, naming the file.
     bool TakeFileStaffSize(const wxString& fileName, const wxString& millimetres, bool save, wxString& refusal);
+    // Measure numbers stand at every system's start and, when this is not
+    // 0, above every measure whose number is a multiple of it: 0..100 as
+    // read from the file, default 0.
+    int GetBarNumberInterval() const { return m_barNumberInterval; }
+    void SetBarNumberInterval(int interval) { m_barNumberInterval = interval; }
 
     // A fresh object with the defaults (tests use this; the program uses
     // GetInstance).
@@ -60,7 +65,7 @@ public:
     void SetDefaults();
 
 private:
-    enum Name { kLayout, kLineSpace, kMeasuresLine, kLineBreaks, kStaffSize };
+    enum Name { kLayout, kLineSpace, kMeasuresLine, kLineBreaks, kStaffSize, kBarNumbers };
 
     void ReadRoot(const wxXmlNode* root);
 
@@ -72,6 +77,7 @@ private:
     bool m_automaticBreaks = true;
     int m_staffSize = 0;
     wxString m_refusal;
+    int m_barNumberInterval = 0;
     SettingsXml m_names;
 
     // What the last read found, kept while the file does not change.

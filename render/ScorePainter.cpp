@@ -223,3 +223,17 @@ wxSize ScorePainter::GetTextExtent(const wxString& text, int pointSize) const
 {
     return m_dc && !text.empty() ? TextFont::GetTextExtent(*m_dc, pointSize, text) : wxSize(0, 0);
 }
+
+void ScorePainter::DrawText(const wxString& text, int pointSize, int x, int y)
+{
+    const wxSize extent = GetTextExtent(text, pointSize);
+    if (text.empty() || !Admit(wxRect(wxPoint(x, y), extent)))
+        return;
+    ApplyText();
+    m_dc->SetFont(TextFont::Get(pointSize));
+    m_dc->DrawText(text, x, y);
+    // The music font is given back at the next glyph.
+    m_fontApplied = false;
+    Record(Stroke::Text, pointSize, wxPoint(x, y), wxPoint(x + extent.GetWidth() - 1, y + extent.GetHeight() - 1),
+           m_textInk, text);
+}

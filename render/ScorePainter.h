@@ -44,6 +44,8 @@ public:
         wxPoint from;
         wxPoint to;
         Ink ink;
+        // A text's characters (its point size in `code`, its box from
+        // `from` to `to`).
         wxString text;
     };
 
@@ -66,6 +68,9 @@ public:
     // A music character with its text origin at (x, y), in the text ink.
     void DrawGlyph(int code, int x, int y);
     void DrawLine(int x1, int y1, int x2, int y2);
+    // A text in the text face (render/TextFont.h) at a point size, its top
+    // left at (x, y), in the text ink.
+    void DrawText(const wxString& text, int pointSize, int x, int y);
     // Filled with the brush, outlined with the pen.
     void DrawRectangle(const wxRect& rect);
     void DrawSpline(int count, const wxPoint* points);
@@ -74,7 +79,7 @@ public:
     // A text in the text font (render/TextFont.h) of that size inside a
     // box, aligned as wxDC::DrawLabel aligns it, in black.
     void DrawLabel(const wxString& text, int pointSize, const wxRect& box, int alignment);
-    // The text's extent in that font.
+    // The text's extent in that font (0 before Begin).
     wxSize GetTextExtent(const wxString& text, int pointSize) const;
 
     // Appends every call that draws to `strokes` (none: stop recording).

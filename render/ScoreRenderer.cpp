@@ -238,6 +238,7 @@ void ScoreRenderer::VisitMeasure(MeasureScoreElement* measure)
 
     VisitChildren(measure);
     EndMeasureBeams();
+    DrawChordSymbols(measure);
     if (m_pass.screen)
         DrawMeasureFillMark(m_painter, measure, m_pass.measureX + m_pass.measureWidth, m_pass.staffTop);
 

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include <wx/gdicmn.h>
+#include <wx/string.h>
 
 #include "model/Appearance.h"
 #include "model/Beams.h"
@@ -360,6 +361,28 @@ private:
                               const std::vector<const ScoreElement*>& elements,
                               const std::vector<const ScoreElement*>& staves, int first, int count, int lookAhead);
 
+    // Words (ScoreRendererWords.cpp): lyrics in rows under their staff,
+    // one row per verse, centred on their heads, with hyphens and extender
+    // lines; chord symbols above the staff at their onsets. PlanWords
+    // finds every staff's verses and symbols once a pass, before the staves
+    // are placed; the room they take is LyricRoom and SymbolRoom.
+    void PlanWords(const std::vector<StaffScoreElement*>& staves);
+    int LyricRoom(size_t staff) const;
+    int SymbolRoom(size_t staff) const;
+    // The room a note's syllables need either side of the x it is drawn
+    // at.
+    void WidenForLyrics(Need& need, const NoteScoreElement* note) const;
+    // The room a measure's chord symbols need at the columns of their
+    // onsets.
+    void WidenForChordSymbols(std::vector<Need>& needs, const MeasureScoreElement* measure) const;
+    // At a head drawn with its box: its syllables, or the extender lines
+    // running under it.
+    void DrawLyrics(const NoteScoreElement* note, const wxRect& head);
+    // At the end of a staff's part of a system: the extender lines still
+    // open end there.
+    void FinishLyricLines();
+    void DrawChordSymbols(const MeasureScoreElement* measure);
+
     // Ties and tuplets (ScoreRendererTies.cpp).
     bool TieCurvesUp(const NoteScoreElement* note) const;
     // Draws a tie from p to q curving up or down; returns the band it
@@ -481,6 +504,23 @@ private:
 
         // The open beamed groups of the staff being drawn, one per voice.
         std::vector<OpenBeamGroup> beamGroups;
+        // Words: every staff's verse numbers in row order and whether it
+        // has chord symbols; for each staff and verse row, what its last
+        // syllable left to draw (a hyphen before the next one, an extender
+        // line to the last head of its melisma) and on which line.
+        std::vector<std::vector<wxString>> verseRows;
+        std::vector<bool> hasSymbols;
+        struct LyricCarry {
+            int line = 0;
+            int textRight = 0;
+            int y = 0;
+            int lastRight = 0;
+            int voice = 0;
+            bool hyphen = false;
+            bool extender = false;
+        };
+        std::vector<std::vector<LyricCarry>> lyricCarry;
+
     };
     PassState m_pass;
     // Every staff's ties waiting for their stop, once for the pass (not in

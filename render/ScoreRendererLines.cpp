@@ -26,6 +26,7 @@
 #include "model/StaffScoreElement.h"
 #include "render/LayoutFingerprint.h"
 #include "render/ScoreDocument.h"
+#include "render/ScoreLayout.h"
 #include "render/ScorePage.h"
 
 namespace {
@@ -58,6 +59,7 @@ void ScoreRenderer::BeginLines()
     settings.push_back(Word(m_automaticBreaks));
     settings.push_back(Word(LineSpace()));
     settings.push_back(Word(ScoreLayout::GetInstance()->GetStaffSize()));
+    settings.push_back(Word(ScoreLayout::GetInstance()->GetBarNumberInterval()));
     settings.push_back(AddressWord(m_root));
     // Lines kept from the last pass hold their pages' places.
     settings.push_back(Word(ScoreDocument::GetInstance()->GetPagesAcross()));
@@ -109,6 +111,14 @@ void ScoreRenderer::AppendEntryState(std::vector<std::uint64_t>& words) const
             words.push_back(Word(value));
     }
     words.push_back(Word(ScoreDocument::GetInstance()->GetPageCount()));
+    // The staves' places (the words' rows move them) and what each verse
+    // row of a staff carries over from the last line.
+    for (int offset : p.staffOffsets)
+        words.push_back(Word(offset));
+    for (const auto& carries : p.lyricCarry)
+        for (const PassState::LyricCarry& carry : carries)
+            for (int value : {carry.line, carry.textRight, carry.y, carry.lastRight, carry.voice, int(carry.hyphen), int(carry.extender)})
+                words.push_back(Word(value));
 }
 
 void ScoreRenderer::EntryElements(std::vector<const ScoreElement*>& elements) const

@@ -312,6 +312,7 @@ void ScoreRenderer::VisitNote(NoteScoreElement* note)
     m_pass.dotX = DotPlacement::FirstDotX(head.x + head.width);
     if (HasHead(note))
         m_painter.DrawGlyph(code, anchor.x, anchor.y);
+    DrawLyrics(note, note->GetAppearance()->GetRect());
     const int stem = note->GetStem();
     bool beamed = false;
     if (ShowsStem(note) && !(beamed = TakeIntoBeam(note, anchor.x, y, y, stem))) {
@@ -412,6 +413,8 @@ void ScoreRenderer::DrawChordNotes(ChordScoreElement* chord)
         if (HasHead(note))
             m_painter.DrawGlyph(code, anchor.x, anchor.y);
         note->GetAppearance()->SetRect(GlyphBox(code, anchor));
+        DrawLyrics(note, note->GetAppearance()->GetRect());
+        SelectColourFor(note);
         VisitChildren(note);
     });
 }

@@ -150,7 +150,10 @@ public:
     }
     void VisitNote(NoteScoreElement* e) override
     {
-        Push(Shifted(m_renderer.NoteNeed(e, m_clef, m_key, m_measure, m_tuplet), e), 1, VoiceOf(e));
+        Need need = Shifted(m_renderer.NoteNeed(e, m_clef, m_key, m_measure, m_tuplet), e);
+        if (need.left + need.right > 0)
+            m_renderer.WidenForLyrics(need, e);
+        Push(need, 1, VoiceOf(e));
         Advance(e);
     }
     void VisitRest(RestScoreElement* e) override
@@ -160,7 +163,12 @@ public:
     }
     void VisitChord(ChordScoreElement* e) override
     {
-        Push(Shifted(m_renderer.ChordNeed(e, m_clef, m_key, m_measure, m_tuplet), e), 1, VoiceOf(e));
+        Need need = Shifted(m_renderer.ChordNeed(e, m_clef, m_key, m_measure, m_tuplet), e);
+        ForEachChildForward(e, [this, &need](ScoreElement* child) {
+            if (auto* note = dynamic_cast<NoteScoreElement*>(child))
+                m_renderer.WidenForLyrics(need, note);
+        });
+        Push(need, 1, VoiceOf(e));
         Advance(e);
     }
     void VisitTuplet(TupletScoreElement* e) override
@@ -298,6 +306,7 @@ int ScoreRenderer::PlanSystem(const std::vector<StaffScoreElement*>& staves, int
             planned.header = std::max(planned.header, header);
             SpacingWalk walk(*this, measure, content.openingClef, nextClefs[s], nextKeys[s], staffNeeds[s]);
             VisitChildrenForward(measure, walk);
+            WidenForChordSymbols(staffNeeds[s], measure);
             if (!content.meters.empty())
                 meters[s] = content.meters.back();
             const Fraction own = LengthOfMeter(meters[s]);

@@ -14,6 +14,7 @@
 #include "model/StaffScoreElement.h"
 #include "render/StaffDistances.h"
 #include "render/SystemHeaderNames.h"
+#include "render/ScoreLayout.h"
 
 namespace {
 
@@ -26,6 +27,8 @@ const int kStaffClearance = 30;
 const int kBraceOffset = 25;
 // The measure number above the top staff.
 const int kNumberRaise = 45;
+// A number inside a system stands this far right of its barline.
+const int kNumberIndent = 12;
 
 } // namespace
 
@@ -41,6 +44,7 @@ void ScoreRenderer::LayoutSystems(const std::vector<StaffScoreElement*>& staves)
     m_pass.parts = m_partsOf(staves);
     m_pass.parts.resize(staves.size());
     m_pass.groups = GroupSpansOf(staves);
+    PlanWords(staves);
     for (int first = 0; first < measures;) {
         // The first system of a page after the first.
         if (m_pass.page > 1 && m_pass.lineIndex == 0)
@@ -68,10 +72,18 @@ void ScoreRenderer::LayoutSystems(const std::vector<StaffScoreElement*>& staves)
 
 int ScoreRenderer::PlaceStaves(const std::vector<StaffScoreElement*>& staves, int first, int count)
 {
+    // Chord symbols take room above their staff and lyrics rows below it,
+    // besides what the notes reach.
     std::vector<StaffReach> reach(staves.size());
-    for (size_t s = 0; s < staves.size(); ++s)
+    for (size_t s = 0; s < staves.size(); ++s) {
         reach[s] = ContentReach(staves[s], first, count, m_pass.staves[s].clefInForce);
+        reach[s].above += SymbolRoom(s);
+        reach[s].below += LyricRoom(s);
+    }
     m_pass.staffOffsets = StaffOffsetsFor(reach, m_pass.parts, StaffGaps{kPartStaffGap, kPartGap, kStaffClearance});
+    if (!staves.empty())
+        for (int& offset : m_pass.staffOffsets)
+            offset += SymbolRoom(0);
     return reach.empty() ? 0 : reach.back().below;
 }
 
@@ -133,6 +145,7 @@ void ScoreRenderer::DrawSystem(const std::vector<StaffScoreElement*>& staves, in
             SelectColourFor(child);
             child->Accept(*this);
         }
+        FinishLyricLines();
         SaveStaff(s);
     }
     m_pass.systemColumn = 0;
@@ -173,11 +186,21 @@ void ScoreRenderer::DrawSystemMarks(const std::vector<StaffScoreElement*>& stave
     if (!labels.empty())
         SystemHeaderNames::Draw(m_painter, labels, left - SymbolsReach() - SystemHeaderNames::kGap, top,
                                 m_pass.staffOffsets, StaffGeometry::kHeight);
-    // The number of the system's first measure, from the second system on.
+    // The number of the system's first measure, from the second system on,
+    // and, when the layout asks, of every measure whose number is a
+    // multiple of its interval.
     if (first > 0 && count > 0) {
         auto* measure = dynamic_cast<MeasureScoreElement*>(staves.front()->GetChild(first));
         if (measure && !measure->GetNumber().empty())
             m_marks.DrawSmallNumber(measure->GetNumber(), left, top - kNumberRaise);
+    }
+    const int interval = ScoreLayout::GetInstance()->GetBarNumberInterval();
+    for (int k = 1; interval > 0 && k < count && static_cast<size_t>(k) < m_pass.lineX.size(); ++k) {
+        auto* measure = dynamic_cast<MeasureScoreElement*>(staves.front()->GetChild(first + k));
+        long number = 0;
+        if (measure && !measure->IsImplicit() && measure->GetNumber().ToLong(&number) && number > 0 &&
+            number % interval == 0)
+            m_marks.DrawSmallNumber(measure->GetNumber(), m_pass.lineX[k] + kNumberIndent, top - kNumberRaise);
     }
 }
 

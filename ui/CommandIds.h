@@ -97,6 +97,9 @@ enum : int {
     Dynamics = 6220,
     DynamicFirst = 6221,
     DynamicLast = 6239,
+    // Edit › Chord symbol and Edit › Lyric.
+    ChordSymbol = 6250,
+    Lyric = 6251,
 
     NoTool = -3,
 };

@@ -84,6 +84,8 @@ void MenuEdit::Build()
     Append(CommandId::Beam, text("Beam"), NewBeamMenu());
     Append(CommandId::Marks, CatalogueText("MenuMarks", "Marks"), BuildMarksMenu());
     Append(CommandId::Dynamics, CatalogueText("MenuMarks", "Dynamics"), BuildDynamicsMenu());
+    Append(CommandId::ChordSymbol, text("ChordSymbol"));
+    Append(CommandId::Lyric, text("Lyric"));
 }
 
 wxMenu* NewBeamMenu()

@@ -135,6 +135,9 @@ private:
     void OnUpdateVoice(wxUpdateUIEvent& event);
     // Edit › Marks and Edit › Dynamics on the selection (FrameMarks.cpp).
     void OnMark(wxCommandEvent& event);
+    // Edit › Chord symbol and Lyric: the words of the selected note, typed
+    // (FrameWords.cpp).
+    void OnWords(wxCommandEvent& event);
     void OpenDocumentOrComplain(const char* fileKey, const char* menuKey);
     // Shows an add or remove measures dialog; marks the document modified
     // when the score changed.

@@ -33,7 +33,8 @@ TEST(ImportReportLine, CountsInTheirOrderWithOneOrMany)
                                           "40 chord symbols, 2 figured bass figures.");
 }
 
-// A lead sheet's chord symbols, figured bass, notations the score does not
+// A lead sheet's chord symbols the score cannot hold (given by their
+// function, without a root), figured bass, notations the score does not
 // hold (an arpeggio, a glissando, a slide), and the notes of the part not
 // chosen are all counted; what is read (ties, tuplets) is not. Chord
 // symbols of another staff count with that staff's notes, not twice.
@@ -44,8 +45,8 @@ TEST(ImportReportCounts, EveryDroppedElementIsCounted)
     const std::string path = dir.File("lead-sheet.xml");
     const char* note = "<note><pitch><step>C</step><octave>4</octave></pitch><duration>1</duration><type>quarter</type>";
     std::string measure = "<measure number=\"1\"><attributes><divisions>1</divisions><staves>2</staves></attributes>"
-                          "<harmony><root><root-step>C</root-step></root><kind>major</kind></harmony>"
-                          "<harmony><root><root-step>F</root-step></root><kind>major</kind><staff>2</staff></harmony>"
+                          "<harmony><function>I</function><kind>major</kind></harmony>"
+                          "<harmony><function>IV</function><kind>major</kind><staff>2</staff></harmony>"
                           "<figured-bass><figure><figure-number>6</figure-number></figure></figured-bass>";
     measure += std::string(note) + "<notations><arpeggiate/><tied type=\"start\"/></notations></note>";
     measure += std::string(note) + "<notations><glissando type=\"start\"/><slide type=\"stop\"/></notations></note>";

@@ -146,9 +146,13 @@ struct TitleCase {
 };
 
 const TitleCase kTitles[] = {
-    {"WorkTitleFirst",
+    // The title the first page prints over the work's and the movement's.
+    {"PrintedTitleFirst",
      "<work><work-title>Work</work-title></work><movement-title>Movement</movement-title>"
      "<credit page=\"1\"><credit-type>title</credit-type><credit-words>Credit</credit-words></credit>",
+     "title=Credit composer= poet= rights="},
+    {"WorkTitleBeforeMovement",
+     "<work><work-title>Work</work-title></work><movement-title>Movement</movement-title>",
      "title=Work composer= poet= rights="},
     {"EmptyWorkTitleGivesWayToMovement",
      "<work><work-title/></work><movement-title> Movement </movement-title>", "title=Movement composer= poet= rights="},
@@ -158,14 +162,15 @@ const TitleCase kTitles[] = {
      "</credit>",
      "title=Typed Subtitle composer= poet= rights="},
     // Without a typed title: the largest text on page 1 (the first of
-    // equals); page 2 and texts typed otherwise do not count.
+    // equals); page 2 and texts typed otherwise do not count for it (a
+    // composer's credit gives the composer the identification lacks).
     {"LargestCreditOnPageOne",
      "<credit page=\"1\"><credit-words font-size=\"12\">Small</credit-words></credit>"
      "<credit page=\"1\"><credit-words font-size=\"x-large\">Large</credit-words></credit>"
      "<credit page=\"1\"><credit-words font-size=\"18\">Equal</credit-words></credit>"
      "<credit page=\"1\"><credit-type>composer</credit-type><credit-words font-size=\"40\">C</credit-words></credit>"
      "<credit page=\"2\"><credit-words font-size=\"50\">Page two</credit-words></credit>",
-     "title=Large composer= poet= rights="},
+     "title=Large composer=C poet= rights="},
     {"PoetBeforeLyricist",
      "<identification><creator type=\"lyricist\">L</creator><creator type=\"poet\">P</creator></identification>",
      "title= composer= poet=P rights="},

@@ -1,4 +1,5 @@
 #include "MusicReader.h"
+#include "TestXmlNodes.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -44,27 +45,6 @@ bool Less(const Quarters& a, const Quarters& b)
 std::string Text(const Quarters& q)
 {
     return q.den == 1 ? std::to_string(q.num) : std::to_string(q.num) + "/" + std::to_string(q.den);
-}
-
-const wxXmlNode* Child(const wxXmlNode* element, const char* name)
-{
-    for (const wxXmlNode* child = element->GetChildren(); child; child = child->GetNext())
-        if (child->GetType() == wxXML_ELEMENT_NODE && child->GetName() == name)
-            return child;
-    return nullptr;
-}
-
-std::string TextOf(const wxXmlNode* element)
-{
-    if (!element)
-        return std::string();
-    return element->GetNodeContent().Strip(wxString::both).utf8_string();
-}
-
-long long NumberOf(const wxXmlNode* element, long long fallback)
-{
-    const std::string text = TextOf(element);
-    return text.empty() ? fallback : std::atoll(text.c_str());
 }
 
 // Written length of a note type in quarters, as a fraction (0 when unknown).

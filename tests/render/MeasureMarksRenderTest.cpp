@@ -10,6 +10,7 @@
 #include "model/MeterScoreElement.h"
 #include "support/ModelBuilders.h"
 #include "model/NoteScoreElement.h"
+#include "render/ScoreLayout.h"
 #include "support/RenderFixture.h"
 #include "support/ScoreBuilder.h"
 
@@ -193,6 +194,44 @@ TEST_F(MeasureMarksRenderTest, CommonAndCutTimeDrawTheirSymbols)
         EXPECT_TRUE(Glyphs(MusicGlyphs::Digit(2)).empty());
         EXPECT_GT(BoxOf(meter).width, 0);
     }
+}
+
+} // namespace
+
+namespace {
+
+// Measure numbers: at every system's start after the first, and with an
+// interval in the layout above every measure whose number is a multiple
+// of it (a pickup, which does not count, never).
+TEST_F(MeasureMarksRenderTest, MeasureNumbersAtSystemStartsAndEveryIntervalMeasures)
+{
+    const struct {
+        int interval;
+        const char* digits;
+    } cases[] = {{0, "59"}, {2, "245689"}, {3, "3569"}};
+    for (const auto& c : cases) {
+        NewScore(9);
+        for (int i = 0; i < 9; ++i)
+            MeasureAt(i)->SetNumber(wxString::Format("%d", i + 1));
+        ScoreLayout* layout = ScoreLayout::GetInstance();
+        layout->SetAutomaticBreaks(false);
+        layout->SetMeasuresPerLine(4);
+        layout->SetBarNumberInterval(c.interval);
+        ASSERT_TRUE(layout->Save());
+        Pass();
+        std::string digits;
+        for (const Stroke& stroke : strokes)
+            if (stroke.kind == Stroke::Glyph && stroke.code >= MusicGlyphs::SmallDigitZero &&
+                stroke.code <= MusicGlyphs::SmallDigitZero + 9)
+                digits += static_cast<char>('0' + stroke.code - MusicGlyphs::SmallDigitZero);
+        EXPECT_EQ(digits, c.digits) << c.interval;
+    }
+    // The number stands above the top staff, just right of its barline.
+    const std::vector<Stroke> six = Glyphs(MusicGlyphs::SmallDigit(6));
+    ASSERT_EQ(six.size(), 1u);
+    EXPECT_LT(six[0].from.y, kFirstStaffTop + kLineDistance);
+    EXPECT_GE(six[0].from.x, kLeft + kMeasureWidth - 5);
+    EXPECT_LT(six[0].from.x, kLeft + kMeasureWidth + 50);
 }
 
 } // namespace

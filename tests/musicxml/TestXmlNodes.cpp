@@ -1,0 +1,26 @@
+#include "TestXmlNodes.h"
+
+#include <cstdlib>
+
+#include <wx/xml/xml.h>
+
+const wxXmlNode* Child(const wxXmlNode* element, const char* name)
+{
+    for (const wxXmlNode* child = element->GetChildren(); child; child = child->GetNext())
+        if (child->GetType() == wxXML_ELEMENT_NODE && child->GetName() == name)
+            return child;
+    return nullptr;
+}
+
+std::string TextOf(const wxXmlNode* element)
+{
+    if (!element)
+        return std::string();
+    return element->GetNodeContent().Strip(wxString::both).utf8_string();
+}
+
+long long NumberOf(const wxXmlNode* element, long long fallback)
+{
+    const std::string text = TextOf(element);
+    return text.empty() ? fallback : std::atoll(text.c_str());
+}
