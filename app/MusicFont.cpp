@@ -23,7 +23,7 @@ const wxString MusicFont::FileName = "FontBoundingBox.xml";
 namespace {
 
 const char* const ElementNames[] = {"font-boundingbox-difference", "font-name", "character",
-                                    "boundingbox-difference", "up", "bottom", "left", "right"};
+                                    "boundingbox-difference", "up", "bottom", "left", "right", "font-version"};
 const int MeasureBitmapSize = MusicFont::MaxDifference;
 
 bool IsMeasuredCode(int code)
@@ -105,7 +105,9 @@ bool MusicFont::LoadOrRebuild()
     const wxString catalogueName = LanguageManager::GetInstance()->GetText("Preferences", "FontName");
     if (!Load())
         return false;
-    if (m_fontName != catalogueName) {
+    // New or redrawn glyphs come with a new glyph set key, so a file
+    // measured for the same face but an older font is measured again.
+    if (m_fontName != catalogueName || m_fontVersion != MusicGlyphs::GlyphSetKey()) {
         Measure(StartUpPointSize);
         Save();
     }
@@ -132,6 +134,7 @@ bool MusicFont::Load()
 void MusicFont::ReadRoot(const wxXmlNode* root)
 {
     m_character = NoCharacter;
+    m_fontVersion.clear();
     m_refused = 0;
     m_firstRefused.clear();
     for (const wxXmlNode* child = root->GetChildren(); child; child = child->GetNext()) {
@@ -140,6 +143,8 @@ void MusicFont::ReadRoot(const wxXmlNode* root)
         const int code = GetElementCode(child->GetName());
         if (code == FontName)
             m_fontName = ElementText(child);
+        else if (code == FontVersion)
+            m_fontVersion = ElementText(child);
         else if (code == Character)
             ReadCharacter(child);
     }
@@ -260,6 +265,7 @@ bool MusicFont::Save()
 
     const wxString faceName = LanguageManager::GetInstance()->GetText("Preferences", "FontName");
     wxXmlNode* last = NewElement(root, nullptr, FontName, faceName);
+    last = NewElement(root, last, FontVersion, MusicGlyphs::GlyphSetKey());
     for (int code = MusicGlyphs::FirstCode; code <= MusicGlyphs::LastCode; ++code) {
         wxXmlNode* character = NewElement(root, last, Character, wxString());
         character->AddAttribute("id", wxString::Format("%d", code));

@@ -15,7 +15,8 @@
 // The ink boxes of the music font's characters. Measured once by drawing
 // every character into a bitmap and kept in FontBoundingBox.xml in the
 // working directory, so that later starts only read them; measured again
-// when the file is missing or was made for another font.
+// when the file is missing or was made for another font, or for another
+// version of its glyph set (MusicGlyphs::GlyphSetKey).
 class MusicFont
 {
 public:
@@ -38,7 +39,8 @@ public:
     MusicFont& operator=(const MusicFont&) = delete;
 
     // Start-up: read the file, and measure and rewrite it when it was made
-    // for a font other than the catalogue's (Preferences, FontName).
+    // for a font other than the catalogue's (Preferences, FontName) or for
+    // another glyph set key.
     bool LoadOrRebuild();
     // Reads FontBoundingBox.xml (measuring and writing it first when it is
     // missing). False when the file cannot be read or parsed.
@@ -56,13 +58,15 @@ public:
     BoundingBoxDifference GetBoundingBoxDifference(int code);
     // The font name the file was read with (empty until a file is read).
     const wxString& GetFontName() const { return m_fontName; }
+    // The glyph set key the file was read with (empty for a file without).
+    const wxString& GetFontVersion() const { return m_fontVersion; }
 
     // The element names of the file and their codes; unknown names give 0.
     int GetElementCode(const wxString& name) const;
     wxString GetElementName(int code) const;
 
 private:
-    enum Element { Root, FontName, Character, Difference, Up, Bottom, Left, Right, ElementCount };
+    enum Element { Root, FontName, Character, Difference, Up, Bottom, Left, Right, FontVersion, ElementCount };
 
     void ReadRoot(const wxXmlNode* root);
     void ReadCharacter(const wxXmlNode* character);
@@ -72,6 +76,7 @@ private:
 
     std::unordered_map<int, BoundingBoxDifference> m_characters;
     wxString m_fontName;
+    wxString m_fontVersion;
     std::map<wxString, int> m_elementCodes;
     std::array<wxString, ElementCount> m_elementNames;
     int m_character = NoCharacter;

@@ -1,10 +1,12 @@
 #include "app/MusicGlyphs.h"
 
 #include <algorithm>
+#include <cstdint>
 
 
 const wxString MusicGlyphs::FamilyName = "Orvane Music";
 const wxString MusicGlyphs::FontFileName = "OrvaneMusic.ttf";
+const wxString MusicGlyphs::FontVersion = "1.2";
 
 namespace {
 
@@ -30,6 +32,7 @@ std::array<int, MusicGlyphs::RendererCodeCount> CollectRendererCodes()
     next = std::copy(MusicGlyphs::FlagsDown.begin(), MusicGlyphs::FlagsDown.end(), next);
     next = std::copy(MusicGlyphs::FlagsUp.begin(), MusicGlyphs::FlagsUp.end(), next);
     next = std::copy(MusicGlyphs::Rests.begin(), MusicGlyphs::Rests.end(), next);
+    next = std::copy(MusicGlyphs::Marks.begin(), MusicGlyphs::Marks.end(), next);
     // The key signature's sharp and flat are the accidentals' sharp and flat.
     next = std::copy(MusicGlyphs::Accidentals.begin(), MusicGlyphs::Accidentals.end(), next);
     for (int code : {MusicGlyphs::TimePlus, MusicGlyphs::LongNotehead, MusicGlyphs::MaximaNotehead, MusicGlyphs::CircleXNotehead,
@@ -42,6 +45,10 @@ std::array<int, MusicGlyphs::RendererCodeCount> CollectRendererCodes()
     next = std::copy(MusicGlyphs::WrittenAccidentals.begin(), MusicGlyphs::WrittenAccidentals.end(), next);
     for (const auto& heads : MusicGlyphs::ShapedHeads)
         next = std::copy(heads.begin(), heads.end(), next);
+    for (int digit = 0; digit < 10; ++digit)
+        *next++ = MusicGlyphs::TupletDigitZero + digit;
+    for (int code : {MusicGlyphs::ChangeGClef, MusicGlyphs::ChangeFClef, MusicGlyphs::ChangeCClef})
+        *next++ = code;
     std::sort(codes.begin(), codes.end());
     return codes;
 }
@@ -54,9 +61,26 @@ const std::array<int, MusicGlyphs::RendererCodeCount>& MusicGlyphs::RendererCode
     return codes;
 }
 
+wxString MusicGlyphs::GlyphSetKey()
+{
+    // FNV-1a over the range and the codes.
+    std::uint32_t hash = 2166136261u;
+    const auto mix = [&hash](int value) {
+        for (int shift = 0; shift < 32; shift += 8) {
+            hash ^= static_cast<std::uint32_t>(value >> shift) & 0xFFu;
+            hash *= 16777619u;
+        }
+    };
+    mix(FirstCode);
+    mix(LastCode);
+    for (int code : RendererCodes())
+        mix(code);
+    return wxString::Format("%s-%08x", FontVersion, static_cast<unsigned>(hash));
+}
+
 wxUniChar MusicGlyphs::ToChar(int code)
 {
-    return wxUniChar(static_cast<unsigned>(CodePointBase + (code & 0xFF)));
+    return wxUniChar(static_cast<unsigned>(CodePointBase + CodeOf(code)));
 }
 
 wxString MusicGlyphs::Text(int code)

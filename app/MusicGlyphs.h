@@ -93,8 +93,16 @@
 //   follow the accidentals' rules; the triple signs reach further left.
 // - Parentheses 40/41 and brackets 91/93 round an accidental: their ink
 //   starts at their origin, centred on the sign's staff position.
+// - Tuplet digits 120..129 (0..9): italic, 30 LU high, centred on the
+//   baseline; their ink starts 1 LU after the origin and the advance is
+//   the ink's width and 2 LU.
+// - Clefs of a change 143/144/145 (G, F, C): the clefs at two thirds of
+//   their size, on their reference line as the full clefs stand.
 // - Shaped heads (slash, triangle, diamond, square, x: black, half, whole
 //   at 208.., see ShapedHeads; circle-x 227) follow the noteheads' rules.
+// - Marks from 251 on (see Marks): articulations and fermatas centred on
+//   their point at GlyphAnchor, at Emmentaler's size; the letters of
+//   dynamics on the baseline with their left end at the origin.
 #include <array>
 
 #include <wx/string.h>
@@ -105,11 +113,24 @@ public:
     // Face name of the font and its file in the working directory.
     static const wxString FamilyName;
     static const wxString FontFileName;
-    // First and last code measured into FontBoundingBox.xml.
+    // The version tools/make_music_font.py stamps into the font; raise both
+    // when a glyph is added or redrawn.
+    static const wxString FontVersion;
+    // FontVersion with a checksum of the code range and of RendererCodes:
+    // the key of the measured boxes in FontBoundingBox.xml.
+    static wxString GlyphSetKey();
+    // First and last code measured into FontBoundingBox.xml. The codes
+    // began as 8-bit ones; those of the marks follow the last of them.
     static constexpr int FirstCode = 16;
-    static constexpr int LastCode = 250;
+    static constexpr int LastCode = 277;
     // Code c is drawn as the character U+F000 + c.
     static constexpr int CodePointBase = 0xF000;
+    // The code a value stands for: a negative one is an 8-bit code held in
+    // a signed char; one past LastCode stands for nothing (0).
+    static constexpr int CodeOf(int value)
+    {
+        return value < 0 ? (value & 0xFF) : (value <= LastCode ? value : 0);
+    }
 
     static constexpr int GClef = 38;
     static constexpr int FClef = 63;
@@ -130,6 +151,10 @@ public:
     static constexpr int CutTime = 67;
     static constexpr int SmallDigitZero = 17;
     static constexpr int RepeatDot = 46;
+    static constexpr int TupletDigitZero = 120;
+    static constexpr int ChangeGClef = 143;
+    static constexpr int ChangeFClef = 144;
+    static constexpr int ChangeCClef = 145;
     // Indexed by duration code (0 = 64th .. 3 = eighth).
     static constexpr std::array<int, 4> FlagsDown{138, 137, 136, 74};
     static constexpr std::array<int, 4> FlagsUp{158, 157, 156, 106};
@@ -157,8 +182,46 @@ public:
     static constexpr std::array<std::array<int, 3>, 5> ShapedHeads{
         {{208, 209, 210}, {211, 212, 213}, {214, 215, 216}, {217, 218, 219}, {224, 225, 226}}};
 
+    // Articulations and fermatas, centred on their point at GlyphAnchor;
+    // "Above" glyphs open downwards towards the note, "Below" ones upwards.
+    static constexpr int Staccato = 251;
+    static constexpr int StaccatissimoAbove = 252;
+    static constexpr int StaccatissimoBelow = 253;
+    static constexpr int Tenuto = 254;
+    static constexpr int PortatoAbove = 255;
+    static constexpr int PortatoBelow = 256;
+    static constexpr int Accent = 257;
+    static constexpr int MarcatoAbove = 258;
+    static constexpr int MarcatoBelow = 259;
+    static constexpr int FermataAbove = 260;
+    static constexpr int FermataBelow = 261;
+    static constexpr int AngledFermataAbove = 262;
+    static constexpr int AngledFermataBelow = 263;
+    static constexpr int SquareFermataAbove = 264;
+    static constexpr int SquareFermataBelow = 265;
+    static constexpr int Stress = 266;
+    static constexpr int UnstressAbove = 267;
+    static constexpr int UnstressBelow = 268;
+    // Letters of dynamics, on the baseline, left end at the origin.
+    static constexpr int DynamicP = 271;
+    static constexpr int DynamicM = 272;
+    static constexpr int DynamicF = 273;
+    static constexpr int DynamicS = 274;
+    static constexpr int DynamicZ = 275;
+    static constexpr int DynamicR = 276;
+    static constexpr int DynamicN = 277;
+    // A breath mark's comma, hanging from its point; a caesura's strokes,
+    // centred on it.
+    static constexpr int BreathMark = 269;
+    static constexpr int Caesura = 270;
+    static constexpr std::array<int, 27> Marks{
+        Staccato, StaccatissimoAbove, StaccatissimoBelow, Tenuto, PortatoAbove, PortatoBelow,
+        Accent, MarcatoAbove, MarcatoBelow, FermataAbove, FermataBelow, AngledFermataAbove,
+        AngledFermataBelow, SquareFermataAbove, SquareFermataBelow, Stress, UnstressAbove, UnstressBelow,
+        DynamicP, DynamicM, DynamicF, DynamicS, DynamicZ, DynamicR, DynamicN, BreathMark, Caesura};
+
     // Every code the renderer draws, in increasing order.
-    static constexpr std::size_t RendererCodeCount = 55 + 2 + 1 + 4 + 12 + 6 + 15 + 1;
+    static constexpr std::size_t RendererCodeCount = 55 + 2 + 1 + 4 + 12 + 6 + 15 + 1 + 10 + 3 + Marks.size();
     static const std::array<int, RendererCodeCount>& RendererCodes();
 
     // The character that draws a code, and the one-character string of it.

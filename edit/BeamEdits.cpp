@@ -5,6 +5,7 @@
 
 #include "model/Appearance.h"
 #include "model/AutoBeam.h"
+#include "model/BeamStems.h"
 #include "model/MeasureScoreElement.h"
 #include "model/MeterScoreElement.h"
 #include "model/SignaturesInForce.h"
@@ -58,16 +59,18 @@ void Group(const std::vector<BeamEvent>& events, size_t first, size_t end, const
                                : static_cast<int>(count.GetNumerator() / count.GetDenominator()));
     }
     std::vector<BeamMarks> marks = GroupMarks(levels, subBeats);
+    std::vector<ScoreElement*> elements;
     for (size_t k = first; k < end; ++k) {
         marks[k - first].SetAutomatic(false);
         SetBeamMarks(events[k].element, marks[k - first]);
+        elements.push_back(events[k].element);
     }
+    AgreeBeamStems(elements);
 }
 
 Fraction SubBeatOf(const MeasureScoreElement* measure)
 {
-    const MeterScoreElement* meter = MeterInForce(measure);
-    return (meter ? BeamRuleFor(meter->GetBeats(), meter->GetBeatType()) : BeamRuleFor(4, 4)).subBeat;
+    return BeamRuleOf(MeterInForce(measure)).subBeat;
 }
 
 } // namespace

@@ -135,6 +135,9 @@ void DrawPass()
     wxBitmap bitmap(400, 300, 24);
     wxMemoryDC dc(bitmap);
     dc.SetMapMode(wxMM_LOMETRIC);
+    // The second pass takes the lines the first laid out, as a repaint
+    // does (the ties waiting over them among what it checks).
+    ScoreDocument::GetInstance()->Draw(dc);
     ScoreDocument::GetInstance()->Draw(dc);
 }
 

@@ -33,9 +33,10 @@ wxString RunDirectory();
 // Loads the build's catalogue and music font and measures the font (once).
 void PrepareCatalogueAndFont();
 
-// Runs one layout and drawing pass of the score root as the canvas paints
-// it (a small window at 100 %), with the settings and glyph boxes as they
-// stand; a score of a few lines is made first when the root is empty.
+// Runs a layout and drawing pass of the score root as the canvas paints it
+// (a small window at 100 %), with the settings and glyph boxes as they
+// stand, and a second that takes the lines the first laid out; a score of
+// a few lines is made first when the root is empty.
 void DrawPass();
 
 } // namespace FuzzEnvironment

@@ -1,7 +1,11 @@
 #include "model/AutoBeam.h"
 
 #include <algorithm>
+#include <cctype>
+#include <string>
+#include <map>
 
+#include "model/BeamStems.h"
 #include "model/Beams.h"
 #include "model/ChordScoreElement.h"
 #include "model/DocumentScoreElement.h"
@@ -15,6 +19,7 @@
 #include "model/StaffScoreElement.h"
 #include "model/Traversal.h"
 #include "model/TupletScoreElement.h"
+#include "model/VoiceMember.h"
 
 namespace {
 
@@ -50,27 +55,33 @@ void SetBeamMarks(ScoreElement* element, const BeamMarks& marks)
 
 namespace {
 
-void Collect(ScoreElement* container, Fraction onset, const ScoreElement* tuplet, std::vector<Event>& events)
+// Walks a measure (or a tuplet) in order, each voice on its own time.
+void Collect(ScoreElement* container, Fraction onset, const ScoreElement* tuplet, int voice,
+             std::vector<Event>& events)
 {
+    std::map<int, Fraction> onsets;
     ForEachChildForward(container, [&](ScoreElement* child) {
+        const int own = tuplet ? voice : VoiceOf(child);
+        Fraction& at = tuplet ? onset : onsets.emplace(own, onset).first->second;
         const bool chord = dynamic_cast<ChordScoreElement*>(child) != nullptr;
         if (dynamic_cast<TupletScoreElement*>(child)) {
-            Collect(child, onset, child, events);
+            Collect(child, at, child, own, events);
         } else if (chord || dynamic_cast<TimeSpanningScoreElement*>(child)) {
             TimeSpanningScoreElement* holder = MarkHolder(child);
             if (holder) {
                 Event event;
                 event.element = child;
-                event.onset = onset;
+                event.onset = at;
                 event.length = LengthOf(child);
                 event.tuplet = tuplet;
+                event.voice = own;
                 const bool rest = dynamic_cast<RestScoreElement*>(child) != nullptr;
                 event.levels = rest ? 0 : BeamLevelsOf(holder->GetWrittenType());
                 event.automatic = holder->GetBeams().IsAutomatic();
                 events.push_back(event);
             }
         }
-        onset += LengthOf(child);
+        at += LengthOf(child);
     });
 }
 
@@ -101,21 +112,31 @@ public:
     void Run()
     {
         m_spans = Spans();
-        std::vector<size_t> group;
+        // Each voice beams on its own: the open group of every voice, and
+        // the voice's event before the one at hand.
+        std::map<int, std::vector<size_t>> groups;
+        std::map<int, size_t> previous;
         for (size_t i = 0; i < m_events.size(); ++i) {
             const Event& event = m_events[i];
-            if (!event.automatic)
+            std::vector<size_t>& group = groups[event.voice];
+            const auto before = previous.find(event.voice);
+            const bool adjacent = before != previous.end() && !group.empty() && group.back() == before->second;
+            previous[event.voice] = i;
+            if (!event.automatic) {
+                Close(group);
                 continue;
+            }
             if (event.levels == 0) {
                 Close(group);
                 SetBeamMarks(event.element, BeamMarks());
                 continue;
             }
-            if (!group.empty() && !Joins(m_events[group.back()], event, group.back() + 1 == i))
+            if (!group.empty() && !Joins(m_events[group.back()], event, adjacent))
                 Close(group);
             group.push_back(i);
         }
-        Close(group);
+        for (auto& entry : groups)
+            Close(entry.second);
     }
 
 private:
@@ -175,8 +196,13 @@ private:
             subBeats.push_back(SubBeatOf(m_events[k]));
         }
         const std::vector<BeamMarks> marks = GroupMarks(levels, subBeats);
-        for (size_t k = 0; k < group.size(); ++k)
+        std::vector<ScoreElement*> elements;
+        for (size_t k = 0; k < group.size(); ++k) {
             SetBeamMarks(m_events[group[k]].element, marks[k]);
+            elements.push_back(m_events[group[k]].element);
+        }
+        // The group's stems go one way, on the notes as in the drawing.
+        AgreeBeamStems(elements);
     }
 
     const BeamRule& m_rule;
@@ -224,7 +250,7 @@ std::vector<BeamMarks> GroupMarks(const std::vector<int>& levels, const std::vec
 std::vector<BeamEvent> BeamEventsOf(MeasureScoreElement* measure)
 {
     std::vector<BeamEvent> events;
-    Collect(measure, Fraction(), nullptr, events);
+    Collect(measure, Fraction(), nullptr, DEFAULT_VOICE, events);
     return events;
 }
 
@@ -274,6 +300,37 @@ BeamRule BeamRuleFor(int beats, int beatType)
     return rule;
 }
 
+BeamRule BeamRuleOf(const MeterScoreElement* meter)
+{
+    if (!meter)
+        return BeamRuleFor(4, 4);
+    const int beats = meter->GetBeats();
+    const int beatType = meter->GetBeatType();
+    // An additive numerator groups by its parts, as written.
+    std::vector<int> parts;
+    int sum = 0;
+    const std::string& written = meter->GetBeatParts();
+    for (size_t at = 0; at < written.size();) {
+        const size_t plus = std::min(written.find('+', at), written.size());
+        int part = 0;
+        for (size_t k = at; k < plus && part <= beats; ++k)
+            part = std::isdigit(static_cast<unsigned char>(written[k])) ? part * 10 + (written[k] - '0') : beats + 1;
+        parts.push_back(part);
+        sum += part;
+        at = plus + 1;
+    }
+    const bool additive = parts.size() >= 2 && beatType > 0 && sum == beats &&
+                          std::find(parts.begin(), parts.end(), 0) == parts.end();
+    if (!additive)
+        return BeamRuleFor(beats, beatType);
+    const Fraction unit = Fraction::Of(1, beatType);
+    BeamRule rule;
+    for (int part : parts)
+        rule.groups.push_back(unit * Fraction::Whole(part));
+    rule.subBeat = beatType >= 8 ? unit : Fraction::Of(1, 4) < unit ? Fraction::Of(1, 4) : unit;
+    return rule;
+}
+
 int BeamLevelsOf(int writtenType)
 {
     if (writtenType > DURATION_EIGHTH)
@@ -285,7 +342,7 @@ namespace {
 
 void BeamUnder(MeasureScoreElement* measure, const MeterScoreElement* meter)
 {
-    const BeamRule rule = meter ? BeamRuleFor(meter->GetBeats(), meter->GetBeatType()) : BeamRuleFor(4, 4);
+    const BeamRule rule = BeamRuleOf(meter);
     std::vector<Event> events = BeamEventsOf(measure);
     MeasureBeamer(rule, events).Run();
 }

@@ -13,6 +13,7 @@
 
 class DocumentScoreElement;
 class MeasureScoreElement;
+class MeterScoreElement;
 class ScoreElement;
 class StaffScoreElement;
 
@@ -30,6 +31,9 @@ struct BeamRule {
 
 // The rule for beats/beatType; a signature with a zero in it counts as 4/4.
 BeamRule BeamRuleFor(int beats, int beatType);
+// The rule for a time signature: an additive one ("3+2"/8) by its parts,
+// others as BeamRuleFor; 4/4 without one.
+BeamRule BeamRuleOf(const MeterScoreElement* meter);
 
 // The number of beam levels a written type carries (1 for an eighth, 2 for
 // a sixteenth...); 0 for a quarter and longer.
@@ -38,11 +42,13 @@ int BeamLevelsOf(int writtenType);
 // One note, chord or rest of a measure, in time order, as beams see it:
 // where it starts, the tuplet holding it (none outside), its beam levels (0
 // for rests and quarters and longer), and whether its marks are automatic.
+// Each voice runs on its own time from the measure's start.
 struct BeamEvent {
     ScoreElement* element = nullptr;
     Fraction onset;
     Fraction length;
     const ScoreElement* tuplet = nullptr;
+    int voice = 1;
     int levels = 0;
     bool automatic = true;
 };

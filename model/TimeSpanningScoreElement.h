@@ -6,6 +6,7 @@
 #include "model/Beams.h"
 #include "model/CompositeScoreElement.h"
 #include "model/Fraction.h"
+#include "model/NoteMarks.h"
 #include "model/Recorded.h"
 #include "model/VoiceMember.h"
 
@@ -35,6 +36,10 @@ public:
     const BeamMarks& GetBeams() const { return m_beams; }
     void SetBeams(const BeamMarks& beams) { m_beams.Set(beams); }
 
+    // Its articulations and fermatas (model/NoteMarks.h).
+    const NoteMarks& GetMarks() const { return m_marks; }
+    void SetMarks(const NoteMarks& marks) { m_marks.Set(marks); }
+
 protected:
     TimeSpanningScoreElement();
 
@@ -43,4 +48,5 @@ private:
     Recorded<int> m_writtenType;
     Recorded<Fraction> m_fileLength;
     Recorded<BeamMarks> m_beams;
+    Recorded<NoteMarks> m_marks;
 };

@@ -7,6 +7,12 @@
 #include "model/Recorded.h"
 #include "model/VoiceMember.h"
 
+// What a tuplet shows, as its file asks: a bracket as engravers choose (none
+// where one beam covers exactly its members), always or never; its number
+// (actual notes), both numbers (actual:normal), or none.
+enum TupletBracket { TUPLET_BRACKET_AUTO, TUPLET_BRACKET_YES, TUPLET_BRACKET_NO };
+enum TupletNumber { TUPLET_NUMBER_ACTUAL, TUPLET_NUMBER_BOTH, TUPLET_NUMBER_NONE };
+
 class TupletScoreElement : public CompositeScoreElement, public VoiceMember {
 public:
     void Accept(ScoreElementVisitor& visitor) override;
@@ -20,7 +26,15 @@ public:
         m_normal.Set(normal);
     }
 
+    int GetBracket() const { return m_bracket; }
+    int GetShowNumber() const { return m_showNumber; }
+    // TupletBracket and TupletNumber codes; the caller checks them.
+    void SetBracket(int bracket) { m_bracket.Set(bracket); }
+    void SetShowNumber(int showNumber) { m_showNumber.Set(showNumber); }
+
 private:
+    Recorded<int> m_bracket = TUPLET_BRACKET_AUTO;
+    Recorded<int> m_showNumber = TUPLET_NUMBER_ACTUAL;
     Recorded<int> m_actual = 3;
     Recorded<int> m_normal = 2;
 };

@@ -1,6 +1,8 @@
 #include "musicxml/CompressedMusicXML.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -50,6 +52,52 @@ bool Fail(MusicXMLImportError& error, ImportFailure kind, const wxString& name =
 }
 
 enum class ReadResult { Ok, TooLarge, Damaged };
+
+std::uint32_t Little(const char* at, int bytes)
+{
+    std::uint32_t value = 0;
+    for (int i = bytes; i-- > 0;)
+        value = value << 8 | static_cast<unsigned char>(at[i]);
+    return value;
+}
+
+// The internal names of the entries that are symbolic links, as Unix zip
+// tools store one: its file type in the high half of the external
+// attributes of its central directory record (which the toolkit's reader
+// turns into a plain file's), its bytes the path it points to. Nothing is
+// ever unpacked onto the disk here, so a link is never followed; it is
+// refused, saying where it points.
+std::vector<wxString> LinkNames(const char* data, std::size_t size)
+{
+    std::vector<wxString> links;
+    const std::size_t record = 22;
+    std::size_t end = std::string::npos;
+    for (std::size_t at = size >= record ? size - record + 1 : 0; at-- > 0 && size - at <= record + 0xFFFF;)
+        if (std::memcmp(data + at, "PK\x05\x06", 4) == 0) {
+            end = at;
+            break;
+        }
+    if (end == std::string::npos)
+        return links;
+    const std::size_t entries = Little(data + end + 10, 2);
+    std::size_t at = Little(data + end + 16, 4);
+    for (std::size_t i = 0; i < entries && i < MAX_ENTRIES; ++i) {
+        if (at + 46 > size || std::memcmp(data + at, "PK\x01\x02", 4) != 0)
+            break;
+        const std::size_t nameLength = Little(data + at + 28, 2);
+        const std::size_t next = at + 46 + nameLength + Little(data + at + 30, 2) + Little(data + at + 32, 2);
+        if (next > size)
+            break;
+        const int system = static_cast<unsigned char>(data[at + 5]);
+        const std::uint32_t type = (Little(data + at + 38, 4) >> 16) & 0170000;
+        if (system == wxZIP_SYSTEM_UNIX && type == 0120000) {
+            const std::string name(data + at + 46, nameLength);
+            links.push_back(wxZipEntry::GetInternalName(wxString::FromUTF8(name.data(), name.size())));
+        }
+        at = next;
+    }
+    return links;
+}
 
 // Reads the open entry whole, stopping as soon as it passes `limit` bytes
 // (the sizes an archive states are not trusted).
@@ -241,6 +289,13 @@ bool UnpackMusicXML(const char* data, std::size_t size, long long limit, std::st
     };
     if (!unpackable(*container, kContainerPath))
         return false;
+    const std::vector<wxString> links = LinkNames(data, size);
+    const auto isLink = [&links](const wxZipEntry& entry) {
+        return std::find(links.begin(), links.end(), entry.GetInternalName()) != links.end();
+    };
+    if (isLink(*container))
+        return Fail(error, ImportFailure::MxlBadContainer,
+                    CatalogueMessage("MusicXMLImporter", "ContainerLink", {}));
     std::string containerText;
     if (!zip.OpenEntry(*container))
         return Fail(error, ImportFailure::MxlDamaged);
@@ -267,6 +322,11 @@ bool UnpackMusicXML(const char* data, std::size_t size, long long limit, std::st
         return Fail(error, ImportFailure::MxlDamaged);
     switch (ReadEntry(zip, limit, score)) {
     case ReadResult::Ok:
+        if (isLink(*entry)) {
+            const wxString target = wxString::FromUTF8(score.data(), std::min<std::size_t>(score.size(), 1024));
+            score.clear();
+            return Fail(error, ImportFailure::MxlEntryLink, path, target);
+        }
         // A PDF, an image, another archive put where the score should be.
         if (!LooksLikeXml(score.data(), score.size()))
             return Fail(error, ImportFailure::MxlEntryNotScore, path, DescribeFileKind(score.data(), score.size()));

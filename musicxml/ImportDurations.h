@@ -32,6 +32,10 @@ public:
     // MAX_IMPORT_DIVISIONS.
     bool SetFileDivisions(long long divisions);
 
+    // The longest duration an element may have, in the file's current
+    // divisions.
+    long long LongestDuration() const { return MAX_IMPORT_QUARTERS * (m_fileDivisions ? m_fileDivisions : 1); }
+
     // Records `fileDuration` (in the file's current divisions, positive) as
     // the element's length from the file. False when it is longer than
     // MAX_IMPORT_QUARTERS.

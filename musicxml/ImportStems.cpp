@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "model/BeamStems.h"
 #include "model/ChordScoreElement.h"
 #include "model/ClefScoreElement.h"
 #include "model/MeasureScoreElement.h"
@@ -83,6 +84,12 @@ private:
 
 void ChooseMissingStems(StaffScoreElement* staff, const std::unordered_set<const NoteScoreElement*>& unstemmed)
 {
-    if (staff && !unstemmed.empty())
-        StemChooser(unstemmed).Walk(staff);
+    if (!staff || unstemmed.empty())
+        return;
+    StemChooser(unstemmed).Walk(staff);
+    // The notes of a group the file beams go one way: the way its given
+    // stems agree on, else the way its farthest head asks for.
+    ForEachBeamedGroup(staff, [&unstemmed](const std::vector<ScoreElement*>& group) {
+        AgreeBeamStems(group, [&unstemmed](const NoteScoreElement* note) { return unstemmed.count(note) > 0; });
+    });
 }

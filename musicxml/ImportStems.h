@@ -5,7 +5,8 @@
 // direction an engraver gives them: down from the middle line upward, up
 // below it, judged under the clef in force. A chord takes the direction of
 // its member farthest from the middle line. Whole notes stay stemless, and
-// notes whose file says `stem` (even "none") keep what it says.
+// notes whose file says `stem` (even "none") keep what it says. The notes of
+// a group the file beams take one direction (model/BeamStems.h).
 #pragma once
 
 #include <unordered_set>

@@ -170,5 +170,24 @@ enum MusicXMLCode : int {
     MXL_DOUBLE = 156,
     // A note's head shape.
     MXL_NOTEHEAD = 157,
-    MXL_CODE_COUNT = 158
+    // Articulations beyond the first list.
+    MXL_SPICCATO = 158,
+    MXL_STRESS = 159,
+    MXL_UNSTRESS = 160,
+    // Dynamics beyond the first list.
+    MXL_PPPPP = 161,
+    MXL_PPPPPP = 162,
+    MXL_FFFFF = 163,
+    MXL_FFFFFF = 164,
+    MXL_SFFZ = 165,
+    MXL_SFP = 166,
+    MXL_SFPP = 167,
+    MXL_SFZP = 168,
+    MXL_RF = 169,
+    MXL_RFZ = 170,
+    MXL_N = 171,
+    MXL_PF = 172,
+    MXL_OTHER_DYNAMICS = 173,
+    MXL_CAESURA = 174,
+    MXL_CODE_COUNT = 175
 };

@@ -33,6 +33,13 @@ const wchar_t* const kNames[MXL_CODE_COUNT] = {
     L"part-abbreviation", L"part-group", L"group-name", L"group-abbreviation", L"group-symbol",
     L"group-barline", L"part-symbol", L"transpose", L"diatonic", L"chromatic", L"octave-change",
     L"double", L"notehead",
+    // Articulations beyond the first list.
+    L"spiccato", L"stress", L"unstress",
+    // Dynamics beyond the first list.
+    L"ppppp", L"pppppp", L"fffff", L"ffffff", L"sffz", L"sfp", L"sfpp", L"sfzp", L"rf", L"rfz", L"n",
+    L"pf", L"other-dynamics",
+    // The caesura, an articulation beyond the first list.
+    L"caesura",
 };
 
 } // namespace

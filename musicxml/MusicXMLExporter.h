@@ -32,6 +32,7 @@ class StaffScoreElement;
 class DocumentScoreElement;
 class ExportDivisions;
 class MusicXMLCommon;
+class NoteMarks;
 class ScoreElement;
 class TimeSpanningScoreElement;
 class XmlOutElement;
@@ -121,6 +122,9 @@ private:
     // transposition (WriteSignatures puts them in the schema's order).
     void WritePartAttributesBefore(XmlTail& attributes);
     void WritePartAttributesAfter(XmlTail& attributes);
+    // The note's articulations and fermatas (musicxml/ExportMarks.cpp).
+    void WriteMarks(XmlTail& notations);
+    void WriteDirections(bool atEnd);
 
     wxString m_fileName;
     std::unique_ptr<XmlOutTree> m_document;
@@ -168,4 +172,5 @@ private:
     int m_dots = 0;
     const NoteAccidentScoreElement* m_accident = nullptr;
     std::vector<const TieScoreElement*> m_ties;
+    const NoteMarks* m_marks = nullptr;
 };

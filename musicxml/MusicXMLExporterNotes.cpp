@@ -8,6 +8,7 @@
 #include "model/TieScoreElement.h"
 #include "model/Traversal.h"
 #include "model/TupletScoreElement.h"
+#include "musicxml/TupletDisplay.h"
 #include "musicxml/ExportDivisions.h"
 #include "musicxml/MusicXMLCommon.h"
 #include "musicxml/MusicXMLExporter.h"
@@ -61,6 +62,8 @@ void MusicXMLExporter::CollectChildren(ScoreElement* element)
     m_dots = 0;
     m_accident = nullptr;
     m_ties.clear();
+    const auto* timed = dynamic_cast<const TimeSpanningScoreElement*>(element);
+    m_marks = timed && !timed->GetMarks().IsEmpty() ? &timed->GetMarks() : nullptr;
     VisitChildrenForward(element, *this);
 }
 
@@ -84,6 +87,7 @@ void MusicXMLExporter::VisitNoteAccident(NoteAccidentScoreElement* e)
 void MusicXMLExporter::VisitNote(NoteScoreElement* e)
 {
     CollectChildren(e);
+    WriteDirections(false);
     XmlTail note(AddElement(MXL_NOTE, wxString(), *m_xmlParent));
     if (m_inChord)
         AddElement(MXL_CHORD, wxString(), note);
@@ -117,6 +121,7 @@ void MusicXMLExporter::VisitNote(NoteScoreElement* e)
     WriteStaffNumber(note);
     WriteBeams(e, note);
     WriteNotations(note, false);
+    WriteDirections(true);
 }
 
 void MusicXMLExporter::VisitRest(RestScoreElement* e)
@@ -127,6 +132,7 @@ void MusicXMLExporter::VisitRest(RestScoreElement* e)
         return;
     }
     CollectChildren(e);
+    WriteDirections(false);
     XmlTail note(AddElement(MXL_NOTE, wxString(), *m_xmlParent));
     XmlOutElement* rest = AddElement(MXL_REST, wxString(), note);
     if (e->IsMeasureRest())
@@ -135,6 +141,7 @@ void MusicXMLExporter::VisitRest(RestScoreElement* e)
     WriteStaffNumber(note);
     WriteBeams(e, note);
     WriteNotations(note, true);
+    WriteDirections(true);
 }
 
 void MusicXMLExporter::WriteTimeAndAccidental(const TimeSpanningScoreElement* element, XmlTail& note)
@@ -173,15 +180,14 @@ void MusicXMLExporter::WriteNotations(XmlTail& note, bool isRest)
 {
     const bool starts = m_tupletPosition & TUPLET_FIRST;
     const bool stops = m_tupletPosition & TUPLET_LAST;
-    if (!starts && !stops && m_ties.empty())
+    if (!starts && !stops && m_ties.empty() && !(m_marks && (m_marks->Count() > 0 || !m_marks->Slurs().empty())))
         return;
     XmlTail notations(AddElement(MXL_NOTATIONS, wxString(), note));
     if (starts) {
         XmlOutElement* tuplet = AddElement(MXL_TUPLET, wxString(), notations);
         tuplet->AddAttribute(MusicXMLAttr::Type, MusicXMLAttr::Start);
         tuplet->AddAttribute(MusicXMLAttr::Placement, MusicXMLAttr::Above);
-        if (isRest)
-            tuplet->AddAttribute(MusicXMLAttr::Bracket, MusicXMLAttr::Yes);
+        WriteTupletDisplay(m_tuplet, isRest, tuplet);
     }
     if (stops)
         AddElement(MXL_TUPLET, wxString(), notations)->AddAttribute(MusicXMLAttr::Type, MusicXMLAttr::Stop);
@@ -194,4 +200,5 @@ void MusicXMLExporter::WriteNotations(XmlTail& note, bool isRest)
             tied->AddAttribute(MusicXMLAttr::Type, MusicXMLAttr::Stop);
         }
     }
+    WriteMarks(notations);
 }

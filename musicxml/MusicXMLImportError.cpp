@@ -36,6 +36,11 @@ const char* KeyOf(ImportFailure kind)
     case ImportFailure::MxlEntryNotXml: return "MxlEntryNotXml";
     case ImportFailure::StaffMissing: return "StaffMissing";
     case ImportFailure::Unusable: return "Unusable";
+    case ImportFailure::FractionalDuration: return "FractionalDuration";
+    case ImportFailure::DurationTooLong: return "DurationTooLong";
+    case ImportFailure::DivisionsTooFine: return "DivisionsTooFine";
+    case ImportFailure::DivisionsCombined: return "DivisionsCombined";
+    case ImportFailure::MxlEntryLink: return "MxlEntryLink";
     case ImportFailure::None: break;
     }
     return nullptr;

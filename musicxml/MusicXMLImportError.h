@@ -33,7 +33,13 @@ enum class ImportFailure {
     MxlEncrypted,    // the score's entry is encrypted (name: the entry)
     MxlCompression,  // the score's entry is packed in a way not unpacked here (name: entry, value: how)
     MxlEntryNotScore, // the score's entry is no XML (name: entry, value: what it seems to be)
-    MxlEntryNotXml   // the score's entry is not well-formed XML (name: entry, value: the parser's reason)
+    MxlEntryNotXml,  // the score's entry is not well-formed XML (name: entry, value: the parser's reason)
+    // Durations and divisions (name: the element, value: its text).
+    FractionalDuration, // a fraction of a division
+    DurationTooLong,    // longer than MAX_IMPORT_QUARTERS quarter notes
+    DivisionsTooFine,   // more than MAX_IMPORT_DIVISIONS divisions per quarter
+    DivisionsCombined,  // with the divisions before, more than MAX_IMPORT_DIVISIONS
+    MxlEntryLink        // the score's entry is a symbolic link (name: entry, value: where it points)
 };
 
 struct MusicXMLImportError {

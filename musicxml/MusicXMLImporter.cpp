@@ -169,7 +169,7 @@ bool MusicXMLImporter::ReadStaffOfPart(const XmlNode* part, const PartInfo& info
     // Notes before the part's first `divisions` are in that value.
     if (const XmlNode* divisions = FirstDivisionsOf(part)) {
         long long value = 0;
-        if (!ReadInRange(divisions, 1, MAX_IMPORT_DIVISIONS, value))
+        if (!ReadDuration(divisions, 1, MAX_IMPORT_DIVISIONS, value))
             return false;
         m_walk.durations->SetFileDivisions(value);
     }
@@ -209,16 +209,24 @@ bool MusicXMLImporter::ReadMeasure(const XmlNode* measure)
             break;
         case MXL_NOTE:
             ++m_walk.notesInPart;
-            if (TakeInTime(child) && !ReadNote(child))
+            if (TakeInTime(child)) {
+                if (!ReadNote(child))
+                    return false;
+                KeepDirectionsAt(m_walk.lastElement, m_walk.noteOnset);
+            } else if (m_error.Failed()) {
                 return false;
+            }
             break;
         case MXL_BARLINE:
             if (!ReadBarline(child))
                 return false;
             break;
-        case MXL_BACKUP: MoveTime(child, false); break;
-        case MXL_FORWARD: MoveTime(child, true); break;
-        case MXL_DIRECTION: CountDirection(child); break;
+        case MXL_BACKUP:
+        case MXL_FORWARD:
+            if (!MoveTime(child, CodeOf(child) == MXL_FORWARD))
+                return false;
+            break;
+        case MXL_DIRECTION: ReadDirection(child); break;
         case MXL_HARMONY:
             if (OnChosenStaff(child))
                 ++m_walk.report.chordSymbols;
@@ -235,6 +243,7 @@ bool MusicXMLImporter::ReadMeasure(const XmlNode* measure)
 
 void MusicXMLImporter::FinishMeasure()
 {
+    KeepPendingDirections();
     // A rest without a type alone in its voice of the measure is a measure
     // rest, as a reader takes it.
     for (RestScoreElement* rest : m_walk.typelessRests) {

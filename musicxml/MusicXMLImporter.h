@@ -26,6 +26,7 @@
 #include "model/MeasureSide.h"
 #include "model/MusicInformation.h"
 #include "model/PartInfo.h"
+#include "model/NoteMarks.h"
 #include "musicxml/ImportReport.h"
 #include "musicxml/MusicXMLImportError.h"
 
@@ -128,7 +129,8 @@ private:
     // The part's first `divisions` element, null when it has none.
     const XmlNode* FirstDivisionsOf(const XmlNode* part) const;
     // Follows the note in time; false (nothing read) for a note of another
-    // staff, or a grace note (counted in the report).
+    // staff, or a grace note (counted in the report), or a duration the
+    // importer does not read (with the error set).
     bool TakeInTime(const XmlNode* note);
     // The voice number of a `voice` text on the staff being read: its
     // number when it is one in 1..MAX_VOICE_NUMBER; any other text (0,
@@ -137,9 +139,11 @@ private:
     int VoiceNumberOf(const wxString& text);
     // Notes of another voice follow: what is open (a chord, a tuplet) ends.
     void SwitchVoice(int voice);
-    // Moves the time by a `backup` or `forward`.
-    void MoveTime(const XmlNode* element, bool forward);
-    // A spacer filling the time a voice leaves before its next note.
+    // Moves the time by a `backup` or `forward`; false for a duration the
+    // importer does not read (the error says why).
+    bool MoveTime(const XmlNode* element, bool forward);
+    // Spacers filling the time a voice leaves before its next note: one,
+    // or as many as a gap longer than any one element takes.
     void FillGap(long long length);
     // Counts what the note carries that the score does not hold.
     void CountLeftOut(const XmlNode* note);
@@ -152,8 +156,6 @@ private:
     bool OnChosenStaff(const XmlNode* element) const;
     // Counts the notes and rests of a part that is not read.
     void CountOtherPart(const XmlNode* part);
-    // Counts a `direction` of the chosen staff in the report.
-    void CountDirection(const XmlNode* direction);
     const XmlNode* ChildWithCode(const XmlNode* element, int code) const;
 
     // Title block and part names (MusicXMLImporterHeader.cpp).
@@ -203,6 +205,10 @@ private:
     // outside it, records a BadValue error and answers false.
     bool ReadInRange(const XmlNode* element, long long low, long long high, long long& value);
     bool BadValue(const XmlNode* element, const wxString& value);
+    // A `duration` or `divisions` (DurationText.h) of [low, high]; false
+    // with the error that says what is wrong with it.
+    bool ReadDuration(const XmlNode* element, long long low, long long high, long long& value);
+    bool DurationError(ImportFailure kind, const XmlNode* element);
     // Adds a key, time or clef to the current measure.
     void AddToMeasure(ScoreElement* element);
 
@@ -228,6 +234,17 @@ private:
     bool ReadStepAndOctave(const XmlNode* position, int stepCode, int octaveCode, NoteScoreElement* note);
     bool ReadProperties(const XmlNode* note, TimeSpanningScoreElement* element);
     void ReadTies(const XmlNode* notations, TimeSpanningScoreElement* element);
+    // Articulations and fermatas (musicxml/ImportMarks.cpp).
+    void ReadMarks(const XmlNode* notations, TimeSpanningScoreElement* element);
+    bool KeepsMark(const XmlNode* mark) const;
+    // Dynamics and hairpins (musicxml/ImportDirections.cpp): a direction
+    // of the staff read waits, with its onset, for the element of the staff
+    // that starts there; `element` was just read at `onset`.
+    void ReadDirection(const XmlNode* direction);
+    void KeepDirectionsAt(TimeSpanningScoreElement* element, long long onset);
+    // At the measure's end: what still waits goes to the element that
+    // starts at its onset, or sounds there, or ends the measure.
+    void KeepPendingDirections();
     // The element most recently read waits outside the tree until the next
     // one comes, so that a following chord mark can take it into a chord
     // without searching for it among its container's children.
@@ -341,6 +358,19 @@ private:
         long long time = 0;
         long long lastStart = 0;
         ImportReport report;
+        // Dynamics and hairpins of the staff read, waiting for the element
+        // at their onset (in the measure's time, as `time`), and the
+        // voice the file gave them (0 for none).
+        struct PendingDirection {
+            long long onset;
+            int voice;
+            NoteMarks marks;
+        };
+        std::vector<PendingDirection> pendingDirections;
+        // The elements of the staff read in the measure, with their onsets.
+        std::vector<std::pair<long long, TimeSpanningScoreElement*>> measureOnsets;
+        // The onset of the note TakeInTime last took in.
+        long long noteOnset = 0;
         TitleSources titles;
         // The part list's parts, in order, with the groups open at each.
         struct ListedPart {

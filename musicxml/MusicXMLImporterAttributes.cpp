@@ -6,6 +6,7 @@
 #include "model/MeasureScoreElement.h"
 #include "model/MeterScoreElement.h"
 #include "model/ScoreCodes.h"
+#include "musicxml/DurationText.h"
 #include "musicxml/ImportDurations.h"
 #include "musicxml/MusicXMLCommon.h"
 #include "musicxml/MusicXMLImporter.h"
@@ -34,6 +35,26 @@ bool MusicXMLImporter::BadValue(const XmlNode* element, const wxString& value)
     return false;
 }
 
+bool MusicXMLImporter::DurationError(ImportFailure kind, const XmlNode* element)
+{
+    BadValue(element, ElementText(element));
+    m_error.kind = kind;
+    return false;
+}
+
+bool MusicXMLImporter::ReadDuration(const XmlNode* element, long long low, long long high, long long& value)
+{
+    const bool divisions = CodeOf(element) == MXL_DIVISIONS;
+    switch (ReadDurationText(ElementText(element), low, high, value)) {
+    case DurationReading::Whole: return true;
+    case DurationReading::Fractional: return DurationError(ImportFailure::FractionalDuration, element);
+    case DurationReading::TooLarge:
+        return DurationError(divisions ? ImportFailure::DivisionsTooFine : ImportFailure::DurationTooLong, element);
+    case DurationReading::Impossible: break;
+    }
+    return BadValue(element, ElementText(element));
+}
+
 bool MusicXMLImporter::ReadInRange(const XmlNode* element, long long low, long long high, long long& value)
 {
     const wxString& text = ElementText(element);
@@ -53,10 +74,10 @@ bool MusicXMLImporter::ReadAttributes(const XmlNode* attributes)
         switch (CodeOf(child)) {
         case MXL_DIVISIONS: {
             long long divisions = 0;
-            if (!ReadInRange(child, 1, MAX_IMPORT_DIVISIONS, divisions))
+            if (!ReadDuration(child, 1, MAX_IMPORT_DIVISIONS, divisions))
                 return false;
             if (!m_walk.durations->SetFileDivisions(divisions))
-                return BadValue(child, ElementText(child));
+                return DurationError(ImportFailure::DivisionsCombined, child);
             break;
         }
         // A key, time or clef numbered for another staff is not this one's.

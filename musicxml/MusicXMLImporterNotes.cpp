@@ -17,6 +17,7 @@
 #include "model/ScoreCodes.h"
 #include "model/TieScoreElement.h"
 #include "model/TupletScoreElement.h"
+#include "musicxml/TupletDisplay.h"
 #include "musicxml/ImportBeams.h"
 #include "musicxml/ImportDurations.h"
 #include "musicxml/MusicXMLCommon.h"
@@ -179,15 +180,17 @@ bool MusicXMLImporter::ReadTupletMarks(bool chordMember)
         return false;
     bool start = false;
     bool stop = false;
+    const XmlNode* startMark = nullptr;
     for (const CodedNode& child : m_noteChildren) {
         if (child.code != MXL_NOTATIONS)
             continue;
         for (const XmlNode* mark = child.node->GetChildren(); mark; mark = mark->GetNext()) {
             if (CodeOf(mark) != MXL_TUPLET)
                 continue;
-            if (AttributeText(mark, MusicXMLAttr::Type, MusicXMLAttr::Start) == MusicXMLAttr::Start)
+            if (AttributeText(mark, MusicXMLAttr::Type, MusicXMLAttr::Start) == MusicXMLAttr::Start) {
                 start = true;
-            else
+                startMark = startMark ? startMark : mark;
+            } else
                 stop = true;
         }
     }
@@ -216,6 +219,8 @@ bool MusicXMLImporter::ReadTupletMarks(bool chordMember)
         m_walk.heldTuplet->SetVoice(m_walk.voice);
         if (ratioGiven)
             m_walk.heldTuplet->SetRatio(static_cast<int>(actual), static_cast<int>(normal));
+        if (startMark)
+            ReadTupletDisplay(startMark, m_walk.heldTuplet);
         m_walk.container = m_walk.heldTuplet;
         m_walk.inTuplet = true;
         m_walk.tuplet = TupletGroup();
@@ -350,7 +355,7 @@ bool MusicXMLImporter::ReadProperties(const XmlNode* note, TimeSpanningScoreElem
         const XmlNode* child = coded.node;
         switch (coded.code) {
         case MXL_DURATION:
-            if (!ReadInRange(child, 0, MAX_IMPORT_QUARTERS * MAX_IMPORT_DIVISIONS, duration))
+            if (!ReadDuration(child, 0, MAX_IMPORT_QUARTERS * MAX_IMPORT_DIVISIONS, duration))
                 return false;
             break;
         case MXL_TYPE:
@@ -392,7 +397,10 @@ bool MusicXMLImporter::ReadProperties(const XmlNode* note, TimeSpanningScoreElem
                 element->Add(accident);
             }
             break;
-        case MXL_NOTATIONS: ReadTies(child, element); break;
+        case MXL_NOTATIONS:
+            ReadTies(child, element);
+            ReadMarks(child, element);
+            break;
         case MXL_BEAM: {
             BeamMarks beams = element->GetBeams();
             if (ReadBeam(child, beams))
@@ -433,7 +441,8 @@ bool MusicXMLImporter::ReadProperties(const XmlNode* note, TimeSpanningScoreElem
     if (!stored) {
         for (const CodedNode& coded : m_noteChildren)
             if (coded.code == MXL_DURATION)
-                return BadValue(coded.node, ElementText(coded.node));
+                return duration > 0 ? DurationError(ImportFailure::DurationTooLong, coded.node)
+                                    : BadValue(coded.node, ElementText(coded.node));
         return BadValue(note, wxString());
     }
     return true;

@@ -9,6 +9,7 @@
 // voice, so every note keeps its time in the measure and the export writes
 // the gap back as it was.
 #include <algorithm>
+#include <climits>
 #include <string>
 #include <unordered_map>
 
@@ -139,13 +140,19 @@ bool MusicXMLImporter::ForChosenStaff(const XmlNode* element) const
     return !AttributeText(element, MusicXMLAttr::Number, &number) || ReadNumber(number) == m_walk.staffNumber;
 }
 
-void MusicXMLImporter::MoveTime(const XmlNode* element, bool forward)
+bool MusicXMLImporter::MoveTime(const XmlNode* element, bool forward)
 {
+    // A forward as long as a note may last, no longer; a backup as far as
+    // the time of the voices before it (a whole measure of them, written
+    // back as one backup), and one past the measure's start goes back to
+    // it.
+    const long long longest = forward ? m_walk.durations->LongestDuration() : LLONG_MAX;
     long long length = 0;
     for (const XmlNode* child = element->GetChildren(); child; child = child->GetNext())
-        if (CodeOf(child) == MXL_DURATION)
-            length = std::clamp(ReadNumber(ElementText(child)), 0LL, MAX_IMPORT_QUARTERS * MAX_IMPORT_DIVISIONS);
+        if (CodeOf(child) == MXL_DURATION && !ReadDuration(child, 0, longest, length))
+            return false;
     m_walk.time = forward ? m_walk.time + length : std::max(0LL, m_walk.time - length);
+    return true;
 }
 
 bool MusicXMLImporter::TakeInTime(const XmlNode* note)
@@ -160,7 +167,8 @@ bool MusicXMLImporter::TakeInTime(const XmlNode* note)
         case MXL_GRACE: grace = true; break;
         case MXL_CHORD: chord = true; break;
         case MXL_DURATION:
-            length = std::clamp(ReadNumber(ElementText(child)), 0LL, MAX_IMPORT_QUARTERS * MAX_IMPORT_DIVISIONS);
+            if (!ReadDuration(child, 0, m_walk.durations->LongestDuration(), length))
+                return false;
             break;
         case MXL_STAFF: staff = ReadNumber(ElementText(child)); break;
         case MXL_VOICE: voiceText = child; break;
@@ -177,6 +185,7 @@ bool MusicXMLImporter::TakeInTime(const XmlNode* note)
         return false;
     }
     const long long start = chord ? m_walk.lastStart : m_walk.time;
+    m_walk.noteOnset = start;
     if (!chord) {
         m_walk.lastStart = m_walk.time;
         m_walk.time += length;
@@ -249,14 +258,22 @@ void MusicXMLImporter::FillGap(long long length)
     m_walk.chordFlag = false;
     m_walk.inTuplet = false;
     LeaveFinishedGroup();
-    auto* spacer = new RestScoreElement();
-    spacer->SetSpacer(true);
-    spacer->SetVoice(m_walk.voice);
-    Hold(spacer);
-    m_walk.lastElement = spacer;
-    ++CurrentVoiceTime().elements;
-    if (m_walk.durations->Store(spacer, length))
-        m_walk.durations->InferType(spacer, nullptr);
+    // A gap longer than one element may last (forwards one after another)
+    // takes several spacers, each as long as it may be, so that the time
+    // stays the file's.
+    const long long longest = m_walk.durations->LongestDuration();
+    while (length > 0) {
+        const long long piece = std::min(length, longest);
+        length -= piece;
+        auto* spacer = new RestScoreElement();
+        spacer->SetSpacer(true);
+        spacer->SetVoice(m_walk.voice);
+        Hold(spacer);
+        m_walk.lastElement = spacer;
+        ++CurrentVoiceTime().elements;
+        if (m_walk.durations->Store(spacer, piece))
+            m_walk.durations->InferType(spacer, nullptr);
+    }
 }
 
 void MusicXMLImporter::CountLeftOut(const XmlNode* note)
@@ -267,13 +284,16 @@ void MusicXMLImporter::CountLeftOut(const XmlNode* note)
         case MXL_NOTATIONS:
             for (const XmlNode* mark = child->GetChildren(); mark; mark = mark->GetNext()) {
                 switch (CodeOf(mark)) {
-                case MXL_SLUR:
-                    if (AttributeText(mark, MusicXMLAttr::Type, wxString()) != MusicXMLAttr::Stop)
-                        ++m_walk.report.slurs;
-                    break;
+                case MXL_SLUR: break; // read
                 case MXL_DYNAMICS: ++m_walk.report.dynamics; break;
                 case MXL_TIED:
-                case MXL_TUPLET: break; // read
+                case MXL_TUPLET:
+                case MXL_FERMATA: break; // read
+                case MXL_ARTICULATIONS:
+                    for (const XmlNode* kind = mark->GetChildren(); kind; kind = kind->GetNext())
+                        if (kind->IsElement() && !KeepsMark(kind))
+                            ++m_walk.report.marks;
+                    break;
                 default:
                     // Articulations, ornaments, fermatas, technical marks,
                     // arpeggios, glissandos, slides, whatever else a
@@ -302,17 +322,4 @@ void MusicXMLImporter::CountOtherPart(const XmlNode* part)
             for (const XmlNode* child = measure->GetChildren(); child; child = child->GetNext())
                 if (CodeOf(child) == MXL_NOTE)
                     ++m_walk.report.otherParts;
-}
-
-void MusicXMLImporter::CountDirection(const XmlNode* direction)
-{
-    if (!OnChosenStaff(direction))
-        return;
-    for (const XmlNode* type = direction->GetChildren(); type; type = type->GetNext())
-        if (CodeOf(type) == MXL_DIRECTION_TYPE) {
-            if (ChildWithCode(type, MXL_DYNAMICS))
-                ++m_walk.report.dynamics;
-            else
-                ++m_walk.report.directions;
-        }
 }

@@ -172,4 +172,5 @@ const wxString Title = L"title";
 const wxString FullPath = L"full-path";
 const wxString Name = L"name";
 const wxString OtherInformation = L"other-information";
+const wxString ShowNumber = L"show-number";
 } // namespace MusicXMLAttr

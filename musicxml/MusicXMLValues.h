@@ -87,4 +87,5 @@ extern const wxString FullPath;
 extern const wxString Name;
 // The miscellaneous field that holds the title block's other information.
 extern const wxString OtherInformation;
+extern const wxString ShowNumber;
 } // namespace MusicXMLAttr

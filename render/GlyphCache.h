@@ -14,6 +14,7 @@
 #include <wx/string.h>
 
 #include "app/BoundingBoxDifference.h"
+#include "app/MusicGlyphs.h"
 
 class wxDC;
 
@@ -70,11 +71,11 @@ private:
         }
     };
 
-    static int Index(int code) { return code & 0xFF; }
+    static int Index(int code) { return MusicGlyphs::CodeOf(code); }
     static Scale ScaleOf(const wxDC& dc);
     void Measure(wxDC& dc);
 
-    std::array<Entry, 256> m_entries;
+    std::array<Entry, MusicGlyphs::LastCode + 1> m_entries;
     wxFont m_font;
     wxString m_faceName;
     Scale m_scale;

@@ -103,6 +103,7 @@ void LayoutFingerprint::VisitTuplet(TupletScoreElement* e)
 {
     Add(kTuplet);
     AddPair(e->GetActual(), e->GetNormal());
+    AddPair(e->GetBracket(), e->GetShowNumber());
 }
 
 void LayoutFingerprint::VisitTie(TieScoreElement* e)
@@ -118,6 +119,7 @@ void LayoutFingerprint::VisitRest(RestScoreElement* e)
     Add(e->GetType());
     AddPair(e->GetWrittenType(), e->IsMeasureRest());
     Add(static_cast<std::int64_t>(e->GetBeams().Packed()));
+    Add(static_cast<std::int64_t>(e->GetMarks().Hash()));
 }
 
 void LayoutFingerprint::VisitNote(NoteScoreElement* e)
@@ -128,6 +130,7 @@ void LayoutFingerprint::VisitNote(NoteScoreElement* e)
     AddPair(e->GetOctave(), e->GetAlter());
     AddPair(e->GetStem(), e->IsUnpitched());
     Add(static_cast<std::int64_t>(e->GetBeams().Packed()));
+    Add(static_cast<std::int64_t>(e->GetMarks().Hash()));
 }
 
 void LayoutFingerprint::VisitNoteAccident(NoteAccidentScoreElement* e)

@@ -20,6 +20,8 @@ const int kLightLightGap = 8;
 const int kLightHeavyGap = 10;
 // From a repeat's thin line to the centre of its dots.
 const int kRepeatDotOffset = 12;
+// Half a repeat dot's ink.
+const int kRepeatDotHalf = 6;
 // The ending's bracket: its line above the staff top, its hooks' length,
 // how far in from the barlines it starts and stops.
 const int kEndingHeight = 60;
@@ -173,11 +175,26 @@ void MeasureMarks::DrawRepeatDots(int x, int staffTop)
     }
 }
 
+namespace {
+
+int RightStyle(const MeasureSide& side, bool lastMeasure)
+{
+    if (side.style != BAR_STYLE_UNSET)
+        return side.style;
+    return side.repeat == REPEAT_BACKWARD || lastMeasure ? BAR_LIGHT_HEAVY : BAR_REGULAR;
+}
+
+} // namespace
+
+int MeasureMarks::RightBarlineWidth(const MeasureSide& side, bool lastMeasure)
+{
+    const int width = StyleWidth(RightStyle(side, lastMeasure));
+    return side.repeat == REPEAT_BACKWARD ? width + kRepeatDotOffset + kRepeatDotHalf : width;
+}
+
 void MeasureMarks::DrawRightBarline(const MeasureSide& side, bool lastMeasure, int x, int staffTop)
 {
-    int style = side.style;
-    if (style == BAR_STYLE_UNSET)
-        style = side.repeat == REPEAT_BACKWARD || lastMeasure ? BAR_LIGHT_HEAVY : BAR_REGULAR;
+    const int style = RightStyle(side, lastMeasure);
     const int width = DrawStyle(style, x, true, staffTop);
     if (side.repeat == REPEAT_BACKWARD)
         DrawRepeatDots(x - width - kRepeatDotOffset, staffTop);
@@ -227,6 +244,7 @@ void MeasureMarks::DrawEnding(const MeasureScoreElement& measure, int left, int 
     const int y = staffTop - kEndingHeight;
     int from = left;
     m_painter.SetPenInk(ScorePainter::Ink::Black);
+    m_painter.SetTextInk(ScorePainter::Ink::Black);
     if (start.ending == ENDING_START || stop.ending == ENDING_START) {
         m_endingOpen = true;
         from = left + kEndingInset;

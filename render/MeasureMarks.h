@@ -49,6 +49,9 @@ public:
     // final bar for the staff's last measure and a thin line otherwise,
     // with the dots of a backward repeat before it.
     void DrawRightBarline(const MeasureSide& side, bool lastMeasure, int x, int staffTop);
+    // How far DrawRightBarline's ink reaches left of `x`, the dots of a
+    // backward repeat included.
+    static int RightBarlineWidth(const MeasureSide& side, bool lastMeasure);
     // Whether the side draws anything at the start of its measure.
     static bool HasLeftBarline(const MeasureSide& side);
     // The width DrawLeftBarline draws (0 when it draws nothing).
@@ -62,6 +65,9 @@ public:
     // measure until the ending stops (a hook) or is discontinued (none),
     // and continues across line breaks.
     void DrawEnding(const MeasureScoreElement& measure, int left, int right, int staffTop);
+    // At a system start an ending's `left` is this far after the cursor
+    // past the clef, key and time.
+    static constexpr int kEndingAfterHeader = 20;
 
     // The 8 (or 15) of an octave clef whose glyph box is `clefBox`: below
     // the clef for notes sounding lower, above it for higher.

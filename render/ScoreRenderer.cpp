@@ -46,6 +46,7 @@ void ScoreRenderer::Draw(wxDC& dc)
     // Nothing of the tree is held between passes (elements may be destroyed
     // before the next one), except as the line records say.
     m_pass = PassState();
+    m_waiting.Reset(0);
 }
 
 int ScoreRenderer::VoiceHeadWidth() const
@@ -68,6 +69,7 @@ int ScoreRenderer::MeasuresPerLine() const
 void ScoreRenderer::Reset()
 {
     m_pass = PassState();
+    m_waiting.Reset(0);
     m_accidentals.reset();
     ComputeMeasureWidth();
     m_marks.Reset();
@@ -176,7 +178,6 @@ void ScoreRenderer::DrawStaffLines(int right)
     // otherwise.
     m_marks.DrawRightBarline(m_pass.measure->GetRight(), m_pass.measureIndex == m_pass.measureCount - 1, right,
                              m_pass.staffTop);
-    m_marks.DrawEnding(*m_pass.measure, m_pass.measureX, right, m_pass.staffTop);
 }
 
 void ScoreRenderer::VisitMeasure(MeasureScoreElement* measure)
@@ -205,6 +206,10 @@ void ScoreRenderer::VisitMeasure(MeasureScoreElement* measure)
     if (column == 0 && m_pass.staffIndex == 0)
         m_pass.lineMusicStart = m_pass.cursorX;
     m_pass.measureMusicLeft = m_pass.cursorX;
+    // An ending at a system start begins after its clef, key and time
+    // (whose last sign's ink reaches past the cursor).
+    const int endingLeft = column == 0 ? m_pass.cursorX + MeasureMarks::kEndingAfterHeader : m_pass.measureX;
+    m_marks.DrawEnding(*measure, endingLeft, m_pass.measureX + m_pass.measureWidth, m_pass.staffTop);
 
     // The writing tool finds the staff from this box: it is centred on the
     // staff, and the boxes of two staves of a system meet halfway between
@@ -215,7 +220,7 @@ void ScoreRenderer::VisitMeasure(MeasureScoreElement* measure)
                                              StaffGeometry::kHeight + 2 * reach));
 
     VisitChildren(measure);
-    FinishBeamGroup();
+    EndMeasureBeams();
     if (m_pass.screen)
         DrawMeasureFillMark(m_painter, measure, m_pass.measureX + m_pass.measureWidth, m_pass.staffTop);
 

@@ -14,6 +14,7 @@
 // geometry is StaffGeometry's.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -35,10 +36,13 @@
 #include "render/MeasureMarks.h"
 #include "render/ScorePainter.h"
 #include "render/StaffParts.h"
+#include "render/WaitingTies.h"
 #include "render/VoiceOffsets.h"
+#include "render/TupletBrackets.h"
 
-class wxDC;
 class TimeSpanningScoreElement;
+struct NoteMark;
+class wxDC;
 
 class ScoreRenderer : public ScoreElementVisitor {
 public:
@@ -80,15 +84,6 @@ public:
     void VisitDocument(DocumentScoreElement* document) override;
 
 private:
-    // A tie start drawn and waiting for its partner, with its note and the
-    // line it stands on.
-    struct PendingTie {
-        TieScoreElement* tie;
-        NoteScoreElement* note;
-        int line;
-        // The tie curves up (above the heads).
-        bool up;
-    };
     // What a measure holds besides its music: the clef that opens it and
     // its key and time signatures, which are drawn at its start.
     using MeasureContent = MeasureSignatures;
@@ -106,7 +101,6 @@ private:
         const ClefScoreElement* clefInForce = nullptr;
         KeyScoreElement* keyInForce = nullptr;
         MeterScoreElement* meterInForce = nullptr;
-        std::vector<PendingTie> pendingTies;
         bool staffStart = true;
         bool endingOpen = false;
         int measureIndex = 0;
@@ -182,6 +176,13 @@ private:
     int MeterWidth(const MeterScoreElement* meter) const;
     // Draws the clef and answers its box.
     wxRect DrawClef(const ClefScoreElement& clef, bool atMeasureStart);
+    // The clef's glyph centred at x on its line, the smaller one of a
+    // change (ClefChange.h) when `change`; answers its box.
+    wxRect DrawClefGlyph(const ClefScoreElement& clef, int x, bool change);
+    // Where a change that opens a measure within a system is drawn, before
+    // its barline, and the room the measure before keeps for it.
+    int ChangeBeforeBarlineX(const ClefScoreElement& clef) const;
+    int ChangeBeforeBarlineRoom(const ClefScoreElement& clef) const;
     template <class Signature>
     void DrawSignatures(const std::vector<Signature*>& signatures, Signature*& inForce);
     void DrawMeasureKeys();
@@ -209,6 +210,14 @@ private:
     void DrawLedgerLines(int x, int position, int headCode);
     static wxPoint StemPoint(int stem, const wxPoint& point);
     void DrawFlag(int type, int stem, const wxPoint& point);
+    // A flag whose stem ends at `tip` (the glyph's origin: the stem's x,
+    // and the y whose GlyphAnchor is the tip).
+    void DrawFlagAtTip(int type, bool up, const wxPoint& tip);
+    // The stem of heads from `top` to `bottom` (their centres) standing at
+    // anchorX, of StemLength's length and StemWeight's weight; answers the
+    // flag's origin at its tip (StemLength.h).
+    wxPoint DrawStem(int anchorX, int top, int bottom, bool up, ScorePainter::Ink ink);
+    int StemWeight() const;
     // The parentheses or brackets round an accidental drawn at (x, y) with
     // `code`, and the box they take (empty when it has none); the room
     // they add left of the sign, or only the closing one's (by which the
@@ -218,11 +227,52 @@ private:
     // The rest glyph of a rest's written type; a measure rest's is whole.
     static int RestGlyphOf(const RestScoreElement* rest);
     bool BeyondLedgerLimit(int position) const;
-    // After a note, rest or chord inside a triplet: the first three
-    // members record `point` for the bracket.
-    void RecordTupletPoint(const wxPoint& point);
+    // After a note, rest or chord inside a tuplet: where it stands and
+    // how far its ink reaches, for the bracket.
+    void RecordTupletMember(const TupletMemberSpan& member);
+    // The span of heads centred at x from `top` to `bottom` with that stem
+    // (STEM_NONE: none shown), beamed or not.
+    TupletMemberSpan StemmedSpan(int x, int top, int bottom, int stem, bool beamed) const;
     void DrawChordNotes(ChordScoreElement* chord);
     void DrawChordStem(ChordScoreElement* chord, const NoteScoreElement* first);
+    // Articulations and fermatas (ScoreRendererMarks.cpp). A column of
+    // heads: their x, the centres of the highest and lowest head, the stem
+    // direction and the side of the heads away from the stem.
+    struct MarkColumn {
+        int x;
+        int headTop;
+        int headBottom;
+        int stem;
+        bool headSideAbove;
+    };
+    // A hairpin's start: its number, whether it opens (crescendo), where
+    // it starts.
+    struct OpenWedge {
+        int number;
+        bool crescendo;
+        bool niente;
+        int line; // the pass's line serial
+        wxPoint start;
+    };
+    struct OpenSlur {
+        int number;
+        bool above;
+        int line;
+        wxPoint start;
+        // The outermost y of the heads and stems passed on the start's line.
+        int extreme;
+    };
+    void TrackSlurs(const MarkColumn& column);
+    void DrawDirections(const TimeSpanningScoreElement* owner, const MarkColumn& column);
+    void DrawSlurs(const TimeSpanningScoreElement* owner, const MarkColumn& column);
+    void DrawNoteMarks(NoteScoreElement* note, int x, int y);
+    void DrawRestMarks(RestScoreElement* rest, const wxRect& box);
+    void DrawChordMarks(ChordScoreElement* chord, int x, int stem);
+    void DrawFollowingMark(const TimeSpanningScoreElement* owner, const NoteMark& mark, const MarkColumn& column);
+    void DrawMarks(const TimeSpanningScoreElement* const* owners, std::size_t count, const MarkColumn& column);
+    // Where the ink of the chord's heads ends on the right, the chord
+    // standing at x, as ArrangeChord left them.
+    int ChordHeadsRight(ChordScoreElement* chord, int x) const;
     // The accidental a note shows (its code), or -1 when the key or an
     // earlier sign of the measure already gives it.
     int ShownAccidental(const NoteScoreElement* note, const KeyScoreElement* key,
@@ -231,13 +281,42 @@ private:
     void ArrangeChord(ChordScoreElement* chord, const ClefScoreElement* clef, const KeyScoreElement* key,
                       const MeasureScoreElement* measure);
 
-    // Beams (ScoreRendererBeams.cpp). An event whose beams join it to a
-    // neighbour waits in the open group instead of drawing its stem and
-    // flag (true); the group is drawn, stems and beams, when its last event
-    // arrives or the measure ends. `holder` carries the marks, `anchorX` is
-    // the heads' anchor x, `top` and `bottom` the highest and lowest head.
+    // Beams (ScoreRendererBeams.cpp).
+    // A beamed event waiting for its group's end, and a group: its voice,
+    // whether it goes on from the previous system (and the x its beams
+    // come in from), its events in order.
+    struct BeamedEvent {
+        int anchorX;
+        int top;
+        int bottom;
+        int stem;
+        int type;
+        int levels;
+        BeamMarks marks;
+    };
+    struct OpenBeamGroup {
+        int voice = 0;
+        int fromX = 0;
+        bool fromBefore = false;
+        std::vector<BeamedEvent> events;
+    };
+    // An event whose beams join it to a neighbour waits in its voice's open
+    // group instead of drawing its stem and flag (true); the group is
+    // drawn, stems and beams, when its last event arrives, across
+    // barlines. `holder` carries the marks, `anchorX` is the heads' anchor
+    // x, `top` and `bottom` the highest and lowest head.
     bool TakeIntoBeam(const TimeSpanningScoreElement* holder, int anchorX, int top, int bottom, int stem);
-    void FinishBeamGroup();
+    // At a measure's end (the staff's last closes every group) and at the
+    // end of a staff's part of a system: a group the next system goes on
+    // with is drawn up to the system's end, and its rest from the next
+    // system's start.
+    void EndMeasureBeams();
+    // The room a beamed note needs instead of its flag's: its beamlets'
+    // (true), or nothing for a note that is not beamed (false).
+    bool AddBeamRoom(const TimeSpanningScoreElement* holder, int stem, Need& need) const;
+    void EndSystemBeams();
+    void DrawBeamGroup(const OpenBeamGroup& pending, bool goesOn);
+    void FinishBeamGroup(size_t index, bool goesOn);
 
     // Lines taken from earlier passes (ScoreRendererLines.cpp).
     // At the start of a pass: forgets the lines of earlier passes when what
@@ -254,7 +333,8 @@ private:
     // At the end of the pass: the keys of the lines laid out in it.
     void FinishLines();
     // The words of the pass's state at a line start, and the elements named
-    // there (in force, waiting for a tie) that belong to other lines.
+    // there (in force) that belong to other lines; the waiting ties the
+    // line asks for are added to them when it closes (WaitingTies).
     void AppendEntryState(std::vector<std::uint64_t>& words) const;
     void EntryElements(std::vector<const ScoreElement*>& elements) const;
     // The key covers the system's measures on every staff and, with
@@ -268,8 +348,13 @@ private:
     // Draws a tie from p to q curving up or down; returns the band it
     // covers.
     wxRect DrawTieArc(const wxPoint& p, const wxPoint& q, bool up);
-    // The bracket over a tuplet's members and its number (actual notes).
-    wxRect DrawTupletBracket(bool up, int number);
+    // The bracket over (or under) a tuplet's members and its number, as
+    // the tuplet shows them (TupletBrackets.h); answers their box, or
+    // (-1, -1, -1, -1) when nothing is drawn.
+    wxRect DrawTupletBracket(const TupletScoreElement* tuplet);
+    // The italic digits of `text` (digits and ':') centred on (x, y);
+    // answers their ink box.
+    wxRect DrawTupletNumber(const wxString& text, int x, int y);
 
     DocumentScoreElement* m_root;
     GlyphCache m_glyphs;
@@ -307,9 +392,8 @@ private:
         // Reference point of the last note or rest.
         int noteX = 0;
         int noteY = 0;
-        wxPoint tupletPoints[3] = {{-1, -1}, {-1, -1}, {-1, -1}};
-        int tupletPointCount = 0;
-        std::vector<PendingTie> pendingTies;
+        // The members of the tuplet being drawn, for its bracket.
+        std::vector<TupletMemberSpan> tupletMembers;
         int cursorX = 0;
         int page = 1;
         int measureIndex = 0;
@@ -322,10 +406,17 @@ private:
         // its clef, key and time signature).
         int measureWidth = 0;
         int measureMusicLeft = 0;
+        // Hairpins started and not yet stopped (ScoreRendererMarks.cpp).
+        std::vector<OpenWedge> openWedges;
+        std::vector<OpenSlur> openSlurs;
         // Extreme note y values of the chord being drawn.
         int maxY = 0;
         int minY = 0;
         int notePosition = 0;
+        // The centre x of the first dot of the note or rest being drawn
+        // (DotPlacement), and each chord note's dot position.
+        int dotX = 0;
+        std::vector<int> chordDots;
         // The measure starts a line other than the staff's first.
         bool lineStart = false;
         bool courtesyClef = false;
@@ -368,19 +459,13 @@ private:
         int lineMusicStart = 0;
         ScorePainter::Ink lastNoteInk = ScorePainter::Ink::Black;
 
-        // The beamed events of the open group, in order.
-        struct BeamedEvent {
-            int anchorX;
-            int top;
-            int bottom;
-            int stem;
-            int type;
-            int levels;
-            BeamMarks marks;
-        };
-        std::vector<BeamedEvent> beamGroup;
+        // The open beamed groups of the staff being drawn, one per voice.
+        std::vector<OpenBeamGroup> beamGroups;
     };
     PassState m_pass;
+    // Every staff's ties waiting for their stop, once for the pass (not in
+    // PassState, which every kept line copies).
+    WaitingTies m_waiting;
     // The accidentals of the measure last asked about, found once a pass.
     mutable std::unique_ptr<MeasureAccidentals> m_accidentals;
 
@@ -399,6 +484,7 @@ private:
         bool reached = false;
         wxRect reach;
         PassState exit;
+        WaitingTies::LineTies ties;
         ScorePainter::Ink textInk = ScorePainter::Ink::Black;
         ScorePainter::Ink penInk = ScorePainter::Ink::Black;
         ScorePainter::Ink brushInk = ScorePainter::Ink::Black;

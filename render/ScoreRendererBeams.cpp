@@ -1,6 +1,9 @@
 // Beamed groups: one stem direction for the group, a beam line following
 // the first and last notes with a limited slope, stems that meet it, and a
-// beam per level with hooks for partial beams.
+// beam per level with hooks for partial beams. A group runs across
+// barlines; broken by a system's end, each half is drawn on its own line
+// with its own slope, its beams running out to the system's end and in
+// from the next system's start.
 #include "render/ScoreRenderer.h"
 
 #include <algorithm>
@@ -8,9 +11,12 @@
 
 #include "app/MusicGlyphs.h"
 #include "model/AutoBeam.h"
+#include "model/BeamStems.h"
+#include "model/ChordScoreElement.h"
 #include "model/ScoreCodes.h"
 #include "model/StaffGeometry.h"
 #include "model/TimeSpanningScoreElement.h"
+#include "model/VoiceMember.h"
 
 namespace {
 
@@ -30,6 +36,20 @@ const int kMostSlope = StaffGeometry::kLineGap;
 const int kSlopeDivisor = 4;
 const int kHookLength = 30;
 const int kSingleStem = 100;
+// A beam broken by the system's end stops this short of it, and comes in
+// at least this far before its first stem on the next system.
+const int kBreakGap = 12;
+const int kLeastStub = 40;
+
+bool GoesOnAt(const BeamMarks& marks, int level)
+{
+    return marks.At(level) == BEAM_BEGIN || marks.At(level) == BEAM_CONTINUE;
+}
+
+bool ComesFromAt(const BeamMarks& marks, int level)
+{
+    return marks.At(level) == BEAM_CONTINUE || marks.At(level) == BEAM_END;
+}
 
 } // namespace
 
@@ -37,24 +57,86 @@ bool ScoreRenderer::TakeIntoBeam(const TimeSpanningScoreElement* holder, int anc
 {
     const BeamMarks& marks = holder->GetBeams();
     const int levels = BeamLevelsOf(holder->GetWrittenType());
-    std::vector<PassState::BeamedEvent>& group = m_pass.beamGroup;
+    // A chord's note stands in its chord's voice.
+    const ScoreElement* parent = holder->GetParent();
+    const int voice = dynamic_cast<const ChordScoreElement*>(parent) ? VoiceOf(parent) : VoiceOf(holder);
+    std::vector<OpenBeamGroup>& groups = m_pass.beamGroups;
+    size_t index = 0;
+    while (index < groups.size() && groups[index].voice != voice)
+        ++index;
     const bool beamable = levels > 0 && stem != STEM_NONE;
-    const bool joinsPrevious = beamable && marks.JoinsPrevious() && !group.empty();
+    const bool open = index < groups.size();
+    const bool joinsPrevious = beamable && marks.JoinsPrevious() && open;
     const bool joinsNext = beamable && marks.JoinsNext();
-    if (!joinsPrevious)
-        FinishBeamGroup();
-    if (!joinsPrevious && !joinsNext)
+    if (open && !joinsPrevious)
+        FinishBeamGroup(index, false);
+    // A beam that comes into the first measure of a system goes on from
+    // the system before.
+    const bool fromBefore =
+        beamable && !joinsPrevious && marks.JoinsPrevious() && m_pass.systemColumn == 0 && !m_pass.staffStart;
+    if (!joinsPrevious && !joinsNext && !fromBefore)
         return false;
-    group.push_back({anchorX, top, bottom, stem, holder->GetType(), levels, marks});
+    if (!joinsPrevious) {
+        OpenBeamGroup group;
+        group.voice = voice;
+        group.fromBefore = fromBefore;
+        group.fromX = m_pass.measureMusicLeft;
+        groups.push_back(std::move(group));
+        index = groups.size() - 1;
+    }
+    groups[index].events.push_back({anchorX, top, bottom, stem, holder->GetType(), levels, marks});
     if (!joinsNext)
-        FinishBeamGroup();
+        FinishBeamGroup(index, false);
     return true;
 }
 
-void ScoreRenderer::FinishBeamGroup()
+bool ScoreRenderer::AddBeamRoom(const TimeSpanningScoreElement* holder, int stem, Need& need) const
 {
-    std::vector<PassState::BeamedEvent> group;
-    group.swap(m_pass.beamGroup);
+    const BeamMarks& marks = holder->GetBeams();
+    if (!marks.JoinsNext() && !marks.JoinsPrevious())
+        return false;
+    // The stem stands at the head's right (up) or left (down) of the point
+    // the head is centred on; a beamlet reaches its full length beside it.
+    const int stemX = StemPoint(stem, GlyphAnchor(0, 0)).x;
+    const int levels = BeamLevelsOf(holder->GetWrittenType());
+    for (int level = 2; level <= levels; ++level) {
+        if (marks.At(level) == BEAM_FORWARD_HOOK)
+            need.right = std::max(need.right, stemX + kHookLength);
+        else if (marks.At(level) == BEAM_BACKWARD_HOOK)
+            need.left = std::max(need.left, kHookLength - stemX);
+    }
+    return true;
+}
+
+void ScoreRenderer::EndMeasureBeams()
+{
+    if (m_pass.measureIndex + 1 < m_pass.measureCount)
+        return;
+    while (!m_pass.beamGroups.empty())
+        FinishBeamGroup(0, false);
+}
+
+void ScoreRenderer::EndSystemBeams()
+{
+    // The staff goes on in the next system when measures are left.
+    const bool goesOn = m_pass.measureIndex < m_pass.measureCount;
+    while (!m_pass.beamGroups.empty())
+        FinishBeamGroup(0, goesOn);
+}
+
+void ScoreRenderer::FinishBeamGroup(size_t index, bool goesOn)
+{
+    std::vector<OpenBeamGroup>& groups = m_pass.beamGroups;
+    if (index >= groups.size())
+        return;
+    const OpenBeamGroup group = std::move(groups[index]);
+    groups.erase(groups.begin() + static_cast<std::ptrdiff_t>(index));
+    DrawBeamGroup(group, goesOn && !group.events.empty() && group.events.back().marks.JoinsNext());
+}
+
+void ScoreRenderer::DrawBeamGroup(const OpenBeamGroup& pending, bool goesOn)
+{
+    const std::vector<BeamedEvent>& group = pending.events;
     if (group.empty())
         return;
     const int stemWidth = std::max(1, GlyphBox(MusicGlyphs::Stem, wxPoint(0, 0)).width - 1);
@@ -65,27 +147,19 @@ void ScoreRenderer::FinishBeamGroup()
     // one the head farthest from the middle line asks for.
     const int middle = StaffY(4);
     bool agree = true;
-    int farthest = 0;
-    int direction = STEM_DOWN;
+    std::vector<HeadReach> reaches;
     for (const auto& event : group) {
         agree = agree && event.stem == group.front().stem;
-        if (middle - event.top > farthest) {
-            farthest = middle - event.top;
-            direction = STEM_DOWN;
-        }
-        if (event.bottom - middle > farthest) {
-            farthest = event.bottom - middle;
-            direction = STEM_UP;
-        }
+        reaches.push_back({middle - event.top, event.bottom - middle});
     }
-    if (agree)
-        direction = group.front().stem;
+    const int direction = agree ? group.front().stem : StemForBeamGroup(reaches);
     const bool up = direction == STEM_UP;
     const int sign = up ? -1 : 1; // from the heads toward the beam
+    const bool fromBefore = pending.fromBefore;
 
     // A group the pass could not close (its end lies in another measure)
     // of one event: its own stem and flag.
-    if (group.size() == 1) {
+    if (group.size() == 1 && !fromBefore && !goesOn) {
         const auto& event = group.front();
         const int x = up ? event.anchorX + 25 : event.anchorX;
         const int from = up ? event.bottom : event.top;
@@ -101,13 +175,16 @@ void ScoreRenderer::FinishBeamGroup()
     int depth = 1;
     for (const auto& event : group)
         depth = std::max(depth, std::min(event.levels, event.marks.Depth()));
-    auto stemX = [&](const PassState::BeamedEvent& event) { return up ? event.anchorX + 25 : event.anchorX; };
-    auto tip = [&](const PassState::BeamedEvent& event) { return up ? event.top : event.bottom; };
+    auto stemX = [&](const BeamedEvent& event) { return up ? event.anchorX + 25 : event.anchorX; };
+    auto tip = [&](const BeamedEvent& event) { return up ? event.top : event.bottom; };
     const auto& first = group.front();
     const auto& last = group.back();
     const int x0 = stemX(first);
     const int x1 = stemX(last);
     const int span = std::max(1, x1 - x0);
+    // Where the beams of a broken group run out to and come in from.
+    const int rightEnd = std::max(x1 + stemWidth + kLeastStub, m_pass.measureX + m_pass.measureWidth - kBreakGap);
+    const int leftEnd = std::min(x0 - kLeastStub, pending.fromX);
     // Two beams fit in a stem of the usual length; more lengthen it.
     const int ideal = kIdealStem + kLevelStep * std::max(0, depth - 2);
     int y0 = tip(first) + sign * ideal;
@@ -159,28 +236,35 @@ void ScoreRenderer::FinishBeamGroup()
         const wxPoint corners[4] = {{xa, ya}, {xb, yb}, {xb, yb + thick}, {xa, ya + thick}};
         m_painter.DrawPolygon(4, corners);
     };
+    const int none = -1;
+    const int incoming = -2;
     for (int level = 1; level <= depth; ++level) {
-        int open = -1;
+        // The event the open beam of the level starts at, or none, or
+        // incoming from the previous system.
+        int open = fromBefore && level <= first.levels && ComesFromAt(first.marks, level) ? incoming : none;
+        auto startX = [&](int at) { return at == incoming ? leftEnd : stemX(group[static_cast<size_t>(at)]); };
         for (size_t i = 0; i < group.size(); ++i) {
             const auto& event = group[i];
             const BeamValue value = level <= event.levels ? event.marks.At(level) : BEAM_NONE;
             const int x = stemX(event) + (i + 1 == group.size() ? stemWidth : 0);
             const bool continues = value == BEAM_CONTINUE || value == BEAM_END;
-            if (open >= 0 && !continues) {
+            if (open != none && !continues) {
                 // A beam left open closes at the last event it reached.
-                drawBeam(stemX(group[open]), stemX(group[i - 1]), level);
-                open = -1;
+                if (i > 0)
+                    drawBeam(startX(open), stemX(group[i - 1]) + (open == incoming ? stemWidth : 0), level);
+                open = none;
             }
-            if (value == BEAM_BEGIN || (level == 1 && i == 0 && open < 0)) {
+            if (value == BEAM_BEGIN || (level == 1 && i == 0 && open == none && !fromBefore)) {
                 open = static_cast<int>(i);
-            } else if (value == BEAM_END && open >= 0) {
-                drawBeam(stemX(group[open]), x, level);
-                open = -1;
-            } else if (value == BEAM_CONTINUE && open < 0) {
+            } else if (value == BEAM_END && open != none) {
+                drawBeam(startX(open), x, level);
+                open = none;
+            } else if (value == BEAM_CONTINUE && open == none) {
                 open = static_cast<int>(i);
             } else if (value == BEAM_FORWARD_HOOK || value == BEAM_BACKWARD_HOOK) {
                 const bool forward = value == BEAM_FORWARD_HOOK ? i + 1 < group.size() : i == 0;
-                const int neighbour = forward ? stemX(group[i + 1]) : stemX(group[i - 1]);
+                const int neighbour = forward ? (i + 1 < group.size() ? stemX(group[i + 1]) : rightEnd)
+                                              : (i > 0 ? stemX(group[i - 1]) : leftEnd);
                 const int length = std::min(kHookLength, std::abs(neighbour - stemX(event)) / 2);
                 if (forward)
                     drawBeam(stemX(event), stemX(event) + length, level);
@@ -188,7 +272,11 @@ void ScoreRenderer::FinishBeamGroup()
                     drawBeam(stemX(event) - length + stemWidth, stemX(event) + stemWidth, level);
             }
         }
-        if (open >= 0 && open + 1 < static_cast<int>(group.size()))
-            drawBeam(stemX(group[open]), stemX(group.back()) + stemWidth, level);
+        if (open == none)
+            continue;
+        if (goesOn && level <= last.levels && GoesOnAt(last.marks, level))
+            drawBeam(startX(open), rightEnd, level);
+        else if (open == incoming || open + 1 < static_cast<int>(group.size()))
+            drawBeam(startX(open), stemX(last) + stemWidth, level);
     }
 }

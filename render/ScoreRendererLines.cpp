@@ -6,10 +6,10 @@
 // - none of its drawing calls reached into the clipping box (it would draw
 //   nothing), and
 // - its key is word for word the same: the pass's state at its start, the
-//   elements named there (clef, key and time signature in force, notes
-//   whose ties wait for their stop) and its measures with everything in
-//   them, each with its links and the boxes the layout gave it
-//   (LayoutFingerprint).
+//   elements named there (clef, key and time signature in force, the
+//   waiting ties its stops asked for and their notes: WaitingTies) and its
+//   measures with everything in them, each with its links and the boxes
+//   the layout gave it (LayoutFingerprint).
 // The pass then goes on from the state the line ended in, with the pages
 // it added. Everything a line's layout reads is in its key, and everything
 // it writes (boxes) is there too, so a taken line leaves the boxes, the
@@ -43,19 +43,6 @@ void AppendRect(std::vector<std::uint64_t>& words, const wxRect& rect)
 {
     for (int value : {rect.x, rect.y, rect.width, rect.height})
         words.push_back(Word(value));
-}
-
-// The ties waiting for their stop, as words.
-template <class PendingTies>
-void AppendTies(std::vector<std::uint64_t>& words, const PendingTies& ties)
-{
-    words.push_back(Word(static_cast<std::int64_t>(ties.size())));
-    for (const auto& pending : ties) {
-        words.push_back(AddressWord(pending.tie));
-        words.push_back(AddressWord(pending.note));
-        words.push_back(Word(pending.line));
-        words.push_back(Word(pending.up));
-    }
 }
 
 } // namespace
@@ -97,17 +84,15 @@ void ScoreRenderer::AppendEntryState(std::vector<std::uint64_t>& words) const
                                 static_cast<const void*>(p.keyInForce), static_cast<const void*>(p.meterInForce)})
         words.push_back(AddressWord(address));
     for (int value : {int(p.screen), p.lineLeft, p.lineTop, p.measureX, p.staffTop, p.noteX, p.noteY,
-                      p.tupletPointCount, p.cursorX, p.page, p.measureIndex, p.measureCount, p.lineIndex, p.lineSerial,
+                      int(p.tupletMembers.size()), p.cursorX, p.page, p.measureIndex, p.measureCount, p.lineIndex, p.lineSerial,
                       p.measureWidth, p.measureMusicLeft, p.maxY, p.minY, p.notePosition, int(p.lineStart),
                       int(p.courtesyClef), int(p.staffStart), int(p.drawingSignatures), int(p.inChord),
                       int(p.inTuplet), int(p.displaced), p.chordNote, int(p.chordStemDown), p.lineMusicStart,
                       int(p.lastNoteInk)})
         words.push_back(Word(value));
-    for (const wxPoint& point : p.tupletPoints) {
-        words.push_back(Word(point.x));
-        words.push_back(Word(point.y));
-    }
-    AppendTies(words, p.pendingTies);
+    for (const TupletMemberSpan& member : p.tupletMembers)
+        for (int value : {member.x, member.head, member.top, member.bottom})
+            words.push_back(Word(value));
     for (ScorePainter::Ink ink : {m_painter.GetTextInk(), m_painter.GetPenInk(), m_painter.GetBrushInk()})
         words.push_back(Word(static_cast<int>(ink)));
     words.push_back(Word(m_marks.IsEndingOpen()));
@@ -120,7 +105,6 @@ void ScoreRenderer::AppendEntryState(std::vector<std::uint64_t>& words) const
             words.push_back(AddressWord(address));
         for (int value : {int(staff.staffStart), int(staff.endingOpen), staff.measureIndex, staff.measureCount})
             words.push_back(Word(value));
-        AppendTies(words, staff.pendingTies);
     }
     words.push_back(Word(ScoreDocument::GetInstance()->GetPageCount()));
 }
@@ -130,14 +114,10 @@ void ScoreRenderer::EntryElements(std::vector<const ScoreElement*>& elements) co
     elements.push_back(m_pass.clefInForce);
     elements.push_back(m_pass.keyInForce);
     elements.push_back(m_pass.meterInForce);
-    for (const PendingTie& pending : m_pass.pendingTies)
-        elements.push_back(pending.note);
     for (const StaffState& staff : m_pass.staves) {
         elements.push_back(staff.clefInForce);
         elements.push_back(staff.keyInForce);
         elements.push_back(staff.meterInForce);
-        for (const PendingTie& pending : staff.pendingTies)
-            elements.push_back(pending.note);
     }
 }
 
@@ -185,6 +165,7 @@ int ScoreRenderer::TakeLine(const std::vector<StaffScoreElement*>& staves, int f
     m_scratchKey.clear();
     AppendEntryState(m_scratchEntry);
     EntryElements(m_scratchElements);
+    m_waiting.AppendAsked(record.ties, true, m_scratchEntry, m_scratchElements);
     AppendLineKey(m_scratchKey, m_scratchEntry, m_scratchElements, KeyStaves(staves), first, record.count,
                   record.lookAhead);
     if (m_scratchKey != record.key)
@@ -194,6 +175,7 @@ int ScoreRenderer::TakeLine(const std::vector<StaffScoreElement*>& staves, int f
     m_painter.SetPenInk(record.penInk);
     m_painter.SetBrushInk(record.brushInk);
     m_marks.SetEndingOpen(record.endingOpen);
+    m_waiting.Apply(record.ties);
     ScoreDocument* document = ScoreDocument::GetInstance();
     while (document->GetPageCount() < record.pages)
         document->AddPage();
@@ -212,6 +194,7 @@ void ScoreRenderer::OpenLine(const std::vector<StaffScoreElement*>& staves, int 
     AppendEntryState(line.entry);
     EntryElements(line.elements);
     m_laidOut.push_back(std::move(line));
+    m_waiting.OpenLine();
     m_painter.ResetReach();
     m_lineOpen = true;
 }
@@ -231,6 +214,9 @@ void ScoreRenderer::CloseLine(int end)
     record.lookAhead = line.lookAhead;
     record.reached = m_painter.GetReach(record.reach);
     record.exit = m_pass;
+    record.ties = m_waiting.CloseLine();
+    // The starts it asked for are part of what it began from.
+    m_waiting.AppendAsked(record.ties, false, line.entry, line.elements);
     record.textInk = m_painter.GetTextInk();
     record.penInk = m_painter.GetPenInk();
     record.brushInk = m_painter.GetBrushInk();

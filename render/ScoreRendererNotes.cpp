@@ -19,8 +19,11 @@
 #include "model/StaffGeometry.h"
 #include "model/Traversal.h"
 #include "model/TupletScoreElement.h"
+#include "render/DotPlacement.h"
 #include "render/NoteheadGlyph.h"
+#include "render/RestPlacement.h"
 #include "render/ScoreLayout.h"
+#include "render/StemLength.h"
 
 namespace {
 
@@ -47,14 +50,10 @@ const int kFlatFlatExtra = 15;
 // From one column of a chord's accidentals to the next.
 const int kAccidentalColumn = 32;
 const int kChordHalfWidth = 35;
-const int kDotGap = 10;
-const int kNoteDotOffset = 40;
-// Dots of a chord with its stem up clear heads moved right of the stem.
-const int kChordDotOffset = 60;
-const int kRestDotOffset = 45;
-// Half the width of a dot's ink.
-const int kDotHalf = 4;
 const int kNoPosition = ChordLayout::kNoPosition;
+// How far a beam may reach past the stem tip of a usual length (two beams
+// and the slant).
+const int kBeamAllowance = 20;
 
 // The head a note is drawn with; a note without a head keeps the black
 // head's box (HasHead).
@@ -132,27 +131,54 @@ wxPoint ScoreRenderer::StemPoint(int stem, const wxPoint& point)
 
 void ScoreRenderer::DrawFlag(int type, int stem, const wxPoint& point)
 {
-    if (type < WRITTEN_TYPE_1024TH || type > DURATION_EIGHTH)
-        return;
     const bool up = stem == STEM_UP;
-    m_painter.DrawGlyph(MusicGlyphs::Flag(type, up), point.x, up ? point.y - kStemLength : point.y);
+    DrawFlagAtTip(type, up, wxPoint(point.x, up ? point.y - kStemLength : point.y));
 }
 
-void ScoreRenderer::RecordTupletPoint(const wxPoint& point)
+void ScoreRenderer::DrawFlagAtTip(int type, bool up, const wxPoint& tip)
 {
-    // Where the bracket must reach: its first member, the highest of the
-    // members between (the bracket clears it), and its last member.
-    if (!m_pass.inTuplet)
+    if (type < WRITTEN_TYPE_1024TH || type > DURATION_EIGHTH)
         return;
-    wxPoint* points = m_pass.tupletPoints;
-    const int count = m_pass.tupletPointCount++;
-    if (count < 2) {
-        points[count] = point;
-        return;
-    }
-    if (count > 2 && points[2].y < points[1].y)
-        points[1] = points[2];
-    points[2] = point;
+    m_painter.DrawGlyph(MusicGlyphs::Flag(type, up), tip.x, tip.y);
+}
+
+int ScoreRenderer::StemWeight() const
+{
+    // Every stem has the ink of the stem character's width.
+    return std::max(1, GlyphBox(MusicGlyphs::Stem, wxPoint(0, 0)).width - 1);
+}
+
+wxPoint ScoreRenderer::DrawStem(int anchorX, int top, int bottom, bool up, ScorePainter::Ink ink)
+{
+    // From the head at the far end of the notes to the tip: the stem's x
+    // on the heads' right edge going up, on their left edge going down.
+    const int x = up ? anchorX + 25 : anchorX;
+    const int tip = StemLength::TipY(up ? top : bottom, up, m_pass.staffTop);
+    const int from = up ? bottom : top;
+    m_painter.SetPenInk(ink);
+    m_painter.SetBrushInk(ink);
+    m_painter.DrawRectangle(wxRect(x, std::min(from, tip), StemWeight(), std::abs(tip - from)));
+    return wxPoint(x, GlyphAnchor(0, tip).y);
+}
+
+void ScoreRenderer::RecordTupletMember(const TupletMemberSpan& member)
+{
+    if (m_pass.inTuplet)
+        m_pass.tupletMembers.push_back(member);
+}
+
+TupletMemberSpan ScoreRenderer::StemmedSpan(int x, int top, int bottom, int stem, bool beamed) const
+{
+    // Heads reach half a space either side of their centres; a stem to
+    // its tip, and a beam beyond it.
+    const int half = StaffGeometry::kLineGap / 2;
+    TupletMemberSpan span{x, stem == STEM_DOWN ? bottom : top, top - half, bottom + half};
+    const int beam = beamed ? kBeamAllowance : 0;
+    if (stem == STEM_UP)
+        span.top = std::min(span.top, StemLength::TipY(top, true, m_pass.staffTop) - beam);
+    else if (stem == STEM_DOWN)
+        span.bottom = std::max(span.bottom, StemLength::TipY(bottom, false, m_pass.staffTop) + beam);
+    return span;
 }
 
 int ScoreRenderer::ShownAccidental(const NoteScoreElement* note, const KeyScoreElement* key,
@@ -190,14 +216,12 @@ ScoreRenderer::Need ScoreRenderer::NoteNeed(const NoteScoreElement* note, const 
                                             EnclosureWidth(AccidentalOf(note)));
     }
     const int stem = note->GetStem();
-    if (ShowsStem(note) && note->GetWrittenType() <= DURATION_EIGHTH) {
+    if (ShowsStem(note) && note->GetWrittenType() <= DURATION_EIGHTH && !AddBeamRoom(note, stem, need)) {
         const wxPoint point = StemPoint(stem, anchor);
         const wxRect flag = GlyphBox(MusicGlyphs::Flag(note->GetWrittenType(), stem == STEM_UP), point);
         need.right = std::max(need.right, flag.x + flag.width);
     }
-    const int dots = CountDots(note);
-    if (dots > 0)
-        need.right = std::max(need.right, kNoteDotOffset + kDotGap * (dots - 1) + kDotHalf);
+    need.right = std::max(need.right, DotPlacement::DotsEnd(head.x + head.width, CountDots(note)));
     return need;
 }
 
@@ -205,9 +229,7 @@ ScoreRenderer::Need ScoreRenderer::RestNeed(const RestScoreElement* rest, const 
 {
     const wxRect box = GlyphBox(RestGlyphOf(rest), GlyphAnchor(0, 0));
     Need need{-box.x, box.x + box.width, Fraction(), 1};
-    const int dots = CountDots(rest);
-    if (dots > 0)
-        need.right = std::max(need.right, box.x + kRestDotOffset + kDotGap * (dots - 1) + kDotHalf);
+    need.right = std::max(need.right, DotPlacement::DotsEnd(box.x + box.width, CountDots(rest)));
     return need;
 }
 
@@ -236,6 +258,7 @@ ScoreRenderer::Need ScoreRenderer::ChordNeed(ChordScoreElement* chord, const Cle
 {
     ArrangeChord(chord, clef, key, measure);
     Need need;
+    int dots = 0;
     const ChordLayout& layout = m_pass.chord;
     const wxPoint anchor = GlyphAnchor(0, 0);
     ForEachChordNote(chord, [&](NoteScoreElement* note, int i) {
@@ -251,10 +274,10 @@ ScoreRenderer::Need ScoreRenderer::ChordNeed(ChordScoreElement* chord, const Cle
                           layout.column[i] * kAccidentalColumn - (shown == ACCIDENTAL_FLAT_FLAT ? kFlatFlatExtra : 0);
             need.left = std::max(need.left, -(x + m_glyphs.GetDifference(MusicGlyphs::Accidental(shown)).left));
         }
-        const int dots = CountDots(note);
-        if (dots > 0 && !m_pass.chordStemDown)
-            need.right = std::max(need.right, kChordDotOffset + kDotGap * (dots - 1) + kDotHalf);
+        dots = std::max(dots, CountDots(note));
     });
+    // One column of dots after the rightmost head.
+    need.right = std::max(need.right, DotPlacement::DotsEnd(ChordHeadsRight(chord, 0), dots));
     return need;
 }
 
@@ -283,25 +306,29 @@ void ScoreRenderer::VisitNote(NoteScoreElement* note)
         return;
     }
 
-    note->GetAppearance()->SetRect(GlyphBox(code, anchor));
+    const wxRect head = GlyphBox(code, anchor);
+    note->GetAppearance()->SetRect(head);
+    m_pass.dotX = DotPlacement::FirstDotX(head.x + head.width);
     if (HasHead(note))
         m_painter.DrawGlyph(code, anchor.x, anchor.y);
     const int stem = note->GetStem();
-    if (ShowsStem(note) && !TakeIntoBeam(note, anchor.x, y, y, stem)) {
-        const wxPoint point = StemPoint(stem, anchor);
-        m_painter.DrawGlyph(MusicGlyphs::Stem, point.x, point.y);
-        DrawFlag(note->GetWrittenType(), stem, point);
+    bool beamed = false;
+    if (ShowsStem(note) && !(beamed = TakeIntoBeam(note, anchor.x, y, y, stem))) {
+        // In the note's colour, red when it is selected.
+        const wxPoint tip = DrawStem(anchor.x, y, y, stem == STEM_UP, m_painter.GetTextInk());
+        DrawFlagAtTip(note->GetWrittenType(), stem == STEM_UP, tip);
     }
+    DrawNoteMarks(note, x, y);
     VisitChildren(note);
-    RecordTupletPoint(wxPoint(x, y));
+    RecordTupletMember(StemmedSpan(x, y, y, ShowsStem(note) ? stem : STEM_NONE, beamed));
 }
 
 void ScoreRenderer::VisitRest(RestScoreElement* rest)
 {
     m_pass.cursorX = NextColumn();
-    // A measure rest is a whole rest in the middle of its measure's music,
-    // whatever the time signature.
-    if (rest->IsMeasureRest())
+    // A measure rest, or a whole rest alone in its measure, stands in the
+    // middle of its measure's music, whatever the time signature.
+    if (RestCentredInMeasure(rest))
         m_pass.cursorX = (m_pass.measureMusicLeft + m_pass.measureX + m_pass.measureWidth) / 2;
     const int x = m_pass.cursorX;
     const int y = StaffY(m_pass.voices.RestPositionOf(rest));
@@ -315,9 +342,11 @@ void ScoreRenderer::VisitRest(RestScoreElement* rest)
     }
     rest->GetAppearance()->SetRect(box);
     m_painter.DrawGlyph(code, anchor.x, anchor.y);
-    RecordTupletPoint(wxPoint(x, y));
+    DrawRestMarks(rest, box);
+    RecordTupletMember(TupletMemberSpan{x, y, box.y, box.y + box.height});
     m_pass.noteX = box.x;
     m_pass.noteY = box.y + box.height / 2;
+    m_pass.dotX = DotPlacement::FirstDotX(box.x + box.width);
     VisitChildren(rest);
 }
 
@@ -331,17 +360,23 @@ void ScoreRenderer::VisitChord(ChordScoreElement* chord)
     DrawChordNotes(chord);
     // Nothing was measured when every note lies beyond the ledger limit.
     const bool measured = m_pass.minY <= m_pass.maxY;
-    RecordTupletPoint(wxPoint(m_pass.cursorX, measured ? m_pass.minY : StaffY(4)));
+    TupletMemberSpan span{m_pass.cursorX, StaffY(4), StaffY(4), StaffY(4)};
 
     auto* first = dynamic_cast<NoteScoreElement*>(chord->GetChild(0));
     if (first) {
         const wxPoint point = StemPoint(first->GetStem(), GlyphAnchor(m_pass.noteX, m_pass.noteY));
         chord->GetAppearance()->SetRect(wxRect(point.x - kChordHalfWidth, -1, 2 * kChordHalfWidth, -1));
-        if (first->GetWrittenType() < DURATION_WHOLE && measured &&
-            !TakeIntoBeam(BeamHolderOf(chord, first), GlyphAnchor(m_pass.noteX, m_pass.minY).x, m_pass.minY, m_pass.maxY,
-                          first->GetStem() == STEM_NONE ? STEM_UP : first->GetStem()))
+        const int stem = first->GetStem() == STEM_NONE ? STEM_UP : first->GetStem();
+        const bool stemmed = first->GetWrittenType() < DURATION_WHOLE && measured;
+        const bool beamed = stemmed && TakeIntoBeam(BeamHolderOf(chord, first), GlyphAnchor(m_pass.noteX, m_pass.minY).x,
+                                                    m_pass.minY, m_pass.maxY, stem);
+        if (stemmed && !beamed)
             DrawChordStem(chord, first);
+        DrawChordMarks(chord, m_pass.cursorX, first->GetType() == DURATION_WHOLE ? STEM_NONE : stem);
+        if (measured)
+            span = StemmedSpan(m_pass.cursorX, m_pass.minY, m_pass.maxY, stemmed ? stem : STEM_NONE, beamed);
     }
+    RecordTupletMember(span);
     m_pass.inChord = false;
 }
 
@@ -349,6 +384,14 @@ void ScoreRenderer::DrawChordNotes(ChordScoreElement* chord)
 {
     const int x0 = m_pass.cursorX;
     ArrangeChord(chord, m_pass.clefInForce, m_pass.keyInForce, m_pass.measure);
+    // Every dot of the chord in one column, each on its own space.
+    m_pass.dotX = DotPlacement::FirstDotX(ChordHeadsRight(chord, x0));
+    std::vector<int> dotted(m_pass.chordPositions.size(), DotPlacement::kNone);
+    ForEachChordNote(chord, [&](NoteScoreElement* note, int i) {
+        if (m_pass.chordPositions[i] != kNoPosition && CountDots(note) > 0)
+            dotted[i] = m_pass.chordPositions[i];
+    });
+    m_pass.chordDots = DotPlacement::ChordDotPositions(dotted);
     ForEachChordNote(chord, [&](NoteScoreElement* note, int i) {
         const int code = HeadOf(note);
         SelectColourFor(note);
@@ -372,26 +415,32 @@ void ScoreRenderer::DrawChordNotes(ChordScoreElement* chord)
     });
 }
 
+int ScoreRenderer::ChordHeadsRight(ChordScoreElement* chord, int x) const
+{
+    // m_pass.chord holds the chord's arrangement.
+    int right = INT_MIN;
+    ForEachChordNote(chord, [&](NoteScoreElement* note, int i) {
+        if (m_pass.chordPositions[i] == kNoPosition)
+            return;
+        wxPoint anchor = GlyphAnchor(x, 0);
+        if (m_pass.chord.moved[i])
+            anchor.x += m_pass.chordStemDown ? -kDisplacement : kDisplacement;
+        const wxRect head = GlyphBox(HeadOf(note), anchor);
+        right = std::max(right, head.x + head.width);
+    });
+    return right == INT_MIN ? x : right;
+}
+
 void ScoreRenderer::DrawChordStem(ChordScoreElement* chord, const NoteScoreElement* first)
 {
     const int direction = first->GetStem() == STEM_NONE ? STEM_UP : first->GetStem();
-    // The stem has the weight of a single note's stem character: its ink
-    // is a rectangle of that width.
-    const int width = std::max(1, GlyphBox(MusicGlyphs::Stem, wxPoint(0, 0)).width - 1);
-    m_painter.SetPenInk(ScorePainter::Ink::Black);
-    m_painter.SetBrushInk(ScorePainter::Ink::Black);
-    wxPoint base;
-    if (direction == STEM_UP) {
-        base = StemPoint(STEM_UP, GlyphAnchor(m_pass.noteX, m_pass.minY));
-        m_painter.DrawRectangle(wxRect(base.x, m_pass.minY - kStemLength, width, m_pass.maxY - m_pass.minY + kStemLength));
-    } else {
-        base = StemPoint(STEM_DOWN, GlyphAnchor(m_pass.noteX, m_pass.maxY));
-        m_painter.DrawRectangle(wxRect(base.x, m_pass.minY, width, m_pass.maxY - m_pass.minY + kStemLength));
-    }
+    const bool up = direction == STEM_UP;
+    // A chord's stem is black, whichever of its notes is selected.
+    const wxPoint tip = DrawStem(GlyphAnchor(m_pass.noteX, 0).x, m_pass.minY, m_pass.maxY, up, ScorePainter::Ink::Black);
     // The flag takes the colour of the last note drawn.
     SetMusicFont(m_pass.lastNoteInk);
-    DrawFlag(first->GetWrittenType(), direction, base);
-    chord->GetAppearance()->SetRect(wxRect(base.x - kChordHalfWidth, -1, 2 * kChordHalfWidth, -1));
+    DrawFlagAtTip(first->GetWrittenType(), up, tip);
+    chord->GetAppearance()->SetRect(wxRect(tip.x - kChordHalfWidth, -1, 2 * kChordHalfWidth, -1));
 }
 
 void ScoreRenderer::VisitNoteAccident(NoteAccidentScoreElement* accident)
@@ -427,15 +476,13 @@ void ScoreRenderer::VisitNoteAccident(NoteAccidentScoreElement* accident)
 void ScoreRenderer::VisitDot(DotScoreElement* dot)
 {
     ScoreElement* parent = dot->GetParent();
-    int offset = 0;
     int position = 0;
-    if (auto* note = dynamic_cast<NoteScoreElement*>(parent)) {
-        const int stem = note->GetStem();
-        offset = m_pass.inChord && (stem == STEM_NONE || stem == STEM_UP) ? kChordDotOffset : kNoteDotOffset;
-        // A dot on a line moves into the space above.
-        position = m_pass.notePosition % 2 == 0 ? m_pass.notePosition + 1 : m_pass.notePosition;
+    if (dynamic_cast<NoteScoreElement*>(parent)) {
+        const size_t i = static_cast<size_t>(m_pass.chordNote);
+        position = m_pass.inChord && i < m_pass.chordDots.size() && m_pass.chordDots[i] != DotPlacement::kNone
+                       ? m_pass.chordDots[i]
+                       : DotPlacement::DotPosition(m_pass.notePosition);
     } else if (dynamic_cast<RestScoreElement*>(parent)) {
-        offset = kRestDotOffset;
         position = m_pass.voices.RestPositionOf(parent) + 1;
     } else {
         VisitChildren(dot);
@@ -450,15 +497,15 @@ void ScoreRenderer::VisitDot(DotScoreElement* dot)
             firstDot = dynamic_cast<DotScoreElement*>(child);
     });
     const int y = StaffY(position);
-    const wxPoint first = GlyphAnchor(m_pass.noteX + offset, y);
+    const wxPoint first = GlyphAnchor(m_pass.dotX, y);
     if (dot == firstDot)
         for (int i = 0; i < count; ++i)
-            m_painter.DrawGlyph(MusicGlyphs::AugmentationDot, first.x + kDotGap * i, first.y);
+            m_painter.DrawGlyph(MusicGlyphs::AugmentationDot, first.x + DotPlacement::kStep * i, first.y);
     const int code = MusicGlyphs::AugmentationDot;
     const wxSize extent = m_glyphs.GetExtent(code);
     const BoundingBoxDifference& d = m_glyphs.GetDifference(code);
     dot->GetAppearance()->SetRect(wxRect(first.x + d.left, first.y + d.up,
-                                         kDotGap * (count - 1) + extent.x - d.left - d.right,
+                                         DotPlacement::kStep * (count - 1) + extent.x - d.left - d.right,
                                          extent.y - d.up - d.bottom));
     VisitChildren(dot);
 }

@@ -15,6 +15,7 @@
 #include "model/MusicalTime.h"
 #include "model/ScoreCodes.h"
 #include "model/StaffGeometry.h"
+#include "render/ClefChange.h"
 
 namespace {
 
@@ -42,7 +43,10 @@ void ScoreRenderer::DrawMeasureClef()
     if (ClefScoreElement* clef = m_pass.content.openingClef) {
         SelectColourFor(clef);
         m_pass.courtesyClef = false;
-        clef->GetAppearance()->SetRect(DrawClef(*clef, true));
+        // Within a system a measure's clef is a change, before its barline.
+        const bool change = !m_pass.staffStart && !m_pass.lineStart;
+        clef->GetAppearance()->SetRect(change ? DrawClefGlyph(*clef, ChangeBeforeBarlineX(*clef), true)
+                                              : DrawClef(*clef, true));
         m_pass.clefInForce = clef;
     } else if (m_pass.staffStart) {
         // A staff always starts with a clef: one without a clef of its own
@@ -64,20 +68,39 @@ wxRect ScoreRenderer::DrawClef(const ClefScoreElement& clef, bool atMeasureStart
     const int x = atMeasureStart ? m_pass.measureX + kClefOffset : NextColumn();
     if (atMeasureStart)
         m_pass.cursorX = x;
-    const ClefPlacement glyph = PlaceClef(clef);
-    wxRect box(0, 0, 0, 0);
-    if (glyph.code != 0) {
-        const wxPoint anchor = GlyphAnchor(x, StaffY(glyph.position));
-        box = GlyphBox(glyph.code, anchor);
-        if (glyph.code == MusicGlyphs::TabClef)
-            m_painter.DrawGlyph(glyph.code, m_pass.measureX, m_pass.staffTop);
-        else
-            m_painter.DrawGlyph(glyph.code, anchor.x, anchor.y);
-        m_marks.DrawClefOctave(clef.GetOctaveChange(), box.x + box.width / 2, box.y, box.y + box.height);
-    }
+    const wxRect box = DrawClefGlyph(clef, x, !atMeasureStart);
     if (atMeasureStart)
         m_pass.cursorX += box.width;
     return box;
+}
+
+wxRect ScoreRenderer::DrawClefGlyph(const ClefScoreElement& clef, int x, bool change)
+{
+    const ClefPlacement glyph = PlaceClef(clef);
+    if (glyph.code == 0)
+        return wxRect(0, 0, 0, 0);
+    const int code = change ? ClefChange::GlyphOf(glyph.code) : glyph.code;
+    const wxPoint anchor = GlyphAnchor(x, StaffY(glyph.position));
+    const wxRect box = GlyphBox(code, anchor);
+    if (code == MusicGlyphs::TabClef)
+        m_painter.DrawGlyph(code, x - kClefOffset, m_pass.staffTop);
+    else
+        m_painter.DrawGlyph(code, anchor.x, anchor.y);
+    m_marks.DrawClefOctave(clef.GetOctaveChange(), box.x + box.width / 2, box.y, box.y + box.height);
+    return box;
+}
+
+int ScoreRenderer::ChangeBeforeBarlineX(const ClefScoreElement& clef) const
+{
+    // Its ink ends a little before the measure's left barline.
+    const wxRect ink = GlyphBox(ClefChange::GlyphOf(ClefGlyphCode(clef.GetSign())), GlyphAnchor(0, 0));
+    return m_pass.measureX - ClefChange::kBarlineGap - (ink.x + ink.width);
+}
+
+int ScoreRenderer::ChangeBeforeBarlineRoom(const ClefScoreElement& clef) const
+{
+    const int code = ClefGlyphCode(clef.GetSign());
+    return code ? GlyphBox(ClefChange::GlyphOf(code), wxPoint(0, 0)).width + ClefChange::kBarlineGap : 0;
 }
 
 int ScoreRenderer::ClefAdvance(int sign) const
@@ -88,7 +111,7 @@ int ScoreRenderer::ClefAdvance(int sign) const
 
 ScoreRenderer::Need ScoreRenderer::ClefNeed(const ClefScoreElement* clef) const
 {
-    const int code = ClefGlyphCode(clef->GetSign());
+    const int code = ClefChange::GlyphOf(ClefGlyphCode(clef->GetSign()));
     if (code == 0)
         return Need();
     const wxRect box = GlyphBox(code, GlyphAnchor(0, 0));

@@ -36,6 +36,7 @@
 #include "model/Traversal.h"
 #include "model/TupletScoreElement.h"
 #include "model/VoiceMember.h"
+#include "render/ClefChange.h"
 
 namespace {
 
@@ -43,6 +44,9 @@ namespace {
 // signature) before the first element, between two elements, and after
 // the last one before the barline.
 const int kMeasureStart = 30;
+// More room after a key or time signature, whose signs a first note's
+// accidental could be taken for (or the note for one of them).
+const int kAfterSignatures = 20;
 const int kAir = 14;
 const int kMeasureEnd = 25;
 // The air a measure too dense for its system keeps between symbols.
@@ -91,10 +95,25 @@ struct PlannedMeasure {
     // ideal room of the gaps after every column (the last one up to the
     // barline; an empty measure has that one gap only).
     int lead = 0;
+    // A key or time signature ends the header on some staff.
+    bool afterSignatures = false;
+    // The right barline's ink beyond a thin line, on the widest staff.
+    int barline = 0;
     std::vector<int> least;
     std::vector<double> ideal;
     double leastWidth = 0;
     double idealWidth = 0;
+
+    // The widths from the header, the lead and the gaps.
+    void Sum()
+    {
+        leastWidth = header + lead;
+        idealWidth = leastWidth;
+        for (size_t j = 0; j < least.size(); ++j) {
+            leastWidth += least[j];
+            idealWidth += std::max<double>(least[j], ideal[j]);
+        }
+    }
 };
 
 } // namespace
@@ -207,8 +226,11 @@ int ScoreRenderer::HeaderWidth(const MeasureContent& content, bool staffStart, b
     // As DrawMeasureClef, DrawMeasureKeys and DrawMeasureMeters advance.
     int width = 0;
     if (content.openingClef) {
+        // Within a system the clef stands before the barline, in the
+        // measure before.
         clef = content.openingClef;
-        width = ClefAdvance(clef->GetSign());
+        if (staffStart || lineStart)
+            width = ClefAdvance(clef->GetSign());
     } else if (staffStart) {
         width = ClefAdvance(CLEF_G);
     } else if (lineStart && clef) {
@@ -265,7 +287,14 @@ int ScoreRenderer::PlanSystem(const std::vector<StaffScoreElement*>& staves, int
             const bool staffStart = k == 0 && m_pass.staves[s].staffStart;
             const bool lineStart = k == 0 && !m_pass.staves[s].staffStart;
             int header = HeaderWidth(content, staffStart, lineStart, nextClefs[s], nextKeys[s]);
+            planned.afterSignatures = planned.afterSignatures || !content.keys.empty() || !content.meters.empty() ||
+                                      (lineStart && nextKeys[s] && nextKeys[s]->GetFifths() != 0);
             header += LeftBarlineAdvance(measure->GetLeft(), header);
+            // The barline's ink beyond a thin line's, repeat dots included,
+            // keeps the last symbol's room clear of it.
+            planned.barline = std::max(planned.barline,
+                                       MeasureMarks::RightBarlineWidth(measure->GetRight(),
+                                                                       first + k == staves[s]->GetChildCount() - 1) - 1);
             planned.header = std::max(planned.header, header);
             SpacingWalk walk(*this, measure, content.openingClef, nextClefs[s], nextKeys[s], staffNeeds[s]);
             VisitChildrenForward(measure, walk);
@@ -306,7 +335,7 @@ int ScoreRenderer::PlanSystem(const std::vector<StaffScoreElement*>& staves, int
             planned.least.push_back(kMeasureStart + kMeasureEnd);
             planned.ideal.push_back(IdealRoom(length));
         } else {
-            planned.lead = kMeasureStart + columns.front().left;
+            planned.lead = kMeasureStart + (planned.afterSignatures ? kAfterSignatures : 0) + columns.front().left;
             for (size_t j = 0; j < columns.size(); ++j) {
                 const bool last = j + 1 == columns.size();
                 const int least = columns[j].right + (last ? kMeasureEnd : kAir + columns[j + 1].left);
@@ -315,12 +344,9 @@ int ScoreRenderer::PlanSystem(const std::vector<StaffScoreElement*>& staves, int
                 planned.ideal.push_back(columns[j].kind == 1 || !last ? IdealRoom(next - columns[j].onset) : 0);
             }
         }
-        planned.leastWidth = planned.header + planned.lead;
-        planned.idealWidth = planned.leastWidth;
-        for (size_t j = 0; j < planned.least.size(); ++j) {
-            planned.leastWidth += planned.least[j];
-            planned.idealWidth += std::max<double>(planned.least[j], planned.ideal[j]);
-        }
+        if (!planned.least.empty())
+            planned.least.back() += planned.barline;
+        planned.Sum();
         if (k > 0 && (m_automaticBreaks ? idealTotal + planned.idealWidth > width
                                          : leastTotal + planned.leastWidth > width))
             break;
@@ -331,6 +357,24 @@ int ScoreRenderer::PlanSystem(const std::vector<StaffScoreElement*>& staves, int
         keys.swap(nextKeys);
     }
 
+    // A clef change that opens a measure of the system stands at the end of
+    // the measure before, which keeps its room before the barline.
+    for (size_t i = 0; i + 1 < measures.size(); ++i) {
+        int room = 0;
+        for (StaffScoreElement* staff : staves)
+            if (auto* next = dynamic_cast<MeasureScoreElement*>(staff->GetChild(first + static_cast<int>(i) + 1)))
+                if (const ClefScoreElement* clef = ClefChange::OpeningClefOf(next))
+                    room = std::max(room, ChangeBeforeBarlineRoom(*clef));
+        if (room == 0 || measures[i].least.empty())
+            continue;
+        leastTotal -= measures[i].leastWidth;
+        idealTotal -= measures[i].idealWidth;
+        measures[i].least.back() += room;
+        measures[i].Sum();
+        leastTotal += measures[i].leastWidth;
+        idealTotal += measures[i].idealWidth;
+    }
+
     // A measure alone in its system that needs more than the width gives up
     // the air between its symbols first.
     if (measures.size() == 1 && measures[0].leastWidth > width && measures[0].least.size() > 1) {
@@ -339,12 +383,7 @@ int ScoreRenderer::PlanSystem(const std::vector<StaffScoreElement*>& staves, int
         const double cut = std::min<double>(kAir - kLeastAir, (alone.leastWidth - width) / inner);
         for (size_t j = 0; j < inner; ++j)
             alone.least[j] -= static_cast<int>(cut);
-        alone.leastWidth = alone.header + alone.lead;
-        alone.idealWidth = alone.leastWidth;
-        for (size_t j = 0; j < alone.least.size(); ++j) {
-            alone.leastWidth += alone.least[j];
-            alone.idealWidth += std::max<double>(alone.least[j], alone.ideal[j]);
-        }
+        alone.Sum();
         leastTotal = alone.leastWidth;
         idealTotal = alone.idealWidth;
     }

@@ -32,6 +32,7 @@ const int kNumberRaise = 45;
 void ScoreRenderer::LayoutSystems(const std::vector<StaffScoreElement*>& staves)
 {
     m_pass.staves.assign(staves.size(), StaffState());
+    m_waiting.Reset(staves.size());
     int measures = 0;
     for (size_t s = 0; s < staves.size(); ++s) {
         m_pass.staves[s].measureCount = staves[s]->GetChildCount();
@@ -97,7 +98,6 @@ void ScoreRenderer::LoadStaff(size_t staff)
     m_pass.clefInForce = state.clefInForce;
     m_pass.keyInForce = state.keyInForce;
     m_pass.meterInForce = state.meterInForce;
-    m_pass.pendingTies = state.pendingTies;
     m_pass.staffStart = state.staffStart;
     m_pass.measureIndex = state.measureIndex;
     m_pass.measureCount = state.measureCount;
@@ -108,12 +108,11 @@ void ScoreRenderer::LoadStaff(size_t staff)
 
 void ScoreRenderer::SaveStaff(size_t staff)
 {
+    EndSystemBeams();
     StaffState& state = m_pass.staves[staff];
     state.clefInForce = m_pass.clefInForce;
     state.keyInForce = m_pass.keyInForce;
     state.meterInForce = m_pass.meterInForce;
-    state.pendingTies.swap(m_pass.pendingTies);
-    m_pass.pendingTies.clear();
     state.staffStart = m_pass.staffStart;
     state.measureIndex = m_pass.measureIndex;
     state.endingOpen = m_marks.IsEndingOpen();

@@ -12,6 +12,7 @@
 #include "model/TieScoreElement.h"
 #include "model/Traversal.h"
 #include "model/TupletScoreElement.h"
+#include "render/DotPlacement.h"
 
 namespace {
 
@@ -26,23 +27,18 @@ const int kHalfTieWidth = 60;
 const int kHalfTieMinimum = 16;
 const int kTieStrokes = 3;
 
-const int kBracketOverhang = 17;
-const int kBracketLiftStemUp = 160;
-const int kBracketLiftStemDown = 80;
-const int kBracketClearance = 80;
-const int kBracketHook = 40;
-
-// Whether the first note of a triplet has its stem up (the first note of a
-// chord member counts; rests are passed over); false without a note.
-bool FirstNoteStemsUp(const TupletScoreElement* tuplet)
+// Whether a tuplet's bracket stands above its members: unless the first
+// note's stem goes down (the first note of a chord member counts; rests
+// are passed over); above without a note.
+bool BracketAbove(const TupletScoreElement* tuplet)
 {
     for (int i = 0; ScoreElement* member = tuplet->GetChild(i); ++i) {
         if (dynamic_cast<ChordScoreElement*>(member))
             member = member->GetChild(0);
         if (auto* note = dynamic_cast<NoteScoreElement*>(member))
-            return note->GetStem() == STEM_UP;
+            return note->GetStem() != STEM_DOWN;
     }
-    return false;
+    return true;
 }
 
 } // namespace
@@ -76,25 +72,27 @@ void ScoreRenderer::VisitTie(TieScoreElement* tie)
 {
     auto* note = dynamic_cast<NoteScoreElement*>(tie->GetParent());
     if (note && tie->IsStart()) {
-        if (tie->GetPartner())
-            m_pass.pendingTies.push_back(PendingTie{tie, note, m_pass.lineSerial, TieCurvesUp(note)});
+        if (tie->GetPartner()) {
+            // A dotted note's tie starts after its dots, never over them.
+            const int dots = CountDots(note);
+            const int after = dots > 0 ? m_pass.dotX + DotPlacement::kStep * (dots - 1) + DotPlacement::kHalf : 0;
+            m_waiting.Add(m_pass.staffIndex, {tie, note, m_pass.lineSerial, TieCurvesUp(note), after});
+        }
     } else if (note && tie->GetPartner()) {
         // The stop is drawn from its partner, once that was drawn.
-        const TieScoreElement* partner = tie->GetPartner();
-        auto match = std::find_if(m_pass.pendingTies.begin(), m_pass.pendingTies.end(),
-                                  [partner](const PendingTie& pending) { return pending.tie == partner; });
-        if (match != m_pass.pendingTies.end()) {
-            NoteScoreElement* from = match->note;
-            TieScoreElement* start = match->tie;
-            const bool sameLine = match->line == m_pass.lineSerial;
-            const bool up = match->up;
-            m_pass.pendingTies.erase(match);
+        WaitingTies::Tie match;
+        if (m_waiting.Take(m_pass.staffIndex, tie->GetPartner(), match)) {
+            NoteScoreElement* from = match.note;
+            TieScoreElement* start = match.tie;
+            const bool sameLine = match.line == m_pass.lineSerial;
+            const bool up = match.up;
+            const int after = match.after;
             // The ends stand beside the heads, a little towards the side
             // the tie curves to.
             const wxRect fromBox = from->GetAppearance()->GetRect();
             const wxRect toBox = note->GetAppearance()->GetRect();
             const int lift = up ? -kTieLift : kTieLift;
-            const wxPoint p(fromBox.x + fromBox.width + kTieGap, fromBox.y + fromBox.height / 2 + lift);
+            const wxPoint p(std::max(fromBox.x + fromBox.width, after) + kTieGap, fromBox.y + fromBox.height / 2 + lift);
             const wxPoint q(toBox.x - kTieGap, toBox.y + toBox.height / 2 + lift);
             const bool selected = tie->GetAppearance()->IsSelected() || start->GetAppearance()->IsSelected();
             const ScorePainter::Ink ink = m_pass.screen && selected ? ScorePainter::Ink::Red : ScorePainter::Ink::Black;
@@ -143,57 +141,86 @@ wxRect ScoreRenderer::DrawTieArc(const wxPoint& p, const wxPoint& q, bool up)
 void ScoreRenderer::VisitTuplet(TupletScoreElement* tuplet)
 {
     m_pass.inTuplet = true;
-    m_pass.tupletPointCount = 0;
+    m_pass.tupletMembers.clear();
     VisitChildren(tuplet);
+    m_pass.inTuplet = false;
     const ScorePainter::Ink ink = InkOf(tuplet);
     SetMusicFont(ink);
     m_painter.SetPenInk(ink);
-    tuplet->GetAppearance()->SetRect(DrawTupletBracket(FirstNoteStemsUp(tuplet), tuplet->GetActual()));
-    for (wxPoint& point : m_pass.tupletPoints)
-        point = wxPoint(-1, -1);
-    m_pass.inTuplet = false;
+    tuplet->GetAppearance()->SetRect(DrawTupletBracket(tuplet));
+    m_pass.tupletMembers.clear();
     SetMusicFont(ScorePainter::Ink::Black);
     m_painter.SetPenInk(ScorePainter::Ink::Black);
 }
 
-wxRect ScoreRenderer::DrawTupletBracket(bool up, int number)
+wxRect ScoreRenderer::DrawTupletBracket(const TupletScoreElement* tuplet)
 {
+    using namespace TupletBrackets;
     const wxRect none(-1, -1, -1, -1);
-    wxPoint end = m_pass.tupletPoints[2];
-    if (end.x < 0 || end.y < 0) {
-        // A triplet of two members reaches its second; of one, none.
-        if (m_pass.tupletPoints[1].x <= 0 || m_pass.tupletPoints[1].y <= 0)
-            return none;
-        end = m_pass.tupletPoints[1];
+    const bool bracket = ShowsBracket(tuplet);
+    const bool number = ShowsNumber(tuplet);
+    // A tuplet of one member has nothing to bracket.
+    if (m_pass.tupletMembers.size() < 2 || (!bracket && !number))
+        return none;
+    const bool above = BracketAbove(tuplet);
+    wxPoint from;
+    wxPoint to;
+    PlaceLine(m_pass.tupletMembers, above, from, to);
+    const wxPoint middle((from.x + to.x) / 2, (from.y + to.y) / 2);
+    wxRect box;
+    int gapLeft = middle.x;
+    int gapRight = middle.x;
+    if (number) {
+        box = DrawTupletNumber(NumberText(tuplet), middle.x, middle.y);
+        gapLeft = box.x - kNumberMargin;
+        gapRight = box.x + box.width + kNumberMargin;
     }
-    const int lift = up ? kBracketLiftStemUp : kBracketLiftStemDown;
-    wxPoint s(m_pass.tupletPoints[0].x - kBracketOverhang, m_pass.tupletPoints[0].y - lift);
-    wxPoint e(end.x + kBracketOverhang, end.y - lift);
-    wxPoint m(s.x + (e.x - s.x) / 2, s.y + (e.y - s.y) / 2);
-    if (m_pass.tupletPoints[1].y < m.y) {
-        // The middle member reaches above the bracket: lift it clear.
-        const int shift = m_pass.tupletPoints[1].y - m.y - kBracketClearance;
-        s.y += shift;
-        e.y += shift;
-        m = wxPoint(s.x + (e.x - s.x) / 2, s.y + (e.y - s.y) / 2);
+    if (bracket) {
+        // The line breaks round the number; the hooks point at the notes.
+        const int hook = above ? kHook : -kHook;
+        auto yAt = [&](int x) { return from.y + (to.y - from.y) * (x - from.x) / std::max(1, to.x - from.x); };
+        m_painter.DrawLine(from.x, from.y + hook, from.x, from.y);
+        m_painter.DrawLine(to.x, to.y + hook, to.x, to.y);
+        if (!number) {
+            m_painter.DrawLine(from.x, from.y, to.x, to.y);
+        } else {
+            if (gapLeft > from.x)
+                m_painter.DrawLine(from.x, from.y, gapLeft, yAt(gapLeft));
+            if (gapRight < to.x)
+                m_painter.DrawLine(gapRight, yAt(gapRight), to.x, to.y);
+        }
+        const wxRect line(wxPoint(from.x, std::min({from.y, to.y, from.y + hook, to.y + hook})),
+                          wxPoint(to.x, std::max({from.y, to.y, from.y + hook, to.y + hook})));
+        box = number ? box.Union(line) : line;
     }
-    m_painter.DrawLine(s.x, s.y + kBracketHook, s.x, s.y);
-    m_painter.DrawLine(e.x, e.y + kBracketHook, e.x, e.y);
-    m_painter.DrawLine(s.x, s.y, e.x, e.y);
-    if (number != 3) {
-        // Other numbers in the small digits, standing where the three
-        // stands: their foot 3 units above the line.
-        const wxString text = wxString::Format("%d", number);
-        const int width = static_cast<int>(text.length()) * kSmallDigitAdvance;
-        const int centreY = m.y - 3 - kSmallDigitHeight / 2;
-        m_marks.DrawSmallNumber(text, m.x - (width - kSmallDigitAdvance) / 2, centreY);
-        const int top = std::min(centreY - kSmallDigitHeight / 2, std::min(s.y, e.y));
-        return wxRect(s.x, top, e.x - s.x, std::max(s.y, e.y) + kBracketHook - top);
+    return box;
+}
+
+wxRect ScoreRenderer::DrawTupletNumber(const wxString& text, int x, int y)
+{
+    // The digits' advances side by side, their baseline (and centre) on y;
+    // a colon of two small dots between numbers.
+    const int colon = 10;
+    int width = 0;
+    for (wxUniChar c : text)
+        width += c == ':' ? colon : m_glyphs.GetExtent(MusicGlyphs::TupletDigitZero + (c - '0')).x;
+    int left = x - width / 2;
+    const int top = y - m_glyphs.GetExtent(MusicGlyphs::TupletDigitZero).y / 2;
+    wxRect box;
+    for (wxUniChar c : text) {
+        if (c == ':') {
+            const wxPoint upper = GlyphAnchor(left + colon / 2, y - 6);
+            const wxPoint lower = GlyphAnchor(left + colon / 2, y + 6);
+            m_painter.DrawGlyph(MusicGlyphs::AugmentationDot, upper.x, upper.y);
+            m_painter.DrawGlyph(MusicGlyphs::AugmentationDot, lower.x, lower.y);
+            left += colon;
+            continue;
+        }
+        const int code = MusicGlyphs::TupletDigitZero + (c - '0');
+        m_painter.DrawGlyph(code, left, top);
+        const wxRect ink = GlyphBox(code, wxPoint(left, top));
+        box = box.IsEmpty() ? ink : box.Union(ink);
+        left += m_glyphs.GetExtent(code).x;
     }
-    const int code = MusicGlyphs::TupletThree;
-    const wxPoint anchor = GlyphAnchor(m.x, m.y);
-    m_painter.DrawGlyph(code, anchor.x, anchor.y);
-    const wxSize extent = m_glyphs.GetExtent(code);
-    const BoundingBoxDifference& d = m_glyphs.GetDifference(code);
-    return wxRect(s.x, anchor.y + d.up, e.x - s.x, extent.y - d.up - d.bottom);
+    return box;
 }

@@ -29,7 +29,7 @@ bench() { # OUT FILTER
 }
 bench bench.json 'BM_DrawPass|AndDraw|BM_ExpatParse|BM_Import|BM_Export|BM_MemoryPerNote'
 bench shapes.json 'BM_XmlShape|BM_ExpatShape'
-bench growth.json 'BM_ManyParts|BM_PartChooser|BM_Accidentals|BM_CombiningMarks'
+bench growth.json 'BM_ManyParts|BM_PartChooser|BM_Accidentals|BM_CombiningMarks|BM_TieStartsNeverStopped|BM_TiesStoppedLate|BM_PaperSize'
 
 startup() {
   local dir; dir=$(mktemp -d)
@@ -121,7 +121,13 @@ for name, what, unit, sizes in (("BM_ManyParts", "parts read and part 1 imported
                                 ("BM_PartChooser", "part chooser filled", "choices", (2500, 5000, 10000, 20000)),
                                 ("BM_Accidentals", "accidentals recomputed + drawn", "notes", (5000, 10000, 20000)),
                                 ("BM_CombiningMarks", "title of combining marks read + drawn", "marks",
-                                 (12500, 25000, 50000, 100000))):
+                                 (12500, 25000, 50000, 100000)),
+                                ("BM_TieStartsNeverStopped", "ties never stopped, two passes", "measures",
+                                 (1000, 2000, 4000, 8000)),
+                                ("BM_TiesStoppedLate", "ties stopped late, two passes", "measures",
+                                 (1000, 2000, 4000, 8000)),
+                                ("BM_PaperSize", "400 measures laid out + drawn on square paper", "mm",
+                                 (313, 625, 1250, 2500, 5000))):
     for i, n in enumerate(sizes):
         t = ms(f"{name}/{n}")
         half = ms(f"{name}/{sizes[i - 1]}") if i > 0 else None
@@ -129,6 +135,19 @@ for name, what, unit, sizes in (("BM_ManyParts", "parts read and part 1 imported
         checked = half is not None
         row(what + growth, f"{n} {unit}", t, "ms", "<= x2 per doubling" if checked else "",
             (t <= 2 * half) if checked and t is not None else None)
+# What the renderer keeps between passes, per measure: flat (x1.2 per
+# doubling at most) when the kept lines are linear in the score.
+for name, what in (("BM_TieStartsNeverStopped", "kept per measure, ties never stopped"),
+                   ("BM_TiesStoppedLate", "kept per measure, ties stopped late")):
+    sizes = (1000, 2000, 4000, 8000)
+    for i, n in enumerate(sizes):
+        b = median.get(f"{name}/{n}")
+        kept = b.get("bytes_per_measure") if b else None
+        half = median.get(f"{name}/{sizes[i - 1]}", {}).get("bytes_per_measure") if i > 0 else None
+        growth = f" (x{kept / half:.2f} per doubling)" if kept is not None and half else ""
+        checked = half is not None
+        row(what + growth, f"{n} measures", kept, "bytes", "<= x1.2 per doubling" if checked else "",
+            (kept <= 1.2 * half) if checked and kept is not None else None)
 for label, name, target in (("start-up to first paint, metrics file present", "with", 300),
                             ("start-up to first paint, no metrics file", "without", None)):
     r = json.load(open(f"{results}/startup-{name}.json"))["results"][0]

@@ -26,7 +26,7 @@ import psMat
 
 FAMILY = "Orvane Music"
 PS_NAME = "OrvaneMusic"
-VERSION = "1.0"
+VERSION = "1.2"             # MusicGlyphs::FontVersion
 UNITS_PER_EM = 2272
 FU = 24                     # font units per logical unit
 SPACE = 25                  # one staff space in LU
@@ -58,6 +58,11 @@ SHAPED_HEADS = (("slash", (208, 209, 210)), ("do", (211, 212, 213)),
                 ("diamond", (214, 215, 216)), ("la", (217, 218, 219)),
                 ("cross", (224, 225, 226)))
 CIRCLE_X_HEAD = 227
+# Italic tuplet digits 0..9, and the clefs of a change (G, F, C) at two
+# thirds of their size.
+TUPLET_DIGITS = 120
+CHANGE_CLEFS = ((143, "G"), (144, "F"), (145, "C"))
+CHANGE_CLEF_SCALE = 2.0 / 3.0
 
 COPYRIGHT = ("Copyright (c) 1996-2017 The LilyPond authors (lilypond.org), "
              "with Reserved Font Names \"Emmentaler\" and \"Feta\". "
@@ -368,6 +373,43 @@ class Builder:
         g = self.copy(46, "repeatDot", "dots.dot", sx, sx)
         self.place(g, centre=CELL_CENTRE, middle=0, advance=HEAD_ADVANCE)
 
+    def marks(self):
+        # Articulations and fermatas at Emmentaler's size, centred on the
+        # point they are drawn at (GlyphAnchor), so the renderer stacks them
+        # by their ink boxes.
+        for code, name, source in (
+                (251, "articStaccato", "scripts.staccato"),
+                (252, "articStaccatissimoAbove", "scripts.ustaccatissimo"),
+                (253, "articStaccatissimoBelow", "scripts.dstaccatissimo"),
+                (254, "articTenuto", "scripts.tenuto"),
+                (255, "articTenutoStaccatoAbove", "scripts.uportato"),
+                (256, "articTenutoStaccatoBelow", "scripts.dportato"),
+                (257, "articAccent", "scripts.sforzato"),
+                (258, "articMarcatoAbove", "scripts.umarcato"),
+                (259, "articMarcatoBelow", "scripts.dmarcato"),
+                (260, "fermataAbove", "scripts.ufermata"),
+                (261, "fermataBelow", "scripts.dfermata"),
+                (262, "fermataShortAbove", "scripts.ushortfermata"),
+                (263, "fermataShortBelow", "scripts.dshortfermata"),
+                (264, "fermataLongAbove", "scripts.ulongfermata"),
+                (265, "fermataLongBelow", "scripts.dlongfermata"),
+                (266, "articStress", "scripts.ictus"),
+                (267, "articUnstressAbove", "scripts.usemicirculus"),
+                (268, "articUnstressBelow", "scripts.dsemicirculus"),
+                (269, "breathMarkComma", "scripts.rcomma"),
+                (270, "caesura", "scripts.caesura.straight")):
+            g = self.copy(code, name, source)
+            self.place(g, centre=CELL_CENTRE, middle=0, advance=HEAD_ADVANCE)
+
+    def dynamics(self):
+        # The letters of dynamics on the baseline with their left end at the
+        # origin; the advance is the ink's width, so that letters drawn one
+        # after another touch as Emmentaler spaces them.
+        for code, letter in ((271, "p"), (272, "m"), (273, "f"), (274, "s"),
+                             (275, "z"), (276, "r"), (277, "n")):
+            g = self.copy(code, "dynamic" + letter.upper(), letter)
+            self.place(g, left=0)
+
     def clefs(self):
         # Emmentaler's clefs stand on their reference line at the origin.
         for code, source in ((38, "G"), (63, "F"), (66, "C")):
@@ -383,6 +425,24 @@ class Builder:
         x0, _, x1, _ = self.bbox(g)
         self.place(g, left=37, middle=ASCENT - 2 * SPACE, advance=int(x1 - x0 + 1))
 
+    def tuplet_digits(self):
+        # The digits of the time signature, slanted and at the three's size:
+        # 30 LU high, centred on the baseline, each in an advance of its
+        # ink's width and 2 LU.
+        names = ("zero", "one", "two", "three", "four",
+                 "five", "six", "seven", "eight", "nine")
+        for value, name in enumerate(names):
+            g = self.copy(TUPLET_DIGITS + value, "tuplet" + str(value), name, 0.6)
+            g.transform(psMat.skew(0.21))
+            x0, _, x1, _ = self.bbox(g)
+            self.place(g, left=1, middle=0, advance=int(x1 - x0 + 3))
+
+    def change_clefs(self):
+        # Scaled about their reference line, which stays at the origin.
+        for code, source in CHANGE_CLEFS:
+            g = self.copy(code, "clef%sChange" % source, "clefs." + source, CHANGE_CLEF_SCALE)
+            self.place(g, left=0)
+
     def build(self, out_path):
         head = self.noteheads()
         join = self.stem(head)
@@ -393,6 +453,10 @@ class Builder:
         self.digits()
         self.clefs()
         self.measure_marks()
+        self.marks()
+        self.dynamics()
+        self.tuplet_digits()
+        self.change_clefs()
         for g in self.font.glyphs():
             g.removeOverlap()
             g.round()

@@ -83,6 +83,8 @@ enum : int {
     BeamJoin = 6131,
     BeamBreak = 6132,
     BeamAutomatic = 6133,
+    // The editing toolbar's Beams tool (it shows the Beam menu).
+    BeamTool = 6134,
     // Editing toolbar: the voice new notes and rests go into.
     Voice1 = 6140,
     Voice4 = 6143,

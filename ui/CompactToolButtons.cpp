@@ -9,7 +9,7 @@ namespace {
 // GTK's name for the toolbar, and the style sheet that reaches its buttons.
 constexpr const char* kToolBarName = "orvane-compact-tools";
 constexpr const char* kStyleSheet =
-    "#orvane-compact-tools button { padding: 2px; min-width: 0; min-height: 0; }";
+    "#orvane-compact-tools button { padding: 1px; min-width: 0; min-height: 0; }";
 // GTK_STYLE_PROVIDER_PRIORITY_APPLICATION: above the theme.
 constexpr unsigned kApplicationPriority = 600;
 

@@ -79,11 +79,17 @@ void MenuEdit::Build()
     apply->AppendCheckItem(CommandId::Tie, text("Tie"));
     Append(CommandId::Apply, text("Apply"), apply);
 
+    Append(CommandId::Beam, text("Beam"), NewBeamMenu());
+}
+
+wxMenu* NewBeamMenu()
+{
+    auto text = [](const char* key) { return CatalogueText("MenuEdit", key); };
     auto* beam = new wxMenu;
     beam->Append(CommandId::BeamJoin, text("BeamJoin"));
     beam->Append(CommandId::BeamBreak, text("BeamBreak"));
     beam->Append(CommandId::BeamAutomatic, text("BeamAutomatic"));
-    Append(CommandId::Beam, text("Beam"), beam);
+    return beam;
 }
 
 void MenuView::Build()

@@ -23,6 +23,10 @@ private:
     wxMenuBar* m_bar;
 };
 
+// A new menu of the beam edits (Edit › Beam and the editing toolbar's
+// Beams tool); the caller owns it.
+wxMenu* NewBeamMenu();
+
 class MenuView : public wxMenu
 {
 public:

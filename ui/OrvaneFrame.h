@@ -125,6 +125,8 @@ private:
     // Edit › Beam › Join, Break before, Automatic on the selection, as one
     // step (FrameBeams.cpp).
     void OnBeam(wxCommandEvent& event);
+    // The editing toolbar's Beams tool: the beam edits as a menu under it.
+    void OnBeamTool(wxCommandEvent& event);
     // The editing toolbar's Voice 1 to 4 (FrameVoices.cpp).
     void OnVoice(wxCommandEvent& event);
     void OnUpdateVoice(wxUpdateUIEvent& event);

@@ -75,10 +75,15 @@ std::string CharacterXml(const std::string& id, int up, int bottom)
            std::to_string(bottom) + "</bottom><left>0</left><right>0</right></boundingbox-difference></character>";
 }
 
-std::string MetricsXml(const std::string& fontName, const std::string& characters)
+// A file as this program writes it; `version` is the glyph set key, the
+// current one unless given ("none" leaves the element out).
+std::string MetricsXml(const std::string& fontName, const std::string& characters, std::string version = "")
 {
+    if (version.empty())
+        version = MusicGlyphs::GlyphSetKey().utf8_string();
+    const std::string versionXml = version == "none" ? "" : "<font-version>" + version + "</font-version>";
     return "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<font-boundingbox-difference>"
-           "<font-name>" + fontName + "</font-name>" + characters + "</font-boundingbox-difference>\n";
+           "<font-name>" + fontName + "</font-name>" + versionXml + characters + "</font-boundingbox-difference>\n";
 }
 
 // ---------------------------------------------------------------------------
@@ -96,6 +101,21 @@ TEST(MusicGlyphsTest, CodesMapToThePrivateUseCharacters)
     }
     // A code held in a (signed) char still finds its glyph.
     EXPECT_EQ(MusicGlyphs::ToChar(static_cast<char>(207)), MusicGlyphs::ToChar(207));
+}
+
+// The glyph set key names the font version the build made: a font with new
+// glyphs and an unchanged version would keep the old measured boxes.
+TEST(MusicGlyphsTest, TheBuiltFontCarriesTheVersionOfTheKey)
+{
+    const std::string font = ReadAll(ORVANE_RUN_DIR "/" + MusicGlyphs::FontFileName);
+    ASSERT_FALSE(font.empty());
+    const std::string version = ("Version " + MusicGlyphs::FontVersion).utf8_string();
+    std::string wide; // the name table's UTF-16BE form
+    for (char c : version)
+        wide += std::string(1, '\0') + c;
+    EXPECT_TRUE(font.find(version) != std::string::npos || font.find(wide) != std::string::npos);
+    EXPECT_EQ(MusicGlyphs::GlyphSetKey().BeforeFirst('-'), MusicGlyphs::FontVersion);
+    EXPECT_EQ(MusicGlyphs::ToChar(MusicGlyphs::LastCode + 1), MusicGlyphs::ToChar(0)) << "past the last code";
 }
 
 TEST(MusicGlyphsTest, LookupsCoverTheCodesAndRejectOthers)
@@ -547,6 +567,10 @@ void ExpectWellFormedFile(const wxString& fontName)
     ASSERT_NE(child, nullptr);
     EXPECT_EQ(child->GetName(), "font-name");
     EXPECT_EQ(child->GetNodeContent(), fontName);
+    child = child->GetNext();
+    ASSERT_NE(child, nullptr);
+    EXPECT_EQ(child->GetName(), "font-version");
+    EXPECT_EQ(child->GetNodeContent(), MusicGlyphs::GlyphSetKey());
     int expected = 16;
     for (child = child->GetNext(); child; child = child->GetNext(), ++expected) {
         EXPECT_EQ(child->GetName(), "character");
@@ -559,7 +583,7 @@ void ExpectWellFormedFile(const wxString& fontName)
             names += value->GetName() + " ";
         EXPECT_EQ(names, "up bottom left right ");
     }
-    EXPECT_EQ(expected - 16, 235);
+    EXPECT_EQ(expected - 1, MusicGlyphs::LastCode);
 }
 
 TEST_F(MusicFontFile, FirstStartMeasuresAndWritesTheFile)
@@ -577,7 +601,7 @@ TEST_F(MusicFontFile, FirstStartMeasuresAndWritesTheFile)
     EXPECT_NEAR(head.bottom, 128, 2);
     EXPECT_EQ(head.left, 0);
     EXPECT_EQ(head.right, 0);
-    for (int code : {10, 15, 251, 1000})
+    for (int code : {10, 15, MusicGlyphs::LastCode + 1, 1000})
         EXPECT_EQ(font.GetBoundingBoxDifference(code), BoundingBoxDifference()) << code;
 }
 
@@ -594,12 +618,16 @@ TEST_F(MusicFontFile, LaterStartsReadTheFile)
 }
 
 // A file made for another font name (letter case counts) is measured again
-// and rewritten; so is one with the wrong root, after one message.
+// and rewritten; so is one made for another glyph set of the same face
+// (older fonts wrote no key: their boxes lack the newer glyphs), and one
+// with the wrong root, after one message.
 TEST_F(MusicFontFile, AnotherFontOrAWrongRootRebuilds)
 {
     const std::string otherName = MetricsXml("orvane music", CharacterXml("207", 999, 7));
+    const std::string olderGlyphs = MetricsXml("Orvane Music", CharacterXml("207", 999, 7), "1.0-0badc0de");
+    const std::string noKey = MetricsXml("Orvane Music", CharacterXml("207", 999, 7), "none");
     const std::string wrongRoot = "<?xml version=\"1.0\"?><metrics><font-name>Orvane Music</font-name></metrics>";
-    for (const std::string& file : {otherName, wrongRoot}) {
+    for (const std::string& file : {otherName, olderGlyphs, noKey, wrongRoot}) {
         CatalogueDirectory dir(OurCatalogue);
         WriteAll(MusicFont::FileName, file);
         MessageBoxRecorder recorder;
@@ -757,7 +785,8 @@ INSTANTIATE_TEST_SUITE_P(
         ReaderCase{"MissingIdFirstIsDropped", Values("", "6", "7") + CharacterXml("41", 1, 1), 40, {0, 0, 0, 0}},
         ReaderCase{"IdOutsideTheCodesIsDropped", CharacterXml("40", 3, 4) + Values("300", "6", "7"), 40,
                    {3, 4, 0, 0}},
-        ReaderCase{"IdOutsideTheCodesGivesZeros", Values("251", "6", "7"), 251, {0, 0, 0, 0}},
+        ReaderCase{"IdOutsideTheCodesGivesZeros", Values(std::to_string(MusicGlyphs::LastCode + 1), "6", "7"),
+                   MusicGlyphs::LastCode + 1, {0, 0, 0, 0}},
         ReaderCase{"AnyOrderAndOtherAttributes",
                    "<character extra=\"1\" id=\"50\"><boundingbox-difference><right>2</right><left>1</left>"
                    "<bottom>5</bottom><up>6</up></boundingbox-difference></character>",
@@ -790,13 +819,13 @@ TEST(MusicFontElements, NamesAndCodesBothWays)
 {
     MusicFont font;
     const char* names[] = {"font-boundingbox-difference", "font-name", "character", "boundingbox-difference",
-                           "up", "bottom", "left", "right"};
-    for (int code = 0; code < 8; ++code) {
+                           "up", "bottom", "left", "right", "font-version"};
+    for (int code = 0; code < 9; ++code) {
         EXPECT_EQ(font.GetElementCode(names[code]), code);
         EXPECT_EQ(font.GetElementName(code), names[code]);
     }
     EXPECT_EQ(font.GetElementCode("Up"), 0);
-    EXPECT_EQ(font.GetElementName(8), "");
+    EXPECT_EQ(font.GetElementName(9), "");
 }
 
 } // namespace

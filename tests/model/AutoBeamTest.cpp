@@ -4,6 +4,8 @@
 
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "model/AutoBeam.h"
 #include "model/Beams.h"
@@ -11,8 +13,11 @@
 #include "model/ElementRelease.h"
 #include "model/MeasureScoreElement.h"
 #include "model/MeterScoreElement.h"
+#include "model/PitchRules.h"
 #include "model/RestScoreElement.h"
 #include "model/ScoreCodes.h"
+#include "model/StemRules.h"
+#include "model/Traversal.h"
 #include "model/TupletScoreElement.h"
 #include "support/ModelBuilders.h"
 
@@ -142,6 +147,97 @@ TEST(AutoBeam, EventsGetTheBeamsOfTheirTimeSignature)
         EXPECT_EQ(BeamsOf(measure), c.beams) << c.beats << "/" << c.beatType << ": " << c.rhythm;
         DestroyDetached(measure);
     }
+}
+
+TEST(AutoBeam, AdditiveMetersBeamByTheirWrittenGroups)
+{
+    struct Additive {
+        const char* parts;
+        int beats;
+        int beatType;
+        const char* rhythm;
+        const char* beams;
+    };
+    const Additive cases[] = {
+        {"3+2", 5, 8, "8 8 8 8 8", "b c e b e"},
+        {"2+3", 5, 8, "8 8 8 8 8", "b e b c e"},
+        {"3+3+2", 8, 8, "8 8 8 8 8 8 8 8", "b c e b c e b e"},
+        // Sixteenths broken at every eighth under the group's beam.
+        {"2+3", 5, 8, "16 16 8 8 16 16 8", "bb ce e b cb ce e"},
+        // A written sum that is not the numerator counts as plain 5/8.
+        {"2+2", 5, 8, "8 8 8 8 8", "b c e b e"},
+    };
+    for (const Additive& c : cases) {
+        MeasureScoreElement* measure = Measure(c.beats, c.beatType, c.rhythm);
+        FirstChildOfType<MeterScoreElement>(measure)->SetBeatParts(c.parts);
+        AutoBeamMeasure(measure);
+        EXPECT_EQ(BeamsOf(measure), c.beams) << c.parts << "/" << c.beatType << ": " << c.rhythm;
+        DestroyDetached(measure);
+    }
+}
+
+TEST(AutoBeam, EachVoiceIsBeamedOnItsOwnTime)
+{
+    // 6/8: voice 1 two eighths, voice 2 six after them in the children;
+    // voice 2 starts at the measure's start, not where voice 1 ends.
+    MeasureScoreElement* measure = Measure(6, 8, "8 8 8 8 8 8 8 8");
+    for (int i = 3; i <= 8; ++i)
+        static_cast<TimeSpanningScoreElement*>(measure->GetChild(i))->SetVoice(2);
+    AutoBeamMeasure(measure);
+    EXPECT_EQ(BeamsOf(measure), "b e b c e b c e");
+
+    // Voices interleaved: 2/4, voice 1 "8 8 8 8", voice 2 "8 8 4" written
+    // pairwise.
+    DestroyDetached(measure);
+    measure = Measure(2, 4, "8 8 8 8 8 4 8");
+    const int voices[] = {1, 2, 1, 2, 1, 2, 1};
+    for (int i = 0; i < 7; ++i)
+        static_cast<TimeSpanningScoreElement*>(measure->GetChild(i + 1))->SetVoice(voices[i]);
+    AutoBeamMeasure(measure);
+    EXPECT_EQ(BeamsOf(measure), "b b e e b - e");
+    DestroyDetached(measure);
+}
+
+TEST(AutoBeam, AGroupsStemsGoTheWayOfItsFarthestHead)
+{
+    // G clef: C4 asks for a stem up, A5 (farther from the middle line)
+    // for one down; the writer gave each its own.
+    struct Stems {
+        const char* name;
+        std::vector<std::pair<char, int>> pitches;
+        int expected;
+    };
+    const Stems cases[] = {
+        {"farthest above", {{'C', 5}, {'A', 5}, {'C', 5}, {'E', 4}}, STEM_DOWN},
+        {"farthest below", {{'C', 4}, {'G', 4}, {'C', 5}, {'D', 5}}, STEM_UP},
+        {"as far both ways: down", {{'D', 4}, {'G', 5}}, STEM_DOWN},
+    };
+    for (const Stems& c : cases) {
+        auto* measure = new MeasureScoreElement();
+        for (const auto& [step, octave] : c.pitches) {
+            NoteScoreElement* note = MakeNote(step, octave);
+            note->SetType(DURATION_EIGHTH);
+            note->SetStem(StemForNote(DURATION_EIGHTH, StaffPositionOf(note, CLEF_G)));
+            measure->Add(note);
+        }
+        AutoBeamMeasure(measure);
+        for (int i = 0; ScoreElement* child = measure->GetChild(i); ++i)
+            EXPECT_EQ(static_cast<NoteScoreElement*>(child)->GetStem(), c.expected) << c.name << " " << i;
+        DestroyDetached(measure);
+    }
+
+    // Stems that agree are kept, even against the heads (a voice's).
+    auto* measure = new MeasureScoreElement();
+    for (char step : {'A', 'C', 'E', 'G'}) {
+        NoteScoreElement* note = MakeNote(step, 5);
+        note->SetType(DURATION_EIGHTH);
+        note->SetStem(STEM_UP);
+        measure->Add(note);
+    }
+    AutoBeamMeasure(measure);
+    for (int i = 0; ScoreElement* child = measure->GetChild(i); ++i)
+        EXPECT_EQ(static_cast<NoteScoreElement*>(child)->GetStem(), STEM_UP);
+    DestroyDetached(measure);
 }
 
 TEST(AutoBeam, GivenMarksAreKeptAndNoAutomaticBeamReachesAcrossThem)

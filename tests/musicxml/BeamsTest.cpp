@@ -3,6 +3,7 @@
 // counted; a file without beams gets them by the beat.
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <string>
 
 #include "ImportTestSupport.h"
@@ -154,6 +155,46 @@ TEST_F(BeamsTest, AFileWithoutBeamsGetsThemByTheBeat)
     EXPECT_EQ(RoundTrip({{"8", "-"}, {"8", "-"}, {"8", "-"}, {"8", "-"}, {"r8", "-"}, {"8", "-"}, {"8", "-"},
                          {"8", "-"}}),
               "1=begin 1=continue 1=continue 1=end 1=begin 1=continue 1=end");
+}
+
+// The stems of an exported file in order, "^" up and "v" down.
+std::string ExportedStems(const std::string& path)
+{
+    const std::string xml = ReadWholeFile(path);
+    std::string stems;
+    const std::regex stem("<stem>(up|down)</stem>");
+    for (auto it = std::sregex_iterator(xml.begin(), xml.end(), stem); it != std::sregex_iterator(); ++it)
+        stems += (*it)[1] == "up" ? '^' : 'v';
+    return stems;
+}
+
+TEST_F(BeamsTest, ABeamedGroupsStemsGoOneWayAndAreExportedSo)
+{
+    // 3/4, a file that beams its eighths and gives one stem: each group
+    // follows its head farthest from the middle line, or the stem the file
+    // gives; the last group runs over the barline.
+    auto note = [](const char* step, int octave, const char* stem, const char* beam) {
+        return std::string("<note><pitch><step>") + step + "</step><octave>" + std::to_string(octave) +
+               "</octave></pitch><duration>1</duration><voice>1</voice><type>eighth</type>" +
+               (*stem ? std::string("<stem>") + stem + "</stem>" : std::string()) + "<beam number=\"1\">" + beam +
+               "</beam></note>";
+    };
+    const std::string quarter = "<note><pitch><step>B</step><octave>4</octave></pitch><duration>2</duration>"
+                                "<voice>1</voice><type>quarter</type><stem>down</stem></note>";
+    const std::string xml =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?><score-partwise version=\"4.0\">"
+        "<part-list><score-part id=\"P1\"><part-name>M</part-name></score-part></part-list>"
+        "<part id=\"P1\"><measure number=\"1\"><attributes><divisions>2</divisions>"
+        "<time><beats>3</beats><beat-type>4</beat-type></time><clef><sign>G</sign><line>2</line></clef></attributes>" +
+        note("C", 4, "", "begin") + note("A", 5, "", "end") + note("G", 4, "up", "begin") + note("B", 5, "", "end") +
+        note("E", 4, "", "begin") + note("F", 4, "", "continue") + "</measure><measure number=\"2\">" +
+        note("A", 5, "", "end") + quarter + quarter + "</measure></part></score-partwise>";
+    const std::string input = m_dir.File("stems.xml");
+    WriteWholeFile(input, xml);
+    ASSERT_FALSE(ImportInto(input).Failed());
+    const std::string output = m_dir.File("stems-out.xml");
+    ASSERT_TRUE(ExportTo(output));
+    EXPECT_EQ(ExportedStems(output), "vv^^vvvvv");
 }
 
 } // namespace

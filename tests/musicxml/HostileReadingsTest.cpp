@@ -6,9 +6,14 @@
 #include <functional>
 #include <string>
 
+#include <wx/mstream.h>
+#include <wx/zipstrm.h>
+
 #include "model/DocumentScoreElement.h"
 #include "model/MeasureScoreElement.h"
+#include "model/MusicalTime.h"
 #include "model/NoteScoreElement.h"
+#include "model/RestScoreElement.h"
 #include "model/ScoreCodes.h"
 #include "model/MusicInformation.h"
 #include "model/ScoreDeleter.h"
@@ -53,6 +58,39 @@ std::string Note(const std::string& pitch, const std::string& type = "quarter", 
 }
 
 const std::string kDivisions = "<attributes><divisions>1</divisions></attributes>";
+
+// The spacers the first measure holds, and the time they fill together.
+struct Spacers {
+    int count = 0;
+    Fraction length;
+};
+
+Spacers SpacersOfFirstMeasure()
+{
+    Spacers spacers;
+    const MeasureScoreElement* measure = ScoreBuilder::MeasureAt(0);
+    for (int i = 0; measure && i < measure->GetChildCount(); ++i)
+        if (auto* rest = dynamic_cast<const RestScoreElement*>(measure->GetChild(i)); rest && rest->IsSpacer()) {
+            ++spacers.count;
+            spacers.length += LengthOf(rest);
+        }
+    return spacers;
+}
+
+std::string Forward(const std::string& duration)
+{
+    return "<forward><duration>" + duration + "</duration></forward>";
+}
+
+// The refused file's message names the element, its text and what is
+// wrong with it.
+std::function<void(const std::string&)> Says(const std::string& element, const std::string& what)
+{
+    return [element, what](const std::string& message) {
+        EXPECT_NE(message.find(element), std::string::npos) << message;
+        EXPECT_NE(message.find(what), std::string::npos) << message;
+    };
+}
 
 const NoteScoreElement* FirstNote()
 {
@@ -121,6 +159,59 @@ std::vector<ReadingCase> Cases()
              EXPECT_NE(message.find("number=\"-1\""), std::string::npos) << message;
          },
          ImportFailure::BadAttribute},
+        // Forwards one after another, each as long as a note may be: the
+        // gap they leave is kept whole, in spacers no longer than a note.
+        {"GapLongerThanAnyNoteKeptWhole",
+         Score("", kDivisions + Forward("1024") + Forward("1024") + Forward("512") +
+                       Note("<step>C</step><octave>4</octave>")),
+         [](const std::string& report) {
+             const Spacers spacers = SpacersOfFirstMeasure();
+             EXPECT_EQ(spacers.count, 3);
+             EXPECT_EQ(spacers.length, Fraction::Whole(640)); // 2,560 quarters
+             EXPECT_EQ(report, "");
+         }},
+        // The exporter writes a voice's return as one backup over the
+        // whole measure, however long.
+        {"BackupOverAMeasureLongerThanAnyNote",
+         Score("", kDivisions + Forward("1024") + Forward("1024") + Note("<step>C</step><octave>4</octave>") +
+                       "<backup><duration>2049</duration></backup>" +
+                       Note("<step>E</step><octave>4</octave>", "quarter", "<voice>2</voice>")),
+         [](const std::string&) { EXPECT_EQ(SpacersOfFirstMeasure().length, Fraction::Whole(512)); }},
+        {"ForwardWithBlanksAndZeroDecimals",
+         Score("", kDivisions + Forward(" 2.00 ") + Note("<step>C</step><octave>4</octave>")),
+         [](const std::string&) { EXPECT_EQ(SpacersOfFirstMeasure().length, Fraction::Of(1, 2)); }},
+        {"ForwardLongerThanANoteRefused",
+         Score("", kDivisions + Forward("1025") + Note("<step>C</step><octave>4</octave>")),
+         Says("<duration>1025</duration>", "longer than 1024 quarter notes"), ImportFailure::DurationTooLong},
+        {"ForwardOfAHugeNumberRefused",
+         Score("", kDivisions + Forward("99999999999999999999999") + Note("<step>C</step><octave>4</octave>")),
+         Says("<duration>99999999999999999999999</duration>", "longer than 1024"), ImportFailure::DurationTooLong},
+        {"BackupOfANegativeDurationRefused",
+         Score("", kDivisions + Note("<step>C</step><octave>4</octave>") + "<backup><duration>-1</duration></backup>"),
+         Says("<duration>-1</duration>", "impossible value"), ImportFailure::BadValue},
+        {"FractionalDurationRefused",
+         Score("", kDivisions + "<note><pitch><step>C</step><octave>4</octave></pitch><duration>1.5</duration></note>"),
+         Says("<duration>1.5</duration>", "a fraction of a division"), ImportFailure::FractionalDuration},
+        {"FractionalForwardRefused",
+         Score("", kDivisions + Forward(".25") + Note("<step>C</step><octave>4</octave>")),
+         Says("<duration>.25</duration>", "whole numbers only"), ImportFailure::FractionalDuration},
+        {"FractionalDivisionsRefused",
+         Score("", "<attributes><divisions>2.5</divisions></attributes>" + Note("<step>C</step><octave>4</octave>")),
+         Says("<divisions>2.5</divisions>", "a fraction of a division"), ImportFailure::FractionalDuration},
+        {"DivisionsOfWholeDecimalsRead",
+         Score("", std::string("<attributes><divisions>2.0</divisions></attributes>") +
+                       "<note><pitch><step>C</step><octave>4</octave></pitch><duration>4</duration></note>"),
+         [](const std::string&) { EXPECT_EQ(LengthOf(FirstNote()), Fraction::Of(1, 2)); }},
+        {"HugeDivisionsRefused",
+         Score("", "<attributes><divisions>1000000</divisions></attributes>" + Note("<step>C</step><octave>4</octave>")),
+         Says("<divisions>1000000</divisions>", "more than 100000 divisions"), ImportFailure::DivisionsTooFine},
+        {"DivisionsThatCombineTooFineRefused",
+         Score("", "<attributes><divisions>99991</divisions></attributes>" + Note("<step>C</step><octave>4</octave>") +
+                       "<attributes><divisions>99989</divisions></attributes>"),
+         Says("<divisions>99989</divisions>", "together with the divisions before"), ImportFailure::DivisionsCombined},
+        {"NoteLongerThanAnyRefused",
+         Score("", kDivisions + "<note><pitch><step>C</step><octave>4</octave></pitch><duration>2000</duration></note>"),
+         Says("<duration>2000</duration>", "longer than 1024"), ImportFailure::DurationTooLong},
         {"EndingOfLettersRefused",
          Score("", "<barline location=\"left\"><ending number=\"1a\" type=\"start\"/></barline>"),
          [](const std::string&) {}, ImportFailure::BadAttribute},
@@ -152,6 +243,27 @@ TEST_P(HostileReading, KeepsWhatTheScoreHoldsAndSaysWhatChanged)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, HostileReading, ::testing::ValuesIn(Cases()), CaseName());
+
+// A gap longer than any note, written back, reads back the same.
+TEST(LongGaps, ExportedAndReadAgainKeepTheirTime)
+{
+    UseCatalogue();
+    TempDir dir;
+    const std::string path = dir.Path() + "/gap.xml";
+    WriteWholeFile(path, Score("", kDivisions + Forward("1024") + Forward("1024") + Forward("512") +
+                                       Note("<step>C</step><octave>4</octave>") +
+                                       "<backup><duration>2561</duration></backup>" +
+                                       Note("<step>E</step><octave>4</octave>", "quarter", "<voice>2</voice>")));
+    ScoreDeleter().DeleteAll();
+    ASSERT_TRUE(MusicXMLImporter(path).Import());
+    const std::string again = dir.Path() + "/again.xml";
+    ASSERT_TRUE(MusicXMLExporter(again).Export());
+    ScoreDeleter().DeleteAll();
+    MusicXMLImporter importer(again);
+    ASSERT_TRUE(importer.Import()) << DescribeImportError(importer.GetError(), again);
+    EXPECT_EQ(SpacersOfFirstMeasure().length, Fraction::Whole(640));
+    ScoreDeleter().DeleteAll();
+}
 
 // A count of one reads as one: "holds 1 part", "has 1 staff".
 TEST(ImportMessages, CountsOfOneAreSingular)
@@ -268,6 +380,67 @@ TEST_P(HostileArchive, SaysWhatStandsInTheWay)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, HostileArchive, ::testing::ValuesIn(ArchiveCases()), CaseName());
+
+// An archive whose entry `linked` is stored as a Unix zip tool stores a
+// symbolic link: its bytes are the path it points to.
+std::string ArchiveWithLink(const std::string& linked, const std::string& target)
+{
+    wxMemoryOutputStream sink;
+    {
+        wxZipOutputStream zip(sink);
+        const std::pair<std::string, std::string> entries[] = {
+            {"META-INF/container.xml", kContainer}, {"score.xml", kMusic}};
+        for (const auto& [name, bytes] : entries) {
+            auto* entry = new wxZipEntry(name);
+            const bool link = name == linked;
+            if (link) {
+                entry->SetSystemMadeBy(wxZIP_SYSTEM_UNIX);
+                entry->SetExternalAttributes(0120777u << 16);
+            }
+            zip.PutNextEntry(entry);
+            const std::string& written = link ? target : bytes;
+            zip.Write(written.data(), written.size());
+        }
+        zip.Close();
+    }
+    std::string bytes(sink.GetSize(), '\0');
+    sink.CopyTo(&bytes[0], bytes.size());
+    return bytes;
+}
+
+// A link in an archive is never followed: not to a score beside the
+// archive, however readable, nor anywhere else.
+TEST(ArchiveLinks, ALinkedEntryIsRefusedNamingWhereItPoints)
+{
+    UseCatalogue();
+    TempDir dir;
+    const std::string outside = dir.Path() + "/outside.xml";
+    WriteWholeFile(outside, kMusic);
+    const struct {
+        const char* linked;
+        std::string target;
+        ImportFailure failure;
+        std::string said;
+    } cases[] = {
+        {"score.xml", outside, ImportFailure::MxlEntryLink, "is a symbolic link (to " + outside + ")"},
+        {"score.xml", "../outside.xml", ImportFailure::MxlEntryLink, "(to ../outside.xml)"},
+        {"META-INF/container.xml", dir.Path() + "/container.xml", ImportFailure::MxlBadContainer,
+         "its META-INF/container.xml is a symbolic link"},
+    };
+    WriteWholeFile(dir.Path() + "/container.xml", kContainer);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.target);
+        const std::string path = dir.Path() + "/linked.mxl";
+        WriteWholeFile(path, ArchiveWithLink(c.linked, c.target));
+        ScoreDeleter().DeleteAll();
+        MusicXMLImporter importer(path);
+        EXPECT_FALSE(importer.Import());
+        EXPECT_EQ(importer.GetError().kind, c.failure);
+        const std::string message = DescribeImportError(importer.GetError(), path).utf8_string();
+        EXPECT_NE(message.find(c.said), std::string::npos) << message;
+        EXPECT_EQ(DocumentScoreElement::GetInstance()->GetChildCount(), 0);
+    }
+}
 
 } // namespace
 

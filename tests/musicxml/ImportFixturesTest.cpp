@@ -27,7 +27,7 @@ const FixtureCase kCases[] = {
     // A triplet ending in a rest; attributes inside a triplet put the clef
     // into the measure after it; a triplet ending in a chord ends both.
     {"tuplets.xml", 1,
-     "staff/6 | clef:G2 3{C5:8/2v D5:8/2v r:8/2} E5:4/6v | 3{C5:8/2v D3:8/2^ E3:8/2^} clef:F4"
+     "staff/6 | clef:G2 3{C5:8/2v D5:8/2v r:8/2} E5:4/6v | 3{C5:8/2^ D3:8/2^ E3:8/2^} clef:F4"
      " | 3{r:8/2 F3:8/2v (G3:8/2v B3:8/2v)} A3:4/6v"},
     // Tuplets of other ratios; groups given only by time modifications end
     // when complete, or at a note without their ratio; a start without a
@@ -61,9 +61,11 @@ const FixtureCase kCases[] = {
     // Notes without a stem element: down from the middle line up, up below
     // it, under the clef in force; a chord follows its member farthest from
     // the middle line (the upper one of two as far); whole notes and a
-    // stem the file gives, "none" included, are left alone.
+    // stem the file gives, "none" included, are left alone. A beamed group
+    // (the triplet, beamed by the beat) takes the direction of its head
+    // farthest from the middle line.
     {"stems.xml", 1, "staff/2 | clef:G2 B4:4/2v A4:4/2^ C5:4/2^ D5:4/2 | E5:1/8 | (F4:2/4v E5:2/4v) (C4:2/4^ G5:2/4^)"
-     " | clef:F4 D3:4/2v C3:4/2^ 3{E3:8/1v F2:8/1^ G3:8/1v}"},
+     " | clef:F4 D3:4/2v C3:4/2^ 3{E3:8/1^ F2:8/1^ G3:8/1^}"},
     {"lookalike.xml", 1, "staff/32 | time:2/4 clef:G2 r:1/64 | C4:4/32^ D4:4/32^"},
 };
 

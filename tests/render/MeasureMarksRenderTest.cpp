@@ -93,9 +93,17 @@ TEST_F(MeasureMarksRenderTest, EndingBracketRunsFromStartToStopWithItsNumber)
     EXPECT_TRUE(HasLine(wxPoint(left1 + 4, y), wxPoint(left1 + kMeasureWidth, y)));
     EXPECT_TRUE(HasLine(wxPoint(left1 + kMeasureWidth, y), wxPoint(right2 - 4, y)));
     EXPECT_TRUE(HasLine(wxPoint(right2 - 4, y), wxPoint(right2 - 4, y + 35)));
-    // Second ending: on to the next line, where it ends without a hook.
+    // Second ending: on to the next line, after its clef, where it ends
+    // without a hook.
     const int y2 = y + kLineDistance;
-    EXPECT_TRUE(HasLine(wxPoint(kLeft, y2), wxPoint(kLeft + kMeasureWidth - 4, y2)));
+    const std::vector<Stroke> clefs = Glyphs(MusicGlyphs::GClef);
+    ASSERT_EQ(clefs.size(), 2u);
+    const int clefRight = renderer.GetGlyphs().GetBox(MusicGlyphs::GClef, clefs[1].from).GetRight();
+    bool continued = false;
+    for (const Stroke& stroke : strokes)
+        continued = continued || (stroke.kind == Stroke::Line && stroke.from.y == y2 && stroke.to == wxPoint(kLeft + kMeasureWidth - 4, y2) &&
+                                  stroke.from.x > clefRight && stroke.from.x < clefRight + 60);
+    EXPECT_TRUE(continued);
     EXPECT_FALSE(HasLine(wxPoint(kLeft + kMeasureWidth - 4, y2), wxPoint(kLeft + kMeasureWidth - 4, y2 + 35)));
     // Nothing over the measure after it.
     EXPECT_FALSE(HasLine(wxPoint(kLeft + kMeasureWidth, y2), wxPoint(kLeft + 2 * kMeasureWidth, y2)));

@@ -61,11 +61,11 @@ protected:
     // the ends of their edge on the stems' side).
     std::vector<Stroke> Stems() const
     {
-        // The thin rectangles between the heads (the barline closing the
-        // measure is one too).
+        // The thin rectangles between the heads (the thick barline closing
+        // the measure is a wider one).
         std::vector<Stroke> stems;
         for (const Stroke& stroke : Of(Stroke::Rectangle))
-            if (stroke.to.x - stroke.from.x < 10 && stroke.from.x < kLeft + kMeasureWidth - 20)
+            if (stroke.to.x - stroke.from.x <= 3)
                 stems.push_back(stroke);
         return stems;
     }
@@ -195,6 +195,126 @@ TEST_F(ScoreRendererBeamsTest, BrokenMarksCloseWhereTheyCan)
     const wxPoint anchor(PointX(lone) - kHalfCellWidth, StaffY(2) - kHalfCellHeight);
     EXPECT_EQ(flags[0].from, anchor + wxPoint(25, -100));
     EXPECT_TRUE(Beams().empty());
+}
+
+// Marks as a file gives them, level 1 only.
+BeamMarks Given(BeamValue value)
+{
+    BeamMarks marks;
+    marks.SetAutomatic(false);
+    marks.Set(1, value);
+    return marks;
+}
+
+// Three quarters and two eighths beamed on into the next measure, whose
+// first two eighths close the beam before three quarters.
+void BeamOverBarline(int measure)
+{
+    auto quarters = [](MeasureScoreElement* m) {
+        for (int i = 0; i < 3; ++i)
+            m->Add(Note('C', 5, DURATION_QUARTER, STEM_DOWN));
+    };
+    const BeamValue values[] = {BEAM_BEGIN, BEAM_CONTINUE, BEAM_CONTINUE, BEAM_END};
+    const char steps[] = {'A', 'B', 'C', 'D'};
+    quarters(MeasureAt(measure));
+    for (int k = 0; k < 4; ++k) {
+        NoteScoreElement* note = Note(steps[k], 4 + (k >= 2), DURATION_EIGHTH, STEM_UP);
+        note->SetBeams(Given(values[k]));
+        MeasureAt(measure + k / 2)->Add(note);
+    }
+    quarters(MeasureAt(measure + 1));
+}
+
+TEST_F(ScoreRendererBeamsTest, FlagsAndBeamletsGetTheirRoom)
+{
+    // Sixteen flagged sixteenths in a measure: no flag reaches the next
+    // head.
+    NewScore(4);
+    MeasureAt(0)->Add(Meter(4, 4));
+    std::vector<NoteScoreElement*> notes;
+    for (int i = 0; i < 16; ++i) {
+        NoteScoreElement* note = Note(i % 2 ? 'C' : 'F', i % 2 ? 5 : 4, DURATION_16TH, i % 2 ? STEM_DOWN : STEM_UP);
+        note->SetBeams(Given(BEAM_NONE));
+        notes.push_back(note);
+        MeasureAt(1)->Add(note);
+    }
+    Pass();
+    int flags = 0;
+    for (bool up : {true, false})
+        for (const Stroke& flag : Glyphs(MusicGlyphs::Flag(DURATION_16TH, up))) {
+            const wxRect box = renderer.GetGlyphs().GetBox(MusicGlyphs::Flag(DURATION_16TH, up), flag.from);
+            ++flags;
+            // The flag's note: the last head starting at or left of it.
+            size_t owner = 0;
+            while (owner + 1 < notes.size() && BoxOf(notes[owner + 1]).x <= box.x)
+                ++owner;
+            if (owner + 1 < notes.size()) {
+                EXPECT_LT(box.GetRight(), BoxOf(notes[owner + 1]).x) << owner;
+            }
+        }
+    EXPECT_EQ(flags, 16);
+
+    // Thirty-seconds before dotted sixteenths, beamed by the beat, in a
+    // measure too full for its width: every thirty-second's beamlet points
+    // forward and keeps its length.
+    NewScore(4);
+    MeasureAt(0)->Add(Meter(4, 4));
+    for (int i = 0; i < 8; ++i) {
+        MeasureAt(1)->Add(Note('A', 4, DURATION_32ND));
+        MeasureAt(1)->Add(Dotted(Note('G', 4, DURATION_16TH)));
+    }
+    AutoBeamMeasure(MeasureAt(1));
+    Pass();
+    int hooks = 0;
+    for (const Stroke& beam : Beams()) {
+        const int length = beam.to.x - beam.from.x;
+        if (length < 40) {
+            ++hooks;
+            EXPECT_GE(length, 27);
+        }
+    }
+    EXPECT_EQ(hooks, 8);
+    EXPECT_EQ(FlagCount(), 0);
+}
+
+TEST_F(ScoreRendererBeamsTest, BeamsRunAcrossBarlinesAndSystemBreaks)
+{
+    NewScore(8);
+    MeasureAt(0)->Add(Meter(4, 4));
+    // Measures 1 and 2 stand in one system, 3 ends it and 4 begins the
+    // next.
+    BeamOverBarline(1);
+    BeamOverBarline(3);
+    Pass();
+    EXPECT_EQ(FlagCount(), 0);
+    const std::vector<Stroke> beams = Beams();
+    ASSERT_EQ(beams.size(), 3u);
+    // Across the barline: one beam over both measures.
+    const int barline = kLeft + 2 * kMeasureWidth;
+    EXPECT_LT(beams[0].from.x, barline);
+    EXPECT_GT(beams[0].to.x, barline);
+    // Across the system's end: the first half runs out to the end of the
+    // first system, the second comes in before its first stem on the next.
+    const int systemEnd = kLeft + 4 * kMeasureWidth;
+    EXPECT_GT(beams[1].to.x, systemEnd - 30);
+    EXPECT_LE(beams[1].to.x, systemEnd);
+    EXPECT_LT(beams[1].from.y, kFirstStaffTop + StaffGeometry::kHeight);
+    EXPECT_GT(beams[2].from.y, kFirstStaffTop + kLineDistance - 100);
+    // Every stem ends on one of the beams, and each half has two.
+    std::vector<int> stemsOn(beams.size(), 0);
+    for (const Stroke& stem : Of(Stroke::Rectangle)) {
+        if (stem.to.x - stem.from.x >= 10)
+            continue;
+        for (size_t b = 0; b < beams.size(); ++b)
+            if (stem.from.x >= beams[b].from.x && stem.from.x <= beams[b].to.x &&
+                std::abs(stem.from.y - EdgeAt(beams[b], stem.from.x)) <= 2)
+                ++stemsOn[b];
+    }
+    EXPECT_EQ(stemsOn[0], 4);
+    EXPECT_EQ(stemsOn[1], 2);
+    EXPECT_EQ(stemsOn[2], 2);
+    EXPECT_LT(beams[2].from.x, PointX(MeasureAt(4)->GetChild(0)));
+    EXPECT_GT(beams[2].from.x, kLeft);
 }
 
 } // namespace

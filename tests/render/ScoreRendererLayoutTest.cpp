@@ -160,28 +160,34 @@ TEST_F(ScoreRendererLayoutTest, LayoutSettingsShapeTheLines)
     EXPECT_EQ(BoxOf(MeasureAt(3)), wxRect(kLeft + 950, 400 + 600 + 100 - 250, 950, 400));
 }
 
-TEST_F(ScoreRendererLayoutTest, ClefChangeInsideALineStandsAtItsMeasureStart)
+TEST_F(ScoreRendererLayoutTest, ClefChangeInsideALineStandsSmallBeforeItsMeasuresBarline)
 {
     NewScore(4);
     auto* bass = MakeClef(CLEF_F);
+    NoteScoreElement* before = Note('G', 4);
     NoteScoreElement* note = Note('G', 2);
+    MeasureAt(1)->Add(before);
     MeasureAt(2)->Add(bass);
     MeasureAt(2)->Add(note);
     MeasureAt(3)->Add(Note('G', 2));
     Pass();
-    const int measureX = kLeft + 2 * kMeasureWidth;
-    const std::vector<Stroke> clefs = Glyphs(MusicGlyphs::FClef);
+    // The change is the smaller clef, at the end of the measure before,
+    // clear of its note and of the barline.
+    EXPECT_TRUE(Glyphs(MusicGlyphs::FClef).empty());
+    const std::vector<Stroke> clefs = Glyphs(MusicGlyphs::ChangeFClef);
     ASSERT_EQ(clefs.size(), 1u);
-    EXPECT_EQ(clefs[0].from, wxPoint(measureX + 50 - kHalfCellWidth, StaffY(6) - kHalfCellHeight));
     const wxRect clefBox = BoxOf(bass);
-    EXPECT_EQ(clefBox.x, measureX + 50 - kHalfCellWidth);
-    // The measure starts after the clef; its one note stands after it,
-    // inside the measure, on the bottom line under the F clef.
-    const int clefEnd = measureX + 50 + clefBox.width;
-    EXPECT_EQ(BoxOf(MeasureAt(2)).x, clefEnd);
-    EXPECT_GT(BoxOf(note).x, clefEnd);
-    EXPECT_LT(BoxOf(note).GetRight(), measureX + kMeasureWidth);
-    EXPECT_EQ(Glyphs(MusicGlyphs::BlackNotehead).front().from.y, StaffY(0) - kHalfCellHeight);
+    EXPECT_EQ(clefBox, renderer.GetGlyphs().GetBox(MusicGlyphs::ChangeFClef, clefs[0].from));
+    const wxRect full = renderer.GetGlyphs().GetBox(MusicGlyphs::FClef, wxPoint(0, 0));
+    EXPECT_NEAR(clefBox.height * 3, full.height * 2, 6);
+    const int barline = BoxOf(MeasureAt(2)).x;
+    EXPECT_LE(clefBox.GetRight(), barline - 8);
+    EXPECT_GT(clefBox.x, BoxOf(before).GetRight() + 10);
+    // The measure itself starts at its barline; its note, on the bottom
+    // line under the F clef, stands inside it.
+    EXPECT_GT(BoxOf(note).x, barline);
+    EXPECT_LT(BoxOf(note).GetRight(), BoxOf(MeasureAt(3)).x);
+    EXPECT_EQ(Glyphs(MusicGlyphs::BlackNotehead)[1].from.y, StaffY(0) - kHalfCellHeight);
     EXPECT_EQ(InForceAtMeasure(MeasureAt(2)).clef, bass);
     EXPECT_EQ(InForceAtMeasure(MeasureAt(3)).clef, bass);
 }
@@ -205,6 +211,12 @@ TEST_F(ScoreRendererLayoutTest, ClefsAfterMusicStandInTheirOwnPlaceAndRuleTheNot
     ASSERT_EQ(heads.size(), 3u);
     for (const Stroke& head : heads)
         EXPECT_EQ(head.from.y, StaffY(4) - kHalfCellHeight);
+    // Changes within the music are the smaller clefs, with the room of any
+    // symbol either side.
+    EXPECT_EQ(Glyphs(MusicGlyphs::ChangeFClef).size(), 1u);
+    EXPECT_EQ(Glyphs(MusicGlyphs::ChangeGClef).size(), 1u);
+    EXPECT_GE(BoxOf(bass).x - (heads[0].from.x + 27), 14);
+    EXPECT_GE(heads[1].from.x - BoxOf(bass).GetRight(), 14);
     EXPECT_LT(heads[0].from.x, BoxOf(bass).x);
     EXPECT_LT(BoxOf(bass).GetRight(), heads[1].from.x);
     EXPECT_LT(heads[1].from.x, BoxOf(treble).x);

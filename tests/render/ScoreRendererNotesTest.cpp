@@ -91,29 +91,6 @@ TEST_F(ScoreRendererNotesTest, NotesBeyondTheLedgerLimitAreLeftOutAndTakeNoRoom)
     EXPECT_EQ(Ledgers(), 13);
 }
 
-TEST_F(ScoreRendererNotesTest, StemsAndFlagsHangFromTheStemPoint)
-{
-    NewScore(1);
-    NoteScoreElement* up = Note('G', 4, DURATION_EIGHTH, STEM_UP);
-    NoteScoreElement* down = Note('D', 5, DURATION_16TH, STEM_DOWN);
-    NoteScoreElement* whole = Note('B', 4, DURATION_WHOLE);
-    MeasureAt(0)->Add(up);
-    MeasureAt(0)->Add(down);
-    MeasureAt(0)->Add(whole);
-    Pass();
-    const std::vector<Stroke> stems = Glyphs(MusicGlyphs::Stem);
-    ASSERT_EQ(stems.size(), 2u);
-    const wxPoint upAnchor(PointX(up) - kHalfCellWidth, StaffY(2) - kHalfCellHeight);
-    const wxPoint downAnchor(PointX(down) - kHalfCellWidth, StaffY(6) - kHalfCellHeight);
-    EXPECT_EQ(stems[0].from, upAnchor + wxPoint(25, 0));
-    EXPECT_EQ(stems[1].from, downAnchor + wxPoint(0, 100));
-    ASSERT_EQ(Glyphs(MusicGlyphs::Flag(DURATION_EIGHTH, true)).size(), 1u);
-    EXPECT_EQ(Glyphs(MusicGlyphs::Flag(DURATION_EIGHTH, true))[0].from, upAnchor + wxPoint(25, -100));
-    ASSERT_EQ(Glyphs(MusicGlyphs::Flag(DURATION_16TH, false)).size(), 1u);
-    EXPECT_EQ(Glyphs(MusicGlyphs::Flag(DURATION_16TH, false))[0].from, downAnchor + wxPoint(0, 100));
-    EXPECT_EQ(Glyphs(MusicGlyphs::WholeNotehead).size(), 1u);
-}
-
 TEST_F(ScoreRendererNotesTest, ChordSecondsMoveBesideTheStem)
 {
     struct Case {
@@ -141,8 +118,9 @@ TEST_F(ScoreRendererNotesTest, ChordSecondsMoveBesideTheStem)
         EXPECT_EQ(box.x, stemX - 35);
         // The stem is a bar as wide as a single note's stem character.
         const bool down = c.stem == STEM_DOWN;
-        const wxPoint top(stemX, down ? StaffY(2) : StaffY(2) - 100);
-        const int bottom = down ? StaffY(0) + 100 : StaffY(0);
+        // Three and a half spaces beyond the farthest head.
+        const wxPoint top(stemX, down ? StaffY(2) : StaffY(2) - 87);
+        const int bottom = down ? StaffY(0) + 87 : StaffY(0);
         bool found = false;
         for (const Stroke& stroke : strokes)
             found = found || (stroke.kind == Stroke::Rectangle && stroke.from == top && stroke.to.y == bottom - 1);
@@ -254,36 +232,6 @@ TEST_F(ScoreRendererNotesTest, ChordAccidentalsMoveClearOfTheStemAndMovedHeads)
     EXPECT_EQ(Glyphs(MusicGlyphs::Accidental(ACCIDENTAL_SHARP))[0].from.x, anchorX - 26 - 30);
 }
 
-TEST_F(ScoreRendererNotesTest, DotsStandInTheSpaceAboveALine)
-{
-    NewScore(1);
-    NoteScoreElement* onLine = Note('G', 4);
-    NoteScoreElement* inSpace = Note('A', 4);
-    Dotted(onLine);
-    Dotted(inSpace, 2);
-    RestScoreElement* rest = Rest();
-    Dotted(rest);
-    MeasureAt(0)->Add(onLine);
-    MeasureAt(0)->Add(inSpace);
-    MeasureAt(0)->Add(rest);
-    Pass();
-    const std::vector<Stroke> dots = Glyphs(MusicGlyphs::AugmentationDot);
-    ASSERT_EQ(dots.size(), 4u);
-    const wxPoint cell(kHalfCellWidth, kHalfCellHeight);
-    EXPECT_EQ(dots[0].from, wxPoint(PointX(onLine) + 40, StaffY(3)) - cell);
-    EXPECT_EQ(dots[1].from, wxPoint(PointX(inSpace) + 40, StaffY(3)) - cell);
-    EXPECT_EQ(dots[2].from, wxPoint(PointX(inSpace) + 50, StaffY(3)) - cell);
-    EXPECT_EQ(dots[3].from, wxPoint(BoxOf(rest).x + 45, StaffY(5)) - cell);
-    // Every dot of a note records the box of all its dots.
-    const GlyphCache& glyphs = renderer.GetGlyphs();
-    const wxSize dot = glyphs.GetExtent(MusicGlyphs::AugmentationDot);
-    const BoundingBoxDifference d = glyphs.GetDifference(MusicGlyphs::AugmentationDot);
-    const wxRect both(dots[1].from.x + d.left, dots[1].from.y + d.up, dot.x + 10 - d.left - d.right,
-                      dot.y - d.up - d.bottom);
-    EXPECT_EQ(BoxOf(inSpace->GetChild(0)), both);
-    EXPECT_EQ(BoxOf(inSpace->GetChild(1)), both);
-}
-
 TEST_F(ScoreRendererNotesTest, RestsSitOnTheMiddleLine)
 {
     NewScore(1);
@@ -297,22 +245,30 @@ TEST_F(ScoreRendererNotesTest, RestsSitOnTheMiddleLine)
 }
 
 // A measure rest is the whole rest in the middle of its measure, whatever
-// its stored type; an ordinary whole rest stands where its column is.
+// its stored type; so is a whole rest alone in its measure, but one beside
+// other music stands where its column is.
 TEST_F(ScoreRendererNotesTest, MeasureRestIsAWholeRestCentredInItsMeasure)
 {
-    NewScore(2);
-    RestScoreElement* plain = Rest(DURATION_WHOLE);
-    MeasureAt(0)->Add(plain);
+    NewScore(3);
+    RestScoreElement* alone = Rest(DURATION_WHOLE);
+    MeasureAt(0)->Add(alone);
     RestScoreElement* measureRest = Rest(DURATION_HALF);
     measureRest->SetMeasureRest(true);
     MeasureAt(1)->Add(measureRest);
+    RestScoreElement* beside = Rest(DURATION_WHOLE);
+    MeasureAt(2)->Add(beside);
+    MeasureAt(2)->Add(Note('C', 5, DURATION_WHOLE));
     Pass();
-    EXPECT_EQ(Glyphs(MusicGlyphs::Rest(DURATION_WHOLE)).size(), 2u);
+    EXPECT_EQ(Glyphs(MusicGlyphs::Rest(DURATION_WHOLE)).size(), 3u);
     EXPECT_TRUE(Glyphs(MusicGlyphs::Rest(DURATION_HALF)).empty());
     const auto centre = [](const wxRect& box) { return box.x + box.width / 2; };
     // Within half a millimetre: the ink box and the measure box round alike.
     EXPECT_NEAR(centre(BoxOf(measureRest)), centre(BoxOf(MeasureAt(1))), 5);
-    EXPECT_LT(centre(BoxOf(plain)), centre(BoxOf(MeasureAt(0))) - 50);
+    EXPECT_NEAR(centre(BoxOf(alone)), centre(BoxOf(MeasureAt(0))), 5);
+    EXPECT_LT(centre(BoxOf(beside)), centre(BoxOf(MeasureAt(2))) - 50);
+    // It hangs from the fourth line, as the measure rest does.
+    EXPECT_EQ(BoxOf(alone).y, BoxOf(measureRest).y);
+    EXPECT_NEAR(BoxOf(alone).y, StaffY(6), 1);
 }
 
 } // namespace

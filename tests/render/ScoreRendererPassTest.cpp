@@ -247,9 +247,9 @@ TEST_F(ScoreRendererPassTest, SelectionIsRedOnTheScreenOnly)
         // A short or long measure's warning mark is not music.
         if (stroke.ink == ScorePainter::Ink::Warning)
             continue;
-        const bool ofSelected = stroke.kind == Stroke::Glyph &&
-                                (stroke.code == MusicGlyphs::BlackNotehead || stroke.code == MusicGlyphs::Stem ||
-                                 stroke.code == MusicGlyphs::Flag(DURATION_EIGHTH, true)) &&
+        const bool stem = stroke.kind == Stroke::Rectangle && stroke.to.x - stroke.from.x <= 3;
+        const bool ofSelected = (stem || (stroke.kind == Stroke::Glyph && (stroke.code == MusicGlyphs::BlackNotehead ||
+                                                                            stroke.code == MusicGlyphs::Flag(DURATION_EIGHTH, true)))) &&
                                 std::abs(stroke.from.x - head.x) < 30;
         if (ofSelected) {
             EXPECT_EQ(stroke.ink, ScorePainter::Ink::Red) << stroke.code;
@@ -407,32 +407,72 @@ std::vector<std::string> PassResult(const std::vector<Stroke>& drawn)
     return lines;
 }
 
-class TakenLines : public RenderFixture, public ::testing::WithParamInterface<LineEdit> {};
+class TakenLines : public RenderFixture, public ::testing::WithParamInterface<LineEdit> {
+protected:
+    // After two passes (the second takes lines), the edit and a third pass
+    // leave what a renderer of its own, laying out every line, leaves.
+    // `taken`: more lines than this are taken before the edit.
+    void ExpectEditLaidOutAsAfresh(int taken)
+    {
+        Pass();
+        Pass();
+        ASSERT_GT(renderer.GetTakenLines(), taken);
+        GetParam().apply();
+        Pass();
+        const std::vector<std::string> kept = PassResult(strokes);
+        ScoreRenderer fresh;
+        fresh.GetPainter().SetRecorder(&strokes);
+        Canvas canvas(wxSize(1600, 1000), 100);
+        strokes.clear();
+        fresh.Draw(canvas.dc);
+        fresh.GetPainter().SetRecorder(nullptr);
+        ASSERT_EQ(fresh.GetTakenLines(), 0);
+        const std::vector<std::string> full = PassResult(strokes);
+        const auto differ = std::mismatch(kept.begin(), kept.end(), full.begin(), full.end());
+        EXPECT_TRUE(differ.first == kept.end() && differ.second == full.end())
+            << "line " << differ.first - kept.begin() << ": "
+            << (differ.first == kept.end() ? "(end)" : *differ.first)
+            << " laid out afresh: " << (differ.second == full.end() ? "(end)" : *differ.second);
+    }
+};
 
 TEST_P(TakenLines, LayOutAsLayingThemOutAgain)
 {
     BuildSampleScore(60);
-    Pass();
-    Pass();
-    ASSERT_GT(renderer.GetTakenLines(), 5);
-    GetParam().apply();
-    Pass();
-    const std::vector<std::string> taken = PassResult(strokes);
-    // A renderer of its own has no earlier pass: it lays out every line.
-    ScoreRenderer fresh;
-    fresh.GetPainter().SetRecorder(&strokes);
-    Canvas canvas(wxSize(1600, 1000), 100);
-    strokes.clear();
-    fresh.Draw(canvas.dc);
-    fresh.GetPainter().SetRecorder(nullptr);
-    ASSERT_EQ(fresh.GetTakenLines(), 0);
-    const std::vector<std::string> full = PassResult(strokes);
-    const auto differ = std::mismatch(taken.begin(), taken.end(), full.begin(), full.end());
-    EXPECT_TRUE(differ.first == taken.end() && differ.second == full.end())
-        << "line " << differ.first - taken.begin() << ": " << (differ.first == taken.end() ? "(end)" : *differ.first)
-        << " laid out afresh: " << (differ.second == full.end() ? "(end)" : *differ.second);
+    ExpectEditLaidOutAsAfresh(5);
 }
 
 INSTANTIATE_TEST_SUITE_P(Edits, TakenLines, ::testing::ValuesIn(kLineEdits), CaseName());
+
+// Ties that wait over many lines, their starts early and their stops late:
+// the lines between keep nothing of them, yet every line taken leaves them
+// waiting as laying it out would.
+NoteScoreElement* FirstNoteOf(int measure)
+{
+    return static_cast<NoteScoreElement*>(FirstOf(MeasureAt(measure), IsNote));
+}
+
+const LineEdit kLongTieEdits[] = {
+    {"StartMoves", [] { FirstNoteOf(2)->SetStep('A'); }},
+    {"StopRemoved", [] { DestroyDetached(FirstNoteOf(55)); }},
+    {"StartRemoved", [] { DestroyDetached(FirstNoteOf(6)); }},
+    {"AnotherWritten", [] { Tie(FirstNoteOf(10), FirstNoteOf(40)); }},
+    {"NoteBetweenChanges", [] { FirstNoteOf(30)->SetStep('G'); }},
+};
+
+class TakenLinesWithLongTies : public TakenLines {};
+
+TEST_P(TakenLinesWithLongTies, LayOutAsLayingThemOutAgain)
+{
+    BuildSampleScore(60);
+    Tie(FirstNoteOf(2), FirstNoteOf(55));
+    Tie(FirstNoteOf(6), FirstNoteOf(50));
+    Tie(FirstNoteOf(3), FirstNoteOf(4));
+    // The lines of the long ties' stops draw their first halves on the
+    // first page, which the window shows: those are laid out anew.
+    ExpectEditLaidOutAsAfresh(3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Edits, TakenLinesWithLongTies, ::testing::ValuesIn(kLongTieEdits), CaseName());
 
 } // namespace

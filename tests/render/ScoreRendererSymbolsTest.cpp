@@ -71,7 +71,7 @@ TEST_F(ScoreRendererSymbolsTest, NotesDrawTheHeadFlagAndStemOfTheirWrittenSymbol
                 EXPECT_TRUE(Glyphs(head).empty()) << c.name << " " << head;
             }
         }
-        EXPECT_EQ(Glyphs(MusicGlyphs::Stem).size(), static_cast<size_t>(c.stems)) << c.name;
+        EXPECT_EQ(Stems().size(), static_cast<size_t>(c.stems)) << c.name;
         if (c.flag) {
             EXPECT_EQ(Glyphs(c.flag).size(), 1u) << c.name;
         }

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "app/MusicGlyphs.h"
+#include "model/Beams.h"
 #include "model/DocumentScoreElement.h"
 #include "model/MeasureScoreElement.h"
 #include "model/RestScoreElement.h"
@@ -163,45 +164,149 @@ TEST_F(ScoreRendererTiesTest, StopMeetsTheFirstPendingStartOfItsPitch)
     EXPECT_EQ(BoxOf(open), wxRect(-1, -1, -1, -1));
 }
 
-TEST_F(ScoreRendererTiesTest, TupletBracketReachesFromFirstToLastMemberWithItsNumber)
+// The horizontal or slanted lines of a tuplet's bracket (not staff lines,
+// ledger lines or hooks), left to right.
+std::vector<Stroke> BracketLines(const std::vector<Stroke>& strokes, int left, int right)
+{
+    std::vector<Stroke> found;
+    for (const Stroke& stroke : strokes) {
+        const bool ledger = stroke.from.y == stroke.to.y && (stroke.from.y - 300) % 25 == 0 &&
+                            stroke.to.x - stroke.from.x < 50;
+        if (stroke.kind == Stroke::Line && stroke.from.x != stroke.to.x && stroke.from.x >= left &&
+            stroke.to.x <= right && stroke.to.x - stroke.from.x < 300 && !ledger &&
+            (stroke.from.y < 300 || stroke.from.y > 400))
+            found.push_back(stroke);
+    }
+    return found;
+}
+
+int TupletDigits(const std::vector<Stroke>& strokes)
+{
+    int count = 0;
+    for (const Stroke& stroke : strokes)
+        count += stroke.kind == Stroke::Glyph && stroke.code >= MusicGlyphs::TupletDigitZero &&
+                 stroke.code < MusicGlyphs::TupletDigitZero + 10;
+    return count;
+}
+
+// Eighths of a tuplet, beamed as one group or not.
+TupletScoreElement* EighthsTuplet(std::vector<NoteScoreElement*>& notes, int count, int stem, bool beamed)
+{
+    auto* tuplet = new TupletScoreElement();
+    for (int i = 0; i < count; ++i) {
+        notes.push_back(Note('B', 4, DURATION_EIGHTH, stem));
+        if (beamed) {
+            BeamMarks marks;
+            marks.SetAutomatic(false);
+            marks.Set(1, i == 0 ? BEAM_BEGIN : i + 1 == count ? BEAM_END : BEAM_CONTINUE);
+            notes.back()->SetBeams(marks);
+        }
+        tuplet->Add(notes.back());
+    }
+    return tuplet;
+}
+
+TEST_F(ScoreRendererTiesTest, TupletBracketStandsOnTheStemSideWithItalicDigits)
 {
     struct Case {
         int members;
         int stem;
-        int actual = 3;
-        int normal = 2;
+        int actual;
+        int normal;
+        int showNumber;
+        std::vector<int> digits;
     };
-    for (const Case& c : {Case{3, STEM_UP}, Case{3, STEM_DOWN}, Case{2, STEM_UP}, Case{5, STEM_UP, 5, 4},
-                          Case{7, STEM_DOWN, 7, 3}}) {
+    const Case cases[] = {
+        {3, STEM_UP, 3, 2, TUPLET_NUMBER_ACTUAL, {3}},   {3, STEM_DOWN, 3, 2, TUPLET_NUMBER_ACTUAL, {3}},
+        {2, STEM_UP, 3, 2, TUPLET_NUMBER_ACTUAL, {3}},   {5, STEM_UP, 5, 4, TUPLET_NUMBER_ACTUAL, {5}},
+        {7, STEM_DOWN, 7, 3, TUPLET_NUMBER_ACTUAL, {7}}, {3, STEM_UP, 3, 2, TUPLET_NUMBER_BOTH, {3, 2}},
+        {6, STEM_DOWN, 12, 8, TUPLET_NUMBER_ACTUAL, {1, 2}},
+    };
+    for (const Case& c : cases) {
         NewScore(1);
         std::vector<NoteScoreElement*> notes;
-        auto* tuplet = new TupletScoreElement();
+        TupletScoreElement* tuplet = EighthsTuplet(notes, c.members, c.stem, false);
         tuplet->SetRatio(c.actual, c.normal);
-        for (int i = 0; i < c.members; ++i) {
-            notes.push_back(Note('B', 4, DURATION_EIGHTH, c.stem));
-            tuplet->Add(notes.back());
-        }
+        tuplet->SetShowNumber(c.showNumber);
         MeasureAt(0)->Add(tuplet);
         Pass();
-        const int lift = c.stem == STEM_UP ? 160 : 80;
-        const int y = BoxOf(notes[0]).y - renderer.GetGlyphs().GetDifference(MusicGlyphs::BlackNotehead).up + 140;
+        const std::string name = std::to_string(c.members) + " stem " + std::to_string(c.stem);
+        // B4 lies on the middle line (y 350): stems of three and a half
+        // spaces end 87 units off, the bracket 12 beyond them.
+        const bool up = c.stem == STEM_UP;
+        const int y = up ? 350 - 87 - 12 : 350 + 87 + 12;
         const int left = PointX(notes.front()) - 17;
         const int right = PointX(notes.back()) + 17;
-        EXPECT_TRUE(HasLine(wxPoint(left, y - lift), wxPoint(right, y - lift))) << c.members << " " << c.stem;
-        EXPECT_TRUE(HasLine(wxPoint(left, y - lift + 40), wxPoint(left, y - lift)));
-        EXPECT_TRUE(HasLine(wxPoint(right, y - lift + 40), wxPoint(right, y - lift)));
-        // Members of one length stand evenly apart.
+        const std::vector<Stroke> lines = BracketLines(strokes, left, right);
+        // Broken round the number, both halves on the line.
+        ASSERT_EQ(lines.size(), 2u) << name;
+        EXPECT_EQ(lines[0].from, wxPoint(left, y)) << name;
+        EXPECT_EQ(lines[1].to, wxPoint(right, y)) << name;
+        EXPECT_EQ(lines[0].to.y, y);
+        // Hooks towards the notes.
+        const int hook = up ? 20 : -20;
+        EXPECT_TRUE(HasLine(wxPoint(left, y + hook), wxPoint(left, y))) << name;
+        EXPECT_TRUE(HasLine(wxPoint(right, y + hook), wxPoint(right, y))) << name;
+        // The number in the italic digits, in the gap, centred on the line.
+        std::vector<int> digits;
+        for (const Stroke& stroke : strokes) {
+            if (stroke.kind != Stroke::Glyph || stroke.code < MusicGlyphs::TupletDigitZero ||
+                stroke.code >= MusicGlyphs::TupletDigitZero + 10)
+                continue;
+            digits.push_back(stroke.code - MusicGlyphs::TupletDigitZero);
+            EXPECT_GT(stroke.from.x, lines[0].to.x - 10) << name;
+            EXPECT_LT(stroke.from.x, lines[1].from.x) << name;
+            EXPECT_EQ(stroke.from.y + 140, y) << name;
+        }
+        EXPECT_EQ(digits, c.digits) << name;
+        EXPECT_TRUE(Glyphs(MusicGlyphs::TupletThree).empty());
+        EXPECT_EQ(Glyphs(MusicGlyphs::AugmentationDot).size(), c.showNumber == TUPLET_NUMBER_BOTH ? 2u : 0u);
+        const wxRect box = BoxOf(tuplet);
+        EXPECT_EQ(box.x, left);
+        EXPECT_EQ(box.width, right - left + 1);
         if (c.members > 2) {
             EXPECT_NEAR(PointX(notes[2]) - PointX(notes[1]), PointX(notes[1]) - PointX(notes[0]), 1);
         }
-        // The actual number: the three's own glyph, others in small digits.
-        EXPECT_EQ(Glyphs(MusicGlyphs::TupletThree).size(), c.actual == 3 ? 1u : 0u);
-        if (c.actual != 3) {
-            EXPECT_EQ(Glyphs(MusicGlyphs::SmallDigit(c.actual)).size(), 1u) << c.actual;
+    }
+}
+
+TEST_F(ScoreRendererTiesTest, TupletsTheFileHidesOrABeamCoversDropWhatTheyNeedNot)
+{
+    struct Case {
+        const char* name;
+        bool beamed;
+        int bracket;
+        int showNumber;
+        size_t lines;
+        int digits;
+    };
+    const Case cases[] = {
+        {"beam covers the group", true, TUPLET_BRACKET_AUTO, TUPLET_NUMBER_ACTUAL, 0, 1},
+        {"beam, bracket asked", true, TUPLET_BRACKET_YES, TUPLET_NUMBER_ACTUAL, 2, 1},
+        {"no beam", false, TUPLET_BRACKET_AUTO, TUPLET_NUMBER_ACTUAL, 2, 1},
+        {"bracket hidden", false, TUPLET_BRACKET_NO, TUPLET_NUMBER_ACTUAL, 0, 1},
+        {"number hidden", false, TUPLET_BRACKET_YES, TUPLET_NUMBER_NONE, 1, 0},
+        {"all hidden", false, TUPLET_BRACKET_NO, TUPLET_NUMBER_NONE, 0, 0},
+    };
+    for (const Case& c : cases) {
+        NewScore(1);
+        std::vector<NoteScoreElement*> notes;
+        TupletScoreElement* tuplet = EighthsTuplet(notes, 3, STEM_UP, c.beamed);
+        tuplet->SetBracket(c.bracket);
+        tuplet->SetShowNumber(c.showNumber);
+        tuplet->GetAppearance()->SetRect(wxRect(5, 5, 5, 5));
+        MeasureAt(0)->Add(tuplet);
+        Pass();
+        const int left = PointX(notes.front()) - 17;
+        const int right = PointX(notes.back()) + 17;
+        size_t lines = 0;
+        for (const Stroke& line : BracketLines(strokes, left, right))
+            lines += line.from.y < 300;
+        EXPECT_EQ(lines, c.lines) << c.name;
+        EXPECT_EQ(TupletDigits(strokes), c.digits) << c.name;
+        if (!c.lines && !c.digits) {
+            EXPECT_EQ(BoxOf(tuplet), wxRect(-1, -1, -1, -1));
         }
-        const wxRect box = BoxOf(tuplet);
-        EXPECT_EQ(box.x, left);
-        EXPECT_EQ(box.width, right - left);
     }
 }
 
@@ -213,24 +318,64 @@ TEST_F(ScoreRendererTiesTest, TripletOfOneDrawsNoBracket)
     MeasureAt(0)->Add(tuplet);
     Pass();
     EXPECT_EQ(BoxOf(tuplet), wxRect(-1, -1, -1, -1));
-    EXPECT_TRUE(Glyphs(MusicGlyphs::TupletThree).empty());
+    EXPECT_EQ(TupletDigits(strokes), 0);
 }
 
-TEST_F(ScoreRendererTiesTest, BracketClimbsOverAHighMiddleMember)
+TEST_F(ScoreRendererTiesTest, BracketFollowsTheNotesSlopeAndClearsEveryMember)
 {
-    NewScore(1);
-    NoteScoreElement* low = Note('E', 4, DURATION_EIGHTH, STEM_DOWN);
-    NoteScoreElement* high = Note('C', 6, DURATION_EIGHTH, STEM_DOWN);
-    MeasureAt(0)->Add(Holding<TupletScoreElement>({low, high, Rest(DURATION_EIGHTH)}));
-    Pass();
-    // Points at y 400, 250 and 350 (the rest's middle line); lifted 80, the
-    // bracket's middle (295) is below C6 (250), so it moves up by
-    // 250 - 295 - 80.
-    const int x0 = PointX(low);
-    const std::vector<Stroke> rests = Glyphs(MusicGlyphs::Rest(DURATION_EIGHTH));
-    ASSERT_EQ(rests.size(), 1u);
-    const int x2 = rests[0].from.x + kHalfCellWidth;
-    EXPECT_TRUE(HasLine(wxPoint(x0 - 17, 400 - 80 - 125), wxPoint(x2 + 17, 350 - 80 - 125)));
+    struct Case {
+        const char* name;
+        std::vector<std::pair<char, int>> pitches;
+        int stem;
+    };
+    const Case cases[] = {
+        {"rising, stems up", {{'G', 4}, {'A', 4}, {'B', 4}}, STEM_UP},
+        {"falling, stems down", {{'E', 5}, {'D', 5}, {'C', 5}}, STEM_DOWN},
+        {"high middle, stems down", {{'E', 4}, {'C', 6}, {'E', 4}}, STEM_DOWN},
+        {"steep, stems up", {{'C', 4}, {'G', 4}, {'C', 6}}, STEM_UP},
+    };
+    for (const Case& c : cases) {
+        NewScore(1);
+        std::vector<NoteScoreElement*> notes;
+        auto* tuplet = new TupletScoreElement();
+        for (const auto& pitch : c.pitches) {
+            notes.push_back(Note(pitch.first, pitch.second, DURATION_EIGHTH, c.stem));
+            tuplet->Add(notes.back());
+        }
+        MeasureAt(0)->Add(tuplet);
+        Pass();
+        const int left = PointX(notes.front()) - 17;
+        const int right = PointX(notes.back()) + 17;
+        const std::vector<Stroke> lines = BracketLines(strokes, left, right);
+        ASSERT_EQ(lines.size(), 2u) << c.name;
+        const wxPoint from = lines[0].from;
+        const wxPoint to = lines[1].to;
+        const auto lineY = [&](int x) { return from.y + (to.y - from.y) * (x - from.x) / (to.x - from.x); };
+        const int headRise = BoxOf(notes.back()).y - BoxOf(notes.front()).y;
+        const int rise = to.y - from.y;
+        if (c.pitches.front() != c.pitches.back()) {
+            // Parallel to the first and last heads, no steeper than 1 in 4.
+            EXPECT_EQ(rise < 0, headRise < 0) << c.name;
+            EXPECT_LE(std::abs(rise), (to.x - from.x) / 4 + 1) << c.name;
+            if (std::abs(headRise) * 4 < (to.x - from.x)) {
+                EXPECT_GE(std::abs(rise), std::abs(headRise)) << c.name;
+            }
+        } else {
+            EXPECT_EQ(rise, 0) << c.name;
+        }
+        // Clear of every head and stem (heads' centres from their boxes,
+        // within a unit).
+        for (NoteScoreElement* note : notes) {
+            const wxRect head = BoxOf(note);
+            const int x = PointX(note);
+            const int centre = head.y + head.height / 2;
+            if (c.stem == STEM_UP) {
+                EXPECT_LE(lineY(x), std::min(centre - 87, 350) - 10) << c.name;
+            } else {
+                EXPECT_GE(lineY(x), std::max(centre + 87, 350) + 10) << c.name;
+            }
+        }
+    }
 }
 
 } // namespace

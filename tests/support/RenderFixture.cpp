@@ -68,6 +68,16 @@ std::vector<ScorePainter::Stroke> RenderFixture::Glyphs(int code) const
     return found;
 }
 
+std::vector<ScorePainter::Stroke> RenderFixture::Stems() const
+{
+    std::vector<ScorePainter::Stroke> found;
+    for (const ScorePainter::Stroke& stroke : strokes)
+        if (stroke.kind == ScorePainter::Stroke::Rectangle && stroke.to.x - stroke.from.x <= 3 &&
+            stroke.to.y - stroke.from.y > StaffGeometry::kLineGap)
+            found.push_back(stroke);
+    return found;
+}
+
 int RenderFixture::CountLines(const wxPoint& from, const wxPoint& to) const
 {
     int count = 0;

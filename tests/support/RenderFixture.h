@@ -57,6 +57,9 @@ protected:
     // Strokes of one kind, glyphs of one code, lines from `from` to `to`.
     std::vector<ScorePainter::Stroke> Glyphs(int code) const;
     bool HasLine(const wxPoint& from, const wxPoint& to) const;
+    // Stems: the upright bars (filled rectangles at most 3 units wide and
+    // longer than a space) in drawing order.
+    std::vector<ScorePainter::Stroke> Stems() const;
     int CountLines(const wxPoint& from, const wxPoint& to) const;
 
     static wxRect BoxOf(const ScoreElement* element);

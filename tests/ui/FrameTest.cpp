@@ -4,8 +4,11 @@
 #include <wx/docview.h>
 #include <wx/menu.h>
 
+#include <memory>
+
 #include "support/AppFixture.h"
 #include "ui/CommandIds.h"
+#include "ui/Menus.h"
 #include "ui/OrvaneCanvas.h"
 #include "ui/OrvaneFrame.h"
 #include "ui/ToolBars.h"
@@ -271,6 +274,25 @@ TEST_F(FrameTest, EveryEditingToolFitsInAWindow768PixelsHigh)
 // The switch rebuilds the editing toolbar in place: shown at once at the
 // left edge, with all its tools, and the chosen duration becomes the same
 // duration of the other family.
+TEST_F(FrameTest, TheBeamsToolOffersTheBeamEditsOfTheEditMenu)
+{
+    ToolBarVertical* bar = frame->GetVerticalToolBar();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_NE(bar->FindById(CommandId::BeamTool), nullptr);
+    EXPECT_EQ(bar->GetToolShortHelp(CommandId::BeamTool), "Beams");
+    ASSERT_TRUE(TestApp::NewDocument());
+    frame->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+    EXPECT_TRUE(bar->GetToolEnabled(CommandId::BeamTool));
+    // The tool's menu holds what Edit › Beam holds, with the same words.
+    std::unique_ptr<wxMenu> menu(NewBeamMenu());
+    ASSERT_EQ(menu->GetMenuItemCount(), 3u);
+    for (int id : {CommandId::BeamJoin, CommandId::BeamBreak, CommandId::BeamAutomatic}) {
+        ASSERT_NE(menu->FindItem(id), nullptr) << id;
+        ASSERT_NE(frame->GetMenuBar()->FindItem(id), nullptr) << id;
+        EXPECT_EQ(menu->GetLabel(id), frame->GetMenuBar()->GetLabel(id));
+    }
+}
+
 TEST_F(FrameTest, NotesRestsToggleSwapsTheDurationToolsInPlace)
 {
     ASSERT_TRUE(TestApp::NewDocument());
@@ -286,7 +308,7 @@ TEST_F(FrameTest, NotesRestsToggleSwapsTheDurationToolsInPlace)
     EXPECT_EQ(bar->GetPosition(), wxPoint(0, 0));
     EXPECT_GT(bar->GetSize().GetWidth(), 0);
     EXPECT_EQ(bar->GetSize().GetHeight(), frame->GetClientSize().GetHeight());
-    EXPECT_EQ(bar->GetToolsCount(), 23u); // three modes, a separator, the switch and 18 element tools
+    EXPECT_EQ(bar->GetToolsCount(), 24u); // three modes, a separator, the switch, 18 element tools, Beams
     EXPECT_EQ(bar->FindById(CommandId::NoteQuarter), nullptr);
     EXPECT_NE(bar->FindById(CommandId::RestQuarter), nullptr);
     EXPECT_EQ(bar->GetToolShortHelp(CommandId::NotesRests), "Show notes");

@@ -1,0 +1,114 @@
+#include "model/NoteMarks.h"
+
+#include <algorithm>
+
+bool NoteMark::StaysOutsideStaff() const
+{
+    switch (kind) {
+    case MarkKind::Accent:
+    case MarkKind::StrongAccent:
+    case MarkKind::Fermata: return true;
+    default: return false;
+    }
+}
+
+bool NoteMark::StandsAbove(bool headSideAbove) const
+{
+    if (placement != MarkPlacement::Unset)
+        return placement == MarkPlacement::PlacedAbove;
+    if (kind == MarkKind::Fermata)
+        return direction != MarkDirection::Inverted;
+    if (kind == MarkKind::StrongAccent)
+        return true;
+    return headSideAbove;
+}
+
+bool NoteMarks::Has(MarkKind kind) const
+{
+    return std::any_of(m_marks.begin(), m_marks.end(), [kind](const NoteMark& m) { return m.kind == kind; });
+}
+
+bool NoteMarks::Add(const NoteMark& mark)
+{
+    if (m_marks.size() >= MAX_MARKS)
+        return false;
+    m_marks.push_back(mark);
+    return true;
+}
+
+bool NoteMarks::Remove(MarkKind kind)
+{
+    const auto end = std::remove_if(m_marks.begin(), m_marks.end(), [kind](const NoteMark& m) { return m.kind == kind; });
+    if (end == m_marks.end())
+        return false;
+    m_marks.erase(end, m_marks.end());
+    return true;
+}
+
+bool NoteMarks::AddDynamic(const NoteDynamic& dynamic)
+{
+    if (m_dynamics.size() >= MAX_MARKS)
+        return false;
+    m_dynamics.push_back(dynamic);
+    return true;
+}
+
+bool NoteMarks::AddWedge(const NoteWedge& wedge)
+{
+    if (m_wedges.size() >= MAX_MARKS)
+        return false;
+    m_wedges.push_back(wedge);
+    return true;
+}
+
+void NoteMarks::SetDynamicSound(std::size_t index, const std::string& sound)
+{
+    if (index < m_dynamics.size())
+        m_dynamics[index].sound = sound;
+}
+
+bool NoteMarks::AddSlur(const NoteSlur& slur)
+{
+    if (m_slurs.size() >= MAX_MARKS)
+        return false;
+    m_slurs.push_back(slur);
+    return true;
+}
+
+std::uint64_t NoteMarks::Hash() const
+{
+    if (IsEmpty())
+        return 0;
+    // FNV-1a over every value the drawing reads.
+    std::uint64_t hash = 14695981039346656037ull;
+    const auto mix = [&hash](std::uint64_t value) {
+        hash ^= value;
+        hash *= 1099511628211ull;
+    };
+    const auto text = [&mix](const std::string& value) {
+        mix(value.size());
+        for (unsigned char c : value)
+            mix(c);
+    };
+    for (const NoteMark& mark : m_marks)
+        mix(static_cast<std::uint64_t>(mark.kind) << 24 | static_cast<std::uint64_t>(mark.placement) << 16 |
+            static_cast<std::uint64_t>(mark.direction) << 8 | static_cast<std::uint64_t>(mark.shape));
+    mix(m_marks.size());
+    for (const NoteDynamic& dynamic : m_dynamics) {
+        for (const std::string& mark : dynamic.marks)
+            text(mark);
+        text(dynamic.other);
+        mix(static_cast<std::uint64_t>(dynamic.placement) << 1 | dynamic.afterElement);
+    }
+    mix(m_dynamics.size());
+    for (const NoteWedge& wedge : m_wedges)
+        mix(static_cast<std::uint64_t>(wedge.type) << 24 | static_cast<std::uint64_t>(wedge.number) << 8 |
+            static_cast<std::uint64_t>(wedge.niente) << 4 | static_cast<std::uint64_t>(wedge.placement) << 1 |
+            wedge.afterElement);
+    mix(m_wedges.size());
+    for (const NoteSlur& slur : m_slurs)
+        mix(static_cast<std::uint64_t>(slur.type) << 24 | static_cast<std::uint64_t>(slur.number) << 8 |
+            static_cast<std::uint64_t>(slur.orientation) << 4 | static_cast<std::uint64_t>(slur.placement));
+    mix(m_slurs.size());
+    return hash;
+}
