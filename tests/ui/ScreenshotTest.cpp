@@ -19,7 +19,9 @@
 #include "model/ScoreCodes.h"
 #include "musicxml/ChoosePartDlg.h"
 #include "musicxml/PartChooser.h"
+#include "render/LayoutEditDlg.h"
 #include "render/PageSetup.h"
+#include "render/ScoreLayout.h"
 #include "support/ScratchDirectory.h"
 #include "support/AppFixture.h"
 #include "support/DialogDriver.h"
@@ -153,6 +155,31 @@ TEST_F(Screenshots, PageSetupWithMargins)
             preview->Close(true);
     TestApp::Pump(200);
     PageSetup::GetInstance()->SetDefaults();
+}
+
+TEST_F(Screenshots, LayoutDialogAndASevenMillimetreStaff)
+{
+    // Notes written by clicks on the smaller staff.
+    ScoreLayout::GetInstance()->SetStaffSize(70);
+    ScoreLayout::GetInstance()->Save();
+    TestApp::Pump(200);
+    OrvaneCanvas* canvas = frame->GetCanvas();
+    frame->SetEditMode(CommandId::InsertionMode);
+    frame->SetTool(CommandId::NoteQuarter);
+    for (int position : {2, 4, 6, 8})
+        CanvasEvents::Click(canvas, LaidOut::At(1, position, 0.2 * position / 2));
+    TestApp::Pump(300);
+    frame->SetEditMode(CommandId::SelectionMode);
+    Shot("staff-7mm");
+    LayoutEditDlg dialog(frame, ScoreLayout::GetInstance());
+    DialogDriver::RunModal(dialog, [&] {
+        wxTheApp->CallAfter([&] {
+            Shot("layout-dialog");
+            DialogDriver::Press(dialog, wxID_CANCEL);
+        });
+    });
+    ScoreLayout::GetInstance()->SetDefaults();
+    ScoreLayout::GetInstance()->Save();
 }
 
 TEST_F(Screenshots, PartChooserWithNames)
