@@ -189,6 +189,8 @@ void ScoreRenderer::DrawMarks(const TimeSpanningScoreElement* const* owners, std
             if (!code)
                 return;
             const wxRect ink = GlyphBox(code, wxPoint(0, 0));
+            // Ornaments stay outside the staff, and so do their signs.
+            edge = above ? std::min(edge, topLine - kStaffGap) : std::max(edge, bottomLine + kStaffGap);
             const int left = x - (ink.x + ink.width / 2);
             const int top = above ? edge - (ink.y + ink.height) : edge - ink.y;
             m_painter.DrawGlyph(code, left, top);

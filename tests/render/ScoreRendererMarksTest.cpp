@@ -223,6 +223,16 @@ TEST_F(ScoreRendererMarksTest, OrnamentSignsAndTremoloStrokes)
         EXPECT_GT(stroke.from.y, stems[0].y);
         EXPECT_LT(stroke.from.y, head.y);
     }
+    // Over a stem-down note inside the staff, the sign between the turn
+    // and the note still stays above the staff.
+    NewScore(1);
+    NoteScoreElement* inside = Note('C', 5, DURATION_QUARTER, STEM_DOWN);
+    Give(inside, {turn});
+    MeasureAt(0)->Add(inside);
+    Pass();
+    const auto innerFlats = InkOf(MusicGlyphs::Accidental(ACCIDENTAL_FLAT));
+    ASSERT_EQ(innerFlats.size(), 1u);
+    EXPECT_LT(innerFlats[0].y + innerFlats[0].height, StaffY(8));
 }
 
 // A trill's wavy line runs from after its start note to its stop note.
