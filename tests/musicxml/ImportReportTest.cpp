@@ -47,7 +47,7 @@ TEST(ImportReportCounts, EveryDroppedElementIsCounted)
                           "<harmony><root><root-step>C</root-step></root><kind>major</kind></harmony>"
                           "<harmony><root><root-step>F</root-step></root><kind>major</kind><staff>2</staff></harmony>"
                           "<figured-bass><figure><figure-number>6</figure-number></figure></figured-bass>";
-    measure += std::string(note) + "<notations><arpeggiate/><tied type=\"start\"/></notations></note>";
+    measure += std::string(note) + "<notations><non-arpeggiate/><tied type=\"start\"/></notations></note>";
     measure += std::string(note) + "<notations><glissando type=\"start\"/><slide type=\"stop\"/></notations></note>";
     measure += std::string(note) + "<notations><tuplet type=\"start\"/></notations>"
                                    "<time-modification><actual-notes>3</actual-notes><normal-notes>2</normal-notes>"
