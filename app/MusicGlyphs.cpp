@@ -6,7 +6,7 @@
 
 const wxString MusicGlyphs::FamilyName = "Orvane Music";
 const wxString MusicGlyphs::FontFileName = "OrvaneMusic.ttf";
-const wxString MusicGlyphs::FontVersion = "1.2";
+const wxString MusicGlyphs::FontVersion = "1.3";
 
 namespace {
 

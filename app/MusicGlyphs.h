@@ -123,7 +123,7 @@ public:
     // First and last code measured into FontBoundingBox.xml. The codes
     // began as 8-bit ones; those of the marks follow the last of them.
     static constexpr int FirstCode = 16;
-    static constexpr int LastCode = 284;
+    static constexpr int LastCode = 285;
     // Code c is drawn as the character U+F000 + c.
     static constexpr int CodePointBase = 0xF000;
     // The code a value stands for: a negative one is an 8-bit code held in
@@ -230,8 +230,11 @@ public:
     static constexpr int InvertedTurn = 282;
     static constexpr int Shake = 283;
     static constexpr int WavyLineSegment = 284;
-    static constexpr std::array<int, 7> Ornaments{TrillMark, Mordent, InvertedMordent, Turn,
-                                                  InvertedTurn, Shake, WavyLineSegment};
+    // An arpeggio's wiggle, standing on the baseline centred on its origin,
+    // repeated upwards at its ink's height.
+    static constexpr int ArpeggioSegment = 285;
+    static constexpr std::array<int, 8> Ornaments{TrillMark,    Mordent, InvertedMordent, Turn,
+                                                  InvertedTurn, Shake,   WavyLineSegment, ArpeggioSegment};
 
     // Every code the renderer draws, in increasing order.
     static constexpr std::size_t RendererCodeCount = 55 + 2 + 1 + 4 + 12 + 6 + 15 + 1 + 10 + 3 + Marks.size() + Ornaments.size();

@@ -37,8 +37,11 @@ enum class MarkKind {
     // Tremolo strokes: `value` of them (0..8), across one note's stem
     // (direction Single or Unset) or between two notes (Start, Stop).
     Tremolo,
+    // An arpeggio line before the chord (direction Up or Down for an
+    // arrow, `value` its number).
+    Arpeggiate,
 };
-constexpr int MARK_KIND_COUNT = static_cast<int>(MarkKind::Tremolo) + 1;
+constexpr int MARK_KIND_COUNT = static_cast<int>(MarkKind::Arpeggiate) + 1;
 
 // Which side of the staff the file asked for; Unset leaves it to the rules
 // of engraving (the head's side for most marks, above for marcato and
@@ -81,9 +84,12 @@ struct NoteMark {
     bool operator!=(const NoteMark& other) const { return !(*this == other); }
 
     bool IsArticulation() const { return kind < MarkKind::Fermata; }
-    bool IsOrnament() const { return kind > MarkKind::Fermata; }
+    bool IsOrnament() const { return kind > MarkKind::Fermata && kind <= MarkKind::Tremolo; }
     // Drawn as a glyph stacked with the others (not a line or strokes).
-    bool IsStacked() const { return kind != MarkKind::WavyLine && kind != MarkKind::Tremolo; }
+    bool IsStacked() const
+    {
+        return kind != MarkKind::WavyLine && kind != MarkKind::Tremolo && kind != MarkKind::Arpeggiate;
+    }
     // Breath marks and caesuras stand after the note, at the staff's top.
     bool FollowsTheNote() const { return kind == MarkKind::BreathMark || kind == MarkKind::Caesura; }
     // Drawn beyond the staff lines rather than in the space next to the head.

@@ -29,6 +29,14 @@ void MusicXMLExporter::WriteMarks(XmlTail& notations)
     XmlTail ornaments;
     for (const NoteMark& mark : m_marks->All()) {
         XmlOutElement* element;
+        if (mark.kind == MarkKind::Arpeggiate) {
+            element = AddElement(MXL_ARPEGGIATE, wxString(), notations);
+            if (mark.value > 0)
+                element->AddAttribute(MusicXMLAttr::Number, wxString::Format("%d", mark.value));
+            if (const wxString* direction = MarkDirectionText(mark.direction))
+                element->AddAttribute(MarkAttr::Direction, *direction);
+            continue;
+        }
         if (mark.IsOrnament()) {
             if (!ornaments.GetElement())
                 ornaments = XmlTail(AddElement(MXL_ORNAMENTS, wxString(), notations));

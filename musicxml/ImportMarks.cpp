@@ -40,6 +40,13 @@ void MusicXMLImporter::ReadMarks(const XmlNode* notations, TimeSpanningScoreElem
             slur.placement = MarkPlacementFromText(AttributeText(child, MusicXMLAttr::Placement, wxString()));
             slur.orientation = SlurOrientationFromText(AttributeText(child, MusicXMLAttr::Orientation, wxString()));
             changed |= marks.AddSlur(slur);
+        } else if (code == MXL_ARPEGGIATE) {
+            NoteMark mark = MarkOf(child, MarkKind::Arpeggiate);
+            mark.direction = MarkDirectionFromText(AttributeText(child, MarkAttr::Direction, wxString()));
+            long number = 0;
+            if (AttributeText(child, MusicXMLAttr::Number, wxString()).ToLong(&number))
+                mark.value = static_cast<int>(std::clamp(number, 1L, 16L));
+            changed |= marks.Add(mark);
         } else if (code == MXL_ORNAMENTS) {
             changed |= ReadOrnaments(child, marks);
         } else if (code == MXL_DYNAMICS) {

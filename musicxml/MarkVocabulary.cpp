@@ -11,7 +11,7 @@ constexpr std::array<int, MARK_KIND_COUNT> kCodes{
     MXL_STACCATO, MXL_STACCATISSIMO, MXL_SPICCATO,      MXL_TENUTO, MXL_DETACHED_LEGATO,
     MXL_ACCENT,   MXL_STRONG_ACCENT, MXL_STRESS,        MXL_UNSTRESS, MXL_BREATH_MARK, MXL_CAESURA, MXL_FERMATA,
     MXL_TRILL_MARK, MXL_MORDENT, MXL_INVERTED_MORDENT, MXL_TURN, MXL_INVERTED_TURN, MXL_DELAYED_TURN, MXL_SHAKE,
-    MXL_WAVY_LINE, MXL_TREMOLO,
+    MXL_WAVY_LINE, MXL_TREMOLO, MXL_ARPEGGIATE,
 };
 
 const wxString kPlacements[] = {L"", L"above", L"below"};
@@ -57,7 +57,7 @@ bool ArticulationOfCode(int code, MarkKind* kind)
 
 bool OrnamentOfCode(int code, MarkKind* kind)
 {
-    for (int i = static_cast<int>(MarkKind::Fermata) + 1; i < MARK_KIND_COUNT; ++i)
+    for (int i = static_cast<int>(MarkKind::Fermata) + 1; i <= static_cast<int>(MarkKind::Tremolo); ++i)
         if (kCodes[i] == code) {
             *kind = static_cast<MarkKind>(i);
             return true;
@@ -95,6 +95,7 @@ const wxString& WedgeTypeText(WedgeType type)
 namespace MarkAttr {
 const wxString Niente = L"niente";
 const wxString Dynamics = L"dynamics";
+const wxString Direction = L"direction";
 } // namespace MarkAttr
 
 bool SlurTypeFromText(const wxString& text, SlurType* type)

@@ -40,6 +40,8 @@ const wxString& WedgeTypeText(WedgeType type);
 namespace MarkAttr {
 extern const wxString Niente;
 extern const wxString Dynamics;
+// An arpeggio's arrow ("up", "down").
+extern const wxString Direction;
 } // namespace MarkAttr
 
 // "start", "stop", "continue" for a slur's type (false for other texts);

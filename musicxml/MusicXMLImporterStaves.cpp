@@ -285,6 +285,7 @@ void MusicXMLImporter::CountLeftOut(const XmlNode* note)
                 switch (CodeOf(mark)) {
                 case MXL_SLUR: break; // read
                 case MXL_DYNAMICS:
+                case MXL_ARPEGGIATE:
                 case MXL_TIED:
                 case MXL_TUPLET:
                 case MXL_FERMATA: break; // read

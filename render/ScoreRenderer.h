@@ -281,6 +281,7 @@ private:
     // Tremolo strokes and trills' wavy lines.
     void DrawOrnamentLines(const TimeSpanningScoreElement* owner, const MarkColumn& column);
     void DrawWavyLine(int from, int to, int y);
+    void DrawArpeggio(const MarkColumn& column);
     void DrawDirections(const TimeSpanningScoreElement* owner, const MarkColumn& column);
     void DrawSlurs(const TimeSpanningScoreElement* owner, const MarkColumn& column);
     void DrawNoteMarks(NoteScoreElement* note, int x, int y);

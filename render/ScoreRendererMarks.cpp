@@ -55,7 +55,8 @@ int MarkGlyph(const NoteMark& mark, bool above)
     case MarkKind::InvertedTurn: return MusicGlyphs::InvertedTurn;
     case MarkKind::Shake: return MusicGlyphs::Shake;
     case MarkKind::WavyLine: return MusicGlyphs::WavyLineSegment;
-    case MarkKind::Tremolo: return 0;
+    case MarkKind::Tremolo:
+    case MarkKind::Arpeggiate: return 0;
     case MarkKind::Fermata:
         switch (mark.shape) {
         case FermataShape::Angled: return above ? MusicGlyphs::AngledFermataAbove : MusicGlyphs::AngledFermataBelow;
@@ -85,6 +86,10 @@ constexpr int kStrokeThickness = 8;
 constexpr int kStrokeRise = 8;
 constexpr int kStrokeStep = 14;
 constexpr int kTwoNoteReach = 60;
+// An arpeggio's line before the heads, and how far it reaches past the
+// outer heads' centres.
+constexpr int kArpeggioGap = 20;
+constexpr int kArpeggioReach = 14;
 // A wavy line's gap after its start note, and its halves across lines.
 constexpr int kWavyGap = 25;
 constexpr int kWavyHalf = 200;
@@ -162,6 +167,13 @@ void ScoreRenderer::DrawFollowingMark(const TimeSpanningScoreElement* owner, con
 
 void ScoreRenderer::DrawMarks(const TimeSpanningScoreElement* const* owners, std::size_t count, const MarkColumn& column)
 {
+    // One arpeggio line before the heads, however many of them ask for it.
+    for (std::size_t i = 0; i < count; ++i)
+        if (owners[i]->GetMarks().Has(MarkKind::Arpeggiate)) {
+            SelectColourFor(owners[i]);
+            DrawArpeggio(column);
+            break;
+        }
     // The marks of each side, closest first.
     std::vector<PlacedMark> sides[2];
     for (std::size_t i = 0; i < count; ++i)
@@ -189,6 +201,8 @@ void ScoreRenderer::DrawMarks(const TimeSpanningScoreElement* const* owners, std
             if (!code)
                 return;
             const wxRect ink = GlyphBox(code, wxPoint(0, 0));
+            // Ornaments stay outside the staff, and so do their signs.
+            edge = above ? std::min(edge, topLine - kStaffGap) : std::max(edge, bottomLine + kStaffGap);
             const int left = x - (ink.x + ink.width / 2);
             const int top = above ? edge - (ink.y + ink.height) : edge - ink.y;
             m_painter.DrawGlyph(code, left, top);
@@ -418,6 +432,19 @@ void ScoreRenderer::DrawOrnamentLines(const TimeSpanningScoreElement* owner, con
             }
         }
     }
+}
+
+void ScoreRenderer::DrawArpeggio(const MarkColumn& column)
+{
+    const int code = MusicGlyphs::ArpeggioSegment;
+    const wxRect ink = GlyphBox(code, wxPoint(0, 0));
+    if (ink.height <= 1)
+        return;
+    const int step = ink.height - 1;
+    const int x = column.x - kHeadHalf - kArpeggioGap - (ink.x + ink.width / 2);
+    const int top = column.headTop - kArpeggioReach;
+    for (int bottom = column.headBottom + kArpeggioReach; bottom - step >= top - step / 2; bottom -= step)
+        m_painter.DrawGlyph(code, x, bottom - (ink.y + ink.height));
 }
 
 void ScoreRenderer::DrawWavyLine(int from, int to, int y)

@@ -26,7 +26,7 @@ import psMat
 
 FAMILY = "Orvane Music"
 PS_NAME = "OrvaneMusic"
-VERSION = "1.2"             # MusicGlyphs::FontVersion
+VERSION = "1.3"             # MusicGlyphs::FontVersion
 UNITS_PER_EM = 2272
 FU = 24                     # font units per logical unit
 SPACE = 25                  # one staff space in LU
@@ -416,6 +416,8 @@ class Builder:
         g = self.copy(284, "wiggleTrill", "scripts.trill_element")
         x0, y0, x1, y1 = self.bbox(g)
         self.place(g, left=0, middle=0, advance=max(1, int(x1 - x0) - 2))
+        g = self.copy(285, "wiggleArpeggiatoUp", "scripts.arpeggio")
+        self.place(g, centre=0, bottom=0)
 
     def dynamics(self):
         # The letters of dynamics on the baseline with their left end at the

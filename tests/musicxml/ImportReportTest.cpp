@@ -48,7 +48,7 @@ TEST(ImportReportCounts, EveryDroppedElementIsCounted)
                           "<harmony><function>I</function><kind>major</kind></harmony>"
                           "<harmony><function>IV</function><kind>major</kind><staff>2</staff></harmony>"
                           "<figured-bass><figure><figure-number>6</figure-number></figure></figured-bass>";
-    measure += std::string(note) + "<notations><arpeggiate/><tied type=\"start\"/></notations></note>";
+    measure += std::string(note) + "<notations><non-arpeggiate/><tied type=\"start\"/></notations></note>";
     measure += std::string(note) + "<notations><glissando type=\"start\"/><slide type=\"stop\"/></notations></note>";
     measure += std::string(note) + "<notations><tuplet type=\"start\"/></notations>"
                                    "<time-modification><actual-notes>3</actual-notes><normal-notes>2</normal-notes>"

@@ -79,6 +79,8 @@ std::string MarksLine(const wxXmlNode* note)
                 line += "[slur" + Attributes(mark) + "]";
             if (mark->GetName() == "fermata")
                 line += "[fermata:" + mark->GetNodeContent().Trim().utf8_string() + Attributes(mark) + "]";
+            if (mark->GetName() == "arpeggiate")
+                line += "[arpeggiate" + Attributes(mark) + "]";
             if (mark->GetName() == "ornaments")
                 for (const wxXmlNode* o = mark->GetChildren(); o; o = o->GetNext())
                     if (o->GetType() == wxXML_ELEMENT_NODE)
@@ -205,6 +207,10 @@ std::vector<MarksCase> Cases()
                   "<dynamics placement=\"below\"><fp/></dynamics>") +
              NoteWith("<ornaments><wavy-line type=\"stop\" number=\"2\"/></ornaments>") +
              NoteWith("<dynamics><sf/><other-dynamics>molto</other-dynamics></dynamics>") + Rests(1)},
+        {"ArpeggiosOnChords",
+         NoteWith("<arpeggiate/>") + NoteWith("<arpeggiate/>", "E", true) + NoteWith("<arpeggiate/>", "G", true) +
+             NoteWith("<arpeggiate number=\"2\" direction=\"down\"/>") +
+             NoteWith("<arpeggiate number=\"2\" direction=\"down\"/>", "E", true) + Rests(2)},
         {"ArticulationsBesideTiesAndFermatas",
          NoteWith("<tied type=\"start\"/><fermata type=\"upright\"/><articulations><accent/></articulations>") +
              "<note><pitch><step>C</step><octave>5</octave></pitch><duration>1</duration><type>quarter</type>"

@@ -231,6 +231,45 @@ TEST_F(ScoreRendererMarksTest, OrnamentSignsAndTremoloStrokes)
         EXPECT_GT(stroke.from.y, stems[0].y);
         EXPECT_LT(stroke.from.y, head.y);
     }
+    // Over a stem-down note inside the staff, the sign between the turn
+    // and the note still stays above the staff.
+    NewScore(1);
+    NoteScoreElement* inside = Note('C', 5, DURATION_QUARTER, STEM_DOWN);
+    Give(inside, {turn});
+    MeasureAt(0)->Add(inside);
+    Pass();
+    const auto innerFlats = InkOf(MusicGlyphs::Accidental(ACCIDENTAL_FLAT));
+    ASSERT_EQ(innerFlats.size(), 1u);
+    EXPECT_LT(innerFlats[0].y + innerFlats[0].height, StaffY(8));
+}
+
+// A chord's arpeggio runs up before its heads, from below the lowest to
+// above the highest, drawn once however many notes ask for it.
+TEST_F(ScoreRendererMarksTest, AnArpeggioStandsBeforeTheChord)
+{
+    NewScore(1);
+    auto* chord = new ChordScoreElement();
+    NoteScoreElement* low = Note('C', 4, DURATION_QUARTER, STEM_UP);
+    NoteScoreElement* high = Note('G', 5, DURATION_QUARTER, STEM_UP);
+    Give(low, {Mark(MarkKind::Arpeggiate)});
+    Give(high, {Mark(MarkKind::Arpeggiate)});
+    chord->Add(low);
+    chord->Add(high);
+    MeasureAt(0)->Add(chord);
+    Pass();
+    const auto segments = InkOf(MusicGlyphs::ArpeggioSegment);
+    ASSERT_GE(segments.size(), 3u);
+    int top = segments[0].y;
+    int bottom = segments[0].y + segments[0].height;
+    for (const wxRect& segment : segments) {
+        EXPECT_LT(segment.x + segment.width, std::min(BoxOf(low).x, BoxOf(high).x));
+        EXPECT_EQ(segment.x, segments[0].x);
+        top = std::min(top, segment.y);
+        bottom = std::max(bottom, segment.y + segment.height);
+    }
+    EXPECT_LE(top, BoxOf(high).y);
+    EXPECT_GE(bottom, BoxOf(low).y + BoxOf(low).height);
+    EXPECT_LT(bottom - top, BoxOf(low).y - BoxOf(high).y + 80) << "one line, not one per note";
 }
 
 // A trill's wavy line runs from after its start note to its stop note.
