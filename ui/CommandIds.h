@@ -78,6 +78,12 @@ enum : int {
     // File menu: Import one part of a file (the document manager handles it).
     ImportOnePart = 6112,
     FitWidth = 6120,
+    // Edit › Lines: its submenu and items (ui/FrameLines.cpp).
+    Lines = 6190,
+    LineSlur = 6191,
+    LineCrescendo = 6192,
+    LineDiminuendo = 6193,
+    LineRemove = 6194,
     // Edit › Beam: its submenu and items.
     Beam = 6130,
     BeamJoin = 6131,

@@ -124,6 +124,8 @@ private:
     void OnBeam(wxCommandEvent& event);
     // The editing toolbar's Beams tool: the beam edits as a menu under it.
     void OnBeamTool(wxCommandEvent& event);
+    // Edit › Lines: slurs and hairpins on the selection (FrameLines.cpp).
+    void OnLine(wxCommandEvent& event);
     void OpenDocumentOrComplain(const char* fileKey, const char* menuKey);
     // Shows an add or remove measures dialog; marks the document modified
     // when the score changed.
