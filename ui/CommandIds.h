@@ -84,6 +84,13 @@ enum : int {
     LineCrescendo = 6192,
     LineDiminuendo = 6193,
     LineRemove = 6194,
+    // The drag tools of Edit › Lines: a band from the first to the last
+    // note, as the tie tool's (ui/LineCommands.h).
+    LineSlurTool = 6195,
+    LineCrescendoTool = 6196,
+    LineDiminuendoTool = 6197,
+    // The editing toolbar's Lines tool (it shows the Lines menu).
+    LinesTool = 6198,
     // Edit › Beam: its submenu and items.
     Beam = 6130,
     BeamJoin = 6131,

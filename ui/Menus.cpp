@@ -101,6 +101,10 @@ wxMenu* NewLinesMenu()
     lines->Append(CommandId::LineCrescendo, text("Crescendo"));
     lines->Append(CommandId::LineDiminuendo, text("Diminuendo"));
     lines->AppendSeparator();
+    lines->AppendCheckItem(CommandId::LineSlurTool, text("SlurTool"));
+    lines->AppendCheckItem(CommandId::LineCrescendoTool, text("CrescendoTool"));
+    lines->AppendCheckItem(CommandId::LineDiminuendoTool, text("DiminuendoTool"));
+    lines->AppendSeparator();
     lines->Append(CommandId::LineRemove, text("RemoveLines"));
     return lines;
 }

@@ -126,6 +126,8 @@ private:
     void OnBeamTool(wxCommandEvent& event);
     // Edit › Lines: slurs and hairpins on the selection (FrameLines.cpp).
     void OnLine(wxCommandEvent& event);
+    // The editing toolbar's Lines tool: Edit › Lines as a menu under it.
+    void OnLinesTool(wxCommandEvent& event);
     void OpenDocumentOrComplain(const char* fileKey, const char* menuKey);
     // Shows an add or remove measures dialog; marks the document modified
     // when the score changed.
