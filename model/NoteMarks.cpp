@@ -100,6 +100,23 @@ bool NoteMarks::AddSlur(const NoteSlur& slur)
     return true;
 }
 
+namespace {
+
+template <class T>
+bool RemoveFirstEqual(std::vector<T>& list, const T& value)
+{
+    const auto found = std::find(list.begin(), list.end(), value);
+    if (found == list.end())
+        return false;
+    list.erase(found);
+    return true;
+}
+
+} // namespace
+
+bool NoteMarks::RemoveSlur(const NoteSlur& slur) { return RemoveFirstEqual(m_slurs, slur); }
+bool NoteMarks::RemoveWedge(const NoteWedge& wedge) { return RemoveFirstEqual(m_wedges, wedge); }
+
 std::uint64_t NoteMarks::Hash() const
 {
     if (IsEmpty())

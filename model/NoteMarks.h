@@ -188,6 +188,10 @@ public:
     bool AddSlur(const NoteSlur& slur);
     // Gives the dynamic at `index`, if there is one, its playback value.
     void SetDynamicSound(std::size_t index, const std::string& sound);
+    // Take away the first slur or hairpin end equal to the one given; false
+    // when there is none.
+    bool RemoveSlur(const NoteSlur& slur);
+    bool RemoveWedge(const NoteWedge& wedge);
 
     // A word that differs when anything the drawing reads differs (0 for
     // no marks): the layout cache's key holds it.

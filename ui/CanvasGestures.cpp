@@ -20,6 +20,7 @@
 #include "model/TieScoreElement.h"
 #include "model/TupletScoreElement.h"
 #include "ui/CommandIds.h"
+#include "ui/LineCommands.h"
 #include "ui/MeasureFillNotice.h"
 #include "ui/OrvaneCanvas.h"
 #include "ui/OrvaneFrame.h"
@@ -221,7 +222,10 @@ void OrvaneCanvas::OnMotion(wxMouseEvent& event)
     if (!DocumentOf(m_view) || !frame || event.MiddleIsDown() || event.RightIsDown() || !event.Dragging())
         return;
     const bool selecting = frame->GetEditMode() == CommandId::SelectionMode;
-    const bool tying = frame->GetEditMode() == CommandId::InsertionMode && frame->GetTool() == CommandId::Tie;
+    // The tie tool and the slur and hairpin tools select under a band and
+    // act on the selection when the button is released.
+    const bool tying = frame->GetEditMode() == CommandId::InsertionMode &&
+                       (frame->GetTool() == CommandId::Tie || IsLineTool(frame->GetTool()));
     if (!selecting && !tying)
         return;
 
@@ -250,7 +254,11 @@ void OrvaneCanvas::OnLeftUp(wxMouseEvent& event)
     wxDocument* document = DocumentOf(m_view);
     const OrvaneFrame* frame = GetFrame();
     if (document && frame) {
-        if (frame->GetEditMode() == CommandId::InsertionMode && m_tiePending) {
+        if (frame->GetEditMode() == CommandId::InsertionMode && m_tiePending && IsLineTool(frame->GetTool())) {
+            RunLineCommand(frame->GetTool());
+            ClearSelection();
+            m_tiePending = false;
+        } else if (frame->GetEditMode() == CommandId::InsertionMode && m_tiePending) {
             auto* command = new OrvaneCommand(OrvaneCommand::Write);
             command->SetRect(m_tieRect.x, m_tieRect.y, m_tieRect.width, m_tieRect.height);
             command->SetElement(new TieScoreElement());

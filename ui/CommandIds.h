@@ -80,6 +80,19 @@ enum : int {
     // File menu: Import one part of a file (the document manager handles it).
     ImportOnePart = 6112,
     FitWidth = 6120,
+    // Edit › Lines: its submenu and items (ui/FrameLines.cpp).
+    Lines = 6190,
+    LineSlur = 6191,
+    LineCrescendo = 6192,
+    LineDiminuendo = 6193,
+    LineRemove = 6194,
+    // The drag tools of Edit › Lines: a band from the first to the last
+    // note, as the tie tool's (ui/LineCommands.h).
+    LineSlurTool = 6195,
+    LineCrescendoTool = 6196,
+    LineDiminuendoTool = 6197,
+    // The editing toolbar's Lines tool (it shows the Lines menu).
+    LinesTool = 6198,
     // Edit › Beam: its submenu and items.
     Beam = 6130,
     BeamJoin = 6131,

@@ -80,6 +80,7 @@ void MenuEdit::Build()
     apply->AppendCheckItem(CommandId::Dot, text("Dot"));
     apply->AppendCheckItem(CommandId::Tie, text("Tie"));
     Append(CommandId::Apply, text("Apply"), apply);
+    Append(CommandId::Lines, CatalogueText("MenuLines", "Lines"), NewLinesMenu());
 
     Append(CommandId::Beam, text("Beam"), NewBeamMenu());
     Append(CommandId::Marks, CatalogueText("MenuMarks", "Marks"), BuildMarksMenu());
@@ -96,6 +97,22 @@ wxMenu* NewBeamMenu()
     beam->Append(CommandId::BeamBreak, text("BeamBreak"));
     beam->Append(CommandId::BeamAutomatic, text("BeamAutomatic"));
     return beam;
+}
+
+wxMenu* NewLinesMenu()
+{
+    auto text = [](const char* key) { return CatalogueText("MenuLines", key); };
+    auto* lines = new wxMenu;
+    lines->Append(CommandId::LineSlur, text("Slur"));
+    lines->Append(CommandId::LineCrescendo, text("Crescendo"));
+    lines->Append(CommandId::LineDiminuendo, text("Diminuendo"));
+    lines->AppendSeparator();
+    lines->AppendCheckItem(CommandId::LineSlurTool, text("SlurTool"));
+    lines->AppendCheckItem(CommandId::LineCrescendoTool, text("CrescendoTool"));
+    lines->AppendCheckItem(CommandId::LineDiminuendoTool, text("DiminuendoTool"));
+    lines->AppendSeparator();
+    lines->Append(CommandId::LineRemove, text("RemoveLines"));
+    return lines;
 }
 
 void MenuView::Build()

@@ -26,6 +26,8 @@ private:
 // A new menu of the beam edits (Edit › Beam and the editing toolbar's
 // Beams tool); the caller owns it.
 wxMenu* NewBeamMenu();
+// Edit › Lines: slur, crescendo, diminuendo, and their removal.
+wxMenu* NewLinesMenu();
 
 class MenuView : public wxMenu
 {

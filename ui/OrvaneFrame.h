@@ -138,6 +138,10 @@ private:
     // Edit › Chord symbol and Lyric: the words of the selected note, typed
     // (FrameWords.cpp).
     void OnWords(wxCommandEvent& event);
+    // Edit › Lines: slurs and hairpins on the selection (FrameLines.cpp).
+    void OnLine(wxCommandEvent& event);
+    // The editing toolbar's Lines tool: Edit › Lines as a menu under it.
+    void OnLinesTool(wxCommandEvent& event);
     void OpenDocumentOrComplain(const char* fileKey, const char* menuKey);
     // Shows an add or remove measures dialog; marks the document modified
     // when the score changed.

@@ -126,6 +126,7 @@ void ToolBarVertical::Build(bool showRests)
     AddPictureTool(this, CommandId::Triplet, "EditBar", "Triplet", ToolPicture::Triplet, kElementTool);
     AddPictureTool(this, CommandId::Tie, "EditBar", "Tie", ToolPicture::Tie, kElementTool);
     AddPictureTool(this, CommandId::BeamTool, "EditBar", "Beams", ToolPicture::Beam);
+    AddPictureTool(this, CommandId::LinesTool, "MenuLines", "LinesTool", ToolPicture::Lines);
     AddPictureTool(this, CommandId::Clef, "EditBar", "Clef", ToolPicture::Clef, kElementTool);
     AddPictureTool(this, CommandId::Meter, "EditBar", "Meter", ToolPicture::Meter, kElementTool);
     AddPictureTool(this, CommandId::Key, "EditBar", "Key", ToolPicture::Key, kElementTool);

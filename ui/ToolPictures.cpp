@@ -39,6 +39,7 @@
 #include "ui/pictures/meter.xpm"
 #include "ui/pictures/key.xpm"
 #include "ui/pictures/beam.xpm"
+#include "ui/pictures/lines.xpm"
 #include "ui/pictures/about.xpm"
 
 namespace {
@@ -51,7 +52,7 @@ const char* const* const kToolPictures[] = {
     note_sixty_fourth_xpm, rest_whole_xpm, rest_half_xpm, rest_quarter_xpm, rest_eighth_xpm,
     rest_sixteenth_xpm, rest_thirty_second_xpm, rest_sixty_fourth_xpm, dot_xpm, flat_xpm,
     double_flat_xpm, natural_xpm, sharp_xpm, double_sharp_xpm, triplet_xpm, tie_xpm, clef_xpm,
-    meter_xpm, key_xpm, beam_xpm,
+    meter_xpm, key_xpm, beam_xpm, lines_xpm,
 };
 
 constexpr std::size_t kToolPictureCount = static_cast<std::size_t>(ToolPicture::Count);

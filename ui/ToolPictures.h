@@ -7,7 +7,7 @@ enum class ToolPicture { New, Import, Export, Information, Print, Preview, PageS
   Select, Write, Erase,
   NoteWhole, NoteHalf, NoteQuarter, NoteEighth, NoteSixteenth, NoteThirtySecond, NoteSixtyFourth,
   RestWhole, RestHalf, RestQuarter, RestEighth, RestSixteenth, RestThirtySecond, RestSixtyFourth,
-  Dot, Flat, DoubleFlat, Natural, Sharp, DoubleSharp, Triplet, Tie, Clef, Meter, Key, Beam, Count };
+  Dot, Flat, DoubleFlat, Natural, Sharp, DoubleSharp, Triplet, Tie, Clef, Meter, Key, Beam, Lines, Count };
 
 // A new 19 x 19 bitmap of the picture (transparent background); an invalid
 // bitmap for Count or any value outside the list.

@@ -308,7 +308,7 @@ TEST_F(FrameTest, NotesRestsToggleSwapsTheDurationToolsInPlace)
     EXPECT_EQ(bar->GetPosition(), wxPoint(0, 0));
     EXPECT_GT(bar->GetSize().GetWidth(), 0);
     EXPECT_EQ(bar->GetSize().GetHeight(), frame->GetClientSize().GetHeight());
-    EXPECT_EQ(bar->GetToolsCount(), 24u); // three modes, a separator, the switch, 18 element tools, Beams
+    EXPECT_EQ(bar->GetToolsCount(), 25u); // three modes, a separator, the switch, 18 element tools, Beams, Lines
     EXPECT_EQ(bar->FindById(CommandId::NoteQuarter), nullptr);
     EXPECT_NE(bar->FindById(CommandId::RestQuarter), nullptr);
     EXPECT_EQ(bar->GetToolShortHelp(CommandId::NotesRests), "Show notes");

@@ -5,6 +5,9 @@
 #include "CanvasEvents.h"
 #include "support/LaidOutFixture.h"
 #include "support/TreeDump.h"
+#include <wx/cmdproc.h>
+
+#include "model/Appearance.h"
 #include "model/ClefScoreElement.h"
 #include "model/DocumentScoreElement.h"
 #include "model/DotScoreElement.h"
@@ -15,6 +18,7 @@
 #include "model/NoteScoreElement.h"
 #include "model/RestScoreElement.h"
 #include "model/ScoreCodes.h"
+#include "model/TimeSpanningScoreElement.h"
 #include "model/TupletScoreElement.h"
 #include "support/ScratchDirectory.h"
 #include "support/AppFixture.h"
@@ -326,6 +330,52 @@ TEST_F(Gestures, ClicksOnNothingChangeNothingInAnyModeWithAnyTool)
         LaidOut::Pass();
         EXPECT_EQ(TreeDump::Score(), before);
     }
+}
+
+TEST_F(Gestures, TheSlurAndHairpinToolsDrawTheirLineOverTheNotesUnderTheBand)
+{
+    LaidOut::PrepareCatalogueAndFont();
+    LaidOut::Pass();
+    UseTool(CommandId::NoteQuarter);
+    for (int i = 0; i < 3; ++i) {
+        Click(canvas, LaidOut::At(0, 4 - i, 0.95));
+        LaidOut::Pass();
+    }
+    const auto event = [](int i) { return dynamic_cast<TimeSpanningScoreElement*>(LaidOut::MusicAt(0, i)); };
+    ASSERT_NE(event(2), nullptr) << TreeDump::Score();
+    wxRect band = LaidOut::Box(LaidOut::Measure(0));
+    band.Inflate(0, 40);
+    const size_t steps = StepCount(canvas);
+
+    UseTool(CommandId::LineSlurTool);
+    Drag(canvas, band.GetTopLeft(), band.GetBottomRight());
+    LaidOut::Pass();
+    ASSERT_EQ(event(0)->GetMarks().Slurs().size(), 1u);
+    EXPECT_EQ(event(0)->GetMarks().Slurs()[0].type, SlurType::Start);
+    EXPECT_TRUE(event(1)->GetMarks().IsEmpty());
+    ASSERT_EQ(event(2)->GetMarks().Slurs().size(), 1u);
+    EXPECT_EQ(event(2)->GetMarks().Slurs()[0].type, SlurType::Stop);
+    EXPECT_FALSE(canvas->IsTiePending());
+    EXPECT_FALSE(event(0)->GetAppearance()->IsSelected()); // the band's selection is cleared
+    EXPECT_EQ(StepCount(canvas), steps + 1);
+
+    UseTool(CommandId::LineDiminuendoTool);
+    Drag(canvas, band.GetTopLeft(), band.GetBottomRight());
+    LaidOut::Pass();
+    ASSERT_EQ(event(0)->GetMarks().Wedges().size(), 1u);
+    EXPECT_EQ(event(0)->GetMarks().Wedges()[0].type, WedgeType::Diminuendo);
+    EXPECT_EQ(StepCount(canvas), steps + 2);
+
+    wxCommandProcessor* history = Document(canvas)->GetCommandProcessor();
+    history->Undo();
+    history->Undo();
+    LaidOut::Pass();
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(event(i)->GetMarks().IsEmpty()) << i;
+    history->Redo();
+    LaidOut::Pass();
+    EXPECT_EQ(event(2)->GetMarks().Slurs().size(), 1u);
+    EXPECT_TRUE(event(0)->GetMarks().Wedges().empty());
 }
 
 TEST_F(Gestures, WithoutADocumentEveryGestureIsIgnored)

@@ -233,4 +233,48 @@ TEST_F(Screenshots, TimeSignatureAndAboutDialogs)
     });
 }
 
+TEST_F(Screenshots, SlursAndHairpinsDrawnWithTheLineTools)
+{
+    // Quarters in two measures; a slur dragged over the first measure, a
+    // crescendo over the second, a diminuendo and a slur over both halves
+    // of the third; then the second measure selected, its marks in the
+    // selection's colour.
+    OrvaneCanvas* canvas = frame->GetCanvas();
+    frame->SetEditMode(CommandId::InsertionMode);
+    frame->SetTool(CommandId::NoteQuarter);
+    const int melody[3][4] = {{2, 4, 6, 5}, {3, 5, 7, 8}, {7, 5, 3, 1}};
+    for (int measure = 0; measure < 3; ++measure)
+        for (int position : melody[measure]) {
+            CanvasEvents::Click(canvas, LaidOut::At(measure, position, 0.97));
+            LaidOut::Pass();
+        }
+    const auto band = [](int measure) {
+        wxRect box = LaidOut::Box(LaidOut::Measure(measure));
+        box.Inflate(-2, 40);
+        return box;
+    };
+    frame->SetTool(CommandId::LineSlurTool);
+    CanvasEvents::Drag(canvas, band(0).GetTopLeft(), band(0).GetBottomRight());
+    LaidOut::Pass();
+    frame->SetTool(CommandId::LineCrescendoTool);
+    CanvasEvents::Drag(canvas, band(1).GetTopLeft(), band(1).GetBottomRight());
+    LaidOut::Pass();
+    frame->SetTool(CommandId::LineDiminuendoTool);
+    CanvasEvents::Drag(canvas, band(2).GetTopLeft(), band(2).GetBottomRight());
+    LaidOut::Pass();
+    frame->SetTool(CommandId::LineSlurTool);
+    CanvasEvents::Drag(canvas, band(2).GetTopLeft(), band(2).GetBottomRight());
+    Shot("lines-written-with-the-tools");
+    frame->SetEditMode(CommandId::SelectionMode);
+    CanvasEvents::Drag(canvas, band(1).GetTopLeft(), band(1).GetBottomRight());
+    Shot("lines-selected");
+
+    // The toolbar's Lines tool opens Edit › Lines under the pointer; the
+    // menu is shot and closed from outside while it holds the program.
+    const wxString outside = "(xdotool mousemove 15 596; sleep 1.5; import -window root " + m_folder +
+                             "/lines-menu.png; xdotool key Escape) &";
+    if (std::system("command -v xdotool >/dev/null") == 0 && std::system(outside.utf8_str()) == 0)
+        Command(CommandId::LinesTool);
+}
+
 } // namespace
