@@ -5,6 +5,7 @@
 #include "edit/HitTest.h"
 #include "model/Appearance.h"
 #include "model/ClefScoreElement.h"
+#include "model/ConcertPitch.h"
 #include "model/DocumentScoreElement.h"
 #include "model/ElementRelease.h"
 #include "model/MeasureScoreElement.h"
@@ -88,7 +89,9 @@ void ScoreWrite::VisitMeasure(MeasureScoreElement* e)
     if (IsWritten(e) || !m_element)
         return;
     m_measure = e;
-    m_staffPosition = StaffGeometry::PositionAt(e->GetAppearance()->GetRect(), ReferencePoint().y);
+    // A staff shown at sounding pitch is written at the pitch that sounds
+    // as the place clicked.
+    m_staffPosition = StaffGeometry::PositionAt(e->GetAppearance()->GetRect(), ReferencePoint().y) - ShownPositionShift(e);
     if (dynamic_cast<TieScoreElement*>(m_element)) {
         WriteTies();
         // New ends: the staff's ties pair anew. Every other write only

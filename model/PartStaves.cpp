@@ -10,14 +10,12 @@
 #include "model/SignaturesInForce.h"
 #include "model/StaffScoreElement.h"
 
-namespace {
-
-// The fifths an interval of `diatonic` steps and `chromatic` semitones
-// spans (a tone up: +2, a fourth up: -1); whole octaves span none.
 int IntervalFifths(const Transposition& t)
 {
     return 7 * t.chromatic - 12 * t.diatonic;
 }
+
+namespace {
 
 int WithinSevenSignsOf(int fifths)
 {
@@ -89,7 +87,7 @@ std::vector<StaffScoreElement*> MakePartStaves(const Instrument& instrument, con
             MeasureSignatures signatures;
             ScanMeasureSignatures(from, signatures);
             // Unpitched staves carry no key signature.
-            if (clef.sign != CLEF_PERCUSSION)
+            if (clef.sign != CLEF_PERCUSSION) {
                 for (const KeyScoreElement* key : signatures.keys) {
                     auto* copy = new KeyScoreElement();
                     copy->SetFifths(
@@ -97,6 +95,15 @@ std::vector<StaffScoreElement*> MakePartStaves(const Instrument& instrument, con
                     copy->SetMode(key->GetMode());
                     measure->Add(copy);
                 }
+                // C major sounding still needs a key where the part
+                // transposes: a B flat clarinet writes D major.
+                const int opening = WrittenFifths(ConcertFifths(0, shapeTransposition), instrument.transposition);
+                if (m == 0 && signatures.keys.empty() && opening != 0) {
+                    auto* key = new KeyScoreElement();
+                    key->SetFifths(opening);
+                    measure->Add(key);
+                }
+            }
             for (const MeterScoreElement* meter : signatures.meters) {
                 auto* copy = new MeterScoreElement();
                 copy->SetBeats(meter->GetBeats());

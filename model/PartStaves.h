@@ -15,6 +15,9 @@ class StaffScoreElement;
 // for music sounding in `concertFifths` (a B flat clarinet writes D major,
 // +2, for C major), and back. Results past seven sharps or flats take the
 // enharmonic key.
+// The fifths an interval of `diatonic` steps and `chromatic` semitones
+// spans (a tone up: +2, a fourth up: -1); whole octaves span none.
+int IntervalFifths(const Transposition& t);
 int WrittenFifths(int concertFifths, const Transposition& t);
 int ConcertFifths(int writtenFifths, const Transposition& t);
 

@@ -19,6 +19,7 @@
 
 #include <algorithm>
 
+#include "model/ConcertPitch.h"
 #include "model/ClefScoreElement.h"
 #include "model/KeyScoreElement.h"
 #include "model/MeterScoreElement.h"
@@ -144,6 +145,8 @@ void ScoreRenderer::AppendLineKey(std::vector<std::uint64_t>& key, const std::ve
     key.push_back(Word(first));
     key.push_back(Word(count));
     key.push_back(Word(lookAhead));
+    // The view's pitch moves the notes and keys of transposing staves.
+    key.push_back(Word(ShowsConcertPitch()));
     for (const ScoreElement* staff : staves) {
         key.push_back(AddressWord(staff));
         if (const auto* own = dynamic_cast<const StaffScoreElement*>(staff))

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "app/MusicGlyphs.h"
+#include "model/ConcertPitch.h"
 #include "model/ChordScoreElement.h"
 #include "model/ClefScoreElement.h"
 #include "model/DotScoreElement.h"
@@ -194,13 +195,15 @@ int ScoreRenderer::ShownAccidental(const NoteScoreElement* note, const KeyScoreE
         m_accidentals = std::make_unique<MeasureAccidentals>(measure);
     const NoteAccidentScoreElement* earlier = m_accidentals->Before(note);
     const int implied = earlier ? earlier->GetAccident() : KeyAccidentalAt(key, note);
-    return own->GetAccident() != implied || own->GetMarks() ? own->GetAccident() : -1;
+    // The view's transposition moves the key and every sign alike, so what
+    // is shown stays what is written, spelled at the shown pitch.
+    return own->GetAccident() != implied || own->GetMarks() ? ShownAccidentalCode(note, own->GetAccident()) : -1;
 }
 
 ScoreRenderer::Need ScoreRenderer::NoteNeed(const NoteScoreElement* note, const ClefScoreElement* clef, const KeyScoreElement* key,
                                             const MeasureScoreElement* measure, const TupletScoreElement* /*tuplet*/) const
 {
-    const int position = StaffPositionOf(note, clef);
+    const int position = ShownStaffPosition(note, clef);
     if (BeyondLedgerLimit(position))
         return Need();
     const wxPoint anchor = GlyphAnchor(0, 0);
@@ -244,7 +247,7 @@ void ScoreRenderer::ArrangeChord(ChordScoreElement* chord, const ClefScoreElemen
     ForEachChordNote(chord, [&](NoteScoreElement* note, int i) {
         if (!first)
             first = note;
-        const int position = StaffPositionOf(note, clef);
+        const int position = ShownStaffPosition(note, clef);
         if (BeyondLedgerLimit(position))
             return;
         m_pass.chordPositions[i] = position;
@@ -286,7 +289,7 @@ void ScoreRenderer::VisitNote(NoteScoreElement* note)
 {
     if (!m_pass.inChord)
         m_pass.cursorX = NextColumn() + m_pass.voices.ShiftOf(note);
-    const int position = StaffPositionOf(note, m_pass.clefInForce);
+    const int position = ShownStaffPosition(note, m_pass.clefInForce);
     m_pass.notePosition = position;
     const int x = m_pass.cursorX;
     const int y = StaffY(position);
@@ -399,7 +402,7 @@ void ScoreRenderer::DrawChordNotes(ChordScoreElement* chord)
         SelectColourFor(note);
         m_pass.lastNoteInk = m_painter.GetTextInk();
         const int position = m_pass.chordPositions[i];
-        m_pass.notePosition = StaffPositionOf(note, m_pass.clefInForce);
+        m_pass.notePosition = ShownStaffPosition(note, m_pass.clefInForce);
         if (position == kNoPosition)
             return;
         const int y = StaffY(position);

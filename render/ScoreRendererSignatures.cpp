@@ -9,6 +9,7 @@
 
 #include "app/MusicGlyphs.h"
 #include "model/ClefScoreElement.h"
+#include "model/ConcertPitch.h"
 #include "model/KeyScoreElement.h"
 #include "model/MeasureScoreElement.h"
 #include "model/MeterScoreElement.h"
@@ -173,7 +174,7 @@ int ScoreRenderer::CancelledSigns(int previous, int fifths)
 void ScoreRenderer::DrawKey(KeyScoreElement* key, int previous, bool recordBox)
 {
     // A key of more than seven signs doubles its first ones in place.
-    const int written = std::clamp(key->GetFifths(), -MAX_KEY_FIFTHS, MAX_KEY_FIFTHS);
+    const int written = ShownFifths(key);
     const int doubled = std::max(0, std::abs(written) - 7);
     const int fifths = std::clamp(written, -7, 7);
     previous = std::clamp(previous, -7, 7);
@@ -251,7 +252,7 @@ void ScoreRenderer::VisitKey(KeyScoreElement* key)
 {
     if (!m_pass.drawingSignatures)
         return;
-    DrawKey(key, m_pass.keyInForce ? m_pass.keyInForce->GetFifths() : 0, true);
+    DrawKey(key, ShownFifths(m_pass.keyInForce), true);
     VisitChildren(key);
 }
 

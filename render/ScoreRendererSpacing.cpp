@@ -25,6 +25,7 @@
 
 #include "model/ChordScoreElement.h"
 #include "model/ClefScoreElement.h"
+#include "model/ConcertPitch.h"
 #include "model/KeyScoreElement.h"
 #include "model/MeasureScoreElement.h"
 #include "model/MeterScoreElement.h"
@@ -245,9 +246,9 @@ int ScoreRenderer::HeaderWidth(const MeasureContent& content, bool staffStart, b
         width = ClefAdvance(clef->GetSign());
     }
     if (lineStart && content.keys.empty() && key)
-        width += KeyWidth(key->GetFifths(), 0);
+        width += KeyWidth(ShownFifths(key), 0);
     for (const KeyScoreElement* own : content.keys) {
-        width += KeyWidth(own->GetFifths(), key ? key->GetFifths() : 0);
+        width += KeyWidth(ShownFifths(own), ShownFifths(key));
         key = own;
     }
     for (const MeterScoreElement* meter : content.meters)
@@ -296,7 +297,7 @@ int ScoreRenderer::PlanSystem(const std::vector<StaffScoreElement*>& staves, int
             const bool lineStart = k == 0 && !m_pass.staves[s].staffStart;
             int header = HeaderWidth(content, staffStart, lineStart, nextClefs[s], nextKeys[s]);
             planned.afterSignatures = planned.afterSignatures || !content.keys.empty() || !content.meters.empty() ||
-                                      (lineStart && nextKeys[s] && nextKeys[s]->GetFifths() != 0);
+                                      (lineStart && nextKeys[s] && ShownFifths(nextKeys[s]) != 0);
             header += LeftBarlineAdvance(measure->GetLeft(), header);
             // The barline's ink beyond a thin line's, repeat dots included,
             // keeps the last symbol's room clear of it.

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "app/MusicGlyphs.h"
+#include "model/ConcertPitch.h"
 #include "model/ChordScoreElement.h"
 #include "model/NoteScoreElement.h"
 #include "model/PitchRules.h"
@@ -48,7 +49,7 @@ bool ScoreRenderer::TieCurvesUp(const NoteScoreElement* note) const
     // In a chord the upper notes' ties curve up and the lower ones' down
     // (the middle note of an odd chord away from the stem); a single note's
     // tie curves away from its stem, a stemless note's by its place.
-    const int position = StaffPositionOf(note, m_pass.clefInForce);
+    const int position = ShownStaffPosition(note, m_pass.clefInForce);
     const int stem = note->GetStem();
     const bool awayFromStem = stem == STEM_DOWN || (stem != STEM_UP && position >= 4);
     auto* chord = dynamic_cast<const ChordScoreElement*>(note->GetParent());
@@ -58,7 +59,7 @@ bool ScoreRenderer::TieCurvesUp(const NoteScoreElement* note) const
     int below = 0;
     for (int i = 0; const ScoreElement* child = chord->GetChild(i); ++i) {
         if (auto* other = dynamic_cast<const NoteScoreElement*>(child)) {
-            const int p = StaffPositionOf(other, m_pass.clefInForce);
+            const int p = ShownStaffPosition(other, m_pass.clefInForce);
             above += p > position;
             below += p < position;
         }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "model/ConcertPitch.h"
 #include "model/ChordScoreElement.h"
 #include "model/ClefScoreElement.h"
 #include "model/NoteScoreElement.h"
@@ -26,7 +27,7 @@ struct Extremes {
 
 void AddNote(Extremes& e, const NoteScoreElement* note, const ClefScoreElement* clef)
 {
-    const int position = StaffPositionOf(note, clef);
+    const int position = ShownStaffPosition(note, clef);
     const int stem = note->GetWrittenType() < DURATION_WHOLE ? note->GetStem() : STEM_NONE;
     e.high = std::max(e.high, position + (stem == STEM_UP ? kStemSteps : 0));
     e.low = std::min(e.low, position - (stem == STEM_DOWN ? kStemSteps : 0));

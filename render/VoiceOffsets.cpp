@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "model/ConcertPitch.h"
 #include "model/ChordScoreElement.h"
 #include "model/MeasureScoreElement.h"
 #include "model/NoteScoreElement.h"
@@ -41,7 +42,7 @@ int HeadKindOf(const NoteScoreElement* note)
 
 void AddNote(Heads& heads, const NoteScoreElement* note, const ClefScoreElement* clef)
 {
-    const int position = StaffPositionOf(note, clef);
+    const int position = ShownStaffPosition(note, clef);
     if (!heads.any) {
         heads.stem = note->GetStem();
         heads.head = HeadKindOf(note);

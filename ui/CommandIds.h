@@ -113,6 +113,8 @@ enum : int {
     // Edit › Chord symbol and Edit › Lyric.
     ChordSymbol = 6250,
     Lyric = 6251,
+    // View › Concert pitch.
+    ConcertPitch = 6290,
 
     NoTool = -3,
 };

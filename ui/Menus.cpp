@@ -1,6 +1,7 @@
 #include "ui/Menus.h"
 
 #include "app/LanguageManager.h"
+#include "model/ConcertPitch.h"
 #include "ui/CommandIds.h"
 #include "ui/MarkCommands.h"
 
@@ -125,6 +126,7 @@ void MenuView::Build()
     AppendSeparator();
     Append(CommandId::PageSettings, text("PageSettings"));
     Append(CommandId::Layout, text("Layout"));
+    AppendCheckItem(CommandId::ConcertPitch, text("ConcertPitch"))->Check(ShowsConcertPitch());
     AppendSeparator();
     Append(wxID_ZOOM_IN, text("ZoomIn"));
     Append(wxID_ZOOM_OUT, text("ZoomOut"));

@@ -13,6 +13,7 @@
 #include <wx/statusbr.h>
 
 #include "app/LanguageManager.h"
+#include "model/ConcertPitch.h"
 #include "ui/CommandIds.h"
 #include "ui/Menus.h"
 #include "ui/OrvaneCanvas.h"
@@ -76,6 +77,8 @@ wxBEGIN_EVENT_TABLE(OrvaneFrame, wxDocParentFrame)
     EVT_UPDATE_UI(wxID_ZOOM_OUT, OrvaneFrame::OnUpdateNeedsView)
     EVT_MENU(CommandId::FitPage, OrvaneFrame::OnFit)
     EVT_MENU(CommandId::FitWidth, OrvaneFrame::OnFit)
+    EVT_MENU(CommandId::ConcertPitch, OrvaneFrame::OnConcertPitch)
+    EVT_UPDATE_UI(CommandId::ConcertPitch, OrvaneFrame::OnUpdateConcertPitch)
     EVT_UPDATE_UI(CommandId::FitPage, OrvaneFrame::OnUpdateNeedsView)
     EVT_UPDATE_UI(CommandId::FitWidth, OrvaneFrame::OnUpdateNeedsView)
     EVT_MENU(CommandId::SelectAll, OrvaneFrame::OnSelectAll)
@@ -248,6 +251,19 @@ void OrvaneFrame::OnFit(wxCommandEvent& event)
         m_canvas->FitWidth();
     else
         m_canvas->FitPage();
+}
+
+void OrvaneFrame::OnConcertPitch(wxCommandEvent& event)
+{
+    // Only the view changes: the score keeps its written pitch.
+    SetShowsConcertPitch(event.IsChecked());
+    RefreshDocument();
+}
+
+void OrvaneFrame::OnUpdateConcertPitch(wxUpdateUIEvent& event)
+{
+    // One choice for every window.
+    event.Check(ShowsConcertPitch());
 }
 
 void OrvaneFrame::OnZoomStep(wxCommandEvent& event)

@@ -86,6 +86,8 @@ public:
     void OnZoomStep(wxCommandEvent& event);
     void OnSelectAll(wxCommandEvent& event);
     void OnFit(wxCommandEvent& event);
+    void OnConcertPitch(wxCommandEvent& event);
+    void OnUpdateConcertPitch(wxUpdateUIEvent& event);
 
 private:
     // The mode's own changes: the selection cleared, the cursor.
