@@ -1,8 +1,11 @@
 #include "musicxml/ExportDivisions.h"
 
+#include "model/ChordScoreElement.h"
+#include "model/MeasureScoreElement.h"
 #include "model/MusicalTime.h"
 #include "model/StaffScoreElement.h"
 #include "model/TimeSpanningScoreElement.h"
+#include "model/TupletScoreElement.h"
 
 namespace {
 
@@ -11,7 +14,27 @@ Fraction QuartersOf(const ScoreElement* element)
     return LengthOf(element) * Fraction::Whole(4);
 }
 
+// Makes the divisions a multiple of the quarters' denominator.
+std::int64_t Requiring(std::int64_t divisions, const Fraction& quarters)
+{
+    const std::int64_t required = quarters.IsValid() ? LeastCommonMultiple(divisions, quarters.GetDenominator()) : 0;
+    return required <= MAX_EXPORT_DIVISIONS ? required : 0;
+}
+
 } // namespace
+
+bool WritesMeasureRest(const MeasureScoreElement* measure)
+{
+    // A file's own empty measure is written back as the file had it.
+    const auto* staff = dynamic_cast<const StaffScoreElement*>(measure->GetParent());
+    if (measure->IsImplicit() || !staff || staff->GetPartInfo().instrument.empty())
+        return false;
+    for (int i = 0; const ScoreElement* child = measure->GetChild(i); ++i)
+        if (dynamic_cast<const TimeSpanningScoreElement*>(child) || dynamic_cast<const ChordScoreElement*>(child)
+            || dynamic_cast<const TupletScoreElement*>(child))
+            return false;
+    return true;
+}
 
 ExportDivisions::ExportDivisions(const StaffScoreElement* staff)
     : m_divisions(staff->GetDivisions() > 0 ? staff->GetDivisions() : 1)
@@ -38,11 +61,12 @@ void ExportDivisions::Require(const ScoreElement* element)
         if (m_divisions == 0)
             return;
         if (dynamic_cast<const TimeSpanningScoreElement*>(child)) {
-            const Fraction quarters = QuartersOf(child);
-            const std::int64_t divisions =
-                quarters.IsValid() ? LeastCommonMultiple(m_divisions, quarters.GetDenominator()) : 0;
-            m_divisions = divisions <= MAX_EXPORT_DIVISIONS ? divisions : 0;
+            m_divisions = Requiring(m_divisions, QuartersOf(child));
             continue; // its children are marks
+        }
+        if (auto* measure = dynamic_cast<const MeasureScoreElement*>(child); measure && WritesMeasureRest(measure)) {
+            m_divisions = Requiring(m_divisions, MeasureLengthOf(measure) * Fraction::Whole(4));
+            continue; // signatures only
         }
         Require(child);
     }

@@ -14,12 +14,21 @@
 
 #include "model/Fraction.h"
 
+class MeasureScoreElement;
 class ScoreElement;
 class StaffScoreElement;
 class TimeSpanningScoreElement;
 
 // The most divisions written: beyond, the lengths cannot be written.
 constexpr std::int64_t MAX_EXPORT_DIVISIONS = 2147483647;
+
+// Whether the export writes a whole-measure rest into the measure of a
+// staff: the staff belongs to a part made from the instrument list (a
+// new score's, or one added later), and the measure holds no note, rest,
+// chord or tuplet and is a full measure. A measure left empty reads as
+// suspect to other programs, which fill it with rests of their own; an
+// implicit measure's length is not known.
+bool WritesMeasureRest(const MeasureScoreElement* measure);
 
 class ExportDivisions {
 public:

@@ -233,8 +233,9 @@ void MusicXMLExporter::VisitMeasure(MeasureScoreElement* e)
         if (std::find(voices.begin(), voices.end(), voice) == voices.end())
             voices.push_back(voice);
     });
-    if (voices.empty() && (m_staffIndex == 1 || !e->GetChordSymbols().empty()))
-        voices.push_back(DEFAULT_VOICE); // the first measure's divisions, the chord symbols
+    const bool measureRest = WritesMeasureRest(e);
+    if (voices.empty() && (m_staffIndex == 1 || measureRest || !e->GetChordSymbols().empty()))
+        voices.push_back(DEFAULT_VOICE); // the first measure's divisions, the chord symbols, a rest
     m_symbolsWritten = 0;
     for (const int voice : voices) {
         if (m_position > 0)
@@ -243,6 +244,8 @@ void MusicXMLExporter::VisitMeasure(MeasureScoreElement* e)
         m_writeSymbols = voice == voices.front();
         WriteVoice(e, voice);
     }
+    if (measureRest)
+        WriteMeasureRest(e, voices.front());
     m_writeSymbols = false;
 }
 

@@ -112,6 +112,9 @@ private:
     void WriteNotations(XmlTail& note, bool isRest);
     // The note's `staff`, in a part of several staves.
     void WriteStaffNumber(XmlTail& note);
+    // A whole-measure rest for a measure of the staff that holds no music
+    // (WritesMeasureRest), in the voice of `voice` (ExportMeasureRests.cpp).
+    void WriteMeasureRest(const MeasureScoreElement* measure, int voice);
     // Words (ExportWords.cpp): a note's lyrics; the measure's chord
     // symbols not written yet whose onset lies before `end` (divisions
     // from the measure's start), each at the current position with the
