@@ -59,6 +59,11 @@ void ScoreRenderer::WidenForMarks(Need& need, const TimeSpanningScoreElement* el
 MarkSizes ScoreRenderer::MeasuredMarkSizes() const
 {
     MarkSizes sizes = EstimatedMarkSizes();
+    // Without the font's ink boxes every glyph is a whole cell: the
+    // estimates then stand nearer the truth.
+    const int cell = m_glyphs.GetExtent(MusicGlyphs::BlackNotehead).y;
+    if (GlyphBox(MusicGlyphs::BlackNotehead, wxPoint(0, 0)).height >= cell)
+        return sizes;
     for (int k = 0; k < MARK_KIND_COUNT; ++k) {
         NoteMark mark;
         mark.kind = static_cast<MarkKind>(k);
