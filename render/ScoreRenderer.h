@@ -34,6 +34,7 @@
 #include "render/ChordLayout.h"
 #include "render/GlyphCache.h"
 #include "render/GroupBrackets.h"
+#include "render/MarkReach.h"
 #include "render/MeasureMarks.h"
 #include "render/ScorePainter.h"
 #include "render/StaffParts.h"
@@ -248,6 +249,9 @@ private:
         int headBottom;
         int stem;
         bool headSideAbove;
+        // Where the marks stacked above and below end (DrawMarks).
+        int stackAbove = headTop;
+        int stackBelow = headBottom;
     };
     // A hairpin's start: its number, whether it opens (crescendo), where
     // it starts.
@@ -288,7 +292,7 @@ private:
     void DrawRestMarks(RestScoreElement* rest, const wxRect& box);
     void DrawChordMarks(ChordScoreElement* chord, int x, int stem);
     void DrawFollowingMark(const TimeSpanningScoreElement* owner, const NoteMark& mark, const MarkColumn& column);
-    void DrawMarks(const TimeSpanningScoreElement* const* owners, std::size_t count, const MarkColumn& column);
+    void DrawMarks(const TimeSpanningScoreElement* const* owners, std::size_t count, MarkColumn& column);
     // Where the ink of the chord's heads ends on the right, the chord
     // standing at x, as ArrangeChord left them.
     int ChordHeadsRight(ChordScoreElement* chord, int x) const;
@@ -373,6 +377,11 @@ private:
     // The room a note's syllables need either side of the x it is drawn
     // at.
     void WidenForLyrics(Need& need, const NoteScoreElement* note) const;
+    // The room an element's marks need beside it: dynamics side by side
+    // under it, an arpeggio before it, ornaments over it
+    // (ScoreRendererMarkRoom.cpp).
+    void WidenForMarks(Need& need, const TimeSpanningScoreElement* element) const;
+    MarkSizes MeasuredMarkSizes() const;
     // The room a measure's chord symbols need at the columns of their
     // onsets.
     void WidenForChordSymbols(std::vector<Need>& needs, const MeasureScoreElement* measure) const;
@@ -427,6 +436,8 @@ private:
         MeasureContent content;
         // Where the events of the measure's voices stand apart.
         VoiceOffsets voices;
+        // The marks' sizes in the music font (MeasuredMarkSizes).
+        MarkSizes markSizes = EstimatedMarkSizes();
 
         int lineLeft = 0;
         int lineTop = 0;

@@ -16,69 +16,19 @@
 #include "model/NoteScoreElement.h"
 #include "model/RestScoreElement.h"
 #include "model/ScoreCodes.h"
+#include "render/MarkGlyphCodes.h"
+#include "render/MarkMetrics.h"
+#include "render/MarkReach.h"
 #include "render/ScoreRenderer.h"
+
+using namespace MarkMetrics;
 
 namespace {
 
-// Room between a mark's ink and what it stands beside.
-constexpr int kMarkGap = 6;
-// Room between the staff's outer line and a mark kept outside it.
-constexpr int kStaffGap = 10;
-// A mark at most this high fits in a staff space.
-constexpr int kSpaceMark = 16;
-// Reach of a stem beyond its head's centre.
-constexpr int kStemReach = 100;
-// Half the height of a notehead.
-constexpr int kHeadHalf = 12;
 // Where a breath mark or caesura stands after its note's centre.
 constexpr int kFollowingMarkOffset = 40;
 
-int MarkGlyph(const NoteMark& mark, bool above)
-{
-    switch (mark.kind) {
-    case MarkKind::Staccato: return MusicGlyphs::Staccato;
-    case MarkKind::Staccatissimo:
-    case MarkKind::Spiccato: return above ? MusicGlyphs::StaccatissimoAbove : MusicGlyphs::StaccatissimoBelow;
-    case MarkKind::Tenuto: return MusicGlyphs::Tenuto;
-    case MarkKind::DetachedLegato: return above ? MusicGlyphs::PortatoAbove : MusicGlyphs::PortatoBelow;
-    case MarkKind::Accent: return MusicGlyphs::Accent;
-    case MarkKind::StrongAccent: return above ? MusicGlyphs::MarcatoAbove : MusicGlyphs::MarcatoBelow;
-    case MarkKind::Stress: return MusicGlyphs::Stress;
-    case MarkKind::Unstress: return above ? MusicGlyphs::UnstressAbove : MusicGlyphs::UnstressBelow;
-    case MarkKind::BreathMark: return MusicGlyphs::BreathMark;
-    case MarkKind::Caesura: return MusicGlyphs::Caesura;
-    case MarkKind::TrillMark: return MusicGlyphs::TrillMark;
-    case MarkKind::Mordent: return MusicGlyphs::Mordent;
-    case MarkKind::InvertedMordent: return MusicGlyphs::InvertedMordent;
-    case MarkKind::Turn:
-    case MarkKind::DelayedTurn: return MusicGlyphs::Turn;
-    case MarkKind::InvertedTurn: return MusicGlyphs::InvertedTurn;
-    case MarkKind::Shake: return MusicGlyphs::Shake;
-    case MarkKind::WavyLine: return MusicGlyphs::WavyLineSegment;
-    case MarkKind::Tremolo:
-    case MarkKind::Arpeggiate: return 0;
-    case MarkKind::Fermata:
-        switch (mark.shape) {
-        case FermataShape::Angled: return above ? MusicGlyphs::AngledFermataAbove : MusicGlyphs::AngledFermataBelow;
-        case FermataShape::Square: return above ? MusicGlyphs::SquareFermataAbove : MusicGlyphs::SquareFermataBelow;
-        default: return above ? MusicGlyphs::FermataAbove : MusicGlyphs::FermataBelow;
-        }
-    }
-    return MusicGlyphs::Staccato;
-}
 
-// Order outwards from the note.
-int StackRank(const NoteMark& mark)
-{
-    if (mark.kind == MarkKind::Fermata)
-        return 3;
-    if (mark.IsOrnament())
-        return 2;
-    return mark.StaysOutsideStaff() ? 1 : 0;
-}
-
-// A delayed turn stands between its note and the next.
-constexpr int kDelayedTurnShift = 30;
 // Tremolo strokes: their width, thickness, rise and distance apart, and
 // how far a two-note tremolo's strokes reach towards the second note.
 constexpr int kStrokeWidth = 26;
@@ -86,9 +36,7 @@ constexpr int kStrokeThickness = 8;
 constexpr int kStrokeRise = 8;
 constexpr int kStrokeStep = 14;
 constexpr int kTwoNoteReach = 60;
-// An arpeggio's line before the heads, and how far it reaches past the
-// outer heads' centres.
-constexpr int kArpeggioGap = 20;
+// How far an arpeggio reaches past the outer heads' centres.
 constexpr int kArpeggioReach = 14;
 // A wavy line's gap after its start note, and its halves across lines.
 constexpr int kWavyGap = 25;
@@ -105,13 +53,15 @@ void ScoreRenderer::DrawNoteMarks(NoteScoreElement* note, int x, int y)
 {
     const int stem = note->GetStem();
     const bool headSideAbove = stem == STEM_UP ? false : stem == STEM_DOWN ? true : y <= StaffY(4);
-    const MarkColumn column{x, y, y, stem, headSideAbove};
+    MarkColumn column{x, y, y, stem, headSideAbove};
+    const TimeSpanningScoreElement* owners[] = {note};
+    if (!note->GetMarks().IsEmpty())
+        DrawMarks(owners, 1, column);
+    // Slurs pass outside the marks stacked on their side.
     if (!m_pass.openSlurs.empty())
         TrackSlurs(column);
     if (note->GetMarks().IsEmpty())
         return;
-    const TimeSpanningScoreElement* owners[] = {note};
-    DrawMarks(owners, 1, column);
     DrawOrnamentLines(note, column);
     DrawDirections(note, column);
     DrawSlurs(note, column);
@@ -122,7 +72,7 @@ void ScoreRenderer::DrawRestMarks(RestScoreElement* rest, const wxRect& box)
     if (rest->GetMarks().IsEmpty())
         return;
     const TimeSpanningScoreElement* owners[] = {rest};
-    const MarkColumn column{box.x + box.width / 2, box.y + kHeadHalf, box.y + box.height - kHeadHalf, STEM_NONE, true};
+    MarkColumn column{box.x + box.width / 2, box.y + kHeadHalf, box.y + box.height - kHeadHalf, STEM_NONE, true};
     DrawMarks(owners, 1, column);
     DrawOrnamentLines(rest, column);
     DrawDirections(rest, column);
@@ -138,12 +88,13 @@ void ScoreRenderer::DrawChordMarks(ChordScoreElement* chord, int x, int stem)
     if (m_pass.minY > m_pass.maxY)
         return;
     const bool headSideAbove = stem != STEM_UP;
-    const MarkColumn column{x, m_pass.minY, m_pass.maxY, stem, headSideAbove};
+    MarkColumn column{x, m_pass.minY, m_pass.maxY, stem, headSideAbove};
+    if (!owners.empty())
+        DrawMarks(owners.data(), owners.size(), column);
     if (!m_pass.openSlurs.empty())
         TrackSlurs(column);
     if (owners.empty())
         return;
-    DrawMarks(owners.data(), owners.size(), column);
     for (const TimeSpanningScoreElement* owner : owners) {
         DrawOrnamentLines(owner, column);
         DrawDirections(owner, column);
@@ -165,7 +116,7 @@ void ScoreRenderer::DrawFollowingMark(const TimeSpanningScoreElement* owner, con
     m_painter.DrawGlyph(code, anchor.x, anchor.y);
 }
 
-void ScoreRenderer::DrawMarks(const TimeSpanningScoreElement* const* owners, std::size_t count, const MarkColumn& column)
+void ScoreRenderer::DrawMarks(const TimeSpanningScoreElement* const* owners, std::size_t count, MarkColumn& column)
 {
     // One arpeggio line before the heads, however many of them ask for it.
     for (std::size_t i = 0; i < count; ++i)
@@ -187,7 +138,7 @@ void ScoreRenderer::DrawMarks(const TimeSpanningScoreElement* const* owners, std
     for (int side = 0; side < 2; ++side) {
         const bool above = side == 0;
         std::stable_sort(sides[side].begin(), sides[side].end(),
-                         [](const PlacedMark& a, const PlacedMark& b) { return StackRank(a.mark) < StackRank(b.mark); });
+                         [](const PlacedMark& a, const PlacedMark& b) { return MarkStackRank(a.mark) < MarkStackRank(b.mark); });
         // `edge`: how far out the next mark must stay (a y; above, smaller is
         // further out).
         int edge;
@@ -251,36 +202,16 @@ void ScoreRenderer::DrawMarks(const TimeSpanningScoreElement* const* owners, std
                 if (sign.code >= 0 && sign.IsBelow() != above)
                     placeSign(sign, x);
         }
+        // Dynamics stand beyond what was stacked here.
+        (above ? column.stackAbove : column.stackBelow) = above ? edge + kMarkGap : edge - kMarkGap;
     }
 }
 
 namespace {
 
-// Dynamics: their baseline below the staff, and a hairpin's middle line.
-constexpr int kDynamicBelow = 75;
-constexpr int kDynamicAbove = 35;
-constexpr int kDynamicClear = 55;
-constexpr int kHairpinAboveBaseline = 8;
-// A hairpin's opening, and the room it leaves before the next note or dynamic.
-constexpr int kHairpinOpening = 30;
-constexpr int kHairpinGap = 20;
 // Length of each half of a hairpin broken across lines.
 constexpr int kHairpinHalf = 200;
 constexpr int kNienteRadius = 5;
-
-int LetterGlyph(char letter)
-{
-    switch (letter) {
-    case 'p': return MusicGlyphs::DynamicP;
-    case 'm': return MusicGlyphs::DynamicM;
-    case 'f': return MusicGlyphs::DynamicF;
-    case 's': return MusicGlyphs::DynamicS;
-    case 'z': return MusicGlyphs::DynamicZ;
-    case 'r': return MusicGlyphs::DynamicR;
-    case 'n': return MusicGlyphs::DynamicN;
-    default: return 0;
-    }
-}
 
 } // namespace
 
@@ -290,22 +221,16 @@ void ScoreRenderer::DrawDirections(const TimeSpanningScoreElement* owner, const 
     if (marks.Dynamics().empty() && marks.Wedges().empty())
         return;
     SelectColourFor(owner);
-    const bool stemBelow = column.stem == STEM_DOWN;
-    const bool stemAbove = column.stem == STEM_UP;
+    const MarkSpan span{column.headTop, column.headBottom, column.stem, column.headSideAbove};
     auto baseline = [&](MarkPlacement placement) {
-        if (placement == MarkPlacement::PlacedAbove)
-            return std::min(StaffY(8) - kDynamicAbove, column.headTop - kDynamicClear - (stemAbove ? kStemReach : 0));
-        return std::max(StaffY(0) + kDynamicBelow,
-                        column.headBottom + kDynamicClear + (stemBelow ? kStemReach : 0));
+        const bool above = placement == MarkPlacement::PlacedAbove;
+        return DynamicBaseline(above, span, StaffLines{StaffY(8), StaffY(0)},
+                               above ? column.stackAbove : column.stackBelow, m_pass.markSizes);
     };
     // The dynamics, centred under the note; several stand side by side.
     int right = column.x;
     for (const NoteDynamic& dynamic : marks.Dynamics()) {
-        std::vector<int> codes;
-        for (const std::string& mark : dynamic.marks)
-            for (char letter : mark)
-                if (const int code = LetterGlyph(letter))
-                    codes.push_back(code);
+        const std::vector<int> codes = DynamicGlyphs(dynamic);
         int width = 0;
         for (int code : codes)
             width += m_glyphs.GetExtent(code).x;
@@ -370,14 +295,7 @@ void ScoreRenderer::DrawDirections(const TimeSpanningScoreElement* owner, const 
 
 namespace {
 
-// A slur's ends stand this far beyond the head's centre; its height grows
-// with its length between these bounds.
-constexpr int kSlurEndOffset = 22;
-constexpr int kSlurMinHeight = 15;
-constexpr int kSlurMaxHeight = 60;
 constexpr int kSlurHalf = 250;
-constexpr int kSlurThickness = 4;
-constexpr int kSlurMaxReach = 150;
 
 } // namespace
 
@@ -459,10 +377,10 @@ void ScoreRenderer::TrackSlurs(const MarkColumn& column)
     for (OpenSlur& slur : m_pass.openSlurs) {
         if (slur.line != m_pass.lineSerial)
             continue;
-        slur.extremeAbove = std::min(slur.extremeAbove, column.headTop - kSlurEndOffset -
-                                                            (column.stem == STEM_UP ? kStemReach - kHeadHalf : 0));
-        slur.extremeBelow = std::max(slur.extremeBelow, column.headBottom + kSlurEndOffset +
-                                                            (column.stem == STEM_DOWN ? kStemReach - kHeadHalf : 0));
+        const MarkSpan span{column.headTop, column.headBottom, column.stem, column.headSideAbove};
+        const MarkStackEnds extreme = SlurClearance(span, MarkStackEnds{column.stackAbove, column.stackBelow});
+        slur.extremeAbove = std::min(slur.extremeAbove, extreme.above);
+        slur.extremeBelow = std::max(slur.extremeBelow, extreme.below);
     }
 }
 
@@ -475,11 +393,13 @@ void ScoreRenderer::DrawSlurs(const TimeSpanningScoreElement* owner, const MarkC
     // Beside the head, or beyond the stem's tip when the slur is on the
     // stem's side.
     auto endAt = [&](const MarkColumn& at, bool above) {
+        const MarkSpan span{at.headTop, at.headBottom, at.stem, at.headSideAbove};
+        const int y = SlurEndY(span, MarkStackEnds{at.stackAbove, at.stackBelow}, above);
         if (above && at.stem == STEM_UP)
-            return wxPoint(at.x + kHeadHalf, at.headTop - kStemReach - kMarkGap);
+            return wxPoint(at.x + kHeadHalf, y);
         if (!above && at.stem == STEM_DOWN)
-            return wxPoint(at.x - kHeadHalf, at.headBottom + kStemReach + kMarkGap);
-        return wxPoint(at.x, above ? at.headTop - kSlurEndOffset : at.headBottom + kSlurEndOffset);
+            return wxPoint(at.x - kHeadHalf, y);
+        return wxPoint(at.x, y);
     };
     auto end = [&](bool above) { return endAt(column, above); };
     // A curve from a to b bulging up (above) or down, at least as far as

@@ -152,22 +152,29 @@ public:
     void VisitNote(NoteScoreElement* e) override
     {
         Need need = Shifted(m_renderer.NoteNeed(e, m_clef, m_key, m_measure, m_tuplet), e);
-        if (need.left + need.right > 0)
+        if (need.left + need.right > 0) {
             m_renderer.WidenForLyrics(need, e);
+            m_renderer.WidenForMarks(need, e);
+        }
         Push(need, 1, VoiceOf(e));
         Advance(e);
     }
     void VisitRest(RestScoreElement* e) override
     {
-        Push(m_renderer.RestNeed(e, m_tuplet), 1, VoiceOf(e));
+        Need need = m_renderer.RestNeed(e, m_tuplet);
+        if (need.left + need.right > 0)
+            m_renderer.WidenForMarks(need, e);
+        Push(need, 1, VoiceOf(e));
         Advance(e);
     }
     void VisitChord(ChordScoreElement* e) override
     {
         Need need = Shifted(m_renderer.ChordNeed(e, m_clef, m_key, m_measure, m_tuplet), e);
         ForEachChildForward(e, [this, &need](ScoreElement* child) {
-            if (auto* note = dynamic_cast<NoteScoreElement*>(child))
+            if (auto* note = dynamic_cast<NoteScoreElement*>(child)) {
                 m_renderer.WidenForLyrics(need, note);
+                m_renderer.WidenForMarks(need, note);
+            }
         });
         Push(need, 1, VoiceOf(e));
         Advance(e);

@@ -73,10 +73,11 @@ void ScoreRenderer::LayoutSystems(const std::vector<StaffScoreElement*>& staves)
 int ScoreRenderer::PlaceStaves(const std::vector<StaffScoreElement*>& staves, int first, int count)
 {
     // Chord symbols take room above their staff and lyrics rows below it,
-    // besides what the notes reach.
+    // besides what the notes and their marks reach.
     std::vector<StaffReach> reach(staves.size());
+    m_pass.markSizes = MeasuredMarkSizes();
     for (size_t s = 0; s < staves.size(); ++s) {
-        reach[s] = ContentReach(staves[s], first, count, m_pass.staves[s].clefInForce);
+        reach[s] = ContentReach(staves[s], first, count, m_pass.staves[s].clefInForce, m_pass.markSizes);
         reach[s].above += SymbolRoom(s);
         reach[s].below += LyricRoom(s);
     }

@@ -8,11 +8,13 @@
 #include "model/ClefScoreElement.h"
 #include "model/NoteScoreElement.h"
 #include "model/PitchRules.h"
+#include "model/RestScoreElement.h"
 #include "model/ScoreCodes.h"
 #include "model/StaffGeometry.h"
 #include "model/StaffScoreElement.h"
 #include "model/TimeSpanningScoreElement.h"
 #include "model/Traversal.h"
+#include "render/MarkReach.h"
 
 namespace {
 
@@ -25,41 +27,126 @@ struct Extremes {
     int low = INT_MAX;
 };
 
-void AddNote(Extremes& e, const NoteScoreElement* note, const ClefScoreElement* clef)
-{
-    const int position = ShownStaffPosition(note, clef);
-    const int stem = note->GetWrittenType() < DURATION_WHOLE ? note->GetStem() : STEM_NONE;
-    e.high = std::max(e.high, position + (stem == STEM_UP ? kStemSteps : 0));
-    e.low = std::min(e.low, position - (stem == STEM_DOWN ? kStemSteps : 0));
-}
+// A walk over one staff's measures: the extremes of its heads and stems in
+// staff positions, and of its marks as y from the top line.
+struct ReachWalk {
+    const ClefScoreElement* clef;
+    const MarkSizes& sizes;
+    Extremes e;
+    int marksAbove = 0;
+    int marksBelow = StaffGeometry::kHeight;
+    SlurReach slurs;
 
-void Walk(ScoreElement* parent, const ClefScoreElement*& clef, Extremes& e)
-{
-    ForEachChildForward(parent, [&](ScoreElement* child) {
-        if (auto* changed = dynamic_cast<ClefScoreElement*>(child))
-            clef = changed;
-        else if (auto* note = dynamic_cast<NoteScoreElement*>(child))
-            AddNote(e, note, clef);
-        else if (dynamic_cast<ChordScoreElement*>(child) || !dynamic_cast<TimeSpanningScoreElement*>(child))
-            Walk(child, clef, e);
-    });
-}
+    static int YOf(int position) { return StaffGeometry::kHeight - position * StaffGeometry::kLineGap / 2; }
+
+    void AddNote(const NoteScoreElement* note)
+    {
+        const int position = ShownStaffPosition(note, clef);
+        const int stem = note->GetWrittenType() < DURATION_WHOLE ? note->GetStem() : STEM_NONE;
+        e.high = std::max(e.high, position + (stem == STEM_UP ? kStemSteps : 0));
+        e.low = std::min(e.low, position - (stem == STEM_DOWN ? kStemSteps : 0));
+    }
+    // The marks of a column of heads, as the drawing places them.
+    void AddMarks(const std::vector<const NoteMarks*>& owners, const MarkSpan& span)
+    {
+        const StaffLines lines{0, StaffGeometry::kHeight};
+        std::vector<NoteMark> all;
+        for (const NoteMarks* marks : owners)
+            all.insert(all.end(), marks->All().begin(), marks->All().end());
+        const MarkStackEnds stacked = StackEnds(all, span, lines, sizes);
+        // Every column widens the slurs open over it.
+        Widen(slurs.Pass(nullptr, span, stacked));
+        for (const NoteMarks* marks : owners)
+            Widen(slurs.Pass(marks, span, stacked));
+        if (!owners.empty())
+            Widen(MarksExtent(owners, span, lines, sizes));
+    }
+    void Widen(const MarkStackEnds& ends)
+    {
+        marksAbove = std::min(marksAbove, ends.above);
+        marksBelow = std::max(marksBelow, ends.below);
+    }
+    void Note(const NoteScoreElement* note)
+    {
+        AddNote(note);
+        const int y = YOf(ShownStaffPosition(note, clef));
+        const int stem = note->GetStem();
+        const bool headSideAbove = stem == STEM_UP ? false : stem == STEM_DOWN ? true : y <= YOf(4);
+        std::vector<const NoteMarks*> owners;
+        if (!note->GetMarks().IsEmpty())
+            owners.push_back(&note->GetMarks());
+        AddMarks(owners, MarkSpan{y, y, stem, headSideAbove});
+    }
+    void Chord(ScoreElement* chord)
+    {
+        int top = INT_MAX;
+        int bottom = INT_MIN;
+        const NoteScoreElement* first = nullptr;
+        std::vector<const NoteMarks*> owners;
+        ForEachChildForward(chord, [&](ScoreElement* child) {
+            if (auto* note = dynamic_cast<NoteScoreElement*>(child)) {
+                AddNote(note);
+                const int y = YOf(ShownStaffPosition(note, clef));
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+                first = first ? first : note;
+                if (!note->GetMarks().IsEmpty())
+                    owners.push_back(&note->GetMarks());
+            }
+        });
+        if (!first)
+            return;
+        int stem = first->GetStem() == STEM_NONE ? STEM_UP : first->GetStem();
+        if (first->GetType() == DURATION_WHOLE)
+            stem = STEM_NONE;
+        AddMarks(owners, MarkSpan{top, bottom, stem, stem != STEM_UP});
+    }
+    void Rest(const TimeSpanningScoreElement* rest)
+    {
+        if (rest->GetMarks().IsEmpty())
+            return;
+        // A rest stands about the staff's middle space.
+        const std::vector<const NoteMarks*> owners{&rest->GetMarks()};
+        const MarkSpan span{YOf(6), YOf(2), STEM_NONE, true};
+        Widen(MarksExtent(owners, span, StaffLines{0, StaffGeometry::kHeight}, sizes));
+    }
+    void Walk(ScoreElement* parent)
+    {
+        ForEachChildForward(parent, [&](ScoreElement* child) {
+            if (auto* changed = dynamic_cast<ClefScoreElement*>(child))
+                clef = changed;
+            else if (auto* note = dynamic_cast<NoteScoreElement*>(child))
+                Note(note);
+            else if (dynamic_cast<ChordScoreElement*>(child))
+                Chord(child);
+            else if (auto* rest = dynamic_cast<RestScoreElement*>(child))
+                Rest(rest);
+            else if (!dynamic_cast<TimeSpanningScoreElement*>(child))
+                Walk(child);
+        });
+    }
+};
 
 } // namespace
 
-StaffReach ContentReach(StaffScoreElement* staff, int first, int count, const ClefScoreElement* clef)
+StaffReach ContentReach(StaffScoreElement* staff, int first, int count, const ClefScoreElement* clef,
+                        const MarkSizes& sizes)
 {
-    Extremes e;
+    ReachWalk walk{clef, sizes, Extremes(), 0, StaffGeometry::kHeight, SlurReach()};
     for (int k = 0; k < count; ++k)
         if (ScoreElement* measure = staff->GetChild(first + k))
-            Walk(measure, clef, e);
+            walk.Walk(measure);
+    walk.Widen(walk.slurs.Open());
+    const Extremes& e = walk.e;
     StaffReach reach;
     if (e.high == INT_MIN)
         return reach;
     const int steps = StaffGeometry::kLineGap / 2;
-    // Heads stay within the staff up to its top line (8) and bottom line (0).
-    const long above = static_cast<long>(e.high - 8) * steps + kHeadReach;
-    const long below = static_cast<long>(0 - e.low) * steps + kHeadReach;
+    // Heads stay within the staff up to its top line (8) and bottom line
+    // (0); marks may stand further out.
+    const long above = std::max(static_cast<long>(e.high - 8) * steps + kHeadReach, -static_cast<long>(walk.marksAbove));
+    const long below = std::max(static_cast<long>(0 - e.low) * steps + kHeadReach,
+                                static_cast<long>(walk.marksBelow) - StaffGeometry::kHeight);
     // A note beyond the ledger limit is not drawn; no reach is wider than a
     // page is tall.
     const long most = 3000;

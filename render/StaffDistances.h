@@ -1,11 +1,13 @@
 // How far apart the staves of a system stand, from what they hold: notes
-// far above or below a staff (ledger lines, stems reaching out) push the
-// next staff down, so that no staff's music meets its neighbour's. Staves
+// far above or below a staff (ledger lines, stems reaching out) and the
+// marks standing outside it push the next staff down, so that no staff's
+// music meets its neighbour's. Staves
 // of one part stand closer than parts do when their music leaves room.
 #pragma once
 
 #include <vector>
 
+#include "render/MarkReach.h"
 #include "render/StaffParts.h"
 
 class ClefScoreElement;
@@ -19,8 +21,10 @@ struct StaffReach {
 };
 
 // The reach of measures first .. first + count - 1 of the staff, under
-// `clef` at the first (following clef changes on the way).
-StaffReach ContentReach(StaffScoreElement* staff, int first, int count, const ClefScoreElement* clef);
+// `clef` at the first (following clef changes on the way): their notes
+// and the marks standing outside the staff, of the sizes given.
+StaffReach ContentReach(StaffScoreElement* staff, int first, int count, const ClefScoreElement* clef,
+                        const MarkSizes& sizes = EstimatedMarkSizes());
 
 struct StaffGaps {
     // Least room between two staves of a part, and between parts.
