@@ -1,6 +1,7 @@
 #include "render/ScorePainter.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include <wx/brush.h>
 #include <wx/dc.h>
@@ -222,6 +223,17 @@ void ScorePainter::DrawLabel(const wxString& text, int pointSize, const wxRect& 
 wxSize ScorePainter::GetTextExtent(const wxString& text, int pointSize) const
 {
     return m_dc && !text.empty() ? TextFont::GetTextExtent(*m_dc, pointSize, text) : wxSize(0, 0);
+}
+
+int ScorePainter::GetPixelWidth() const
+{
+    if (!m_dc)
+        return 1;
+    // Measured over many pixels, as the context converts lengths to whole
+    // units and would round one pixel down.
+    const int pixels = 64;
+    const int units = std::abs(m_dc->DeviceToLogicalXRel(pixels));
+    return std::max(1, (units + pixels - 1) / pixels);
 }
 
 void ScorePainter::DrawText(const wxString& text, int pointSize, int x, int y)

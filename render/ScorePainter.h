@@ -81,6 +81,9 @@ public:
     void DrawLabel(const wxString& text, int pointSize, const wxRect& box, int alignment);
     // The text's extent in that font (0 before Begin).
     wxSize GetTextExtent(const wxString& text, int pointSize) const;
+    // The width of one device pixel in drawing units, rounded up (1 before
+    // Begin): the least width a bar needs to leave ink at every scale.
+    int GetPixelWidth() const;
 
     // Appends every call that draws to `strokes` (none: stop recording).
     void SetRecorder(std::vector<Stroke>* strokes) { m_strokes = strokes; }

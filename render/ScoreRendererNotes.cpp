@@ -146,8 +146,9 @@ void ScoreRenderer::DrawFlagAtTip(int type, bool up, const wxPoint& tip)
 int ScoreRenderer::StemWeight() const
 {
     // Every stem has the ink of the stem character's width (a filled
-    // rectangle's ink is as wide as the rectangle).
-    return std::max(1, GlyphBox(MusicGlyphs::Stem, wxPoint(0, 0)).width);
+    // rectangle's ink is as wide as the rectangle), and at least a device
+    // pixel: a thinner rectangle leaves no ink at small zooms.
+    return std::max({1, GlyphBox(MusicGlyphs::Stem, wxPoint(0, 0)).width, m_painter.GetPixelWidth()});
 }
 
 wxPoint ScoreRenderer::DrawStem(int anchorX, int top, int bottom, bool up, ScorePainter::Ink ink)
