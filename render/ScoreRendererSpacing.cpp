@@ -220,8 +220,6 @@ private:
         int& graces = m_graces[voice];
         if (e && IsGrace(e)) {
             need.order = GraceOrder(++graces);
-            need.left = need.left * 2 / 3;
-            need.right = need.right * 2 / 3;
         } else if (kind == 1) {
             graces = 0;
         }
