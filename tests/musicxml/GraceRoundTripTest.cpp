@@ -15,6 +15,7 @@
 #include <wx/xml/xml.h>
 
 #include "ImportTestSupport.h"
+#include "TestXmlNodes.h"
 #include "model/ChordScoreElement.h"
 #include "model/GraceNotes.h"
 #include "model/MeasureScoreElement.h"
@@ -56,55 +57,33 @@ std::string Grace(const std::string& grace, const std::string& step, const std::
            "</type>" + inside + "</note>";
 }
 
-std::string Attributes(const wxXmlNode* element)
-{
-    std::vector<std::string> pairs;
-    for (const wxXmlAttribute* a = element->GetAttributes(); a; a = a->GetNext())
-        pairs.push_back(a->GetName().utf8_string() + "=" + a->GetValue().utf8_string());
-    std::sort(pairs.begin(), pairs.end());
-    std::string text;
-    for (const std::string& pair : pairs)
-        text += " " + pair;
-    return text;
-}
-
 std::string NoteLine(const wxXmlNode* note)
 {
     std::string line;
     for (const wxXmlNode* n = note->GetChildren(); n; n = n->GetNext()) {
         const std::string name = n->GetName().utf8_string();
         if (name == "grace" || name == "chord" || name == "rest" || name == "tie")
-            line += "[" + name + Attributes(n) + "]";
+            line += "[" + name + SortedAttributes(n) + "]";
         else if (name == "pitch" || name == "duration" || name == "type" || name == "accidental" || name == "stem")
             line += "[" + name + ":" + n->GetNodeContent().Trim().utf8_string() + "]";
         else if (name == "beam")
-            line += "[beam" + Attributes(n) + ":" + n->GetNodeContent().Trim().utf8_string() + "]";
+            line += "[beam" + SortedAttributes(n) + ":" + n->GetNodeContent().Trim().utf8_string() + "]";
         else if (name == "notations")
             for (const wxXmlNode* t = n->GetChildren(); t; t = t->GetNext())
                 if (t->GetName() == "tied")
-                    line += "[tied" + Attributes(t) + "]";
+                    line += "[tied" + SortedAttributes(t) + "]";
     }
     return line;
 }
 
-void CollectNotes(const wxXmlNode* node, std::vector<std::string>& notes)
-{
-    for (const wxXmlNode* child = node->GetChildren(); child; child = child->GetNext()) {
-        if (child->GetName() == "note")
-            notes.push_back(NoteLine(child));
-        else
-            CollectNotes(child, notes);
-    }
-}
-
 std::vector<std::string> NotesOf(const std::string& path)
 {
-    wxXmlDocument document;
-    if (!document.Load(wxString::FromUTF8(path)))
-        return {"unreadable"};
-    std::vector<std::string> notes;
-    CollectNotes(document.GetRoot(), notes);
-    return notes;
+    return LinesOf(path, [](const wxXmlNode* element, std::string& line) {
+        if (element->GetName() != "note")
+            return false;
+        line = NoteLine(element);
+        return true;
+    });
 }
 
 struct GraceCase {
