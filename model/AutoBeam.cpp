@@ -98,7 +98,9 @@ void Collect(ScoreElement* container, Fraction onset, const ScoreElement* tuplet
         const Fraction length = LengthOf(child);
         if (kind == ElementKind::Tuplet) {
             Collect(child, at, child, own, clef, events);
-        } else if (holder) {
+        } else if (holder && !holder->GetGrace().grace) {
+            // Grace notes keep the beams they were given, outside the
+            // beat's groups.
             Event event;
             event.element = child;
             event.onset = at;

@@ -22,6 +22,8 @@ constexpr int kWholeCode = DURATION_WHOLE;
 
 Fraction LengthOfTimed(const TimeSpanningScoreElement* element)
 {
+    if (element->GetGrace().grace)
+        return Fraction();
     if (element->HasFileLength())
         return element->GetFileLength();
     if (const auto* rest = dynamic_cast<const RestScoreElement*>(element))

@@ -9,7 +9,8 @@
 // duration disagrees with all that keeps the file's length instead
 // (TimeSpanningScoreElement::GetFileLength). A chord lasts as long as its
 // first note, a tuplet as long as its members together; clefs, keys, time
-// signatures and the marks on notes take no time.
+// signatures, the marks on notes and grace notes (model/GraceNotes.h) take
+// no time.
 //
 // Onsets count from the start of the measure: an element starts where the
 // elements of its voice (model/VoiceMember.h) before it in its measure end,

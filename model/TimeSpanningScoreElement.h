@@ -6,6 +6,7 @@
 #include "model/Beams.h"
 #include "model/CompositeScoreElement.h"
 #include "model/Fraction.h"
+#include "model/GraceNotes.h"
 #include "model/NoteMarks.h"
 #include "model/Recorded.h"
 #include "model/VoiceMember.h"
@@ -40,6 +41,11 @@ public:
     const NoteMarks& GetMarks() const { return m_marks; }
     void SetMarks(const NoteMarks& marks) { m_marks.Set(marks); }
 
+    // Whether it is a grace note, and how the file wrote it
+    // (model/GraceNotes.h); a grace note lasts no time.
+    const GraceMark& GetGrace() const { return m_grace; }
+    void SetGrace(const GraceMark& grace) { m_grace.Set(grace); }
+
 protected:
     TimeSpanningScoreElement();
 
@@ -49,4 +55,5 @@ private:
     Recorded<Fraction> m_fileLength;
     Recorded<BeamMarks> m_beams;
     Recorded<NoteMarks> m_marks;
+    Recorded<GraceMark> m_grace;
 };

@@ -14,7 +14,6 @@ wxString DescribeImportReport(const ImportReport& report)
     } items[] = {{report.otherParts, "OtherPartsOne", "OtherParts"},
                  {report.otherStaves, "OtherStavesOne", "OtherStaves"},
                  {report.otherVoices, "OtherVoicesOne", "OtherVoices"},
-                 {report.graceNotes, "GraceNotesOne", "GraceNotes"},
                  {report.lyrics, "LyricsOne", "Lyrics"},
                  {report.dynamics, "DynamicsOne", "Dynamics"},
                  {report.slurs, "SlursOne", "Slurs"},

@@ -8,7 +8,6 @@ struct ImportReport {
     int otherParts = 0;    // notes and rests of the parts not chosen
     int otherStaves = 0;   // notes and rests on the part's other staves
     int otherVoices = 0;   // notes and rests of other voices on the staff
-    int graceNotes = 0;
     int lyrics = 0;
     int dynamics = 0;
     int slurs = 0;
@@ -23,7 +22,7 @@ struct ImportReport {
 
     bool IsEmpty() const
     {
-        return !(otherParts || otherStaves || otherVoices || graceNotes || lyrics || dynamics || slurs || marks ||
+        return !(otherParts || otherStaves || otherVoices || lyrics || dynamics || slurs || marks ||
                  directions || chordSymbols || figuredBass || cutTexts || roundedAlters || beams);
     }
 };

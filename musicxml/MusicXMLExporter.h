@@ -110,6 +110,8 @@ private:
     // type, dot, accidental, time-modification.
     void WriteTimeAndAccidental(const TimeSpanningScoreElement* element, XmlTail& note);
     void WriteNotations(XmlTail& note, bool isRest);
+    // A grace note's `grace` element, first in the note.
+    void WriteGrace(const TimeSpanningScoreElement* element, XmlTail& note);
     // The note's `staff`, in a part of several staves.
     void WriteStaffNumber(XmlTail& note);
     // A whole-measure rest for a measure of the staff that holds no music

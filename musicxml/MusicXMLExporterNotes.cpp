@@ -1,5 +1,6 @@
 // Writing notes, rests, chords and triplets.
 #include "model/ChordScoreElement.h"
+#include "musicxml/GraceTexts.h"
 #include "model/NoteAccidentScoreElement.h"
 #include "musicxml/NoteSymbols.h"
 #include "model/NoteScoreElement.h"
@@ -89,6 +90,7 @@ void MusicXMLExporter::VisitNote(NoteScoreElement* e)
     CollectChildren(e);
     WriteDirections(false);
     XmlTail note(AddElement(MXL_NOTE, wxString(), *m_xmlParent));
+    WriteGrace(e, note);
     if (m_inChord)
         AddElement(MXL_CHORD, wxString(), note);
 
@@ -135,6 +137,7 @@ void MusicXMLExporter::VisitRest(RestScoreElement* e)
     CollectChildren(e);
     WriteDirections(false);
     XmlTail note(AddElement(MXL_NOTE, wxString(), *m_xmlParent));
+    WriteGrace(e, note);
     XmlOutElement* rest = AddElement(MXL_REST, wxString(), note);
     if (e->IsMeasureRest())
         rest->AddAttribute(MusicXMLAttr::Measure, MusicXMLAttr::Yes);
@@ -147,7 +150,8 @@ void MusicXMLExporter::VisitRest(RestScoreElement* e)
 
 void MusicXMLExporter::WriteTimeAndAccidental(const TimeSpanningScoreElement* element, XmlTail& note)
 {
-    AddNumber(MXL_DURATION, m_divisions->DurationOf(element), note);
+    if (!element->GetGrace().grace)
+        AddNumber(MXL_DURATION, m_divisions->DurationOf(element), note);
     for (const TieScoreElement* tie : m_ties)
         AddElement(MXL_TIE, wxString(), note)
             ->AddAttribute(MusicXMLAttr::Type, tie->IsStart() ? MusicXMLAttr::Start : MusicXMLAttr::Stop);
@@ -169,6 +173,12 @@ void MusicXMLExporter::WriteTimeAndAccidental(const TimeSpanningScoreElement* el
         AddNumber(MXL_ACTUAL_NOTES, m_tuplet->GetActual(), modification);
         AddNumber(MXL_NORMAL_NOTES, m_tuplet->GetNormal(), modification);
     }
+}
+
+void MusicXMLExporter::WriteGrace(const TimeSpanningScoreElement* element, XmlTail& note)
+{
+    if (element->GetGrace().grace)
+        WriteGraceAttributes(element->GetGrace(), AddElement(MXL_GRACE, wxString(), note));
 }
 
 void MusicXMLExporter::WriteStaffNumber(XmlTail& note)

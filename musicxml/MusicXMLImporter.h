@@ -134,8 +134,8 @@ private:
     // The part's first `divisions` element, null when it has none.
     const XmlNode* FirstDivisionsOf(const XmlNode* part) const;
     // Follows the note in time; false (nothing read) for a note of another
-    // staff, or a grace note (counted in the report), or a duration the
-    // importer does not read (with the error set).
+    // staff, or a duration the importer does not read (with the error
+    // set). A grace note takes no time.
     bool TakeInTime(const XmlNode* note);
     // The voice number of a `voice` text on the staff being read: its
     // number when it is one in 1..MAX_VOICE_NUMBER; any other text (0,
@@ -370,6 +370,9 @@ private:
         // chord mark that joins nothing here.
         int chordHeadVoice = 0;
         bool chordMarkPassed = false;
+        // Whether the last note that opened a chord is a grace note: a
+        // chord mark joins only notes of its own kind.
+        bool chordHeadGrace = false;
         std::vector<VoiceTime> voiceTimes;
         // The voice numbers given to texts outside 1..MAX_VOICE_NUMBER on
         // the staff being read.

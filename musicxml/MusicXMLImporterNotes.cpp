@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "model/ChordScoreElement.h"
+#include "musicxml/GraceTexts.h"
 #include "model/DotScoreElement.h"
 #include "model/ElementRelease.h"
 #include "model/MeasureScoreElement.h"
@@ -96,10 +97,11 @@ bool MusicXMLImporter::ReadNote(const XmlNode* note)
     m_noteChildren.clear();
     bool pitched = false;
     bool chordMark = false;
+    const XmlNode* grace = nullptr;
     for (const XmlNode* child = note->GetChildren(); child; child = child->GetNext()) {
         const int code = CodeOf(child);
-        if (code == MXL_GRACE)
-            return true;
+        if (code == MXL_GRACE && !grace)
+            grace = child;
         pitched = pitched || code == MXL_PITCH || code == MXL_UNPITCHED;
         chordMark = chordMark || code == MXL_CHORD;
         if (code != MXL_NO_CODE)
@@ -110,7 +112,8 @@ bool MusicXMLImporter::ReadNote(const XmlNode* note)
     // follows a rest or opens a measure, is passed over.
     const bool chordMember = chordMark && pitched && !m_walk.chordMarkPassed
                              && dynamic_cast<NoteScoreElement*>(m_walk.lastElement);
-    if (!ReadTupletMarks(chordMember))
+    // Grace notes stand outside the tuplet counting: they take no time.
+    if (!grace && !ReadTupletMarks(chordMember))
         return false;
     m_walk.chordFlag = chordMember;
     if (m_walk.chordFlag)
@@ -126,6 +129,8 @@ bool MusicXMLImporter::ReadNote(const XmlNode* note)
         else
             element = new RestScoreElement();
         element->SetVoice(m_walk.voice);
+        if (grace)
+            element->SetGrace(ReadGraceMark(grace));
         Hold(element);
         m_walk.lastElement = element;
         if (child.code == MXL_PITCH && !ReadPitch(child.node, element))
@@ -151,7 +156,8 @@ bool MusicXMLImporter::ReadNote(const XmlNode* note)
         if (rest->IsMeasureRest())
             rest->SetType(DURATION_WHOLE);
     }
-    CountTupletMember(element);
+    if (!grace)
+        CountTupletMember(element);
     return true;
 }
 
@@ -420,6 +426,11 @@ bool MusicXMLImporter::ReadProperties(const XmlNode* note, TimeSpanningScoreElem
         default: break;
         }
     }
+    // A grace note the file gives no stem has it up.
+    if (pitched && !stemmed && element->GetGrace().grace) {
+        pitched->SetStem(STEM_UP);
+        stemmed = true;
+    }
     // Notes the file gives no stem get one when the part is complete.
     if (pitched && stemmed)
         m_walk.unstemmed.erase(pitched);
@@ -430,6 +441,9 @@ bool MusicXMLImporter::ReadProperties(const XmlNode* note, TimeSpanningScoreElem
     if (pitched && pitched->GetAccident() && !QuarterToneAlterText(pitched->GetAccident()->GetAccident()))
         pitched->SetAlter(AlterationOfAccidental(pitched->GetAccident()->GetAccident()));
 
+    // A grace note has no duration to count in divisions.
+    if (element->GetGrace().grace)
+        return true;
     const TupletScoreElement* tuplet = TupletOfLast();
     bool stored = true;
     if (duration > 0) {

@@ -179,11 +179,15 @@ bool MusicXMLImporter::TakeInTime(const XmlNode* note)
     // A staff number no staff of the part can have is counted once, on the
     // part's first staff.
     const bool lostStaff = (staff < 1 || staff > MAX_STAVES) && m_walk.staffNumber == kFirstStaff;
-    if (grace) {
-        if (ownStaff)
-            ++m_walk.report.graceNotes;
-        return false;
-    }
+    // A grace note takes no time; a chord mark between a grace note and a
+    // main note joins nothing.
+    if (grace)
+        length = 0;
+    const bool kindChanged = chord && grace != m_walk.chordHeadGrace;
+    if (kindChanged)
+        chord = false;
+    if (!chord)
+        m_walk.chordHeadGrace = grace;
     const long long start = chord ? m_walk.lastStart : m_walk.time;
     m_walk.noteOnset = start;
     if (!chord) {
@@ -197,7 +201,7 @@ bool MusicXMLImporter::TakeInTime(const XmlNode* note)
     const bool joins = chord && m_walk.chordHeadVoice == voice && ownStaff;
     if (!chord || !joins)
         m_walk.chordHeadVoice = ownStaff ? voice : 0;
-    m_walk.chordMarkPassed = chord && !joins;
+    m_walk.chordMarkPassed = (chord && !joins) || kindChanged;
     if (!ownStaff) {
         // Left out: a staff no staff of the part can have, or, when one
         // staff is chosen, the others.

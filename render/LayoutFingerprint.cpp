@@ -120,6 +120,7 @@ void LayoutFingerprint::VisitRest(RestScoreElement* e)
     AddPair(e->GetWrittenType(), e->IsMeasureRest());
     Add(static_cast<std::int64_t>(e->GetBeams().Packed()));
     Add(static_cast<std::int64_t>(e->GetMarks().Hash()));
+    AddPair(e->GetGrace().grace, e->GetGrace().slash);
 }
 
 void LayoutFingerprint::VisitNote(NoteScoreElement* e)
@@ -132,6 +133,7 @@ void LayoutFingerprint::VisitNote(NoteScoreElement* e)
     AddPair(e->GetNotehead(), e->GetHeadFill());
     Add(static_cast<std::int64_t>(e->GetBeams().Packed()));
     Add(static_cast<std::int64_t>(e->GetMarks().Hash()));
+    AddPair(e->GetGrace().grace, e->GetGrace().slash);
     AppendLyrics(e->GetLyrics());
 }
 

@@ -97,6 +97,9 @@ private:
         int right = 0;
         Fraction onset;
         int kind = 1;
+        // Grace notes before the event at their onset: each its own column,
+        // in order, before the event's (model/GraceNotes.h); 0 otherwise.
+        int order = 0;
     };
     // What the pass carries for each staff from one system to the next.
     struct StaffState {

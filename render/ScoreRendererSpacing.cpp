@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "model/ChordScoreElement.h"
+#include "model/GraceNotes.h"
 #include "model/ClefScoreElement.h"
 #include "model/ConcertPitch.h"
 #include "model/KeyScoreElement.h"
@@ -80,11 +81,23 @@ struct Column {
     int kind = 1;
     int left = 0;
     int right = 0;
+    int order = 0;
     bool operator<(const Column& other) const
     {
-        return onset < other.onset || (onset == other.onset && kind < other.kind);
+        if (onset != other.onset)
+            return onset < other.onset;
+        return kind < other.kind || (kind == other.kind && order < other.order);
     }
 };
+
+// The order of the n-th grace note (from 1) before an event: below 0, so
+// the event's column (order 0) follows them; past the limit they share
+// the last column.
+constexpr int kGraceColumns = 1 << 20;
+int GraceOrder(int n)
+{
+    return std::min(n, kGraceColumns - 1) - kGraceColumns;
+}
 
 // A measure of the system as all its staves need it.
 struct PlannedMeasure {
@@ -156,7 +169,7 @@ public:
             m_renderer.WidenForLyrics(need, e);
             m_renderer.WidenForMarks(need, e);
         }
-        Push(need, 1, VoiceOf(e));
+        Push(need, 1, VoiceOf(e), e);
         Advance(e);
     }
     void VisitRest(RestScoreElement* e) override
@@ -164,7 +177,7 @@ public:
         Need need = m_renderer.RestNeed(e, m_tuplet);
         if (need.left + need.right > 0)
             m_renderer.WidenForMarks(need, e);
-        Push(need, 1, VoiceOf(e));
+        Push(need, 1, VoiceOf(e), e);
         Advance(e);
     }
     void VisitChord(ChordScoreElement* e) override
@@ -176,7 +189,7 @@ public:
                 m_renderer.WidenForMarks(need, note);
             }
         });
-        Push(need, 1, VoiceOf(e));
+        Push(need, 1, VoiceOf(e), e);
         Advance(e);
     }
     void VisitTuplet(TupletScoreElement* e) override
@@ -206,11 +219,18 @@ private:
     }
     // Each voice keeps its own time: the events of two voices at one onset
     // share a column.
-    void Push(Need need, int kind, int voice)
+    void Push(Need need, int kind, int voice, const ScoreElement* e = nullptr)
     {
         need.onset = m_times[voice];
         m_voice = voice;
         need.kind = kind;
+        // A grace note takes a narrow column of its own before its event.
+        int& graces = m_graces[voice];
+        if (e && IsGrace(e)) {
+            need.order = GraceOrder(++graces);
+        } else if (kind == 1) {
+            graces = 0;
+        }
         m_needs.push_back(need);
     }
     void Advance(const ScoreElement* e)
@@ -232,6 +252,7 @@ private:
     std::vector<Need>& m_needs;
     const TupletScoreElement* m_tuplet = nullptr;
     std::map<int, Fraction> m_times; // by voice
+    std::map<int, int> m_graces;     // grace notes read at the voice's time
     int m_voice = 1;
     VoiceOffsets m_voices;
 };
@@ -327,7 +348,7 @@ int ScoreRenderer::PlanSystem(const std::vector<StaffScoreElement*>& staves, int
             // Notes left out (beyond the ledger limit) take no room.
             for (const Need& need : staffNeeds[s])
                 if (need.left + need.right > 0)
-                    planned.columns.push_back(Column{need.onset, need.kind, need.left, need.right});
+                    planned.columns.push_back(Column{need.onset, need.kind, need.left, need.right, need.order});
         }
         // One column per onset and kind, as wide as its widest element.
         std::sort(planned.columns.begin(), planned.columns.end());
@@ -343,7 +364,7 @@ int ScoreRenderer::PlanSystem(const std::vector<StaffScoreElement*>& staves, int
         planned.columns.swap(merged);
         for (size_t s = 0; s < staffCount; ++s)
             for (const Need& need : staffNeeds[s]) {
-                const Column key{need.onset, need.kind, 0, 0};
+                const Column key{need.onset, need.kind, 0, 0, need.order};
                 planned.staffColumns[s].push_back(static_cast<size_t>(
                     std::lower_bound(planned.columns.begin(), planned.columns.end(), key) - planned.columns.begin()));
             }

@@ -149,10 +149,8 @@ std::vector<BadCase> BadCases()
          Score(Note("<time-modification><actual-notes>3</actual-notes><normal-notes>-2</normal-notes>"
                     "</time-modification>")),
          ImportFailure::BadValue, "normal-notes", 5},
-        // Notes, but none the score can hold: only grace notes, only notes
-        // on another staff.
-        {"NothingUsableGraceOnly", Score("<note><grace/><pitch><step>C</step><octave>4</octave></pitch></note>"),
-         ImportFailure::Unusable, "Part 1", 0},
+        // Notes, but none the score can hold: only notes on another staff
+        // (grace notes alone are kept, tests/musicxml/GraceRoundTripTest.cpp).
         {"NothingUsableOtherStaff",
          Score("<attributes><staves>2</staves></attributes>"
                "<note><pitch><step>C</step><octave>4</octave></pitch><duration>1</duration><staff>200</staff></note>"),

@@ -36,7 +36,7 @@ const FixtureCase kCases[] = {
     {"roundtrip/tuplet-time-modification.xml", 1,
      "staff/6 | time:2/4 clef:G2 3{C5:8/2v D5:8/2v E5:8/2v} 3{F5:16/1v G5:16/1v A5:8/2v B5:8/2v}"
      " | 3{C5:8/2v D5:8/2v E5:8/2v} F5:4/6v | G5:2/12v"},
-    {"grace.xml", 1, "staff/2 | clef:G2 C4:4/2^ F4:4/2^"},
+    {"grace.xml", 1, "staff/2 | clef:G2 C4:4/2^ D4:8/0^ E4:16/0^ F4:4/2^"},
     // Fifths 9 and -12 clamp to 7 and -7; "breve" keeps its written type
     // (shown as a whole note; its number 64, the editor's whole note, is
     // moved out of the way),

@@ -14,11 +14,10 @@ TEST(ImportReportLine, CountsInTheirOrderWithOneOrMany)
 
     ImportReport one;
     one.otherStaves = 1;
-    one.graceNotes = 1;
     one.slurs = 1;
     one.chordSymbols = 1;
     EXPECT_EQ(DescribeImportReport(one),
-              "Left out of the import: 1 note on another staff, 1 grace note, 1 slur, 1 chord symbol.");
+              "Left out of the import: 1 note on another staff, 1 slur, 1 chord symbol.");
 
     ImportReport many;
     many.otherParts = 5;

@@ -11,6 +11,7 @@
 #include <wx/xml/xml.h>
 
 #include "ImportTestSupport.h"
+#include "TestXmlNodes.h"
 #include "musicxml/MusicXMLImporter.h"
 #include "model/ChordScoreElement.h"
 #include "model/MeasureScoreElement.h"
@@ -50,18 +51,6 @@ std::string Rests(int count)
     return rests;
 }
 
-std::string Attributes(const wxXmlNode* element)
-{
-    std::vector<std::string> pairs;
-    for (const wxXmlAttribute* a = element->GetAttributes(); a; a = a->GetNext())
-        pairs.push_back(a->GetName().utf8_string() + "=" + a->GetValue().utf8_string());
-    std::sort(pairs.begin(), pairs.end());
-    std::string text;
-    for (const std::string& pair : pairs)
-        text += " " + pair;
-    return text;
-}
-
 // A note's marks on one line: "[artic:NAME attrs]" and "[fermata:TEXT
 // attrs]" in document order. Other notations are left out.
 std::string MarksLine(const wxXmlNode* note)
@@ -74,20 +63,20 @@ std::string MarksLine(const wxXmlNode* note)
             if (mark->GetName() == "articulations")
                 for (const wxXmlNode* a = mark->GetChildren(); a; a = a->GetNext())
                     if (a->GetType() == wxXML_ELEMENT_NODE)
-                        line += "[artic:" + a->GetName().utf8_string() + Attributes(a) + "]";
+                        line += "[artic:" + a->GetName().utf8_string() + SortedAttributes(a) + "]";
             if (mark->GetName() == "slur")
-                line += "[slur" + Attributes(mark) + "]";
+                line += "[slur" + SortedAttributes(mark) + "]";
             if (mark->GetName() == "fermata")
-                line += "[fermata:" + mark->GetNodeContent().Trim().utf8_string() + Attributes(mark) + "]";
+                line += "[fermata:" + mark->GetNodeContent().Trim().utf8_string() + SortedAttributes(mark) + "]";
             if (mark->GetName() == "arpeggiate")
-                line += "[arpeggiate" + Attributes(mark) + "]";
+                line += "[arpeggiate" + SortedAttributes(mark) + "]";
             if (mark->GetName() == "ornaments")
                 for (const wxXmlNode* o = mark->GetChildren(); o; o = o->GetNext())
                     if (o->GetType() == wxXML_ELEMENT_NODE)
                         line += "[orn:" + o->GetName().utf8_string() + ":" + o->GetNodeContent().Trim().utf8_string() +
-                                Attributes(o) + "]";
+                                SortedAttributes(o) + "]";
             if (mark->GetName() == "dynamics") {
-                line += "[dynamics" + Attributes(mark);
+                line += "[dynamics" + SortedAttributes(mark);
                 for (const wxXmlNode* d = mark->GetChildren(); d; d = d->GetNext())
                     if (d->GetType() == wxXML_ELEMENT_NODE)
                         line += " " + d->GetName().utf8_string();
@@ -102,13 +91,13 @@ std::string MarksLine(const wxXmlNode* note)
 // playback value.
 std::string DirectionLine(const wxXmlNode* direction)
 {
-    std::string line = "direction" + Attributes(direction);
+    std::string line = "direction" + SortedAttributes(direction);
     for (const wxXmlNode* type = direction->GetChildren(); type; type = type->GetNext()) {
         if (type->GetName() == "sound")
-            line += " [sound" + Attributes(type) + "]";
+            line += " [sound" + SortedAttributes(type) + "]";
         for (const wxXmlNode* kind = type->GetChildren(); kind; kind = kind->GetNext()) {
             if (kind->GetName() == "wedge")
-                line += " [wedge" + Attributes(kind) + "]";
+                line += " [wedge" + SortedAttributes(kind) + "]";
             if (kind->GetName() == "dynamics")
                 for (const wxXmlNode* mark = kind->GetChildren(); mark; mark = mark->GetNext())
                     if (mark->GetType() == wxXML_ELEMENT_NODE)
@@ -119,26 +108,17 @@ std::string DirectionLine(const wxXmlNode* direction)
 }
 
 // Notes and directions in document order.
-void CollectNotes(const wxXmlNode* node, std::vector<std::string>& notes)
-{
-    for (const wxXmlNode* child = node->GetChildren(); child; child = child->GetNext()) {
-        if (child->GetName() == "note")
-            notes.push_back(MarksLine(child));
-        else if (child->GetName() == "direction")
-            notes.push_back(DirectionLine(child));
-        else
-            CollectNotes(child, notes);
-    }
-}
-
 std::vector<std::string> MarksOf(const std::string& path)
 {
-    wxXmlDocument document;
-    if (!document.Load(wxString::FromUTF8(path)))
-        return {"unreadable"};
-    std::vector<std::string> notes;
-    CollectNotes(document.GetRoot(), notes);
-    return notes;
+    return LinesOf(path, [](const wxXmlNode* element, std::string& line) {
+        if (element->GetName() == "note")
+            line = MarksLine(element);
+        else if (element->GetName() == "direction")
+            line = DirectionLine(element);
+        else
+            return false;
+        return true;
+    });
 }
 
 struct MarksCase {

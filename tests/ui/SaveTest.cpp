@@ -79,7 +79,7 @@ protected:
 TEST_F(SaveFiles, AFileTheImportLeftNotesOutIsOverwrittenOnlyWhenTheUserSaysSo)
 {
     const std::string path = m_dir.File("piano.xml");
-    OrvaneDocument* document = OpenCopy("grace.xml", "piano.xml");
+    OrvaneDocument* document = OpenCopy("left-out.xml", "piano.xml");
     ASSERT_NE(document, nullptr);
     const std::string original = ReadWholeFile(path);
     Edit(document);
@@ -90,7 +90,7 @@ TEST_F(SaveFiles, AFileTheImportLeftNotesOutIsOverwrittenOnlyWhenTheUserSaysSo)
     ASSERT_EQ(m_boxes.GetShown().size(), 1u);
     EXPECT_NE(m_boxes.Messages()[0].find("piano.xml holds more than the score shows"), std::string::npos) << m_boxes.Messages()[0];
     EXPECT_NE(m_boxes.Messages()[0].find("Left out of the import: "), std::string::npos) << m_boxes.Messages()[0];
-    EXPECT_NE(m_boxes.Messages()[0].find("grace note"), std::string::npos) << m_boxes.Messages()[0];
+    EXPECT_NE(m_boxes.Messages()[0].find("figured bass"), std::string::npos) << m_boxes.Messages()[0];
     m_boxes.Answer({wxYES});
     EXPECT_FALSE(document->Save());
     EXPECT_EQ(m_offeredNames, std::vector<std::string>{"piano.xml"});
