@@ -286,6 +286,7 @@ int LetterGlyph(char letter)
 
 void ScoreRenderer::DrawDirections(const TimeSpanningScoreElement* owner, const MarkColumn& column)
 {
+    DrawTextDirections(owner, column);
     const NoteMarks& marks = owner->GetMarks();
     if (marks.Dynamics().empty() && marks.Wedges().empty())
         return;
