@@ -94,7 +94,7 @@ void NoteMarks::SetDynamicSound(std::size_t index, const std::string& sound)
 
 bool NoteMarks::AddText(const NoteDirection& direction)
 {
-    if (m_texts.size() >= MAX_MARKS || direction.parts.empty())
+    if (m_texts.size() >= MAX_TEXTS || direction.parts.empty())
         return false;
     m_texts.push_back(direction);
     return true;

@@ -195,7 +195,9 @@ public:
     bool RemoveSlur(const NoteSlur& slur);
     bool RemoveWedge(const NoteWedge& wedge);
     // Text directions (words, tempo, rehearsal marks, segno, coda) at the
-    // element's onset, at most MAX_MARKS.
+    // element's onset, at most MAX_TEXTS (files pile up a hundred words at
+    // one onset).
+    static constexpr std::size_t MAX_TEXTS = 128;
     const std::vector<NoteDirection>& Texts() const { return m_texts; }
     bool AddText(const NoteDirection& direction);
 

@@ -33,6 +33,10 @@ constexpr int kBoxMargin = 8;
 constexpr int kMaxRows = 3;
 // The band the dynamics take under the staff (ScoreRendererMarks.cpp).
 constexpr int kDynamicBand = 90;
+// Segno and coda: the size of their letters, the room they take.
+constexpr int kSignPoints = 60;
+constexpr int kSignWidth = 56;
+constexpr int kSignHeight = 64;
 // A tempo mark's note: its head's width and stem's length.
 constexpr int kTempoHead = 27;
 constexpr int kTempoStem = 100;
@@ -113,7 +117,7 @@ wxSize ScoreRenderer::DirectionExtent(const NoteDirection& direction) const
             break;
         }
         case DirectionPartKind::Segno:
-        case DirectionPartKind::Coda: size = wxSize(40, 50); break;
+        case DirectionPartKind::Coda: size = wxSize(kSignWidth, kSignHeight); break;
         }
         if (size.GetWidth() == 0)
             continue;
@@ -203,25 +207,31 @@ void ScoreRenderer::DrawDirectionAt(const NoteDirection& direction, const wxRect
         }
         case DirectionPartKind::Segno: {
             // A slanted S crossed by a stroke, a dot each side.
-            const int top = baseline - 50;
-            m_painter.DrawText(L"S", kRehearsalPoints, x + 6, top - 4, TextFont::Italic | TextFont::Bold);
-            m_painter.DrawLine(x + 6, baseline - 4, x + 34, top + 4);
-            m_painter.DrawGlyph(MusicGlyphs::AugmentationDot, x - 13, baseline - 34 - 140);
-            m_painter.DrawGlyph(MusicGlyphs::AugmentationDot, x + 40 - 13, baseline - 16 - 140);
-            x += 40 + kPartGap;
+            const wxString letter = L"S";
+            const int style = TextFont::Italic | TextFont::Bold;
+            const wxSize size = m_painter.GetTextExtent(letter, kSignPoints, style);
+            const int top = baseline - size.GetHeight();
+            m_painter.DrawText(letter, kSignPoints, x + 10, top, style);
+            m_painter.DrawLine(x + 8, baseline - 6, x + 10 + size.GetWidth(), top + 6);
+            m_painter.DrawGlyph(MusicGlyphs::AugmentationDot, x + 6 - 13, top + size.GetHeight() / 2 - 140);
+            m_painter.DrawGlyph(MusicGlyphs::AugmentationDot, x + 16 + size.GetWidth() - 13,
+                                top + size.GetHeight() / 2 - 140);
+            x += kSignWidth + kPartGap;
             break;
         }
         case DirectionPartKind::Coda: {
             // An oval crossed by a vertical and a horizontal stroke.
-            const wxPoint c(x + 20, baseline - 25);
-            const wxPoint points[] = {{c.x - 6, c.y - 16}, {c.x + 6, c.y - 16}, {c.x + 13, c.y - 7},
-                                      {c.x + 13, c.y + 7}, {c.x + 6, c.y + 16}, {c.x - 6, c.y + 16},
-                                      {c.x - 13, c.y + 7}, {c.x - 13, c.y - 7}, {c.x - 6, c.y - 16}};
-            for (int i = 0; i < 8; ++i)
+            const wxPoint c(x + kSignWidth / 2, baseline - kSignHeight / 2);
+            const wxPoint points[] = {{c.x - 9, c.y - 22}, {c.x + 9, c.y - 22}, {c.x + 18, c.y - 10},
+                                      {c.x + 18, c.y + 10}, {c.x + 9, c.y + 22}, {c.x - 9, c.y + 22},
+                                      {c.x - 18, c.y + 10}, {c.x - 18, c.y - 10}, {c.x - 9, c.y - 22}};
+            for (int i = 0; i < 8; ++i) {
                 m_painter.DrawLine(points[i].x, points[i].y, points[i + 1].x, points[i + 1].y);
-            m_painter.DrawLine(c.x, c.y - 25, c.x, c.y + 25);
-            m_painter.DrawLine(c.x - 20, c.y, c.x + 20, c.y);
-            x += 40 + kPartGap;
+                m_painter.DrawLine(points[i].x + 1, points[i].y, points[i + 1].x + 1, points[i + 1].y);
+            }
+            m_painter.DrawLine(c.x, c.y - kSignHeight / 2, c.x, c.y + kSignHeight / 2);
+            m_painter.DrawLine(c.x - kSignWidth / 2, c.y, c.x + kSignWidth / 2, c.y);
+            x += kSignWidth + kPartGap;
             break;
         }
         }

@@ -13,6 +13,7 @@
 #include <wx/xml/xml.h>
 
 #include "ImportTestSupport.h"
+#include "TestXmlNodes.h"
 #include "model/MeasureScoreElement.h"
 #include "model/ScoreDeleter.h"
 #include "model/TimeSpanningScoreElement.h"
@@ -49,18 +50,6 @@ std::string Notes(int count)
         notes += "<note><pitch><step>C</step><octave>5</octave></pitch><duration>1</duration><type>quarter</type>"
                  "</note>";
     return notes;
-}
-
-std::string Attributes(const wxXmlNode* element)
-{
-    std::vector<std::string> pairs;
-    for (const wxXmlAttribute* a = element->GetAttributes(); a; a = a->GetNext())
-        pairs.push_back(a->GetName().utf8_string() + "=" + a->GetValue().utf8_string());
-    std::sort(pairs.begin(), pairs.end());
-    std::string text;
-    for (const std::string& pair : pairs)
-        text += " " + pair;
-    return text;
 }
 
 // An element with its attributes, its text and its children, in order.
@@ -246,8 +235,8 @@ TEST_F(DirectionsBadInput, AThousandDirectionsAtOneOnsetKeepTheFirstOnes)
     for (int i = 0; i < 1000; ++i)
         flood += "<direction><direction-type><words>w" + std::to_string(i) + "</words></direction-type></direction>";
     const ImportReport report = Import(flood + Notes(4));
-    EXPECT_EQ(MarksOfFirst().Texts().size(), NoteMarks::MAX_MARKS);
-    EXPECT_EQ(report.directions, 1000 - static_cast<int>(NoteMarks::MAX_MARKS));
+    EXPECT_EQ(MarksOfFirst().Texts().size(), NoteMarks::MAX_TEXTS);
+    EXPECT_EQ(report.directions, 1000 - static_cast<int>(NoteMarks::MAX_TEXTS));
     const std::string output = m_dir.File("out.xml");
     EXPECT_TRUE(ExportTo(output));
 }

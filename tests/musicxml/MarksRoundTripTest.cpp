@@ -11,6 +11,7 @@
 #include <wx/xml/xml.h>
 
 #include "ImportTestSupport.h"
+#include "TestXmlNodes.h"
 #include "musicxml/MusicXMLImporter.h"
 #include "model/ChordScoreElement.h"
 #include "model/MeasureScoreElement.h"
@@ -48,18 +49,6 @@ std::string Rests(int count)
     for (int i = 0; i < count; ++i)
         rests += "<note><rest/><duration>1</duration><type>quarter</type></note>";
     return rests;
-}
-
-std::string Attributes(const wxXmlNode* element)
-{
-    std::vector<std::string> pairs;
-    for (const wxXmlAttribute* a = element->GetAttributes(); a; a = a->GetNext())
-        pairs.push_back(a->GetName().utf8_string() + "=" + a->GetValue().utf8_string());
-    std::sort(pairs.begin(), pairs.end());
-    std::string text;
-    for (const std::string& pair : pairs)
-        text += " " + pair;
-    return text;
 }
 
 // A note's marks on one line: "[artic:NAME attrs]" and "[fermata:TEXT

@@ -1,6 +1,8 @@
 #include "TestXmlNodes.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 #include <wx/xml/xml.h>
 
@@ -23,4 +25,16 @@ long long NumberOf(const wxXmlNode* element, long long fallback)
 {
     const std::string text = TextOf(element);
     return text.empty() ? fallback : std::atoll(text.c_str());
+}
+
+std::string Attributes(const wxXmlNode* element)
+{
+    std::vector<std::string> pairs;
+    for (const wxXmlAttribute* a = element->GetAttributes(); a; a = a->GetNext())
+        pairs.push_back(a->GetName().utf8_string() + "=" + a->GetValue().utf8_string());
+    std::sort(pairs.begin(), pairs.end());
+    std::string text;
+    for (const std::string& pair : pairs)
+        text += " " + pair;
+    return text;
 }

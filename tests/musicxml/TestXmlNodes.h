@@ -12,3 +12,5 @@ const wxXmlNode* Child(const wxXmlNode* element, const char* name);
 std::string TextOf(const wxXmlNode* element);
 // The element's text as a number; `fallback` when it has none.
 long long NumberOf(const wxXmlNode* element, long long fallback = 0);
+// The element's attributes as " name=value" pairs in name order.
+std::string Attributes(const wxXmlNode* element);
