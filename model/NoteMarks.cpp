@@ -92,6 +92,14 @@ void NoteMarks::SetDynamicSound(std::size_t index, const std::string& sound)
         m_dynamics[index].sound = sound;
 }
 
+bool NoteMarks::AddText(const NoteDirection& direction)
+{
+    if (m_texts.size() >= MAX_TEXTS || direction.parts.empty())
+        return false;
+    m_texts.push_back(direction);
+    return true;
+}
+
 bool NoteMarks::AddSlur(const NoteSlur& slur)
 {
     if (m_slurs.size() >= MAX_MARKS)
@@ -156,5 +164,17 @@ std::uint64_t NoteMarks::Hash() const
         mix(static_cast<std::uint64_t>(slur.type) << 24 | static_cast<std::uint64_t>(slur.number) << 8 |
             static_cast<std::uint64_t>(slur.orientation) << 4 | static_cast<std::uint64_t>(slur.placement));
     mix(m_slurs.size());
+    for (const NoteDirection& direction : m_texts) {
+        for (const DirectionPart& part : direction.parts) {
+            mix(static_cast<std::uint64_t>(part.kind) << 16 | static_cast<std::uint64_t>(part.beatUnitDots) << 8 |
+                static_cast<std::uint64_t>(part.secondUnitDots));
+            for (const std::string* value : {&part.text, &part.fontStyle, &part.fontWeight, &part.fontSize,
+                                             &part.relativeX, &part.relativeY, &part.enclosure, &part.beatUnit,
+                                             &part.perMinute, &part.secondUnit})
+                text(*value);
+        }
+        mix(static_cast<std::uint64_t>(direction.placement) << 1 | direction.afterElement);
+    }
+    mix(m_texts.size());
     return hash;
 }

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "model/NoteDirections.h"
+
 // What a mark is. Articulations first, then the fermata, then ornaments.
 enum class MarkKind {
     Staccato,
@@ -161,7 +163,7 @@ public:
     // thousand staccatos on one note keeps the first ones.
     static constexpr std::size_t MAX_MARKS = 16;
 
-    bool IsEmpty() const { return m_marks.empty() && m_dynamics.empty() && m_wedges.empty() && m_slurs.empty(); }
+    bool IsEmpty() const { return m_marks.empty() && m_dynamics.empty() && m_wedges.empty() && m_slurs.empty() && m_texts.empty(); }
     std::size_t Count() const { return m_marks.size(); }
     const std::vector<NoteMark>& All() const { return m_marks; }
     bool Has(MarkKind kind) const;
@@ -192,6 +194,12 @@ public:
     // when there is none.
     bool RemoveSlur(const NoteSlur& slur);
     bool RemoveWedge(const NoteWedge& wedge);
+    // Text directions (words, tempo, rehearsal marks, segno, coda) at the
+    // element's onset, at most MAX_TEXTS (files pile up a hundred words at
+    // one onset).
+    static constexpr std::size_t MAX_TEXTS = 128;
+    const std::vector<NoteDirection>& Texts() const { return m_texts; }
+    bool AddText(const NoteDirection& direction);
 
     // A word that differs when anything the drawing reads differs (0 for
     // no marks): the layout cache's key holds it.
@@ -200,7 +208,7 @@ public:
     bool operator==(const NoteMarks& other) const
     {
         return m_marks == other.m_marks && m_dynamics == other.m_dynamics && m_wedges == other.m_wedges &&
-               m_slurs == other.m_slurs;
+               m_slurs == other.m_slurs && m_texts == other.m_texts;
     }
     bool operator!=(const NoteMarks& other) const { return !(*this == other); }
 
@@ -209,4 +217,5 @@ private:
     std::vector<NoteDynamic> m_dynamics;
     std::vector<NoteWedge> m_wedges;
     std::vector<NoteSlur> m_slurs;
+    std::vector<NoteDirection> m_texts;
 };

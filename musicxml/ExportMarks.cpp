@@ -90,23 +90,28 @@ void MusicXMLExporter::WriteDynamicMarks(const NoteDynamic& dynamic, XmlTail& ma
         AddElement(MXL_OTHER_DYNAMICS, wxString::FromUTF8(dynamic.other), marks);
 }
 
+XmlOutElement* MusicXMLExporter::OpenDirection(MarkPlacement placement)
+{
+    XmlOutElement* element = AddElement(MXL_DIRECTION, wxString(), *m_xmlParent);
+    if (const wxString* text = MarkPlacementText(placement))
+        element->AddAttribute(MusicXMLAttr::Placement, *text);
+    return element;
+}
+
+void MusicXMLExporter::WriteDirectionVoiceAndStaff(XmlTail& element)
+{
+    if (m_writeVoices)
+        AddNumber(MXL_VOICE, m_voice, element);
+    WriteStaffNumber(element);
+}
+
 void MusicXMLExporter::WriteDirections(bool atEnd)
 {
     if (!m_marks)
         return;
-    auto direction = [this](MarkPlacement placement) {
-        XmlOutElement* element = AddElement(MXL_DIRECTION, wxString(), *m_xmlParent);
-        if (const wxString* text = MarkPlacementText(placement))
-            element->AddAttribute(MusicXMLAttr::Placement, *text);
-        return element;
-    };
-    // Its voice and staff, as the note's own, so that a reader of a part
-    // with several staves and voices finds the element it belongs to.
-    auto voiceAndStaff = [this](XmlTail& element) {
-        if (m_writeVoices)
-            AddNumber(MXL_VOICE, m_voice, element);
-        WriteStaffNumber(element);
-    };
+    WriteTextDirections(atEnd);
+    auto direction = [this](MarkPlacement placement) { return OpenDirection(placement); };
+    auto voiceAndStaff = [this](XmlTail& element) { WriteDirectionVoiceAndStaff(element); };
     for (const NoteDynamic& dynamic : m_marks->Dynamics()) {
         if (dynamic.afterElement != atEnd || dynamic.inNotations)
             continue;

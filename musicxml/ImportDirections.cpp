@@ -11,7 +11,9 @@
 
 #include "app/XmlText.h"
 #include "model/TimeSpanningScoreElement.h"
+#include "musicxml/DirectionVocabulary.h"
 #include "musicxml/ImportDurations.h"
+#include "musicxml/KeptText.h"
 #include "musicxml/MarkVocabulary.h"
 #include "musicxml/MusicXMLCode.h"
 #include "musicxml/MusicXMLCommon.h"
@@ -25,7 +27,73 @@ constexpr std::size_t MAX_DYNAMIC_TEXT = 64;
 // Hairpins are numbered 1..16.
 constexpr long MAX_WEDGE_NUMBER = 16;
 
+// Attribute values kept as written: numbers, or one of a few words.
+constexpr std::size_t MAX_VALUE_CHARACTERS = 16;
+
+std::string NumberAttribute(const XmlNode* element, const wxString& name)
+{
+    const wxString text = AttributeText(element, name, wxString());
+    double value = 0;
+    if (text.empty() || text.length() > MAX_VALUE_CHARACTERS || !text.ToCDouble(&value))
+        return std::string();
+    return text.utf8_string();
+}
+
+std::string WordAttribute(const XmlNode* element, const wxString& name)
+{
+    const wxString text = AttributeText(element, name, wxString());
+    return text.length() <= MAX_VALUE_CHARACTERS ? text.utf8_string() : std::string();
+}
+
+// A metronome mark's units and value; false for one with no beat unit
+// (or the note-by-note form, which is not kept).
 } // namespace
+
+bool MusicXMLImporter::ReadMetronome(const XmlNode* metronome, DirectionPart& part)
+{
+    int& cuts = m_walk.report.cutTexts;
+    part.kind = DirectionPartKind::Metronome;
+    for (const XmlNode* child = metronome->GetChildren(); child; child = child->GetNext()) {
+        const int code = CodeOf(child);
+        const bool second = !part.beatUnit.empty() && (code == MXL_BEAT_UNIT || !part.secondUnit.empty());
+        if (code == MXL_BEAT_UNIT) {
+            const wxString unit = ElementText(child).Left(MAX_VALUE_CHARACTERS);
+            (second ? part.secondUnit : part.beatUnit) = unit.utf8_string();
+        } else if (code == MXL_BEAT_UNIT_DOT) {
+            int& dots = second ? part.secondUnitDots : part.beatUnitDots;
+            dots = std::min(dots + 1, 3);
+        } else if (code == MXL_PER_MINUTE) {
+            part.perMinute = KeptText(ElementText(child), MAX_VALUE_CHARACTERS * 2, cuts).utf8_string();
+        }
+    }
+    return !part.beatUnit.empty() && (!part.perMinute.empty() || !part.secondUnit.empty());
+}
+
+// A words, metronome, rehearsal, segno or coda item; false for any
+// other (or one that cannot be kept).
+bool MusicXMLImporter::ReadTextPart(const XmlNode* child, DirectionPart& part)
+{
+    int& cuts = m_walk.report.cutTexts;
+    const int code = CodeOf(child);
+    switch (code) {
+    case MXL_WORDS:
+    case MXL_REHEARSAL:
+        part.kind = code == MXL_WORDS ? DirectionPartKind::Words : DirectionPartKind::Rehearsal;
+        // The layout's white space around the text is no part of it.
+        part.text = KeptText(ElementText(child).Trim(true).Trim(false), MAX_DIRECTION_CHARACTERS, cuts).utf8_string();
+        part.fontStyle = WordAttribute(child, DirectionAttr::FontStyle);
+        part.fontWeight = WordAttribute(child, DirectionAttr::FontWeight);
+        part.fontSize = NumberAttribute(child, MusicXMLAttr::FontSize);
+        part.relativeX = NumberAttribute(child, DirectionAttr::RelativeX);
+        part.relativeY = NumberAttribute(child, DirectionAttr::RelativeY);
+        part.enclosure = WordAttribute(child, DirectionAttr::Enclosure);
+        return true;
+    case MXL_METRONOME: return ReadMetronome(child, part);
+    case MXL_SEGNO: part.kind = DirectionPartKind::Segno; return true;
+    case MXL_CODA: part.kind = DirectionPartKind::Coda; return true;
+    default: return false;
+    }
+}
 
 bool MusicXMLImporter::ReadDynamicMarks(const XmlNode* dynamics, NoteDynamic& dynamic) const
 {
@@ -54,6 +122,8 @@ void MusicXMLImporter::ReadDirection(const XmlNode* direction)
     m_walk.pendingDirections.push_back({onset, voice, NoteMarks()});
     NoteMarks& pending = m_walk.pendingDirections.back().marks;
     const std::size_t firstDynamic = 0;
+    NoteDirection text;
+    text.placement = placement;
     for (const XmlNode* type = direction->GetChildren(); type; type = type->GetNext()) {
         if (CodeOf(type) != MXL_DIRECTION_TYPE)
             continue;
@@ -76,20 +146,33 @@ void MusicXMLImporter::ReadDirection(const XmlNode* direction)
                 wedge.niente = AttributeText(child, MarkAttr::Niente, wxString()) == MusicXMLAttr::Yes;
                 wedge.placement = placement;
                 kept = pending.AddWedge(wedge);
+            } else {
+                DirectionPart part;
+                if (ReadTextPart(child, part) && text.parts.size() < MAX_DIRECTION_PARTS) {
+                    text.parts.push_back(part);
+                    kept = true;
+                }
             }
         }
         if (!kept)
             ChildWithCode(type, MXL_DYNAMICS) ? ++m_walk.report.dynamics : ++m_walk.report.directions;
     }
-    // The playback value goes with the direction's first dynamic.
-    if (const XmlNode* sound = ChildWithCode(direction, MXL_SOUND))
+    // The playback value goes with the direction's first dynamic, the
+    // tempo with its text.
+    if (const XmlNode* sound = ChildWithCode(direction, MXL_SOUND)) {
         pending.SetDynamicSound(firstDynamic,
-                                            AttributeText(sound, MarkAttr::Dynamics, wxString()).Left(16).utf8_string());
+                                AttributeText(sound, MarkAttr::Dynamics, wxString()).Left(16).utf8_string());
+        const wxString tempo = AttributeText(sound, DirectionAttr::Tempo, wxString());
+        if (IsSoundTempo(tempo))
+            text.soundTempo = tempo.utf8_string();
+    }
+    pending.AddText(text);
 }
 
 namespace {
 
-void Keep(TimeSpanningScoreElement* element, const NoteMarks& pending, bool atEnd)
+// What the element has no room for is counted in `lost`.
+void Keep(TimeSpanningScoreElement* element, const NoteMarks& pending, bool atEnd, int& lost)
 {
     NoteMarks marks = element->GetMarks();
     for (NoteDynamic dynamic : pending.Dynamics()) {
@@ -99,6 +182,10 @@ void Keep(TimeSpanningScoreElement* element, const NoteMarks& pending, bool atEn
     for (NoteWedge wedge : pending.Wedges()) {
         wedge.afterElement = atEnd;
         marks.AddWedge(wedge);
+    }
+    for (NoteDirection text : pending.Texts()) {
+        text.afterElement = atEnd;
+        lost += !marks.AddText(text);
     }
     element->SetMarks(marks);
 }
@@ -117,7 +204,7 @@ void MusicXMLImporter::KeepDirectionsAt(TimeSpanningScoreElement* element, long 
     const auto taken = [&](const WalkState::PendingDirection& direction) {
         if (direction.onset != onset || (direction.voice != 0 && direction.voice != element->GetVoice()))
             return false;
-        Keep(element, direction.marks, false);
+        Keep(element, direction.marks, false, m_walk.report.directions);
         return true;
     };
     pending.erase(std::remove_if(pending.begin(), pending.end(), taken), pending.end());
@@ -134,7 +221,7 @@ void MusicXMLImporter::KeepPendingDirections()
         if (onsets.empty()) {
             // A measure of this staff with nothing in it.
             m_walk.report.dynamics += static_cast<int>(direction.marks.Dynamics().size());
-            m_walk.report.directions += static_cast<int>(direction.marks.Wedges().size());
+            m_walk.report.directions += static_cast<int>(direction.marks.Wedges().size() + direction.marks.Texts().size());
             continue;
         }
         // The element starting there (first in the file), else the latest
@@ -153,7 +240,7 @@ void MusicXMLImporter::KeepPendingDirections()
         const bool atEnd = direction.onset >= end && foundOnset != direction.onset;
         if (atEnd || !found)
             found = onsets.back().second;
-        Keep(found, direction.marks, atEnd);
+        Keep(found, direction.marks, atEnd, m_walk.report.directions);
     }
     pending.clear();
     m_walk.measureOnsets.clear();

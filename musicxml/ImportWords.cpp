@@ -8,6 +8,7 @@
 #include "model/MeasureScoreElement.h"
 #include "model/NoteScoreElement.h"
 #include "musicxml/ImportDurations.h"
+#include "musicxml/KeptText.h"
 #include "musicxml/MusicXMLCode.h"
 #include "musicxml/MusicXMLImporter.h"
 #include "musicxml/MusicXMLValues.h"
@@ -15,19 +16,8 @@
 
 namespace {
 
-// A syllable's text within what a lyric line can show; `cut` tells
-// in `cuts` when anything was taken away.
-wxString SyllableText(const wxString& text, int& cuts)
-{
-    bool bounded = false;
-    wxString kept = BoundedText(text, &bounded);
-    if (kept.length() > MAX_SYLLABLE_CHARACTERS) {
-        kept = kept.Left(MAX_SYLLABLE_CHARACTERS - 1) + L"\u2026";
-        bounded = true;
-    }
-    cuts += bounded;
-    return kept;
-}
+// A syllable's text within what a lyric line can show.
+wxString SyllableText(const wxString& text, int& cuts) { return KeptText(text, MAX_SYLLABLE_CHARACTERS, cuts); }
 
 // A step letter A..G, or 0.
 char StepOf(const wxString& text)

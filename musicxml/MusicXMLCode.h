@@ -211,5 +211,11 @@ enum MusicXMLCode : int {
     MXL_DEGREE_VALUE = 191,
     MXL_DEGREE_ALTER = 192,
     MXL_DEGREE_TYPE = 193,
-    MXL_CODE_COUNT = 194
+    // Tempo and rehearsal marks.
+    MXL_METRONOME = 194,
+    MXL_BEAT_UNIT = 195,
+    MXL_BEAT_UNIT_DOT = 196,
+    MXL_PER_MINUTE = 197,
+    MXL_REHEARSAL = 198,
+    MXL_CODE_COUNT = 199
 };

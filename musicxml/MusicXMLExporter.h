@@ -35,6 +35,7 @@ class ExportDivisions;
 class MusicXMLCommon;
 class NoteMarks;
 struct NoteDynamic;
+enum class MarkPlacement;
 class ScoreElement;
 class TimeSpanningScoreElement;
 class XmlOutElement;
@@ -147,6 +148,13 @@ private:
     void WriteMarks(XmlTail& notations);
     void WriteDynamicMarks(const NoteDynamic& dynamic, XmlTail& marks);
     void WriteDirections(bool atEnd);
+    // A `direction` in the measure, placed as given, and its voice and
+    // staff (the note's own, so that a reader of a part with several staves
+    // and voices finds the element it belongs to).
+    XmlOutElement* OpenDirection(MarkPlacement placement);
+    void WriteDirectionVoiceAndStaff(XmlTail& direction);
+    // The words, tempo and rehearsal marks, segno and coda of the note.
+    void WriteTextDirections(bool atEnd);
 
     wxString m_fileName;
     std::unique_ptr<XmlOutTree> m_document;

@@ -246,6 +246,11 @@ private:
     bool KeepsMark(const XmlNode* mark) const;
     // The marks of a `dynamics` element; false when it holds none.
     bool ReadDynamicMarks(const XmlNode* dynamics, NoteDynamic& dynamic) const;
+    // A words, metronome, rehearsal, segno or coda item of a direction;
+    // false for any other or one that cannot be kept (a metronome with no
+    // beat unit). Texts are cut as the report tells.
+    bool ReadTextPart(const XmlNode* child, DirectionPart& part);
+    bool ReadMetronome(const XmlNode* metronome, DirectionPart& part);
     // Dynamics and hairpins (musicxml/ImportDirections.cpp): a direction
     // of the staff read waits, with its onset, for the element of the staff
     // that starts there; `element` was just read at `onset`.

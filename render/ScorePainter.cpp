@@ -220,9 +220,9 @@ void ScorePainter::DrawLabel(const wxString& text, int pointSize, const wxRect& 
     Record(Stroke::Text, pointSize, box.GetTopLeft(), box.GetBottomRight(), Ink::Black, text);
 }
 
-wxSize ScorePainter::GetTextExtent(const wxString& text, int pointSize) const
+wxSize ScorePainter::GetTextExtent(const wxString& text, int pointSize, int style) const
 {
-    return m_dc && !text.empty() ? TextFont::GetTextExtent(*m_dc, pointSize, text) : wxSize(0, 0);
+    return m_dc && !text.empty() ? TextFont::GetTextExtent(*m_dc, pointSize, text, style) : wxSize(0, 0);
 }
 
 int ScorePainter::GetPixelWidth() const
@@ -236,13 +236,13 @@ int ScorePainter::GetPixelWidth() const
     return std::max(1, (units + pixels - 1) / pixels);
 }
 
-void ScorePainter::DrawText(const wxString& text, int pointSize, int x, int y)
+void ScorePainter::DrawText(const wxString& text, int pointSize, int x, int y, int style)
 {
-    const wxSize extent = GetTextExtent(text, pointSize);
+    const wxSize extent = GetTextExtent(text, pointSize, style);
     if (text.empty() || !Admit(wxRect(wxPoint(x, y), extent)))
         return;
     ApplyText();
-    m_dc->SetFont(TextFont::Get(pointSize));
+    m_dc->SetFont(TextFont::Get(pointSize, style));
     m_dc->DrawText(text, x, y);
     // The music font is given back at the next glyph.
     m_fontApplied = false;

@@ -70,7 +70,8 @@ public:
     void DrawLine(int x1, int y1, int x2, int y2);
     // A text in the text face (render/TextFont.h) at a point size, its top
     // left at (x, y), in the text ink.
-    void DrawText(const wxString& text, int pointSize, int x, int y);
+    // `style` is a TextFont::Style.
+    void DrawText(const wxString& text, int pointSize, int x, int y, int style = 0);
     // Filled with the brush, outlined with the pen.
     void DrawRectangle(const wxRect& rect);
     void DrawSpline(int count, const wxPoint* points);
@@ -80,7 +81,7 @@ public:
     // box, aligned as wxDC::DrawLabel aligns it, in black.
     void DrawLabel(const wxString& text, int pointSize, const wxRect& box, int alignment);
     // The text's extent in that font (0 before Begin).
-    wxSize GetTextExtent(const wxString& text, int pointSize) const;
+    wxSize GetTextExtent(const wxString& text, int pointSize, int style = 0) const;
     // The width of one device pixel in drawing units, rounded up (1 before
     // Begin): the least width a bar needs to leave ink at every scale.
     int GetPixelWidth() const;

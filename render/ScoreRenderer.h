@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <wx/gdicmn.h>
@@ -41,6 +42,8 @@
 #include "render/WaitingTies.h"
 #include "render/VoiceOffsets.h"
 #include "render/TupletBrackets.h"
+
+struct NoteDirection;
 
 class TimeSpanningScoreElement;
 struct NoteMark;
@@ -290,6 +293,15 @@ private:
     void DrawWavyLine(int from, int to, int y);
     void DrawArpeggio(const MarkColumn& column);
     void DrawDirections(const TimeSpanningScoreElement* owner, const MarkColumn& column);
+    // Words, tempo and rehearsal marks, segno and coda
+    // (ScoreRendererDirections.cpp); PlanDirections counts each staff's
+    // rows above and below, DirectionRoom gives their height.
+    void PlanDirections(const std::vector<StaffScoreElement*>& staves);
+    int DirectionRoom(size_t staff, bool above) const;
+    wxSize DirectionExtent(const NoteDirection& direction) const;
+    void DrawTempoNote(const std::string& unit, int dots, int x, int baseline);
+    void DrawDirectionAt(const NoteDirection& direction, const wxRect& box);
+    void DrawTextDirections(const TimeSpanningScoreElement* owner, const MarkColumn& column);
     void DrawSlurs(const TimeSpanningScoreElement* owner, const MarkColumn& column);
     void DrawNoteMarks(NoteScoreElement* note, int x, int y);
     void DrawRestMarks(RestScoreElement* rest, const wxRect& box);
@@ -467,6 +479,14 @@ private:
         std::vector<OpenWedge> openWedges;
         std::vector<OpenSlur> openSlurs;
         std::vector<OpenWavyLine> openWavyLines;
+        // The boxes of the text directions drawn on the staff's line, and
+        // each staff's rows of them above and below.
+        struct DirectionBoxes {
+            int line = -1;
+            size_t staff = 0;
+            std::vector<wxRect> boxes;
+        } directionBoxes;
+        std::vector<std::pair<int, int>> directionRows;
         // Extreme note y values of the chord being drawn.
         int maxY = 0;
         int minY = 0;

@@ -217,6 +217,7 @@ constexpr int kNienteRadius = 5;
 
 void ScoreRenderer::DrawDirections(const TimeSpanningScoreElement* owner, const MarkColumn& column)
 {
+    DrawTextDirections(owner, column);
     const NoteMarks& marks = owner->GetMarks();
     if (marks.Dynamics().empty() && marks.Wedges().empty())
         return;

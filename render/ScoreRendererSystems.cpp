@@ -45,6 +45,7 @@ void ScoreRenderer::LayoutSystems(const std::vector<StaffScoreElement*>& staves)
     m_pass.parts.resize(staves.size());
     m_pass.groups = GroupSpansOf(staves);
     PlanWords(staves);
+    PlanDirections(staves);
     for (int first = 0; first < measures;) {
         // The first system of a page after the first.
         if (m_pass.page > 1 && m_pass.lineIndex == 0)
@@ -78,13 +79,13 @@ int ScoreRenderer::PlaceStaves(const std::vector<StaffScoreElement*>& staves, in
     m_pass.markSizes = MeasuredMarkSizes();
     for (size_t s = 0; s < staves.size(); ++s) {
         reach[s] = ContentReach(staves[s], first, count, m_pass.staves[s].clefInForce, m_pass.markSizes);
-        reach[s].above += SymbolRoom(s);
-        reach[s].below += LyricRoom(s);
+        reach[s].above += SymbolRoom(s) + DirectionRoom(s, true);
+        reach[s].below += LyricRoom(s) + DirectionRoom(s, false);
     }
     m_pass.staffOffsets = StaffOffsetsFor(reach, m_pass.parts, StaffGaps{kPartStaffGap, kPartGap, kStaffClearance});
     if (!staves.empty())
         for (int& offset : m_pass.staffOffsets)
-            offset += SymbolRoom(0);
+            offset += SymbolRoom(0) + DirectionRoom(0, true);
     return reach.empty() ? 0 : reach.back().below;
 }
 

@@ -67,30 +67,31 @@ wxString TextFont::GetFaceName()
     return cache.faceName;
 }
 
-const wxFont& TextFont::Get(int pointSize)
+const wxFont& TextFont::Get(int pointSize, int style)
 {
     FontCache& cache = Cache();
-    auto found = cache.fonts.find(pointSize);
+    const int key = pointSize * 4 + (style & 3);
+    auto found = cache.fonts.find(key);
     if (found == cache.fonts.end()) {
-        wxFont font(pointSize, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, false,
-                    GetFaceName());
-        found = cache.fonts.emplace(pointSize, font).first;
+        wxFont font(pointSize, wxFONTFAMILY_DEFAULT, style & Italic ? wxFONTSTYLE_ITALIC : wxFONTSTYLE_NORMAL,
+                    style & Bold ? wxFONTWEIGHT_BOLD : wxFONTWEIGHT_NORMAL, false, GetFaceName());
+        found = cache.fonts.emplace(key, font).first;
     }
     return found->second;
 }
 
-wxSize TextFont::GetTextExtent(wxDC& dc, int pointSize, const wxString& whole)
+wxSize TextFont::GetTextExtent(wxDC& dc, int pointSize, const wxString& whole, int style)
 {
     // Shaping grows faster than the text: only a bounded text is measured.
     const wxString text = BoundedText(whole);
     FontCache& cache = Cache();
-    const auto key = std::make_pair(pointSize, text);
+    const auto key = std::make_pair(pointSize * 4 + (style & 3), text);
     auto found = cache.extents.find(key);
     if (found == cache.extents.end()) {
         // Texts change as the user edits them; keep the cache small.
         if (cache.extents.size() >= kMaxCachedExtents)
             cache.extents.clear();
-        dc.SetFont(Get(pointSize));
+        dc.SetFont(Get(pointSize, style));
         found = cache.extents.emplace(key, dc.GetMultiLineTextExtent(text)).first;
     }
     return found->second;

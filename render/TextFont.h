@@ -11,6 +11,9 @@ class wxDC;
 
 class TextFont {
 public:
+    // Styles beside the plain face, combined as bits.
+    enum Style { Plain = 0, Italic = 1, Bold = 2 };
+
     // Makes the private Tahoma known to the toolkit: first tahoma.ttf in the
     // working directory, then Wine's copy. Call it at start-up, before any
     // font is created; later calls do nothing. True when Tahoma is usable.
@@ -21,12 +24,12 @@ public:
 
     // The text font at a point size (family default, normal style and
     // weight), created once per size and kept for the life of the process.
-    static const wxFont& Get(int pointSize);
+    static const wxFont& Get(int pointSize, int style = Plain);
 
     // The extent of a text in a font of this face, measured once on the
     // given DC and kept afterwards (the DC's mapping scales fonts and text
     // alike, so the logical extent does not depend on the zoom).
-    static wxSize GetTextExtent(wxDC& dc, int pointSize, const wxString& text);
+    static wxSize GetTextExtent(wxDC& dc, int pointSize, const wxString& text, int style = Plain);
 
     // Draws a text in the font of that size inside a box, aligned as
     // wxDC::DrawLabel aligns it (each line of a multi-line text on its own),
