@@ -19,7 +19,7 @@ namespace {
 
 using Stroke = ScorePainter::Stroke;
 
-struct PartSpec {
+struct PartShape {
     const char* id;
     const char* name;
     const char* abbreviation;
@@ -39,23 +39,23 @@ protected:
 
     // The score root holds the parts' staves, each of four empty measures
     // (two systems of two).
-    std::vector<StaffScoreElement*> Build(const std::vector<PartSpec>& parts)
+    std::vector<StaffScoreElement*> Build(const std::vector<PartShape>& parts)
     {
         ScoreBuilder::Clear();
         std::vector<StaffScoreElement*> staves;
-        for (const PartSpec& spec : parts)
-            for (int n = 1; n <= spec.staves; ++n) {
+        for (const PartShape& shape : parts)
+            for (int n = 1; n <= shape.staves; ++n) {
                 auto* staff = new StaffScoreElement();
                 for (int i = 0; i < 4; ++i)
                     staff->Add(new MeasureScoreElement());
                 PartInfo info;
-                info.id = spec.id;
-                info.name = spec.name;
-                info.abbreviation = spec.abbreviation;
+                info.id = shape.id;
+                info.name = shape.name;
+                info.abbreviation = shape.abbreviation;
                 info.staffNumber = n;
-                info.staffCount = spec.staves;
-                info.partSymbol = spec.staves > 1 ? GroupSymbol::Brace : GroupSymbol::None;
-                info.groups = spec.groups;
+                info.staffCount = shape.staves;
+                info.partSymbol = shape.staves > 1 ? GroupSymbol::Brace : GroupSymbol::None;
+                info.groups = shape.groups;
                 staff->SetPartInfo(info);
                 DocumentScoreElement::GetInstance()->Add(staff);
                 staves.push_back(staff);
