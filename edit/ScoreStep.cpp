@@ -4,6 +4,25 @@
 
 #include "model/AutoBeam.h"
 #include "model/DocumentScoreElement.h"
+#include "model/MeasureScoreElement.h"
+#include "model/ScoreRevision.h"
+
+namespace {
+
+void RebeamChanged(const ScoreRevision::Collection& changes)
+{
+    if (changes.Wide()) {
+        AutoBeamScore(DocumentScoreElement::GetInstance());
+        return;
+    }
+    // Beaming one measure touches only that measure; the list is copied
+    // since it grows meanwhile.
+    const std::vector<MeasureScoreElement*> measures = changes.Measures();
+    for (MeasureScoreElement* measure : measures)
+        AutoBeamMeasure(measure);
+}
+
+} // namespace
 
 ScoreStep::ScoreStep(const wxString& name) : wxCommand(true, name) {}
 
@@ -13,11 +32,14 @@ bool ScoreStep::Do()
     case State::New: {
         {
             EditRecord::Recording recording(m_record);
+            ScoreRevision::Collection changes;
             Apply();
             // Automatic beams follow the music the step changed, inside
-            // the step, so that undo takes them back with it.
+            // the step, so that undo takes them back with it: in the
+            // measures it touched, or everywhere when it reached further
+            // (measures added, a time signature or clef changed).
             if (!m_record.IsEmpty())
-                AutoBeamScore(DocumentScoreElement::GetInstance());
+                RebeamChanged(changes);
         }
         m_state = State::Done;
         return !m_record.IsEmpty();

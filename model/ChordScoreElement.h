@@ -6,5 +6,6 @@
 
 class ChordScoreElement : public CompositeScoreElement, public VoiceMember {
 public:
+    void SetVoice(int voice) { SetVoiceOf(voice, this); }
     void Accept(ScoreElementVisitor& visitor) override;
 };

@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "model/EditRecord.h"
+#include "model/ScoreRevision.h"
 
 CompositeScoreElement::CompositeScoreElement()
 {
@@ -32,6 +33,7 @@ void CompositeScoreElement::InsertAt(int index, ScoreElement* child)
 {
     m_children.insert(m_children.begin() + index, child);
     child->SetParent(this);
+    ScoreRevision::Touched(this, child);
     if (EditRecord* record = EditRecord::Active())
         record->ChildInserted(this, index, child);
 }
@@ -42,6 +44,7 @@ void CompositeScoreElement::ReplayInsert(int index, ScoreElement* child)
         index = GetChildCount();
     m_children.insert(m_children.begin() + index, child);
     child->SetParent(this);
+    ScoreRevision::Touched(this, child);
 }
 
 void CompositeScoreElement::ReplayRemove(int index, ScoreElement* child)
@@ -53,6 +56,7 @@ void CompositeScoreElement::ReplayRemove(int index, ScoreElement* child)
         return;
     m_children.erase(it);
     child->SetParent(nullptr);
+    ScoreRevision::Touched(this, child);
 }
 
 void CompositeScoreElement::Add(ScoreElement* child)
@@ -71,6 +75,7 @@ void CompositeScoreElement::Remove(ScoreElement* child)
     const int index = static_cast<int>(at - m_children.begin());
     m_children.erase(at);
     child->SetParent(nullptr);
+    ScoreRevision::Touched(this, child);
     if (EditRecord* record = EditRecord::Active())
         record->ChildRemoved(this, index, child);
 }

@@ -14,11 +14,11 @@ public:
 
     // -7..+7: number of sharps when positive, of flats when negative.
     int GetFifths() const { return m_fifths; }
-    void SetFifths(int fifths) { m_fifths.Set(fifths); }
+    void SetFifths(int fifths) { m_fifths.Set(fifths, this); }
     // The mode the file names ("major", "minor", "dorian"...); empty when
     // none is given.
     const wxString& GetMode() const { return m_mode; }
-    void SetMode(const wxString& mode) { m_mode.Set(mode); }
+    void SetMode(const wxString& mode) { m_mode.Set(mode, this); }
 
 private:
     Recorded<int> m_fifths;

@@ -2,7 +2,7 @@
 
 #include "model/ScoreElementVisitor.h"
 
-MeasureScoreElement::MeasureScoreElement() : m_barline(0) {}
+MeasureScoreElement::MeasureScoreElement() : m_revision(ScoreRevision::Next()), m_barline(0) {}
 
 void MeasureScoreElement::Accept(ScoreElementVisitor& visitor)
 {

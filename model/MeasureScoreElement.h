@@ -18,32 +18,46 @@ public:
 
     // 1: the export writes a left barline.
     int GetBarline() const { return m_barline; }
-    void SetBarline(int barline) { m_barline.Set(barline); }
+    void SetBarline(int barline) { m_barline.Set(barline, this); }
 
     // The barlines, repeats and endings at the measure's two sides.
     const MeasureSide& GetLeft() const { return m_left; }
     const MeasureSide& GetRight() const { return m_right; }
     // Edits change a side as a whole, recorded for undo.
-    void SetLeft(const MeasureSide& side) { m_left.Set(side); }
-    void SetRight(const MeasureSide& side) { m_right.Set(side); }
+    void SetLeft(const MeasureSide& side) { m_left.Set(side, this); }
+    void SetRight(const MeasureSide& side) { m_right.Set(side, this); }
     // Direct access for building a score (import, tests), never recorded.
-    MeasureSide& GetLeft() { return m_left.Unrecorded(); }
-    MeasureSide& GetRight() { return m_right.Unrecorded(); }
+    MeasureSide& BuildLeft()
+    {
+        ScoreRevision::Touched(this);
+        return m_left.Unrecorded();
+    }
+    MeasureSide& BuildRight()
+    {
+        ScoreRevision::Touched(this);
+        return m_right.Unrecorded();
+    }
 
     // A measure that does not count in the numbering (a pickup, the second
     // half of a measure split by a repeat): MusicXML's implicit="yes".
     bool IsImplicit() const { return m_implicit; }
-    void SetImplicit(bool implicit) { m_implicit.Set(implicit); }
+    void SetImplicit(bool implicit) { m_implicit.Set(implicit, this); }
     // The number the file gave the measure; empty for a measure the editor
     // made, which takes the number after the one before it.
     const wxString& GetNumber() const { return m_number; }
-    void SetNumber(const wxString& number) { m_number.Set(number); }
+    void SetNumber(const wxString& number) { m_number.Set(number, this); }
 
     // Its chord symbols, in onset order (model/ChordSymbol.h).
     const ChordSymbols& GetChordSymbols() const { return m_chordSymbols; }
-    void SetChordSymbols(const ChordSymbols& symbols) { m_chordSymbols.Set(symbols); }
+    void SetChordSymbols(const ChordSymbols& symbols) { m_chordSymbols.Set(symbols, this); }
+
+    // The revision of its content (model/ScoreRevision.h): a new number
+    // whenever anything in it changes.
+    std::uint64_t GetRevision() const { return m_revision; }
+    void TakeRevision(std::uint64_t revision) { m_revision = revision; }
 
 private:
+    std::uint64_t m_revision;
     Recorded<int> m_barline;
     Recorded<MeasureSide> m_left;
     Recorded<MeasureSide> m_right;

@@ -27,17 +27,17 @@ public:
 
     // Numerator (4 at creation).
     int GetBeats() const { return m_beats; }
-    void SetBeats(int beats) { m_beats.Set(beats); }
+    void SetBeats(int beats) { m_beats.Set(beats, this); }
     // Denominator (4 at creation).
     // The parts of an additive numerator as written ("3+2" for 3+2/8),
     // empty for a plain one; the numerator is then their sum.
     const std::string& GetBeatParts() const { return m_beatParts; }
-    void SetBeatParts(const std::string& parts) { m_beatParts.Set(parts); }
+    void SetBeatParts(const std::string& parts) { m_beatParts.Set(parts, this); }
     int GetBeatType() const { return m_beatType; }
-    void SetBeatType(int beatType) { m_beatType.Set(beatType); }
+    void SetBeatType(int beatType) { m_beatType.Set(beatType, this); }
     // TimeSymbol code (TIME_SYMBOL_UNSET at creation).
     int GetSymbol() const { return m_symbol; }
-    void SetSymbol(int symbol) { m_symbol.Set(symbol); }
+    void SetSymbol(int symbol) { m_symbol.Set(symbol, this); }
 
 private:
     Recorded<int> m_beats;

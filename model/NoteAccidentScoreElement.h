@@ -21,13 +21,13 @@ public:
 
     // Accidental code (model/ScoreCodes.h), natural at creation.
     int GetAccident() const { return m_accident; }
-    void SetAccident(int accident) { m_accident.Set(accident); }
+    void SetAccident(int accident) { m_accident.Set(accident, this); }
 
     // How the file marks the sign (AccidentalMark bits): in parentheses or
     // brackets, as a cautionary or an editorial sign. A marked sign is
     // drawn even where the key or an earlier sign already gives it.
     int GetMarks() const { return m_marks; }
-    void SetMarks(int marks) { m_marks.Set(marks); }
+    void SetMarks(int marks) { m_marks.Set(marks, this); }
 
 private:
     Recorded<int> m_accident;

@@ -82,8 +82,8 @@ std::vector<StaffScoreElement*> MakePartStaves(const Instrument& instrument, con
             measure->SetImplicit(from->IsImplicit());
             measure->SetNumber(from->GetNumber());
             measure->SetBarline(from->GetBarline());
-            measure->GetLeft() = from->GetLeft();
-            measure->GetRight() = from->GetRight();
+            measure->BuildLeft() = from->GetLeft();
+            measure->BuildRight() = from->GetRight();
             MeasureSignatures signatures;
             ScanMeasureSignatures(from, signatures);
             // Unpitched staves carry no key signature.

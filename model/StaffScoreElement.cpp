@@ -13,6 +13,6 @@ void StaffScoreElement::SetPartName(const wxString& partName)
 {
     PartInfo part = m_part;
     part.name = partName;
-    m_part.Set(part);
+    m_part.Set(part, this);
 }
 

@@ -18,8 +18,8 @@ void TieScoreElement::Unlink()
 {
     TieScoreElement* partner = m_partner;
     if (partner && partner->m_partner == this)
-        partner->m_partner.Set(nullptr);
-    m_partner.Set(nullptr);
+        partner->m_partner.Set(nullptr, partner);
+    m_partner.Set(nullptr, this);
 }
 
 void TieScoreElement::SetPartner(TieScoreElement* partner)
@@ -30,6 +30,6 @@ void TieScoreElement::SetPartner(TieScoreElement* partner)
     if (!partner)
         return;
     partner->Unlink();
-    m_partner.Set(partner);
-    partner->m_partner.Set(this);
+    m_partner.Set(partner, this);
+    partner->m_partner.Set(this, partner);
 }

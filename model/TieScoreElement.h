@@ -18,11 +18,11 @@ public:
 
     // The tie is drawn over the notes (true at creation).
     bool IsOver() const { return m_over; }
-    void SetOver(bool over) { m_over.Set(over); }
+    void SetOver(bool over) { m_over.Set(over, this); }
     // True on the note where the tie starts, false where it ends (true at
     // creation).
     bool IsStart() const { return m_start; }
-    void SetStart(bool start) { m_start.Set(start); }
+    void SetStart(bool start) { m_start.Set(start, this); }
     // The other end, or nullptr.
     TieScoreElement* GetPartner() const { return m_partner; }
     // Makes `partner` (may be nullptr) the other end of this tie, and this

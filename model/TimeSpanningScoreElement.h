@@ -13,6 +13,7 @@
 
 class TimeSpanningScoreElement : public CompositeScoreElement, public VoiceMember {
 public:
+    void SetVoice(int voice) { SetVoiceOf(voice, this); }
     // Duration code 0 (64th) to 6 (whole). Setting it also makes it the
     // written type.
     int GetType() const { return m_type; }
@@ -31,20 +32,20 @@ public:
     // positive.
     bool HasFileLength() const { return m_fileLength.Get().IsPositive(); }
     const Fraction& GetFileLength() const { return m_fileLength; }
-    void SetFileLength(const Fraction& length) { m_fileLength.Set(length.IsPositive() ? length : Fraction()); }
+    void SetFileLength(const Fraction& length) { m_fileLength.Set(length.IsPositive() ? length : Fraction(), this); }
 
     // Its beams per level (model/Beams.h); automatic and empty at creation.
     const BeamMarks& GetBeams() const { return m_beams; }
-    void SetBeams(const BeamMarks& beams) { m_beams.Set(beams); }
+    void SetBeams(const BeamMarks& beams) { m_beams.Set(beams, this); }
 
     // Its articulations and fermatas (model/NoteMarks.h).
     const NoteMarks& GetMarks() const { return m_marks; }
-    void SetMarks(const NoteMarks& marks) { m_marks.Set(marks); }
+    void SetMarks(const NoteMarks& marks) { m_marks.Set(marks, this); }
 
     // Whether it is a grace note, and how the file wrote it
     // (model/GraceNotes.h); a grace note lasts no time.
     const GraceMark& GetGrace() const { return m_grace; }
-    void SetGrace(const GraceMark& grace) { m_grace.Set(grace); }
+    void SetGrace(const GraceMark& grace) { m_grace.Set(grace, this); }
 
 protected:
     TimeSpanningScoreElement();

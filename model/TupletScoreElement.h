@@ -15,6 +15,7 @@ enum TupletNumber { TUPLET_NUMBER_ACTUAL, TUPLET_NUMBER_BOTH, TUPLET_NUMBER_NONE
 
 class TupletScoreElement : public CompositeScoreElement, public VoiceMember {
 public:
+    void SetVoice(int voice) { SetVoiceOf(voice, this); }
     void Accept(ScoreElementVisitor& visitor) override;
 
     int GetActual() const { return m_actual; }
@@ -22,15 +23,15 @@ public:
     // Both positive; the caller checks them.
     void SetRatio(int actual, int normal)
     {
-        m_actual.Set(actual);
-        m_normal.Set(normal);
+        m_actual.Set(actual, this);
+        m_normal.Set(normal, this);
     }
 
     int GetBracket() const { return m_bracket; }
     int GetShowNumber() const { return m_showNumber; }
     // TupletBracket and TupletNumber codes; the caller checks them.
-    void SetBracket(int bracket) { m_bracket.Set(bracket); }
-    void SetShowNumber(int showNumber) { m_showNumber.Set(showNumber); }
+    void SetBracket(int bracket) { m_bracket.Set(bracket, this); }
+    void SetShowNumber(int showNumber) { m_showNumber.Set(showNumber, this); }
 
 private:
     Recorded<int> m_bracket = TUPLET_BRACKET_AUTO;

@@ -18,9 +18,12 @@ constexpr int MAX_VOICE_NUMBER = 99;
 class VoiceMember {
 public:
     int GetVoice() const { return m_voice; }
-    void SetVoice(int voice) { m_voice.Set(voice); }
 
 protected:
+    // The element's own setter names the element (`owner`), whose content
+    // the voice is (model/ScoreRevision.h).
+    void SetVoiceOf(int voice, const ScoreElement* owner) { m_voice.Set(voice, owner); }
+
     VoiceMember() = default;
     ~VoiceMember() = default;
 

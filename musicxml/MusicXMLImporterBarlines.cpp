@@ -123,7 +123,7 @@ bool MusicXMLImporter::ReadBarline(const XmlNode* barline)
     const wxString location = AttributeText(barline, MusicXMLAttr::Location, MusicXMLAttr::Right);
     if (location != MusicXMLAttr::Left && location != MusicXMLAttr::Right)
         return true;
-    MeasureSide& side = location == MusicXMLAttr::Left ? m_walk.measure->GetLeft() : m_walk.measure->GetRight();
+    MeasureSide& side = location == MusicXMLAttr::Left ? m_walk.measure->BuildLeft() : m_walk.measure->BuildRight();
     side.given = true;
     for (const XmlNode* child = barline->GetChildren(); child; child = child->GetNext()) {
         switch (CodeOf(child)) {

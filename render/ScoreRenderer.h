@@ -37,6 +37,7 @@
 #include "render/GroupBrackets.h"
 #include "render/MarkReach.h"
 #include "render/MeasureMarks.h"
+#include "render/MeasureRowPlans.h"
 #include "render/ScorePainter.h"
 #include "render/StaffParts.h"
 #include "render/WaitingTies.h"
@@ -598,6 +599,8 @@ private:
         std::vector<std::uint64_t> entry;
         std::vector<const ScoreElement*> elements;
     };
+    // What each measure gives the rows of words and directions.
+    MeasureRowPlans m_rowPlans;
     // By the order of lines in a pass.
     std::vector<LineRecord> m_lines;
     std::vector<std::uint64_t> m_lineSettings;

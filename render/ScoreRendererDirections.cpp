@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "app/MusicGlyphs.h"
+#include "model/ElementKind.h"
 #include "model/MeasureScoreElement.h"
 #include "model/StaffGeometry.h"
 #include "model/StaffScoreElement.h"
@@ -71,21 +72,14 @@ void ScoreRenderer::PlanDirections(const std::vector<StaffScoreElement*>& staves
     m_pass.directionRows.assign(staves.size(), std::make_pair(0, 0));
     for (size_t s = 0; s < staves.size(); ++s) {
         std::pair<int, int>& rows = m_pass.directionRows[s];
-        ForEachChildForward(staves[s], [&](ScoreElement* child) {
-            if (!dynamic_cast<MeasureScoreElement*>(child))
-                return;
-            ForEachChildForward(child, [&](ScoreElement* element) {
-                auto* timed = dynamic_cast<TimeSpanningScoreElement*>(element);
-                if (!timed || timed->GetMarks().Texts().empty())
-                    return;
-                int above = 0;
-                int below = 0;
-                for (const NoteDirection& direction : timed->GetMarks().Texts())
-                    ++(direction.StandsAbove() ? above : below);
-                rows.first = std::min(kMaxRows, std::max(rows.first, above));
-                rows.second = std::min(kMaxRows, std::max(rows.second, below));
-            });
-        });
+        for (int i = 0; i < staves[s]->GetChildCount(); ++i) {
+            const ScoreElement* child = staves[s]->GetChild(i);
+            if (KindOf(child) != ElementKind::Measure)
+                continue;
+            const MeasureRows& measure = m_rowPlans.Of(s, i, static_cast<const MeasureScoreElement*>(child));
+            rows.first = std::min(kMaxRows, std::max(rows.first, measure.above));
+            rows.second = std::min(kMaxRows, std::max(rows.second, measure.below));
+        }
     }
 }
 

@@ -7,13 +7,16 @@
 //   nothing), and
 // - its key is word for word the same: the pass's state at its start, the
 //   elements named there (clef, key and time signature in force, the
-//   waiting ties its stops asked for and their notes: WaitingTies) and its
-//   measures with everything in them, each with its links and the boxes
-//   the layout gave it (LayoutFingerprint).
+//   waiting ties its stops asked for and their notes: WaitingTies, with
+//   their links and boxes: LayoutFingerprint) and its measures, each by
+//   its revision, which moves with every change of its content
+//   (model/ScoreRevision.h); the structure's revision stands for the rest
+//   of the score (parts, staves, the number of measures).
 // The pass then goes on from the state the line ended in, with the pages
-// it added. Everything a line's layout reads is in its key, and everything
-// it writes (boxes) is there too, so a taken line leaves the boxes, the
-// pages and the pass exactly as laying it out again would.
+// it added. Everything a line's layout reads is in its key, so a taken line
+// leaves the pages and the pass as laying it out again would; the boxes of
+// its elements are those it was last laid out with (a line the window
+// shows is always laid out again).
 #include "render/ScoreRenderer.h"
 #include "render/ScoreLayout.h"
 
@@ -21,7 +24,10 @@
 
 #include "model/ConcertPitch.h"
 #include "model/ClefScoreElement.h"
+#include "model/ElementKind.h"
 #include "model/KeyScoreElement.h"
+#include "model/MeasureScoreElement.h"
+#include "model/ScoreRevision.h"
 #include "model/MeterScoreElement.h"
 #include "model/NoteScoreElement.h"
 #include "model/StaffScoreElement.h"
@@ -153,9 +159,20 @@ void ScoreRenderer::AppendLineKey(std::vector<std::uint64_t>& key, const std::ve
             fingerprint.AppendPart(own);
         const int end = std::min(first + count + lookAhead, staff->GetChildCount());
         key.push_back(Word(end));
-        for (int i = first; i < end; ++i)
-            fingerprint.Append(staff->GetChild(i));
+        // A measure by its revision, which moves with every change in it.
+        for (int i = first; i < end; ++i) {
+            const ScoreElement* child = staff->GetChild(i);
+            if (KindOf(child) != ElementKind::Measure) {
+                fingerprint.Append(child);
+                continue;
+            }
+            key.push_back(AddressWord(child));
+            key.push_back(static_cast<const MeasureScoreElement*>(child)->GetRevision());
+        }
     }
+    // Parts, staves, measures added or taken away, and any change not
+    // confined to a measure.
+    key.push_back(ScoreRevision::Structure());
 }
 
 namespace {

@@ -12,6 +12,7 @@
 
 #include "app/MusicGlyphs.h"
 #include "model/ChordScoreElement.h"
+#include "model/ElementKind.h"
 #include "model/MeasureScoreElement.h"
 #include "model/MusicalTime.h"
 #include "model/NoteScoreElement.h"
@@ -41,19 +42,6 @@ const int kHyphenLength = 16;
 const int kHyphenRoom = 36;
 const int kExtenderGap = 6;
 
-// Calls `visit` for every note of the element, into chords and tuplets.
-template <class Visit>
-void ForEachNoteIn(ScoreElement* element, Visit&& visit)
-{
-    if (auto* note = dynamic_cast<NoteScoreElement*>(element)) {
-        visit(note);
-        return;
-    }
-    if (dynamic_cast<ChordScoreElement*>(element) || dynamic_cast<TupletScoreElement*>(element) ||
-        dynamic_cast<MeasureScoreElement*>(element))
-        ForEachChildForward(element, [&visit](ScoreElement* child) { ForEachNoteIn(child, visit); });
-}
-
 } // namespace
 
 void ScoreRenderer::PlanWords(const std::vector<StaffScoreElement*>& staves)
@@ -62,20 +50,17 @@ void ScoreRenderer::PlanWords(const std::vector<StaffScoreElement*>& staves)
     m_pass.hasSymbols.assign(staves.size(), false);
     for (size_t s = 0; s < staves.size(); ++s) {
         std::vector<wxString>& rows = m_pass.verseRows[s];
-        ForEachChildForward(staves[s], [&](ScoreElement* child) {
-            auto* measure = dynamic_cast<MeasureScoreElement*>(child);
-            if (!measure)
-                return;
-            if (!measure->GetChordSymbols().empty())
+        for (int i = 0; i < staves[s]->GetChildCount(); ++i) {
+            const ScoreElement* child = staves[s]->GetChild(i);
+            if (KindOf(child) != ElementKind::Measure)
+                continue;
+            const MeasureRows& measure = m_rowPlans.Of(s, i, static_cast<const MeasureScoreElement*>(child));
+            if (measure.symbols)
                 m_pass.hasSymbols[s] = true;
-            ForEachNoteIn(measure, [&rows](NoteScoreElement* note) {
-                if (note->GetLyrics().empty())
-                    return;
-                for (const wxString& key : VerseRowKeys(note->GetLyrics()))
-                    if (rows.size() < MAX_LYRIC_VERSES && std::find(rows.begin(), rows.end(), key) == rows.end())
-                        rows.push_back(key);
-            });
-        });
+            for (const wxString& key : measure.verseKeys)
+                if (rows.size() < MAX_LYRIC_VERSES && std::find(rows.begin(), rows.end(), key) == rows.end())
+                    rows.push_back(key);
+        }
         std::stable_sort(rows.begin(), rows.end(), VerseBefore);
     }
     m_pass.lyricCarry.assign(staves.size(), std::vector<PassState::LyricCarry>());

@@ -13,6 +13,7 @@
 #include "model/Beams.h"
 #include "model/DocumentScoreElement.h"
 #include "model/MeasureScoreElement.h"
+#include "model/MeterScoreElement.h"
 #include "model/ScoreCodes.h"
 #include "model/TimeSpanningScoreElement.h"
 #include "support/LaidOutFixture.h"
@@ -77,6 +78,25 @@ TEST_F(BeamEdits, WrittenNotesAreBeamedByTheBeatAndUndoTakesTheBeamsBack)
     history->Redo();
     Pass();
     EXPECT_EQ(FirstLevel(Measure(0)), "bcce");
+}
+
+// A step re-beams the measures it touched; a time signature rules the
+// measures after its own, which a new one re-beams too.
+TEST_F(BeamEdits, ANewTimeSignatureRebeamsTheMeasuresItRules)
+{
+    for (int i = 0; i < 6; ++i)
+        Write(At(1, 4, 0.95), Note(DURATION_EIGHTH));
+    ASSERT_EQ(FirstLevel(Measure(1)), "bccebe");
+    Step([this] {
+        auto* meter = new MeterScoreElement();
+        meter->SetBeats(6);
+        meter->SetBeatType(8);
+        Measure(0)->Insert(1, meter);
+    });
+    EXPECT_EQ(FirstLevel(Measure(1)), "bcebce");
+    history->Undo();
+    Pass();
+    EXPECT_EQ(FirstLevel(Measure(1)), "bccebe");
 }
 
 TEST_F(BeamEdits, BreakJoinAndAutomaticAreUndoableSteps)

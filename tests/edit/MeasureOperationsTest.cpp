@@ -41,13 +41,13 @@ TEST_F(Measures, AddingAppendsEmptyMeasures)
 TEST_F(Measures, AddingMovesAFinalBarToTheNewEndButKeepsRepeats)
 {
     auto measure = [this](int i) { return dynamic_cast<MeasureScoreElement*>(staff->GetChild(i)); };
-    measure(39)->GetRight().given = true;
-    measure(39)->GetRight().style = BAR_LIGHT_HEAVY;
+    measure(39)->BuildRight().given = true;
+    measure(39)->BuildRight().style = BAR_LIGHT_HEAVY;
     EXPECT_TRUE(AddMeasures(2));
     EXPECT_FALSE(measure(39)->GetRight().given);
     EXPECT_EQ(measure(41)->GetRight().style, BAR_LIGHT_HEAVY);
     // A repeat's barline belongs to its music.
-    measure(41)->GetRight().repeat = REPEAT_BACKWARD;
+    measure(41)->BuildRight().repeat = REPEAT_BACKWARD;
     EXPECT_TRUE(AddMeasures(1));
     EXPECT_EQ(measure(41)->GetRight().repeat, REPEAT_BACKWARD);
     EXPECT_FALSE(measure(42)->GetRight().given);

@@ -204,8 +204,8 @@ TEST_F(EngravingDetailsTest, AnEndingAtASystemStartBeginsAfterItsClefKeyAndTime)
         if (c.meter)
             MeasureAt(0)->Add(Meter(3, 4));
         MeasureAt(0)->Add(Note('C', 5));
-        MeasureAt(0)->GetLeft() = MeasureSide{true, BAR_STYLE_UNSET, REPEAT_NONE, 0, ENDING_START, "1"};
-        MeasureAt(0)->GetRight() = MeasureSide{true, BAR_STYLE_UNSET, REPEAT_BACKWARD, 0, ENDING_STOP, "1"};
+        MeasureAt(0)->BuildLeft() = MeasureSide{true, BAR_STYLE_UNSET, REPEAT_NONE, 0, ENDING_START, "1"};
+        MeasureAt(0)->BuildRight() = MeasureSide{true, BAR_STYLE_UNSET, REPEAT_BACKWARD, 0, ENDING_STOP, "1"};
         Pass();
         // The header's last ink: clef, key or time signature.
         int header = 0;
@@ -236,7 +236,7 @@ TEST_F(EngravingDetailsTest, RepeatDotsAndKeyChangesKeepAClearGapFromTheMusic)
     MeasureAt(0)->Add(atStart);
     for (int i = 0; i < 4; ++i)
         MeasureAt(1)->Add(Rest(DURATION_QUARTER));
-    MeasureAt(1)->GetRight() = MeasureSide{true, BAR_STYLE_UNSET, REPEAT_BACKWARD, 0, ENDING_NONE, wxString()};
+    MeasureAt(1)->BuildRight() = MeasureSide{true, BAR_STYLE_UNSET, REPEAT_BACKWARD, 0, ENDING_NONE, wxString()};
     KeyScoreElement* change = MakeKey(-1);
     MeasureAt(2)->Add(change);
     NoteScoreElement* afterChange = Note('G', 4, DURATION_WHOLE, STEM_NONE, ACCIDENTAL_SHARP);

@@ -44,10 +44,10 @@ protected:
 TEST_F(MeasureMarksRenderTest, BarlineStylesAndRepeatsAtBothSides)
 {
     NewScore(4);
-    MeasureAt(1)->GetLeft() = MeasureSide{true, BAR_HEAVY_LIGHT, REPEAT_FORWARD, 0, ENDING_NONE, wxString()};
-    MeasureAt(1)->GetRight() = MeasureSide{true, BAR_STYLE_UNSET, REPEAT_BACKWARD, 0, ENDING_NONE, wxString()};
-    MeasureAt(2)->GetRight().style = BAR_LIGHT_LIGHT;
-    MeasureAt(3)->GetRight().style = BAR_REGULAR;
+    MeasureAt(1)->BuildLeft() = MeasureSide{true, BAR_HEAVY_LIGHT, REPEAT_FORWARD, 0, ENDING_NONE, wxString()};
+    MeasureAt(1)->BuildRight() = MeasureSide{true, BAR_STYLE_UNSET, REPEAT_BACKWARD, 0, ENDING_NONE, wxString()};
+    MeasureAt(2)->BuildRight().style = BAR_LIGHT_LIGHT;
+    MeasureAt(3)->BuildRight().style = BAR_REGULAR;
     Pass();
     const int left1 = kLeft + kMeasureWidth;
     const int right1 = left1 + kMeasureWidth;
@@ -80,11 +80,11 @@ TEST_F(MeasureMarksRenderTest, BarlineStylesAndRepeatsAtBothSides)
 TEST_F(MeasureMarksRenderTest, EndingBracketRunsFromStartToStopWithItsNumber)
 {
     NewScore(6);
-    MeasureAt(1)->GetLeft() = MeasureSide{true, BAR_STYLE_UNSET, REPEAT_NONE, 0, ENDING_START, "1"};
-    MeasureAt(2)->GetRight() = MeasureSide{true, BAR_LIGHT_HEAVY, REPEAT_BACKWARD, 0, ENDING_STOP, "1"};
-    MeasureAt(3)->GetLeft() = MeasureSide{true, BAR_STYLE_UNSET, REPEAT_NONE, 0, ENDING_START, "2, 3"};
+    MeasureAt(1)->BuildLeft() = MeasureSide{true, BAR_STYLE_UNSET, REPEAT_NONE, 0, ENDING_START, "1"};
+    MeasureAt(2)->BuildRight() = MeasureSide{true, BAR_LIGHT_HEAVY, REPEAT_BACKWARD, 0, ENDING_STOP, "1"};
+    MeasureAt(3)->BuildLeft() = MeasureSide{true, BAR_STYLE_UNSET, REPEAT_NONE, 0, ENDING_START, "2, 3"};
     // The second ending crosses the line break and is discontinued.
-    MeasureAt(4)->GetRight() = MeasureSide{true, BAR_STYLE_UNSET, REPEAT_NONE, 0, ENDING_DISCONTINUE, "2, 3"};
+    MeasureAt(4)->BuildRight() = MeasureSide{true, BAR_STYLE_UNSET, REPEAT_NONE, 0, ENDING_DISCONTINUE, "2, 3"};
     Pass();
     const int y = kFirstStaffTop - 60;
     const int left1 = kLeft + kMeasureWidth;

@@ -371,7 +371,7 @@ const LineEdit kLineEdits[] = {
      }},
     {"MeasureRemoved", [] { DestroyDetached(MeasureAt(30)); }},
     {"EndingLeftOpen",
-     [] { MeasureAt(34)->GetLeft() = MeasureSide{true, BAR_STYLE_UNSET, REPEAT_NONE, 0, ENDING_START, "1"}; }},
+     [] { MeasureAt(34)->BuildLeft() = MeasureSide{true, BAR_STYLE_UNSET, REPEAT_NONE, 0, ENDING_START, "1"}; }},
     {"FewerMeasuresPerLine",
      [] {
          ScoreLayout::GetInstance()->SetMeasuresPerLine(3);
