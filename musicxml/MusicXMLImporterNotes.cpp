@@ -307,6 +307,11 @@ bool MusicXMLImporter::ReadStepAndOctave(const XmlNode* position, int stepCode, 
     for (const XmlNode* child = position->GetChildren(); child; child = child->GetNext()) {
         const int code = CodeOf(child);
         if (code == stepCode) {
+            const std::string_view letter = ElementBytes(child);
+            if (letter.size() == 1 && letter[0] >= 'A' && letter[0] <= 'G') {
+                note->SetStep(letter[0]);
+                continue;
+            }
             const wxString step = ElementText(child).Strip(wxString::both);
             if (!IsStepLetter(step))
                 return BadValue(child, ElementText(child));
@@ -367,9 +372,10 @@ bool MusicXMLImporter::ReadProperties(const XmlNode* note, TimeSpanningScoreElem
         case MXL_TYPE:
             // A type outside the table ("crotchet") would be read as some
             // other one: the file is refused instead, naming it.
-            if (!IsDurationText(ElementText(child)))
-                return BadValue(child, ElementText(child));
-            element->SetWrittenType(DurationCodeFromText(ElementText(child)));
+            if (const wxString type = ElementText(child); !IsDurationText(type))
+                return BadValue(child, type);
+            else
+                element->SetWrittenType(DurationCodeFromText(type));
             typed = true;
             break;
         case MXL_STEM:
