@@ -28,14 +28,20 @@ const wxString& ElementText(const wxXmlNode* element)
     return empty;
 }
 
-wxString ElementText(const XmlNode* element)
+std::string_view ElementBytes(const XmlNode* element)
 {
     for (const XmlNode* child = element->GetChildren(); child; child = child->GetNext()) {
         const XmlNodeType type = child->GetType();
         if ((type == XmlNodeType::Text || type == XmlNodeType::Cdata) && !child->GetContent().empty())
-            return FromUtf8(child->GetContent());
+            return child->GetContent();
     }
-    return wxString();
+    return std::string_view();
+}
+
+wxString ElementText(const XmlNode* element)
+{
+    const std::string_view bytes = ElementBytes(element);
+    return bytes.empty() ? wxString() : FromUtf8(bytes);
 }
 
 wxString ElementName(const XmlNode* element)
@@ -65,6 +71,27 @@ long long ReadNumber(const wxString& text, bool* inRange)
     if (inRange)
         *inRange = errno != ERANGE;
     return value;
+}
+
+bool ReadPlainDigits(std::string_view text, long long& value)
+{
+    // Eighteen digits always fit a long long.
+    if (text.empty() || text.size() > 18)
+        return false;
+    long long read = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9')
+            return false;
+        read = read * 10 + (c - '0');
+    }
+    value = read;
+    return true;
+}
+
+long long ReadElementNumber(const XmlNode* element)
+{
+    long long value = 0;
+    return ReadPlainDigits(ElementBytes(element), value) ? value : ReadNumber(ElementText(element));
 }
 
 bool ReadWholeNumber(const wxString& text, long long low, long long high, long long& value, bool leadingBlanks)

@@ -3,6 +3,8 @@
 // Layout.xml, FontBoundingBox.xml) takes them.
 #pragma once
 
+#include <string_view>
+
 #include <wx/string.h>
 
 class wxXmlNode;
@@ -13,6 +15,10 @@ class XmlNode;
 const wxString& ElementText(const wxXmlNode* element);
 // The same for the program's own tree (app/XmlNodeTree.h).
 wxString ElementText(const XmlNode* element);
+
+// The same text as UTF-8 bytes, straight from the tree (valid as long as
+// the tree), for readers that can take a plain text without converting it.
+std::string_view ElementBytes(const XmlNode* element);
 
 // The name of an element of the program's own tree.
 wxString ElementName(const XmlNode* element);
@@ -27,6 +33,14 @@ wxString AttributeText(const XmlNode* element, const wxString& name, const wxStr
 // the first other character, a text without digits gives 0, and values
 // beyond the range of long long saturate (and clear `*inRange` when given).
 long long ReadNumber(const wxString& text, bool* inRange = nullptr);
+
+// Whether `text` is nothing but one to eighteen ASCII digits, and its
+// value in `value` when it is: such a text reads as that number by every
+// reader here, so callers may skip the conversion to wxString for it.
+bool ReadPlainDigits(std::string_view text, long long& value);
+// ReadNumber(ElementText(element)), with plain digits read straight from
+// the tree.
+long long ReadElementNumber(const XmlNode* element);
 
 // A text that is a whole decimal integer and nothing else (an optional
 // sign, then digits; blanks before it only with `leadingBlanks`) within

@@ -7,6 +7,7 @@
 #include "model/BeamStems.h"
 #include "model/ChordScoreElement.h"
 #include "model/ClefScoreElement.h"
+#include "model/ElementKind.h"
 #include "model/MeasureScoreElement.h"
 #include "model/NoteScoreElement.h"
 #include "model/PitchRules.h"
@@ -28,20 +29,30 @@ public:
     // the voice decides the stem, elsewhere the heads' place.
     void Walk(ScoreElement* parent)
     {
+        // One dispatch per element names its kind (a chain of casts took
+        // a good part of a large import).
         ForEachChildForward(parent, [this](ScoreElement* child) {
-            if (auto* clef = dynamic_cast<ClefScoreElement*>(child))
-                m_clef = clef;
-            else if (auto* chord = dynamic_cast<ChordScoreElement*>(child))
-                Chord(chord);
-            else if (auto* note = dynamic_cast<NoteScoreElement*>(child))
-                Give(note, Shared(note) ? StemForVoice(VoiceOf(note))
-                                        : StemForNote(note->GetType(), StaffPositionOf(note, m_clef)));
-            else if (auto* measure = dynamic_cast<MeasureScoreElement*>(child)) {
-                m_overlap = std::make_unique<VoiceOverlap>(measure);
+            switch (KindOf(child)) {
+            case ElementKind::Clef: m_clef = static_cast<ClefScoreElement*>(child); break;
+            case ElementKind::Chord: Chord(static_cast<ChordScoreElement*>(child)); break;
+            case ElementKind::Note: {
+                auto* note = static_cast<NoteScoreElement*>(child);
+                if (Wanted(note))
+                    note->SetStem(Shared(note) ? StemForVoice(VoiceOf(note))
+                                               : StemForNote(note->GetType(), StaffPositionOf(note, m_clef)));
+                break;
+            }
+            case ElementKind::Measure:
+                m_overlap = std::make_unique<VoiceOverlap>(static_cast<MeasureScoreElement*>(child));
                 Walk(child);
                 m_overlap.reset();
-            } else if (child->GetChildCount() > 0 && !dynamic_cast<TimeSpanningScoreElement*>(child))
-                Walk(child);
+                break;
+            case ElementKind::Rest: break; // its dots and ties hold no notes
+            default:
+                if (child->GetChildCount() > 0)
+                    Walk(child);
+                break;
+            }
         });
     }
 
@@ -51,7 +62,8 @@ private:
         std::vector<int> positions;
         int type = DURATION_QUARTER;
         ForEachChildForward(chord, [&](ScoreElement* child) {
-            if (auto* note = dynamic_cast<NoteScoreElement*>(child)) {
+            if (KindOf(child) == ElementKind::Note) {
+                const auto* note = static_cast<const NoteScoreElement*>(child);
                 positions.push_back(StaffPositionOf(note, m_clef));
                 type = note->GetType();
             }
@@ -61,15 +73,22 @@ private:
         const int direction = Shared(chord) ? StemForVoice(VoiceOf(chord))
                                             : StemForChord(std::min(type, static_cast<int>(DURATION_HALF)), positions);
         ForEachChildForward(chord, [&](ScoreElement* child) {
-            if (auto* note = dynamic_cast<NoteScoreElement*>(child))
-                Give(note, direction);
+            if (KindOf(child) == ElementKind::Note)
+                Give(static_cast<NoteScoreElement*>(child), direction);
         });
+    }
+
+    // Whether the note gets a stem here: one of a length with a stem that
+    // the file gave none.
+    bool Wanted(const NoteScoreElement* note) const
+    {
+        const int type = note->GetType();
+        return type >= DURATION_64TH && type < DURATION_WHOLE && m_unstemmed.count(note);
     }
 
     void Give(NoteScoreElement* note, int direction)
     {
-        const int type = note->GetType();
-        if (type >= DURATION_64TH && type < DURATION_WHOLE && m_unstemmed.count(note))
+        if (Wanted(note))
             note->SetStem(direction);
     }
 
@@ -82,11 +101,14 @@ private:
 
 } // namespace
 
-void ChooseMissingStems(StaffScoreElement* staff, const std::unordered_set<const NoteScoreElement*>& unstemmed)
+void ChooseMissingStems(StaffScoreElement* staff, const std::unordered_set<const NoteScoreElement*>& unstemmed,
+                        bool fileHasBeams)
 {
     if (!staff || unstemmed.empty())
         return;
     StemChooser(unstemmed).Walk(staff);
+    if (!fileHasBeams)
+        return;
     // The notes of a group the file beams go one way: the way its given
     // stems agree on, else the way its farthest head asks for.
     ForEachBeamedGroup(staff, [&unstemmed](const std::vector<ScoreElement*>& group, const ClefScoreElement* clef) {

@@ -267,7 +267,7 @@ void MusicXMLImporter::FinishStaff()
     const long long divisions = m_walk.durations->Finish();
     if (divisions > 0)
         m_walk.staff->SetDivisions(static_cast<int>(divisions));
-    ChooseMissingStems(m_walk.staff, m_walk.unstemmed);
+    ChooseMissingStems(m_walk.staff, m_walk.unstemmed, m_walk.beamsRead);
     FinishBeams(m_walk.staff, m_walk.beamsRead);
     m_walk.beamsRead = false;
     // A staff the file gives no clef starts with the default one; its

@@ -44,6 +44,12 @@ bool MusicXMLImporter::DurationError(ImportFailure kind, const XmlNode* element)
 
 bool MusicXMLImporter::ReadDuration(const XmlNode* element, long long low, long long high, long long& value)
 {
+    // Most durations are plain digits, read without building a wxString.
+    long long plain = 0;
+    if (ReadPlainDigits(ElementBytes(element), plain) && plain >= low && plain <= high) {
+        value = plain;
+        return true;
+    }
     const bool divisions = CodeOf(element) == MXL_DIVISIONS;
     switch (ReadDurationText(ElementText(element), low, high, value)) {
     case DurationReading::Whole: return true;
@@ -57,6 +63,11 @@ bool MusicXMLImporter::ReadDuration(const XmlNode* element, long long low, long 
 
 bool MusicXMLImporter::ReadInRange(const XmlNode* element, long long low, long long high, long long& value)
 {
+    long long plain = 0;
+    if (ReadPlainDigits(ElementBytes(element), plain) && plain >= low && plain <= high) {
+        value = plain;
+        return true;
+    }
     const wxString& text = ElementText(element);
     value = ReadNumber(text);
     return (value >= low && value <= high) || BadValue(element, text);

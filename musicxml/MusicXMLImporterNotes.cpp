@@ -7,6 +7,7 @@
 #include "model/ChordScoreElement.h"
 #include "musicxml/GraceTexts.h"
 #include "model/DotScoreElement.h"
+#include "model/ElementKind.h"
 #include "model/ElementRelease.h"
 #include "model/MeasureScoreElement.h"
 #include "model/MusicalTime.h"
@@ -84,10 +85,12 @@ ScoreElement* MusicXMLImporter::ContainerOfLast() const
 
 const TupletScoreElement* MusicXMLImporter::TupletOfLast() const
 {
+    // Kinds rather than casts: asked for every note read.
     const ScoreElement* container = ContainerOfLast();
-    if (dynamic_cast<const ChordScoreElement*>(container))
+    if (container && KindOf(container) == ElementKind::Chord)
         container = container->GetParent();
-    return dynamic_cast<const TupletScoreElement*>(container);
+    return container && KindOf(container) == ElementKind::Tuplet ? static_cast<const TupletScoreElement*>(container)
+                                                                   : nullptr;
 }
 
 bool MusicXMLImporter::ReadNote(const XmlNode* note)
@@ -111,7 +114,7 @@ bool MusicXMLImporter::ReadNote(const XmlNode* note)
     // A chord holds notes: the chord mark of a rest, or of a note that
     // follows a rest or opens a measure, is passed over.
     const bool chordMember = chordMark && pitched && !m_walk.chordMarkPassed
-                             && dynamic_cast<NoteScoreElement*>(m_walk.lastElement);
+                             && m_walk.lastElement && KindOf(m_walk.lastElement) == ElementKind::Note;
     // Grace notes stand outside the tuplet counting: they take no time.
     if (!grace && !ReadTupletMarks(chordMember))
         return false;
@@ -150,7 +153,8 @@ bool MusicXMLImporter::ReadNote(const XmlNode* note)
     if (chordMember)
         return true;
     ++CurrentVoiceTime().elements;
-    if (auto* rest = dynamic_cast<RestScoreElement*>(element)) {
+    if (KindOf(element) == ElementKind::Rest) {
+        auto* rest = static_cast<RestScoreElement*>(element);
         if (!ChildWithCode(note, MXL_TYPE) && !rest->IsMeasureRest())
             m_walk.typelessRests.push_back(rest);
         if (rest->IsMeasureRest())
@@ -294,9 +298,9 @@ void MusicXMLImporter::JoinChord()
 void MusicXMLImporter::LeaveFinishedGroup()
 {
     // A chord that ends a triplet ends both.
-    if (!m_walk.chordFlag && dynamic_cast<ChordScoreElement*>(m_walk.container))
+    if (!m_walk.chordFlag && m_walk.container && KindOf(m_walk.container) == ElementKind::Chord)
         m_walk.container = m_walk.container->GetParent();
-    if (!m_walk.inTuplet && dynamic_cast<TupletScoreElement*>(m_walk.container))
+    if (!m_walk.inTuplet && m_walk.container && KindOf(m_walk.container) == ElementKind::Tuplet)
         m_walk.container = m_walk.measure;
 }
 
@@ -307,6 +311,11 @@ bool MusicXMLImporter::ReadStepAndOctave(const XmlNode* position, int stepCode, 
     for (const XmlNode* child = position->GetChildren(); child; child = child->GetNext()) {
         const int code = CodeOf(child);
         if (code == stepCode) {
+            const std::string_view letter = ElementBytes(child);
+            if (letter.size() == 1 && letter[0] >= 'A' && letter[0] <= 'G') {
+                note->SetStep(letter[0]);
+                continue;
+            }
             const wxString step = ElementText(child).Strip(wxString::both);
             if (!IsStepLetter(step))
                 return BadValue(child, ElementText(child));
@@ -352,7 +361,7 @@ bool MusicXMLImporter::ReadUnpitched(const XmlNode* unpitched, TimeSpanningScore
 
 bool MusicXMLImporter::ReadProperties(const XmlNode* note, TimeSpanningScoreElement* element)
 {
-    auto* pitched = dynamic_cast<NoteScoreElement*>(element);
+    auto* pitched = KindOf(element) == ElementKind::Note ? static_cast<NoteScoreElement*>(element) : nullptr;
     long long duration = 0;
     bool typed = false;
     bool stemmed = false;
@@ -367,9 +376,10 @@ bool MusicXMLImporter::ReadProperties(const XmlNode* note, TimeSpanningScoreElem
         case MXL_TYPE:
             // A type outside the table ("crotchet") would be read as some
             // other one: the file is refused instead, naming it.
-            if (!IsDurationText(ElementText(child)))
-                return BadValue(child, ElementText(child));
-            element->SetWrittenType(DurationCodeFromText(ElementText(child)));
+            if (const wxString type = ElementText(child); !IsDurationText(type))
+                return BadValue(child, type);
+            else
+                element->SetWrittenType(DurationCodeFromText(type));
             typed = true;
             break;
         case MXL_STEM:

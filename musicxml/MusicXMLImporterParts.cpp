@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "model/ClefScoreElement.h"
+#include "model/ElementKind.h"
 #include "model/KeyScoreElement.h"
 #include "model/MeasureScoreElement.h"
 #include "model/MeterScoreElement.h"
@@ -24,13 +25,12 @@ constexpr long long MAX_TRANSPOSE_STEPS = 48;
 // clef); 0 for anything else.
 int SignatureOrder(const ScoreElement* element)
 {
-    if (dynamic_cast<const KeyScoreElement*>(element))
-        return 1;
-    if (dynamic_cast<const MeterScoreElement*>(element))
-        return 2;
-    if (dynamic_cast<const ClefScoreElement*>(element))
-        return 3;
-    return 0;
+    switch (KindOf(element)) {
+    case ElementKind::Key: return 1;
+    case ElementKind::Meter: return 2;
+    case ElementKind::Clef: return 3;
+    default: return 0;
+    }
 }
 
 } // namespace

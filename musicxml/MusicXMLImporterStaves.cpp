@@ -67,10 +67,10 @@ void MusicXMLImporter::ListParts(const XmlNode* root)
                 if (code == MXL_ATTRIBUTES) {
                     for (const XmlNode* staves = item->GetChildren(); staves; staves = staves->GetNext())
                         if (CodeOf(staves) == MXL_STAVES)
-                            take(ReadNumber(ElementText(staves)));
+                            take(ReadElementNumber(staves));
                 } else if (code == MXL_NOTE) {
                     if (const XmlNode* staff = ChildWithCode(item, MXL_STAFF))
-                        take(ReadNumber(ElementText(staff)));
+                        take(ReadElementNumber(staff));
                 }
             }
         m_parts.push_back(part);
@@ -170,7 +170,7 @@ bool MusicXMLImporter::TakeInTime(const XmlNode* note)
             if (!ReadDuration(child, 0, m_walk.durations->LongestDuration(), length))
                 return false;
             break;
-        case MXL_STAFF: staff = ReadNumber(ElementText(child)); break;
+        case MXL_STAFF: staff = ReadElementNumber(child); break;
         case MXL_VOICE: voiceText = child; break;
         default: break;
         }
@@ -194,7 +194,14 @@ bool MusicXMLImporter::TakeInTime(const XmlNode* note)
         m_walk.lastStart = m_walk.time;
         m_walk.time += length;
     }
-    const int voice = ownStaff && voiceText ? VoiceNumberOf(ElementText(voiceText)) : DEFAULT_VOICE;
+    int voice = DEFAULT_VOICE;
+    if (ownStaff && voiceText) {
+        // A voice in range given as plain digits is its own number.
+        long long plain = 0;
+        voice = ReadPlainDigits(ElementBytes(voiceText), plain) && plain >= 1 && plain <= MAX_VOICE_NUMBER
+                    ? static_cast<int>(plain)
+                    : VoiceNumberOf(ElementText(voiceText));
+    }
     // A chord's note joins the note before it only when that one was read
     // here, in the same voice; one whose chord starts on another staff
     // stands on its own at the chord's onset.
@@ -317,7 +324,7 @@ void MusicXMLImporter::CountLeftOut(const XmlNode* note)
 bool MusicXMLImporter::OnChosenStaff(const XmlNode* element) const
 {
     const XmlNode* staff = ChildWithCode(element, MXL_STAFF);
-    return staff ? ReadNumber(ElementText(staff)) == m_walk.staffNumber : m_walk.staffNumber == kFirstStaff;
+    return staff ? ReadElementNumber(staff) == m_walk.staffNumber : m_walk.staffNumber == kFirstStaff;
 }
 
 void MusicXMLImporter::CountOtherPart(const XmlNode* part)
