@@ -43,6 +43,7 @@ void ScorePainter::Begin(wxDC& dc, const GlyphCache& glyphs, bool drawEverything
         m_clip = wxRect();
 
     m_fontApplied = false;
+    m_smallFontMade = false;
     m_textApplied = false;
     m_penApplied = false;
     m_brushApplied = false;
@@ -124,10 +125,10 @@ void ScorePainter::ApplyBrush()
 }
 
 void ScorePainter::Record(Stroke::Kind kind, int code, const wxPoint& from, const wxPoint& to,
-                          Ink ink, const wxString& text)
+                          Ink ink, const wxString& text, int percent)
 {
     if (m_strokes)
-        m_strokes->push_back(Stroke{kind, code, from, to, ink, text});
+        m_strokes->push_back(Stroke{kind, code, from, to, ink, text, percent});
 }
 
 void ScorePainter::DrawGlyph(int code, int x, int y)
@@ -144,6 +145,33 @@ void ScorePainter::DrawGlyph(int code, int x, int y)
     else
         m_dc->DrawText(text, x, y);
     Record(Stroke::Glyph, code, wxPoint(x, y), wxPoint(x, y), m_textInk);
+}
+
+wxRect ScorePainter::SmallBox(const wxRect& box, const wxPoint& origin)
+{
+    auto scale = [](int value) { return (value * kSmallPercent + (value < 0 ? -50 : 50)) / 100; };
+    return wxRect(origin.x + scale(box.x), origin.y + scale(box.y), scale(box.width), scale(box.height));
+}
+
+void ScorePainter::DrawSmallGlyph(int code, int x, int y)
+{
+    const wxString& text = m_glyphs->GetText(code);
+    const wxSize full = m_glyphs->GetExtent(code);
+    if (text.empty() || !Admit(SmallBox(wxRect(wxPoint(0, 0), full), wxPoint(x, y))))
+        return;
+    ApplyText();
+    if (!m_smallFontMade) {
+        m_smallFont = m_glyphs->GetFont().Scaled(kSmallPercent / 100.0f);
+        m_smallFontMade = true;
+    }
+    m_dc->SetFont(m_smallFont);
+    if (m_graphics)
+        m_graphics->DrawText(text, x, y);
+    else
+        m_dc->DrawText(text, x, y);
+    // The next full-size glyph gives the device context its font again.
+    m_fontApplied = false;
+    Record(Stroke::Glyph, code, wxPoint(x, y), wxPoint(x, y), m_textInk, wxString(), kSmallPercent);
 }
 
 void ScorePainter::DrawLine(int x1, int y1, int x2, int y2)

@@ -48,6 +48,7 @@ struct NoteDirection;
 
 class TimeSpanningScoreElement;
 struct NoteMark;
+class NoteMarks;
 class wxDC;
 
 class ScoreRenderer : public ScoreElementVisitor {
@@ -292,7 +293,12 @@ private:
     // Tremolo strokes and trills' wavy lines.
     void DrawOrnamentLines(const TimeSpanningScoreElement* owner, const MarkColumn& column);
     void DrawWavyLine(int from, int to, int y);
-    void DrawArpeggio(const MarkColumn& column);
+    // The wavy line before the heads, with an arrowhead when `marks` roll
+    // them up or down.
+    void DrawArpeggio(const MarkColumn& column, const NoteMarks& marks);
+    // Where the music of the element whose column stands at x ends: at
+    // the staff's next element in the measure, or at the barline.
+    int ColumnEndX(int x) const;
     void DrawDirections(const TimeSpanningScoreElement* owner, const MarkColumn& column);
     // Words, tempo and rehearsal marks, segno and coda
     // (ScoreRendererDirections.cpp); PlanDirections counts each staff's

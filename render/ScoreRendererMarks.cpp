@@ -16,6 +16,7 @@
 #include "model/NoteScoreElement.h"
 #include "model/RestScoreElement.h"
 #include "model/ScoreCodes.h"
+#include "render/ArcCurve.h"
 #include "render/MarkGlyphCodes.h"
 #include "render/MarkMetrics.h"
 #include "render/MarkReach.h"
@@ -38,6 +39,10 @@ constexpr int kStrokeStep = 14;
 constexpr int kTwoNoteReach = 60;
 // How far an arpeggio reaches past the outer heads' centres.
 constexpr int kArpeggioReach = 14;
+// The arrowhead of a roll that goes up or down: its length along the line
+// and its half width.
+constexpr int kArpeggioArrowLength = 16;
+constexpr int kArpeggioArrowHalf = 7;
 // A wavy line's gap after its start note, and its halves across lines.
 constexpr int kWavyGap = 25;
 constexpr int kWavyHalf = 200;
@@ -122,7 +127,7 @@ void ScoreRenderer::DrawMarks(const TimeSpanningScoreElement* const* owners, std
     for (std::size_t i = 0; i < count; ++i)
         if (owners[i]->GetMarks().Has(MarkKind::Arpeggiate)) {
             SelectColourFor(owners[i]);
-            DrawArpeggio(column);
+            DrawArpeggio(column, owners[i]->GetMarks());
             break;
         }
     // The marks of each side, closest first.
@@ -146,17 +151,17 @@ void ScoreRenderer::DrawMarks(const TimeSpanningScoreElement* const* owners, std
             edge = (column.stem == STEM_UP ? column.headTop - kStemReach : column.headTop - kHeadHalf) - kMarkGap;
         else
             edge = (column.stem == STEM_DOWN ? column.headBottom + kStemReach : column.headBottom + kHeadHalf) + kMarkGap;
-        // An ornament's accidental, centred over (or under) it.
+        // An ornament's accidental, small and centred over (or under) it.
         auto placeSign = [&](const OrnamentSign& sign, int x) {
             const int code = MusicGlyphs::Accidental(sign.code);
             if (!code)
                 return;
-            const wxRect ink = GlyphBox(code, wxPoint(0, 0));
+            const wxRect ink = ScorePainter::SmallBox(GlyphBox(code, wxPoint(0, 0)), wxPoint(0, 0));
             // Ornaments stay outside the staff, and so do their signs.
             edge = above ? std::min(edge, topLine - kStaffGap) : std::max(edge, bottomLine + kStaffGap);
             const int left = x - (ink.x + ink.width / 2);
             const int top = above ? edge - (ink.y + ink.height) : edge - ink.y;
-            m_painter.DrawGlyph(code, left, top);
+            m_painter.DrawSmallGlyph(code, left, top);
             edge = above ? top + ink.y - kMarkGap : top + ink.y + ink.height + kMarkGap;
         };
         for (const PlacedMark& placed : sides[side]) {
@@ -215,6 +220,19 @@ constexpr int kNienteRadius = 5;
 
 } // namespace
 
+int ScoreRenderer::ColumnEndX(int x) const
+{
+    // The staff's next element, when it follows in this measure, stands
+    // where this one's music ends (its head's left side); else the bar.
+    const int measureEnd = m_pass.measureX + m_pass.measureWidth;
+    if (m_pass.nextColumn < m_pass.columns.size()) {
+        const int next = m_pass.columns[m_pass.nextColumn] - kHeadHalf;
+        if (next > x && next < measureEnd)
+            return next;
+    }
+    return measureEnd;
+}
+
 void ScoreRenderer::DrawDirections(const TimeSpanningScoreElement* owner, const MarkColumn& column)
 {
     DrawTextDirections(owner, column);
@@ -248,7 +266,8 @@ void ScoreRenderer::DrawDirections(const TimeSpanningScoreElement* owner, const 
     // Hairpins: a stop draws from its start, and a start waits for its stop.
     m_painter.SetPenInk(InkOf(owner));
     for (const NoteWedge& wedge : marks.Wedges()) {
-        const int stopX = wedge.afterElement ? column.x + kHairpinHalf / 4 : column.x - kHairpinGap;
+        // A stop after its element ends where that element's music does.
+        const int stopX = (wedge.afterElement ? ColumnEndX(column.x) : column.x) - kHairpinGap;
         const int y = baseline(wedge.placement) - kHairpinAboveBaseline;
         if (wedge.type == WedgeType::Continue)
             continue;
@@ -353,17 +372,38 @@ void ScoreRenderer::DrawOrnamentLines(const TimeSpanningScoreElement* owner, con
     }
 }
 
-void ScoreRenderer::DrawArpeggio(const MarkColumn& column)
+void ScoreRenderer::DrawArpeggio(const MarkColumn& column, const NoteMarks& marks)
 {
     const int code = MusicGlyphs::ArpeggioSegment;
     const wxRect ink = GlyphBox(code, wxPoint(0, 0));
     if (ink.height <= 1)
         return;
     const int step = ink.height - 1;
-    const int x = column.x - kHeadHalf - kArpeggioGap - (ink.x + ink.width / 2);
+    const int centre = column.x - kHeadHalf - kArpeggioGap;
+    const int x = centre - (ink.x + ink.width / 2);
     const int top = column.headTop - kArpeggioReach;
-    for (int bottom = column.headBottom + kArpeggioReach; bottom - step >= top - step / 2; bottom -= step)
-        m_painter.DrawGlyph(code, x, bottom - (ink.y + ink.height));
+    const int bottom = column.headBottom + kArpeggioReach;
+    int drawnTop = bottom;
+    for (int end = bottom; end - step >= top - step / 2; end -= step) {
+        m_painter.DrawGlyph(code, x, end - (ink.y + ink.height));
+        drawnTop = end - step;
+    }
+    // A rolled chord played upwards or downwards: an arrowhead at the end
+    // the roll goes to.
+    MarkDirection direction = MarkDirection::Unset;
+    for (const NoteMark& mark : marks.All())
+        if (mark.kind == MarkKind::Arpeggiate)
+            direction = mark.direction;
+    if (direction != MarkDirection::Up && direction != MarkDirection::Down)
+        return;
+    const bool up = direction == MarkDirection::Up;
+    const int base = up ? drawnTop : bottom;
+    const int tip = up ? base - kArpeggioArrowLength : base + kArpeggioArrowLength;
+    const wxPoint arrow[3] = {wxPoint(centre - kArpeggioArrowHalf, base), wxPoint(centre, tip),
+                              wxPoint(centre + kArpeggioArrowHalf, base)};
+    m_painter.SetPenInk(m_painter.GetTextInk());
+    m_painter.SetBrushInk(m_painter.GetTextInk());
+    m_painter.DrawPolygon(3, arrow);
 }
 
 void ScoreRenderer::DrawWavyLine(int from, int to, int y)
@@ -404,19 +444,13 @@ void ScoreRenderer::DrawSlurs(const TimeSpanningScoreElement* owner, const MarkC
     };
     auto end = [&](bool above) { return endAt(column, above); };
     // A curve from a to b bulging up (above) or down, at least as far as
-    // `reach` from the line between its ends, drawn a few times for its
-    // weight in the middle.
+    // `reach` from the line between its ends.
     auto curve = [&](wxPoint a, wxPoint b, bool above, int reach = 0) {
         const int length = std::abs(b.x - a.x);
         // The middle of the curve reaches three quarters of its control points.
         const int height = std::min(kSlurMaxReach, std::max(std::clamp(length / 8, kSlurMinHeight, kSlurMaxHeight),
                                                             reach * 4 / 3 + kSlurThickness));
-        const int sign = above ? -1 : 1;
-        for (int i = 0; i < kSlurThickness; ++i) {
-            const int bulge = sign * (height - i);
-            const wxPoint points[4] = {a, wxPoint(a.x + length / 4, a.y + bulge), wxPoint(b.x - length / 4, b.y + bulge), b};
-            m_painter.DrawSpline(4, points);
-        }
+        ArcCurve::Draw(m_painter, a, b, above, height, kSlurThickness);
     };
     for (const NoteSlur& slur : slurs) {
         auto open = std::find_if(m_pass.openSlurs.begin(), m_pass.openSlurs.end(),

@@ -13,20 +13,53 @@
 #include "model/TieScoreElement.h"
 #include "model/Traversal.h"
 #include "model/TupletScoreElement.h"
+#include "render/ArcCurve.h"
 #include "render/DotPlacement.h"
 
 namespace {
 
-// A tie's ends stand this far beside the heads and this far from their
-// centres towards the side it curves to.
+// A tie's ends stand this far beside the heads (or the system's ends) and
+// this far from the heads' centres towards the side it curves to.
 const int kTieGap = 4;
 const int kTieLift = 8;
 const int kTieMinHeight = 8;
 const int kTieMaxHeight = 22;
-const int kHalfTieWidth = 60;
-// A second half never shorter than this, even right after the clef.
-const int kHalfTieMinimum = 16;
-const int kTieStrokes = 3;
+// Never shorter than this, however close its notes: a short tie would be
+// a caret an accent could be mistaken for. Its ends then move in over the
+// heads (at most across them), clear above or below them.
+const int kTieMinLength = 45;
+const int kTieStrokes = 4;
+// The second half of a broken tie starts this far after the new line's
+// clef, key and time (whose last sign's ink reaches past where the music
+// starts).
+const int kTieAfterHeader = 20;
+
+// Lengthens the tie from p to q by moving the ends that stand beside a
+// head (`fromHead`, `toHead`; an empty box for an end that has none) in
+// over it, until it is kTieMinLength long; an end that moves goes clear of
+// its head on the tie's side.
+void KeepTieLength(wxPoint& p, wxPoint& q, const wxRect& fromHead, const wxRect& toHead, bool up)
+{
+    const int missing = kTieMinLength - (q.x - p.x);
+    if (missing <= 0)
+        return;
+    const bool movesP = !fromHead.IsEmpty();
+    const bool movesQ = !toHead.IsEmpty();
+    if (!movesP && !movesQ)
+        return;
+    auto clear = [&](wxPoint& end, const wxRect& head) {
+        end.y = up ? std::min(end.y, head.y - kTieGap) : std::max(end.y, head.y + head.height + kTieGap);
+    };
+    const int share = movesP && movesQ ? (missing + 1) / 2 : missing;
+    if (movesP) {
+        p.x = std::max(p.x - share, fromHead.x);
+        clear(p, fromHead);
+    }
+    if (movesQ) {
+        q.x = std::min(q.x + share, toHead.x + toHead.width);
+        clear(q, toHead);
+    }
+}
 
 // Whether a tuplet's bracket stands above its members: unless the first
 // note's stem goes down (the first note of a chord member counts; rests
@@ -77,7 +110,9 @@ void ScoreRenderer::VisitTie(TieScoreElement* tie)
             // A dotted note's tie starts after its dots, never over them.
             const int dots = CountDots(note);
             const int after = dots > 0 ? m_pass.dotX + DotPlacement::kStep * (dots - 1) + DotPlacement::kHalf : 0;
-            m_waiting.Add(m_pass.staffIndex, {tie, note, m_pass.lineSerial, TieCurvesUp(note), after});
+            const int lineEnd = m_pass.lineX.empty() ? m_pass.lineLeft + m_systemWidth
+                                                     : m_pass.lineX.back() + m_pass.lineWidths.back();
+            m_waiting.Add(m_pass.staffIndex, {tie, note, m_pass.lineSerial, TieCurvesUp(note), after, lineEnd});
         }
     } else if (note && tie->GetPartner()) {
         // The stop is drawn from its partner, once that was drawn.
@@ -93,24 +128,33 @@ void ScoreRenderer::VisitTie(TieScoreElement* tie)
             const wxRect fromBox = from->GetAppearance()->GetRect();
             const wxRect toBox = note->GetAppearance()->GetRect();
             const int lift = up ? -kTieLift : kTieLift;
-            const wxPoint p(std::max(fromBox.x + fromBox.width, after) + kTieGap, fromBox.y + fromBox.height / 2 + lift);
-            const wxPoint q(toBox.x - kTieGap, toBox.y + toBox.height / 2 + lift);
+            wxPoint p(std::max(fromBox.x + fromBox.width, after) + kTieGap, fromBox.y + fromBox.height / 2 + lift);
+            wxPoint q(toBox.x - kTieGap, toBox.y + toBox.height / 2 + lift);
+            // A dotted note's end cannot move back over its dot.
+            const wxRect fromHead = after ? wxRect() : fromBox;
             const bool selected = tie->GetAppearance()->IsSelected() || start->GetAppearance()->IsSelected();
             const ScorePainter::Ink ink = m_pass.screen && selected ? ScorePainter::Ink::Red : ScorePainter::Ink::Black;
             m_painter.SetPenInk(ink);
             m_painter.SetBrushInk(ink);
             // A tie whose ends stand on different lines is drawn in two
-            // halves: one after its start, one from the new line's music
-            // (after its clef and key) to its stop.
+            // halves: one from its start to the end of that line, one from
+            // the new line's music (after its clef, key and time) to its
+            // stop.
             wxRect startBox;
             wxRect stopBox;
-            if (sameLine && p.x < q.x) {
+            if (sameLine) {
+                if (q.x < p.x)
+                    q.x = p.x;
+                KeepTieLength(p, q, fromHead, toBox, up);
                 startBox = stopBox = DrawTieArc(p, q, up);
             } else {
-                startBox = DrawTieArc(p, wxPoint(p.x + kHalfTieWidth, p.y), up);
-                const int stopFrom =
-                    std::min(q.x - kHalfTieMinimum, std::max(q.x - kHalfTieWidth, m_pass.lineMusicStart + 1));
-                stopBox = DrawTieArc(wxPoint(stopFrom, q.y), q, up);
+                wxPoint lineEnd(std::max(p.x, match.lineEnd - kTieGap), p.y);
+                KeepTieLength(p, lineEnd, fromHead, wxRect(), up);
+                startBox = DrawTieArc(p, lineEnd, up);
+                const int musicStart = m_pass.systemColumn == 0 ? m_pass.measureMusicLeft : m_pass.lineMusicStart;
+                wxPoint lineStart(std::min(q.x, musicStart + kTieAfterHeader), q.y);
+                KeepTieLength(lineStart, q, wxRect(), toBox, up);
+                stopBox = DrawTieArc(lineStart, q, up);
             }
             start->GetAppearance()->SetRect(startBox);
             tie->GetAppearance()->SetRect(stopBox);
@@ -121,22 +165,10 @@ void ScoreRenderer::VisitTie(TieScoreElement* tie)
 
 wxRect ScoreRenderer::DrawTieArc(const wxPoint& p, const wxPoint& q, bool up)
 {
-    // Its height grows gently with its length and stays low when long: the
-    // middle stays flat, never a caret.
+    // Its height grows gently with its length and stays low when long.
     const int length = std::max(1, q.x - p.x);
     const int height = std::clamp(kTieMinHeight + length / 12, kTieMinHeight, kTieMaxHeight);
-    const int direction = up ? -1 : 1;
-    const int e = length / 4;
-    wxPoint points[4] = {p, {p.x + e, p.y + direction * height}, {q.x - e, q.y + direction * height}, q};
-    m_painter.DrawSpline(4, points);
-    // Drawn again a unit further each time towards the middle, to give it
-    // body where it is highest.
-    for (int i = 1; i <= kTieStrokes; ++i) {
-        points[1].y = points[2].y = p.y + direction * (height - i);
-        m_painter.DrawSpline(4, points);
-    }
-    const int top = up ? std::min(p.y, q.y) - height : std::min(p.y, q.y);
-    return wxRect(p.x, top, q.x - p.x, height + std::abs(q.y - p.y));
+    return ArcCurve::Draw(m_painter, p, q, up, height, kTieStrokes);
 }
 
 void ScoreRenderer::VisitTuplet(TupletScoreElement* tuplet)

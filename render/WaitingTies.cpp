@@ -93,6 +93,7 @@ void WaitingTies::AppendAsked(const LineTies& line, bool asTheyStandNow, std::ve
         words.push_back(static_cast<std::uint64_t>(static_cast<std::int64_t>(tie->line)));
         words.push_back(tie->up);
         words.push_back(static_cast<std::uint64_t>(static_cast<std::int64_t>(tie->after)));
+        words.push_back(static_cast<std::uint64_t>(static_cast<std::int64_t>(tie->lineEnd)));
         notes.push_back(tie->note);
     }
 }

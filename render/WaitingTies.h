@@ -33,6 +33,9 @@ public:
         // Where a dotted note's tie starts, after its dots (0: after the
         // head).
         int after = 0;
+        // The right end of its line, where the first half of a tie broken
+        // across lines ends.
+        int lineEnd = 0;
     };
     // What one line did with the waiting ties.
     struct LineTies {

@@ -84,7 +84,7 @@ protected:
     {
         std::vector<wxRect> found;
         for (const Stroke& stroke : Glyphs(code))
-            found.push_back(renderer.GetGlyphs().GetBox(code, stroke.from));
+            found.push_back(RenderFixture::InkOf(stroke));
         return found;
     }
 };

@@ -11,6 +11,7 @@
 #include "model/TieLinks.h"
 #include "model/TieScoreElement.h"
 #include "model/TupletScoreElement.h"
+#include "support/ModelBuilders.h"
 #include "support/RenderFixture.h"
 #include "support/ScoreBuilder.h"
 
@@ -101,35 +102,112 @@ TEST_F(ScoreRendererTiesTest, TiesRiseGentlyWithTheirLength)
     }
 }
 
-TEST_F(ScoreRendererTiesTest, TieAcrossLinesIsDrawnInTwoHalves)
+TEST_F(ScoreRendererTiesTest, TieAcrossLinesReachesTheLineEndAndStartsAfterTheHeader)
 {
+    // Measures 0 to 3 make the first line; the key is repeated on the
+    // second, before the stop note.
     const auto [from, to] = TiedPair(6, 3, 4);
+    MeasureAt(0)->Insert(0, MakeKey(4));
     Pass();
     const wxPoint p = TieStart(BoxOf(from));
     const wxPoint q = TieStop(BoxOf(to));
     ASSERT_GT(q.y, p.y);
     const wxRect first = BoxOf(TieOf(from));
     const wxRect second = BoxOf(TieOf(to));
+    // The first half runs to the end of its line.
+    const wxRect lastMeasure = BoxOf(MeasureAt(3));
+    const int lineEnd = lastMeasure.x + lastMeasure.width;
     EXPECT_EQ(first.GetTopLeft(), p);
-    EXPECT_EQ(first.width, 60);
-    // The second half starts after the new line's clef and ends at the
-    // stop note.
-    EXPECT_EQ(second.x + second.width, q.x);
-    EXPECT_GE(second.x, BoxOf(MeasureAt(4)).x);
+    EXPECT_EQ(first.x + first.width, lineEnd - 4);
+    // The second half starts after the new line's clef and key and ends at
+    // the stop note.
+    int header = 0;
+    for (const Stroke& glyph : strokes)
+        if (glyph.kind == Stroke::Glyph && glyph.code != MusicGlyphs::BlackNotehead && glyph.from.y > p.y + 100 &&
+            glyph.from.x < q.x)
+            header = std::max(header, InkOf(glyph).GetRight());
+    ASSERT_GT(header, BoxOf(MeasureAt(4)).x) << "the key drawn on the second line";
+    EXPECT_GT(second.x, header);
+    // At the stop note (in over its head when there is little room).
+    EXPECT_GE(second.x + second.width, q.x);
+    EXPECT_LE(second.x + second.width, BoxOf(to).GetRight() + 1);
+    EXPECT_GE(second.width, 45);
     const std::vector<Stroke> curves = Splines();
     ASSERT_EQ(curves.size(), 8u);
     EXPECT_EQ(curves[0].from, p);
-    EXPECT_EQ(curves[0].to, wxPoint(p.x + 60, p.y));
-    EXPECT_EQ(curves[4].to, q);
+    EXPECT_EQ(curves[0].to, wxPoint(lineEnd - 4, p.y));
+    EXPECT_EQ(curves[4].from.x, second.x);
+    EXPECT_EQ(curves[4].to.x, second.x + second.width);
+}
+
+TEST_F(ScoreRendererTiesTest, TiesOfCloseNotesKeepTheirLengthAndClearTheHeads)
+{
+    struct Case {
+        const char* name;
+        int type;
+        int count;
+        int stem;
+        bool dotted;
+    };
+    const Case cases[] = {
+        {"sixteenths, stems up", DURATION_16TH, 16, STEM_UP, false},
+        {"sixteenths, stems down", DURATION_16TH, 16, STEM_DOWN, false},
+        {"thirty-seconds", DURATION_32ND, 32, STEM_UP, false},
+        {"dotted sixteenths", DURATION_16TH, 10, STEM_DOWN, true},
+    };
+    for (const Case& c : cases) {
+        NewScore(1);
+        std::vector<NoteScoreElement*> notes;
+        for (int i = 0; i < c.count; ++i) {
+            notes.push_back(Note('G', 4, c.type, c.stem));
+            if (c.dotted && i % 2 == 0)
+                Dotted(notes.back());
+            MeasureAt(0)->Add(notes.back());
+        }
+        for (int i = 0; i + 1 < c.count; i += 2)
+            Tie(notes[i], notes[i + 1]);
+        LinkTies(DocumentScoreElement::GetInstance());
+        Pass();
+        const std::vector<Stroke> curves = Splines();
+        ASSERT_EQ(curves.size(), 4u * (c.count / 2)) << c.name;
+        const bool up = c.stem == STEM_DOWN;
+        for (int i = 0; i + 1 < c.count; i += 2) {
+            const wxRect band = BoxOf(TieOf(notes[i]));
+            const std::string name = std::string(c.name) + " tie " + std::to_string(i / 2);
+            // Long enough for a curve, and high enough to be one (a dotted
+            // note's end stays after its dot).
+            if (!c.dotted) {
+                EXPECT_GE(band.width, 45) << name;
+            }
+            EXPECT_GE(band.height, 10) << name;
+            const Stroke& curve = curves[2 * i];
+            // An end over a head stands clear of it on the tie's side.
+            for (const wxPoint& end : {curve.from, curve.to})
+                for (const NoteScoreElement* note : {notes[i], notes[i + 1]}) {
+                    const wxRect head = BoxOf(note);
+                    if (end.x >= head.x && end.x <= head.GetRight()) {
+                        EXPECT_TRUE(up ? end.y < head.y : end.y > head.GetBottom()) << name;
+                    }
+                }
+            if (c.dotted) {
+                const std::vector<Stroke> dots = Glyphs(MusicGlyphs::AugmentationDot);
+                ASSERT_EQ(dots.size(), static_cast<size_t>(c.count / 2)) << name;
+                const wxRect dot = InkOf(dots[i / 2]);
+                EXPECT_GT(curve.from.x, dot.x + dot.width / 2 + 4) << name << ": after the dot";
+            }
+        }
+    }
 }
 
 TEST_F(ScoreRendererTiesTest, TieToALaterLineFurtherRightIsStillBroken)
 {
     const auto [from, to] = TiedPair(8, 0, 7);
     Pass();
-    EXPECT_EQ(BoxOf(TieOf(from)).width, 60);
-    EXPECT_LE(BoxOf(TieOf(to)).width, 60);
-    EXPECT_GE(BoxOf(TieOf(to)).width, 16);
+    const wxRect lastMeasure = BoxOf(MeasureAt(3));
+    EXPECT_EQ(BoxOf(TieOf(from)).GetRight() + 1, lastMeasure.x + lastMeasure.width - 4);
+    const wxRect second = BoxOf(TieOf(to));
+    EXPECT_GT(second.x, BoxOf(MeasureAt(4)).x);
+    EXPECT_EQ(second.x + second.width, TieStop(BoxOf(to)).x);
 }
 
 TEST_F(ScoreRendererTiesTest, StopMeetsTheFirstPendingStartOfItsPitch)

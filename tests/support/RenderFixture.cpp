@@ -101,6 +101,14 @@ bool RenderFixture::HasLine(const wxPoint& from, const wxPoint& to) const
     return CountLines(from, to) > 0;
 }
 
+wxRect RenderFixture::InkOf(const ScorePainter::Stroke& glyph) const
+{
+    const wxRect full = renderer.GetGlyphs().GetBox(glyph.code, glyph.from);
+    if (glyph.percent == 100)
+        return full;
+    return ScorePainter::SmallBox(renderer.GetGlyphs().GetBox(glyph.code, wxPoint(0, 0)), glyph.from);
+}
+
 wxRect RenderFixture::BoxOf(const ScoreElement* element)
 {
     return element->GetAppearance()->GetRect();

@@ -64,6 +64,9 @@ protected:
     std::vector<ScorePainter::Stroke> Stems() const;
     int CountLines(const wxPoint& from, const wxPoint& to) const;
 
+    // The ink box of a recorded glyph, at the size it was drawn.
+    wxRect InkOf(const ScorePainter::Stroke& glyph) const;
+
     static wxRect BoxOf(const ScoreElement* element);
     // The x of the point a note was centred on, from its head's box.
     int PointX(const ScoreElement* note) const;
