@@ -92,11 +92,12 @@ bool ScorePainter::GetReach(wxRect& reach) const
     return m_reached;
 }
 
-void ScorePainter::ApplyText()
+void ScorePainter::ApplyText(bool cue)
 {
-    if (!m_fontApplied) {
-        m_dc->SetFont(m_glyphs->GetFont());
+    if (!m_fontApplied || m_cueApplied != cue) {
+        m_dc->SetFont(cue ? m_glyphs->GetCueFont() : m_glyphs->GetFont());
         m_fontApplied = true;
+        m_cueApplied = cue;
     }
     if (!m_textApplied || m_appliedText != m_textInk) {
         m_dc->SetTextForeground(ColourOf(m_textInk));
@@ -124,18 +125,29 @@ void ScorePainter::ApplyBrush()
 }
 
 void ScorePainter::Record(Stroke::Kind kind, int code, const wxPoint& from, const wxPoint& to,
-                          Ink ink, const wxString& text)
+                          Ink ink, const wxString& text, bool cue)
 {
     if (m_strokes)
-        m_strokes->push_back(Stroke{kind, code, from, to, ink, text});
+        m_strokes->push_back(Stroke{kind, code, from, to, ink, text, cue});
 }
 
 void ScorePainter::DrawGlyph(int code, int x, int y)
 {
+    DrawGlyphText(code, x, y, false);
+}
+
+void ScorePainter::DrawCueGlyph(int code, int x, int y)
+{
+    DrawGlyphText(code, x, y, true);
+}
+
+void ScorePainter::DrawGlyphText(int code, int x, int y, bool cue)
+{
     const wxString& text = m_glyphs->GetText(code);
-    if (text.empty() || !Admit(wxRect(wxPoint(x, y), m_glyphs->GetExtent(code))))
+    const wxSize extent = cue ? m_glyphs->GetCueExtent(code) : m_glyphs->GetExtent(code);
+    if (text.empty() || !Admit(wxRect(wxPoint(x, y), extent)))
         return;
-    ApplyText();
+    ApplyText(cue);
     // The graphics context behind the device context (the screen's and the
     // memory contexts') draws the same text; the device context would also
     // measure it again to track its bounding box, which nothing here uses.
@@ -143,7 +155,7 @@ void ScorePainter::DrawGlyph(int code, int x, int y)
         m_graphics->DrawText(text, x, y);
     else
         m_dc->DrawText(text, x, y);
-    Record(Stroke::Glyph, code, wxPoint(x, y), wxPoint(x, y), m_textInk);
+    Record(Stroke::Glyph, code, wxPoint(x, y), wxPoint(x, y), m_textInk, wxString(), cue);
 }
 
 void ScorePainter::DrawLine(int x1, int y1, int x2, int y2)

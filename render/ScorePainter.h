@@ -47,6 +47,8 @@ public:
         // A text's characters (its point size in `code`, its box from
         // `from` to `to`).
         wxString text;
+        // A glyph drawn at cue size (DrawCueGlyph).
+        bool cue = false;
     };
 
     // Starts drawing on `dc` with the glyphs' font. With `drawEverything`
@@ -67,6 +69,8 @@ public:
 
     // A music character with its text origin at (x, y), in the text ink.
     void DrawGlyph(int code, int x, int y);
+    // The same character in the cue-size font (render/CueSize.h).
+    void DrawCueGlyph(int code, int x, int y);
     void DrawLine(int x1, int y1, int x2, int y2);
     // A text in the text face (render/TextFont.h) at a point size, its top
     // left at (x, y), in the text ink.
@@ -99,11 +103,12 @@ public:
 private:
     // Widens the reach by `bounds` and answers Visible(bounds).
     bool Admit(const wxRect& bounds);
-    void ApplyText();
+    void ApplyText(bool cue = false);
+    void DrawGlyphText(int code, int x, int y, bool cue);
     void ApplyPen();
     void ApplyBrush();
     void Record(Stroke::Kind kind, int code, const wxPoint& from, const wxPoint& to, Ink ink,
-                const wxString& text = wxString());
+                const wxString& text = wxString(), bool cue = false);
 
     wxDC* m_dc = nullptr;
     wxGraphicsContext* m_graphics = nullptr;
@@ -124,6 +129,8 @@ private:
     Ink m_brushInk = Ink::Black;
     // What the device context holds; false until given in this pass.
     bool m_fontApplied = false;
+    // The font applied is the cue-size one.
+    bool m_cueApplied = false;
     bool m_textApplied = false;
     bool m_penApplied = false;
     bool m_brushApplied = false;
