@@ -19,9 +19,9 @@ constexpr int kSlashLeft = 12;
 constexpr int kSlashRight = 16;
 constexpr int kSlashRise = 24;
 constexpr int kSlashThickness = 3;
-// A grace note's slur: its ends this far beyond the heads' edges, a little
-// inside them sideways, and its arc's height (of the control points) with
-// the length.
+// A grace note's slur: its ends this far beyond the heads' edges (a little
+// inside the grace note's sideways), and its arc's height (of the control
+// points) with the length.
 constexpr int kGraceSlurGap = 5;
 constexpr int kGraceSlurInset = 3;
 constexpr int kGraceSlurLeast = 6;
@@ -74,22 +74,27 @@ void ScoreRenderer::DrawGraceSlur(const OpenSlur& started, const MarkColumn& sto
     // note, away from its stem.
     const MarkColumn& grace = started.fromGrace ? started.column : stop;
     const bool above = started.sideOpen ? grace.headSideAbove : started.above;
-    const int startHalf = started.fromGrace ? CueSize::Scaled(kHeadHalf) : kHeadHalf;
-    const int stopHalf = stopIsGrace ? CueSize::Scaled(kHeadHalf) : kHeadHalf;
-    auto endAt = [&](const MarkColumn& at, int half, int side) {
+    // Under (or over) the grace note's head; beside the other note's head,
+    // on the grace note's side of it.
+    const int sign = above ? -1 : 1;
+    auto graceEnd = [&](const MarkColumn& at, int side) {
+        const int half = CueSize::Scaled(kHeadHalf);
         const int y = above ? at.headTop - half - kGraceSlurGap : at.headBottom + half + kGraceSlurGap;
         return wxPoint(at.x + side * (half - kGraceSlurInset), y);
     };
-    const wxPoint a = endAt(started.column, startHalf, 1);
-    const wxPoint b = endAt(stop, stopHalf, -1);
+    auto noteEnd = [&](const MarkColumn& at, int side) {
+        const int y = (above ? at.headTop : at.headBottom) + sign * kHeadHalf / 2;
+        return wxPoint(at.x + side * (kHeadHalf + kGraceSlurGap), y);
+    };
+    const wxPoint a = started.fromGrace ? graceEnd(started.column, 1) : noteEnd(started.column, 1);
+    const wxPoint b = stopIsGrace ? graceEnd(stop, -1) : noteEnd(stop, -1);
     const int length = std::abs(b.x - a.x);
     const int height = std::clamp(length / 6, kGraceSlurLeast, kGraceSlurMost);
-    const int sign = above ? -1 : 1;
-    // Ends at different heights: the arc bulges beyond the outer one.
-    const int outer = above ? std::min(a.y, b.y) : std::max(a.y, b.y);
+    // The arc follows the line between its ends.
     for (int i = 0; i < kSlurThickness / 2; ++i) {
-        const int bulge = outer + sign * (height - i);
-        const wxPoint points[4] = {a, wxPoint(a.x + length / 4, bulge), wxPoint(b.x - length / 4, bulge), b};
+        const int bulge = sign * (height - i);
+        const wxPoint points[4] = {a, wxPoint(a.x + length / 4, (3 * a.y + b.y) / 4 + bulge),
+                                   wxPoint(b.x - length / 4, (a.y + 3 * b.y) / 4 + bulge), b};
         m_painter.DrawSpline(4, points);
     }
 }

@@ -185,7 +185,7 @@ TEST_F(GraceNotesDraw, GraceNotesAfterTheirNoteFollowIt)
 }
 
 // A slur from a grace note (stem up) to its note (stem down) is a short arc
-// under both heads, not one over the stems.
+// beside the heads, not one over the stems.
 TEST_F(GraceNotesDraw, SlurToTheMainNoteIsAShortArcBesideTheHeads)
 {
     NewScore(1);
@@ -199,13 +199,15 @@ TEST_F(GraceNotesDraw, SlurToTheMainNoteIsAShortArcBesideTheHeads)
     ASSERT_FALSE(splines.empty());
     const wxRect g = BoxOf(grace);
     const wxRect m = BoxOf(main);
+    // From under the grace note's head to beside its note's, on the grace
+    // note's side.
     for (const Stroke& slur : splines) {
         EXPECT_GE(slur.from.x, g.x + g.width / 2);
-        EXPECT_LE(slur.to.x, m.x + m.width / 2);
         EXPECT_GT(slur.from.y, g.GetBottom());
         EXPECT_LT(slur.from.y, g.GetBottom() + 15);
-        EXPECT_GT(slur.to.y, m.GetBottom());
-        EXPECT_LT(slur.to.y, m.GetBottom() + 15);
+        EXPECT_LT(slur.to.x, m.x);
+        EXPECT_GT(slur.to.x, m.x - 15);
+        EXPECT_NEAR(slur.to.y, m.y + m.height / 2, StaffGeometry::kLineGap / 2);
     }
 }
 
