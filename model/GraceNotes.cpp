@@ -29,3 +29,9 @@ bool IsAcciaccatura(const ScoreElement* element)
     const TimeSpanningScoreElement* timed = FirstTimed(element);
     return timed && timed->GetGrace().grace && timed->GetGrace().slash;
 }
+
+bool StealsFromPrevious(const ScoreElement* element)
+{
+    const TimeSpanningScoreElement* timed = FirstTimed(element);
+    return timed && timed->GetGrace().grace && !timed->GetGrace().stealPrevious.empty();
+}

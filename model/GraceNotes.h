@@ -34,3 +34,6 @@ struct GraceMark {
 bool IsGrace(const ScoreElement* element);
 // Whether it is an acciaccatura (a grace with a slash), or a chord of them.
 bool IsAcciaccatura(const ScoreElement* element);
+// Whether it is a grace note (or chord) whose file gave it time from the
+// note before (steal-time-previous): one played after that note.
+bool StealsFromPrevious(const ScoreElement* element);

@@ -5,6 +5,7 @@
 #include "app/LanguageManager.h"
 #include "app/MusicFont.h"
 #include "app/MusicGlyphs.h"
+#include "render/CueSize.h"
 
 namespace {
 // A scale measured over a long distance, so that zooms differing by less
@@ -35,6 +36,8 @@ void GlyphCache::Prepare(wxDC& dc)
     if (newFace) {
         m_faceName = face;
         m_font = wxFont(PointSize, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, false, face);
+        m_cueFont = m_font;
+        m_cueFont.SetFractionalPointSize(PointSize * static_cast<double>(CueSize::kNumerator) / CueSize::kDenominator);
     }
     const Scale scale = ScaleOf(dc);
     if (newFace || !m_measured || !(scale == m_scale)) {
@@ -73,4 +76,23 @@ wxRect GlyphCache::GetBox(int code, const wxPoint& origin) const
     const BoundingBoxDifference& d = entry.difference;
     return wxRect(origin.x + d.left, origin.y + d.up, entry.extent.x - d.left - d.right,
                   entry.extent.y - d.up - d.bottom);
+}
+
+wxSize GlyphCache::GetCueExtent(int code) const
+{
+    const wxSize extent = GetExtent(code);
+    return wxSize(CueSize::Scaled(extent.x), CueSize::Scaled(extent.y));
+}
+
+wxRect GlyphCache::GetCueBox(int code, const wxPoint& origin) const
+{
+    const wxRect box = GetBox(code, wxPoint(0, 0));
+    return wxRect(origin.x + CueSize::Scaled(box.x), origin.y + CueSize::Scaled(box.y), CueSize::Scaled(box.width),
+                  CueSize::Scaled(box.height));
+}
+
+wxPoint GlyphCache::GetCueAnchor(int x, int y) const
+{
+    const wxSize cell = GetExtent(MusicGlyphs::BlackNotehead);
+    return wxPoint(x - CueSize::Scaled((cell.x + 1) / 2), y - CueSize::Scaled((cell.y + 1) / 2));
 }

@@ -32,6 +32,8 @@ public:
     void Prepare(wxDC& dc);
 
     const wxFont& GetFont() const { return m_font; }
+    // The same face at cue size (render/CueSize.h), for grace notes.
+    const wxFont& GetCueFont() const { return m_cueFont; }
     // The one-character text that draws a code (empty for code 0).
     const wxString& GetText(int code) const { return m_entries[Index(code)].text; }
     // Text extent of a code's character in the music font, in logical units
@@ -46,6 +48,12 @@ public:
     // Where a glyph is drawn so that a notehead-sized cell is centred on
     // (x, y): the black notehead's extent, halved, up and to the left.
     wxPoint GetAnchor(int x, int y) const;
+    // The same at cue size: a code's character in the cue font has the
+    // normal one's extent and ink box scaled about its text origin, and is
+    // drawn at GetCueAnchor to be centred on (x, y).
+    wxSize GetCueExtent(int code) const;
+    wxRect GetCueBox(int code, const wxPoint& origin) const;
+    wxPoint GetCueAnchor(int x, int y) const;
 
     // Number of characters measured since construction (tests check that a
     // second pass at the same scale measures nothing).
@@ -77,6 +85,7 @@ private:
 
     std::array<Entry, MusicGlyphs::LastCode + 1> m_entries;
     wxFont m_font;
+    wxFont m_cueFont;
     wxString m_faceName;
     Scale m_scale;
     bool m_measured = false;

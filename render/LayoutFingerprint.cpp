@@ -133,7 +133,8 @@ void LayoutFingerprint::VisitNote(NoteScoreElement* e)
     AddPair(e->GetNotehead(), e->GetHeadFill());
     Add(static_cast<std::int64_t>(e->GetBeams().Packed()));
     Add(static_cast<std::int64_t>(e->GetMarks().Hash()));
-    AddPair(e->GetGrace().grace, e->GetGrace().slash);
+    // Whether it takes its time from the note before places it after that.
+    AddPair(e->GetGrace().grace, e->GetGrace().slash + 2 * !e->GetGrace().stealPrevious.empty());
     AppendLyrics(e->GetLyrics());
 }
 

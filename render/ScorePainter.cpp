@@ -1,4 +1,5 @@
 #include "render/ScorePainter.h"
+#include "render/CueSize.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -43,7 +44,6 @@ void ScorePainter::Begin(wxDC& dc, const GlyphCache& glyphs, bool drawEverything
         m_clip = wxRect();
 
     m_fontApplied = false;
-    m_smallFontMade = false;
     m_textApplied = false;
     m_penApplied = false;
     m_brushApplied = false;
@@ -93,11 +93,12 @@ bool ScorePainter::GetReach(wxRect& reach) const
     return m_reached;
 }
 
-void ScorePainter::ApplyText()
+void ScorePainter::ApplyText(bool cue)
 {
-    if (!m_fontApplied) {
-        m_dc->SetFont(m_glyphs->GetFont());
+    if (!m_fontApplied || m_cueApplied != cue) {
+        m_dc->SetFont(cue ? m_glyphs->GetCueFont() : m_glyphs->GetFont());
         m_fontApplied = true;
+        m_cueApplied = cue;
     }
     if (!m_textApplied || m_appliedText != m_textInk) {
         m_dc->SetTextForeground(ColourOf(m_textInk));
@@ -125,18 +126,29 @@ void ScorePainter::ApplyBrush()
 }
 
 void ScorePainter::Record(Stroke::Kind kind, int code, const wxPoint& from, const wxPoint& to,
-                          Ink ink, const wxString& text, int percent)
+                          Ink ink, const wxString& text, bool cue)
 {
     if (m_strokes)
-        m_strokes->push_back(Stroke{kind, code, from, to, ink, text, percent});
+        m_strokes->push_back(Stroke{kind, code, from, to, ink, text, cue});
 }
 
 void ScorePainter::DrawGlyph(int code, int x, int y)
 {
+    DrawGlyphText(code, x, y, false);
+}
+
+void ScorePainter::DrawCueGlyph(int code, int x, int y)
+{
+    DrawGlyphText(code, x, y, true);
+}
+
+void ScorePainter::DrawGlyphText(int code, int x, int y, bool cue)
+{
     const wxString& text = m_glyphs->GetText(code);
-    if (text.empty() || !Admit(wxRect(wxPoint(x, y), m_glyphs->GetExtent(code))))
+    const wxSize extent = cue ? m_glyphs->GetCueExtent(code) : m_glyphs->GetExtent(code);
+    if (text.empty() || !Admit(wxRect(wxPoint(x, y), extent)))
         return;
-    ApplyText();
+    ApplyText(cue);
     // The graphics context behind the device context (the screen's and the
     // memory contexts') draws the same text; the device context would also
     // measure it again to track its bounding box, which nothing here uses.
@@ -144,34 +156,13 @@ void ScorePainter::DrawGlyph(int code, int x, int y)
         m_graphics->DrawText(text, x, y);
     else
         m_dc->DrawText(text, x, y);
-    Record(Stroke::Glyph, code, wxPoint(x, y), wxPoint(x, y), m_textInk);
+    Record(Stroke::Glyph, code, wxPoint(x, y), wxPoint(x, y), m_textInk, wxString(), cue);
 }
 
 wxRect ScorePainter::SmallBox(const wxRect& box, const wxPoint& origin)
 {
-    auto scale = [](int value) { return (value * kSmallPercent + (value < 0 ? -50 : 50)) / 100; };
-    return wxRect(origin.x + scale(box.x), origin.y + scale(box.y), scale(box.width), scale(box.height));
-}
-
-void ScorePainter::DrawSmallGlyph(int code, int x, int y)
-{
-    const wxString& text = m_glyphs->GetText(code);
-    const wxSize full = m_glyphs->GetExtent(code);
-    if (text.empty() || !Admit(SmallBox(wxRect(wxPoint(0, 0), full), wxPoint(x, y))))
-        return;
-    ApplyText();
-    if (!m_smallFontMade) {
-        m_smallFont = m_glyphs->GetFont().Scaled(kSmallPercent / 100.0f);
-        m_smallFontMade = true;
-    }
-    m_dc->SetFont(m_smallFont);
-    if (m_graphics)
-        m_graphics->DrawText(text, x, y);
-    else
-        m_dc->DrawText(text, x, y);
-    // The next full-size glyph gives the device context its font again.
-    m_fontApplied = false;
-    Record(Stroke::Glyph, code, wxPoint(x, y), wxPoint(x, y), m_textInk, wxString(), kSmallPercent);
+    return wxRect(origin.x + CueSize::Scaled(box.x), origin.y + CueSize::Scaled(box.y), CueSize::Scaled(box.width),
+                  CueSize::Scaled(box.height));
 }
 
 void ScorePainter::DrawLine(int x1, int y1, int x2, int y2)

@@ -10,7 +10,6 @@
 
 #include <wx/brush.h>
 #include <wx/colour.h>
-#include <wx/font.h>
 #include <wx/pen.h>
 #include <wx/gdicmn.h>
 #include <wx/string.h>
@@ -48,8 +47,8 @@ public:
         // A text's characters (its point size in `code`, its box from
         // `from` to `to`).
         wxString text;
-        // A glyph's size in percent of the music font's.
-        int percent = 100;
+        // A glyph drawn at cue size (DrawCueGlyph).
+        bool cue = false;
     };
 
     // Starts drawing on `dc` with the glyphs' font. With `drawEverything`
@@ -70,14 +69,12 @@ public:
 
     // A music character with its text origin at (x, y), in the text ink.
     void DrawGlyph(int code, int x, int y);
-    // The size of the small music characters (an ornament's accidentals),
-    // in percent of the font's.
-    static constexpr int kSmallPercent = 67;
-    // The box of a code's ink when drawn small with its text origin at
-    // `origin`: the full-size box shrunk towards the origin.
+    // The same character in the cue-size font (render/CueSize.h): grace
+    // notes, an ornament's accidentals.
+    void DrawCueGlyph(int code, int x, int y);
+    // The box of a code's ink drawn at cue size with its text origin at
+    // `origin`: the full-size box (at a zero origin) shrunk towards it.
     static wxRect SmallBox(const wxRect& fullBoxAtZero, const wxPoint& origin);
-    // A music character drawn small with its text origin at (x, y).
-    void DrawSmallGlyph(int code, int x, int y);
     void DrawLine(int x1, int y1, int x2, int y2);
     // A text in the text face (render/TextFont.h) at a point size, its top
     // left at (x, y), in the text ink.
@@ -110,11 +107,12 @@ public:
 private:
     // Widens the reach by `bounds` and answers Visible(bounds).
     bool Admit(const wxRect& bounds);
-    void ApplyText();
+    void ApplyText(bool cue = false);
+    void DrawGlyphText(int code, int x, int y, bool cue);
     void ApplyPen();
     void ApplyBrush();
     void Record(Stroke::Kind kind, int code, const wxPoint& from, const wxPoint& to, Ink ink,
-                const wxString& text = wxString(), int percent = 100);
+                const wxString& text = wxString(), bool cue = false);
 
     wxDC* m_dc = nullptr;
     wxGraphicsContext* m_graphics = nullptr;
@@ -135,9 +133,8 @@ private:
     Ink m_brushInk = Ink::Black;
     // What the device context holds; false until given in this pass.
     bool m_fontApplied = false;
-    // The music font at kSmallPercent, made when first drawn with in a pass.
-    wxFont m_smallFont;
-    bool m_smallFontMade = false;
+    // The font applied is the cue-size one.
+    bool m_cueApplied = false;
     bool m_textApplied = false;
     bool m_penApplied = false;
     bool m_brushApplied = false;

@@ -103,7 +103,8 @@ private:
         Fraction onset;
         int kind = 1;
         // Grace notes before the event at their onset: each its own column,
-        // in order, before the event's (model/GraceNotes.h); 0 otherwise.
+        // in order, before the event's (model/GraceNotes.h), or after it
+        // for grace notes after their event; 0 otherwise.
         int order = 0;
     };
     // What the pass carries for each staff from one system to the next.
@@ -219,17 +220,25 @@ private:
     // Notes, rests and chords (ScoreRendererNotes.cpp).
     int LedgerLimit() const;
     // Ledger lines under a head of the code centred on x, reaching past it
-    // on both sides whatever its width.
-    void DrawLedgerLines(int x, int position, int headCode);
+    // on both sides whatever its width (less far at cue size).
+    void DrawLedgerLines(int x, int position, int headCode, bool cue = false);
+    // Grace notes at cue size (ScoreRendererGrace.cpp): where a note's
+    // glyph is drawn to be centred on (x, y), its box drawn from `origin`,
+    // the glyph itself, each at cue size when `cue`; the acciaccatura's
+    // slash through a stem at stemX whose tip is at tipY.
+    wxPoint NoteAnchor(int x, int y, bool cue) const;
+    wxRect NoteBox(int code, const wxPoint& origin, bool cue) const;
+    void DrawNoteGlyph(int code, const wxPoint& origin, bool cue);
+    void DrawGraceSlash(int stemX, int tipY, bool up);
     static wxPoint StemPoint(int stem, const wxPoint& point);
     void DrawFlag(int type, int stem, const wxPoint& point);
     // A flag whose stem ends at `tip` (the glyph's origin: the stem's x,
     // and the y whose GlyphAnchor is the tip).
-    void DrawFlagAtTip(int type, bool up, const wxPoint& tip);
+    void DrawFlagAtTip(int type, bool up, const wxPoint& tip, bool cue = false);
     // The stem of heads from `top` to `bottom` (their centres) standing at
     // anchorX, of StemLength's length and StemWeight's weight; answers the
     // flag's origin at its tip (StemLength.h).
-    wxPoint DrawStem(int anchorX, int top, int bottom, bool up, ScorePainter::Ink ink);
+    wxPoint DrawStem(int anchorX, int top, int bottom, bool up, ScorePainter::Ink ink, bool cue = false);
     int StemWeight() const;
     // The parentheses or brackets round an accidental drawn at (x, y) with
     // `code`, and the box they take (empty when it has none); the room
@@ -283,7 +292,16 @@ private:
         // slur over stems of both directions then goes above).
         MarkColumn column;
         bool sideOpen;
+        // It starts on a grace note, and the columns of heads drawn since
+        // its start (a slur between a grace note and its note passes none
+        // but the note's).
+        bool fromGrace = false;
+        int columnsPassed = 0;
     };
+    // A slur between a grace note and the note beside it: a short flat arc
+    // from head to head, on the grace note's head side unless placed
+    // (ScoreRendererGrace.cpp).
+    void DrawGraceSlur(const OpenSlur& started, const MarkColumn& stop, bool stopIsGrace);
     struct OpenWavyLine {
         int number;
         int line;
@@ -338,9 +356,15 @@ private:
         int type;
         int levels;
         BeamMarks marks;
+        // A grace note's (cue size), and an acciaccatura's (its slash).
+        bool cue = false;
+        bool slash = false;
     };
     struct OpenBeamGroup {
         int voice = 0;
+        // Grace notes beam among themselves, apart from their voice's
+        // other notes.
+        bool cue = false;
         int fromX = 0;
         bool fromBefore = false;
         std::vector<BeamedEvent> events;

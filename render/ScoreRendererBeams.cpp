@@ -13,10 +13,12 @@
 #include "model/AutoBeam.h"
 #include "model/BeamStems.h"
 #include "model/ChordScoreElement.h"
+#include "model/GraceNotes.h"
 #include "model/ScoreCodes.h"
 #include "model/StaffGeometry.h"
 #include "model/TimeSpanningScoreElement.h"
 #include "model/VoiceMember.h"
+#include "render/CueSize.h"
 
 namespace {
 
@@ -41,6 +43,31 @@ const int kSingleStem = 100;
 const int kBreakGap = 12;
 const int kLeastStub = 40;
 
+// The lengths of a group's drawing: a normal one's, or a grace notes'
+// at cue size.
+struct BeamSizes {
+    int thickness;
+    int levelStep;
+    int idealStem;
+    int shortestStem;
+    int leastInnerRoom;
+    int hookLength;
+    int singleStem;
+    // From a head's glyph origin to an up stem.
+    int stemOffset;
+};
+
+BeamSizes SizesOf(bool cue)
+{
+    const BeamSizes normal{kBeamThickness, kLevelStep, kIdealStem, kShortestStem,
+                           kLeastInnerRoom, kHookLength, kSingleStem, 25};
+    if (!cue)
+        return normal;
+    auto s = [](int length) { return CueSize::Scaled(length); };
+    return BeamSizes{s(normal.thickness),    s(normal.levelStep),  s(normal.idealStem),  s(normal.shortestStem),
+                     s(normal.leastInnerRoom), s(normal.hookLength), s(normal.singleStem), s(normal.stemOffset)};
+}
+
 bool GoesOnAt(const BeamMarks& marks, int level)
 {
     return marks.At(level) == BEAM_BEGIN || marks.At(level) == BEAM_CONTINUE;
@@ -60,9 +87,10 @@ bool ScoreRenderer::TakeIntoBeam(const TimeSpanningScoreElement* holder, int anc
     // A chord's note stands in its chord's voice.
     const ScoreElement* parent = holder->GetParent();
     const int voice = dynamic_cast<const ChordScoreElement*>(parent) ? VoiceOf(parent) : VoiceOf(holder);
+    const bool cue = holder->GetGrace().grace;
     std::vector<OpenBeamGroup>& groups = m_pass.beamGroups;
     size_t index = 0;
-    while (index < groups.size() && groups[index].voice != voice)
+    while (index < groups.size() && (groups[index].voice != voice || groups[index].cue != cue))
         ++index;
     const bool beamable = levels > 0 && stem != STEM_NONE;
     const bool open = index < groups.size();
@@ -79,12 +107,14 @@ bool ScoreRenderer::TakeIntoBeam(const TimeSpanningScoreElement* holder, int anc
     if (!joinsPrevious) {
         OpenBeamGroup group;
         group.voice = voice;
+        group.cue = cue;
         group.fromBefore = fromBefore;
         group.fromX = m_pass.measureMusicLeft;
         groups.push_back(std::move(group));
         index = groups.size() - 1;
     }
-    groups[index].events.push_back({anchorX, top, bottom, stem, holder->GetType(), levels, marks});
+    groups[index].events.push_back(
+        {anchorX, top, bottom, stem, holder->GetType(), levels, marks, cue, cue && holder->GetGrace().slash});
     if (!joinsNext)
         FinishBeamGroup(index, false);
     return true;
@@ -156,26 +186,30 @@ void ScoreRenderer::DrawBeamGroup(const OpenBeamGroup& pending, bool goesOn)
     const bool up = direction == STEM_UP;
     const int sign = up ? -1 : 1; // from the heads toward the beam
     const bool fromBefore = pending.fromBefore;
+    const BeamSizes sizes = SizesOf(pending.cue);
 
     // A group the pass could not close (its end lies in another measure)
     // of one event: its own stem and flag.
     if (group.size() == 1 && !fromBefore && !goesOn) {
         const auto& event = group.front();
-        const int x = up ? event.anchorX + 25 : event.anchorX;
+        const int x = up ? event.anchorX + sizes.stemOffset : event.anchorX;
         const int from = up ? event.bottom : event.top;
-        const int to = (up ? event.top : event.bottom) + sign * kSingleStem;
+        const int to = (up ? event.top : event.bottom) + sign * sizes.singleStem;
         m_painter.DrawRectangle(wxRect(x, std::min(from, to), stemWidth, std::abs(to - from)));
         // The flag stands where an unbeamed note's would: from the stem
         // point of the head's glyph origin.
-        const int origin = GlyphAnchor(0, up ? event.top : event.bottom).y;
-        DrawFlag(event.type, direction, wxPoint(x, up ? origin : origin + kSingleStem));
+        const int origin = NoteAnchor(0, up ? event.top : event.bottom, event.cue).y;
+        DrawFlagAtTip(event.type, up, wxPoint(x, up ? origin - sizes.singleStem : origin + sizes.singleStem),
+                      event.cue);
+        if (event.slash)
+            DrawGraceSlash(x, to, up);
         return;
     }
 
     int depth = 1;
     for (const auto& event : group)
         depth = std::max(depth, std::min(event.levels, event.marks.Depth()));
-    auto stemX = [&](const BeamedEvent& event) { return up ? event.anchorX + 25 : event.anchorX; };
+    auto stemX = [&](const BeamedEvent& event) { return up ? event.anchorX + sizes.stemOffset : event.anchorX; };
     auto tip = [&](const BeamedEvent& event) { return up ? event.top : event.bottom; };
     const auto& first = group.front();
     const auto& last = group.back();
@@ -186,7 +220,7 @@ void ScoreRenderer::DrawBeamGroup(const OpenBeamGroup& pending, bool goesOn)
     const int rightEnd = std::max(x1 + stemWidth + kLeastStub, m_pass.measureX + m_pass.measureWidth - kBreakGap);
     const int leftEnd = std::min(x0 - kLeastStub, pending.fromX);
     // Two beams fit in a stem of the usual length; more lengthen it.
-    const int ideal = kIdealStem + kLevelStep * std::max(0, depth - 2);
+    const int ideal = sizes.idealStem + sizes.levelStep * std::max(0, depth - 2);
     int y0 = tip(first) + sign * ideal;
     int rise = tip(last) - tip(first);
     // Horizontal when a note between the ends reaches farther toward the
@@ -204,13 +238,15 @@ void ScoreRenderer::DrawBeamGroup(const OpenBeamGroup& pending, bool goesOn)
     int shift = 0;
     for (const auto& event : group) {
         const int levels = std::max(1, std::min(event.levels, depth));
-        const int needed = std::max(kShortestStem, kLeastInnerRoom + kBeamThickness + kLevelStep * (levels - 1));
+        const int needed =
+            std::max(sizes.shortestStem, sizes.leastInnerRoom + sizes.thickness + sizes.levelStep * (levels - 1));
         const int length = (lineAt(stemX(event), y0) - tip(event)) * sign;
         shift = std::max(shift, needed - length);
     }
     y0 += sign * shift;
-    // Notes far outside the staff: the beam reaches the middle line.
-    bool allBeyond = true;
+    // Notes far outside the staff: the beam reaches the middle line (grace
+    // notes keep their short stems).
+    bool allBeyond = !pending.cue;
     for (const auto& event : group)
         allBeyond = allBeyond && (up ? lineAt(stemX(event), y0) > middle : lineAt(stemX(event), y0) < middle);
     if (allBeyond) {
@@ -225,14 +261,17 @@ void ScoreRenderer::DrawBeamGroup(const OpenBeamGroup& pending, bool goesOn)
         const int to = lineAt(x, y0);
         m_painter.DrawRectangle(wxRect(x, std::min(from, to), stemWidth, std::abs(to - from)));
     }
+    // Beamed acciaccaturas: the slash crosses the first stem.
+    if (first.slash)
+        DrawGraceSlash(x0, lineAt(x0, y0), up);
 
     // The beams, level by level: the outer one on the line, the others
     // toward the heads.
     auto drawBeam = [&](int xa, int xb, int level) {
-        const int offset = -sign * kLevelStep * (level - 1);
+        const int offset = -sign * sizes.levelStep * (level - 1);
         const int ya = lineAt(xa, y0) + offset;
         const int yb = lineAt(xb, y0) + offset;
-        const int thick = -sign * kBeamThickness;
+        const int thick = -sign * sizes.thickness;
         const wxPoint corners[4] = {{xa, ya}, {xb, yb}, {xb, yb + thick}, {xa, ya + thick}};
         m_painter.DrawPolygon(4, corners);
     };
@@ -265,7 +304,7 @@ void ScoreRenderer::DrawBeamGroup(const OpenBeamGroup& pending, bool goesOn)
                 const bool forward = value == BEAM_FORWARD_HOOK ? i + 1 < group.size() : i == 0;
                 const int neighbour = forward ? (i + 1 < group.size() ? stemX(group[i + 1]) : rightEnd)
                                               : (i > 0 ? stemX(group[i - 1]) : leftEnd);
-                const int length = std::min(kHookLength, std::abs(neighbour - stemX(event)) / 2);
+                const int length = std::min(sizes.hookLength, std::abs(neighbour - stemX(event)) / 2);
                 if (forward)
                     drawBeam(stemX(event), stemX(event) + length, level);
                 else

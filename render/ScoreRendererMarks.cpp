@@ -161,7 +161,7 @@ void ScoreRenderer::DrawMarks(const TimeSpanningScoreElement* const* owners, std
             edge = above ? std::min(edge, topLine - kStaffGap) : std::max(edge, bottomLine + kStaffGap);
             const int left = x - (ink.x + ink.width / 2);
             const int top = above ? edge - (ink.y + ink.height) : edge - ink.y;
-            m_painter.DrawSmallGlyph(code, left, top);
+            m_painter.DrawCueGlyph(code, left, top);
             edge = above ? top + ink.y - kMarkGap : top + ink.y + ink.height + kMarkGap;
         };
         for (const PlacedMark& placed : sides[side]) {
@@ -420,6 +420,7 @@ void ScoreRenderer::TrackSlurs(const MarkColumn& column)
             continue;
         const MarkSpan span{column.headTop, column.headBottom, column.stem, column.headSideAbove};
         const MarkStackEnds extreme = SlurClearance(span, MarkStackEnds{column.stackAbove, column.stackBelow});
+        ++slur.columnsPassed;
         slur.extremeAbove = std::min(slur.extremeAbove, extreme.above);
         slur.extremeBelow = std::max(slur.extremeBelow, extreme.below);
     }
@@ -467,10 +468,16 @@ void ScoreRenderer::DrawSlurs(const TimeSpanningScoreElement* owner, const MarkC
                 above = slur.orientation == 1;
             const wxPoint start = end(above);
             m_pass.openSlurs.push_back({slur.number, above, m_pass.lineSerial, start, end(true).y, end(false).y,
-                                        column, sideOpen});
+                                        column, sideOpen, owner->GetGrace().grace, 0});
         } else if (slur.type == SlurType::Stop && open != m_pass.openSlurs.end()) {
             OpenSlur started = *open;
             m_pass.openSlurs.erase(open);
+            const bool stopIsGrace = owner->GetGrace().grace;
+            if ((started.fromGrace || stopIsGrace) && started.line == m_pass.lineSerial &&
+                started.columnsPassed == 1 && started.column.x < column.x) {
+                DrawGraceSlur(started, column, stopIsGrace);
+                continue;
+            }
             // Over stems of both directions a slur goes above.
             if (started.sideOpen && !started.above && started.column.stem != STEM_NONE && column.stem != STEM_NONE &&
                 started.column.stem != column.stem) {

@@ -20,6 +20,7 @@
 #include "model/StaffGeometry.h"
 #include "model/Traversal.h"
 #include "model/TupletScoreElement.h"
+#include "render/CueSize.h"
 #include "render/DotPlacement.h"
 #include "render/NoteheadGlyph.h"
 #include "render/RestPlacement.h"
@@ -96,6 +97,18 @@ const NoteScoreElement* BeamHolderOf(ChordScoreElement* chord, const NoteScoreEl
     return holder ? holder : first;
 }
 
+// A length of a normal note's drawing, at cue size for a grace note.
+int Sized(int length, bool cue)
+{
+    return cue ? CueSize::Scaled(length) : length;
+}
+
+// Whether a note (or a chord's note) is drawn at cue size.
+bool IsCue(const NoteScoreElement* note)
+{
+    return note && note->GetGrace().grace;
+}
+
 } // namespace
 
 int ScoreRenderer::LedgerLimit() const
@@ -108,15 +121,16 @@ bool ScoreRenderer::BeyondLedgerLimit(int position) const
     return StaffGeometry::OutsideStaff(position) && StaffGeometry::LedgerCount(position) > LedgerLimit();
 }
 
-void ScoreRenderer::DrawLedgerLines(int x, int position, int headCode)
+void ScoreRenderer::DrawLedgerLines(int x, int position, int headCode, bool cue)
 {
     // Ledger lines are black, whatever colour the last tie or bracket took.
     m_painter.SetPenInk(ScorePainter::Ink::Black);
-    const wxRect head = GlyphBox(headCode, GlyphAnchor(x, 0));
+    const wxRect head = NoteBox(headCode, NoteAnchor(x, 0, cue), cue);
+    const int overhang = Sized(kLedgerOverhang, cue);
     const int count = StaffGeometry::LedgerCount(position);
     for (int k = 1; k <= count; ++k) {
         const int y = StaffGeometry::LedgerY(m_pass.staffTop, position, k);
-        m_painter.DrawLine(head.x - kLedgerOverhang, y, head.x + head.width + kLedgerOverhang, y);
+        m_painter.DrawLine(head.x - overhang, y, head.x + head.width + overhang, y);
     }
 }
 
@@ -136,11 +150,11 @@ void ScoreRenderer::DrawFlag(int type, int stem, const wxPoint& point)
     DrawFlagAtTip(type, up, wxPoint(point.x, up ? point.y - kStemLength : point.y));
 }
 
-void ScoreRenderer::DrawFlagAtTip(int type, bool up, const wxPoint& tip)
+void ScoreRenderer::DrawFlagAtTip(int type, bool up, const wxPoint& tip, bool cue)
 {
     if (type < WRITTEN_TYPE_1024TH || type > DURATION_EIGHTH)
         return;
-    m_painter.DrawGlyph(MusicGlyphs::Flag(type, up), tip.x, tip.y);
+    DrawNoteGlyph(MusicGlyphs::Flag(type, up), tip, cue);
 }
 
 int ScoreRenderer::StemWeight() const
@@ -151,17 +165,20 @@ int ScoreRenderer::StemWeight() const
     return std::max({1, GlyphBox(MusicGlyphs::Stem, wxPoint(0, 0)).width, m_painter.GetPixelWidth()});
 }
 
-wxPoint ScoreRenderer::DrawStem(int anchorX, int top, int bottom, bool up, ScorePainter::Ink ink)
+wxPoint ScoreRenderer::DrawStem(int anchorX, int top, int bottom, bool up, ScorePainter::Ink ink, bool cue)
 {
     // From the head at the far end of the notes to the tip: the stem's x
-    // on the heads' right edge going up, on their left edge going down.
-    const int x = up ? anchorX + 25 : anchorX;
-    const int tip = StemLength::TipY(up ? top : bottom, up, m_pass.staffTop);
+    // on the heads' right edge going up, on their left edge going down. A
+    // grace note's stem is a cue-size one, whatever the middle line.
+    const int x = up ? anchorX + Sized(25, cue) : anchorX;
+    const int far = up ? top : bottom;
+    const int tip = cue ? far + (up ? -1 : 1) * CueSize::Scaled(StemLength::kNormal)
+                        : StemLength::TipY(far, up, m_pass.staffTop);
     const int from = up ? bottom : top;
     m_painter.SetPenInk(ink);
     m_painter.SetBrushInk(ink);
     m_painter.DrawRectangle(wxRect(x, std::min(from, tip), StemWeight(), std::abs(tip - from)));
-    return wxPoint(x, GlyphAnchor(0, tip).y);
+    return wxPoint(x, NoteAnchor(0, tip, cue).y);
 }
 
 void ScoreRenderer::RecordTupletMember(const TupletMemberSpan& member)
@@ -207,23 +224,24 @@ ScoreRenderer::Need ScoreRenderer::NoteNeed(const NoteScoreElement* note, const 
     const int position = ShownStaffPosition(note, clef);
     if (BeyondLedgerLimit(position))
         return Need();
-    const wxPoint anchor = GlyphAnchor(0, 0);
-    const wxRect head = GlyphBox(HeadOf(note), anchor);
+    const bool cue = IsCue(note);
+    const wxPoint anchor = NoteAnchor(0, 0, cue);
+    const wxRect head = NoteBox(HeadOf(note), anchor, cue);
     Need need{-head.x, head.x + head.width, Fraction(), 1};
     if (StaffGeometry::OutsideStaff(position)) {
-        need.left += kLedgerOverhang;
-        need.right += kLedgerOverhang;
+        need.left += Sized(kLedgerOverhang, cue);
+        need.right += Sized(kLedgerOverhang, cue);
     }
     const int shown = ShownAccidental(note, key, measure);
     if (shown >= 0) {
-        const int x = anchor.x - kAccidentalGap - (shown == ACCIDENTAL_FLAT_FLAT ? kFlatFlatExtra : 0);
-        need.left = std::max(need.left, -(x + m_glyphs.GetDifference(MusicGlyphs::Accidental(shown)).left) +
+        const int x = anchor.x - Sized(kAccidentalGap + (shown == ACCIDENTAL_FLAT_FLAT ? kFlatFlatExtra : 0), cue);
+        need.left = std::max(need.left, -(x + Sized(m_glyphs.GetDifference(MusicGlyphs::Accidental(shown)).left, cue)) +
                                             EnclosureWidth(AccidentalOf(note)));
     }
     const int stem = note->GetStem();
     if (ShowsStem(note) && note->GetWrittenType() <= DURATION_EIGHTH && !AddBeamRoom(note, stem, need)) {
-        const wxPoint point = StemPoint(stem, anchor);
-        const wxRect flag = GlyphBox(MusicGlyphs::Flag(note->GetWrittenType(), stem == STEM_UP), point);
+        const wxPoint point(anchor.x + (stem == STEM_DOWN ? 0 : Sized(25, cue)), anchor.y);
+        const wxRect flag = NoteBox(MusicGlyphs::Flag(note->GetWrittenType(), stem == STEM_UP), point, cue);
         need.right = std::max(need.right, flag.x + flag.width);
     }
     need.right = std::max(need.right, DotPlacement::DotsEnd(head.x + head.width, CountDots(note)));
@@ -265,19 +283,24 @@ ScoreRenderer::Need ScoreRenderer::ChordNeed(ChordScoreElement* chord, const Cle
     Need need;
     int dots = 0;
     const ChordLayout& layout = m_pass.chord;
-    const wxPoint anchor = GlyphAnchor(0, 0);
     ForEachChordNote(chord, [&](NoteScoreElement* note, int i) {
         if (m_pass.chordPositions[i] == kNoPosition)
             return;
+        const bool cue = IsCue(note);
+        const wxPoint anchor = NoteAnchor(0, 0, cue);
         const Need own = NoteNeed(note, clef, key, measure, tuplet);
-        const int shift = layout.moved[i] ? (m_pass.chordStemDown ? -kDisplacement : kDisplacement) : 0;
+        const int displacement = Sized(kDisplacement, cue);
+        const int shift = layout.moved[i] ? (m_pass.chordStemDown ? -displacement : displacement) : 0;
         need.left = std::max(need.left, own.left - shift);
         need.right = std::max(need.right, own.right + shift);
         if (layout.column[i] >= 0) {
             const int shown = ShownAccidental(note, key, measure);
-            const int x = anchor.x - (layout.movedLeft ? kDisplacement : 0) - kAccidentalGap -
-                          layout.column[i] * kAccidentalColumn - (shown == ACCIDENTAL_FLAT_FLAT ? kFlatFlatExtra : 0);
-            need.left = std::max(need.left, -(x + m_glyphs.GetDifference(MusicGlyphs::Accidental(shown)).left));
+            const int x = anchor.x - Sized((layout.movedLeft ? kDisplacement : 0) + kAccidentalGap +
+                                               layout.column[i] * kAccidentalColumn +
+                                               (shown == ACCIDENTAL_FLAT_FLAT ? kFlatFlatExtra : 0),
+                                           cue);
+            need.left =
+                std::max(need.left, -(x + Sized(m_glyphs.GetDifference(MusicGlyphs::Accidental(shown)).left, cue)));
         }
         dots = std::max(dots, CountDots(note));
     });
@@ -294,13 +317,14 @@ void ScoreRenderer::VisitNote(NoteScoreElement* note)
     m_pass.notePosition = position;
     const int x = m_pass.cursorX;
     const int y = StaffY(position);
-    const wxPoint anchor = GlyphAnchor(x, y);
+    const bool cue = IsCue(note);
+    const wxPoint anchor = NoteAnchor(x, y, cue);
     const int code = HeadOf(note);
     if (StaffGeometry::OutsideStaff(position)) {
         // A note too far from the staff is left out, and takes no room.
         if (BeyondLedgerLimit(position))
             return;
-        DrawLedgerLines(x, position, code);
+        DrawLedgerLines(x, position, code, cue);
     }
     m_pass.noteX = x;
     m_pass.noteY = y;
@@ -311,18 +335,20 @@ void ScoreRenderer::VisitNote(NoteScoreElement* note)
         return;
     }
 
-    const wxRect head = GlyphBox(code, anchor);
+    const wxRect head = NoteBox(code, anchor, cue);
     note->GetAppearance()->SetRect(head);
     m_pass.dotX = DotPlacement::FirstDotX(head.x + head.width);
     if (HasHead(note))
-        m_painter.DrawGlyph(code, anchor.x, anchor.y);
+        DrawNoteGlyph(code, anchor, cue);
     DrawLyrics(note, note->GetAppearance()->GetRect());
     const int stem = note->GetStem();
     bool beamed = false;
     if (ShowsStem(note) && !(beamed = TakeIntoBeam(note, anchor.x, y, y, stem))) {
         // In the note's colour, red when it is selected.
-        const wxPoint tip = DrawStem(anchor.x, y, y, stem == STEM_UP, m_painter.GetTextInk());
-        DrawFlagAtTip(note->GetWrittenType(), stem == STEM_UP, tip);
+        const wxPoint tip = DrawStem(anchor.x, y, y, stem == STEM_UP, m_painter.GetTextInk(), cue);
+        DrawFlagAtTip(note->GetWrittenType(), stem == STEM_UP, tip, cue);
+        if (IsAcciaccatura(note))
+            DrawGraceSlash(tip.x, tip.y - NoteAnchor(0, 0, cue).y, stem == STEM_UP);
     }
     DrawNoteMarks(note, x, y);
     VisitChildren(note);
@@ -374,8 +400,9 @@ void ScoreRenderer::VisitChord(ChordScoreElement* chord)
         chord->GetAppearance()->SetRect(wxRect(point.x - kChordHalfWidth, -1, 2 * kChordHalfWidth, -1));
         const int stem = first->GetStem() == STEM_NONE ? STEM_UP : first->GetStem();
         const bool stemmed = first->GetWrittenType() < DURATION_WHOLE && measured;
-        const bool beamed = stemmed && TakeIntoBeam(BeamHolderOf(chord, first), GlyphAnchor(m_pass.noteX, m_pass.minY).x,
-                                                    m_pass.minY, m_pass.maxY, stem);
+        const bool beamed =
+            stemmed && TakeIntoBeam(BeamHolderOf(chord, first), NoteAnchor(m_pass.noteX, m_pass.minY, IsCue(first)).x,
+                                    m_pass.minY, m_pass.maxY, stem);
         if (stemmed && !beamed)
             DrawChordStem(chord, first);
         DrawChordMarks(chord, m_pass.cursorX, first->GetType() == DURATION_WHOLE ? STEM_NONE : stem);
@@ -407,16 +434,17 @@ void ScoreRenderer::DrawChordNotes(ChordScoreElement* chord)
         if (position == kNoPosition)
             return;
         const int y = StaffY(position);
-        wxPoint anchor = GlyphAnchor(x0, y);
+        const bool cue = IsCue(note);
+        wxPoint anchor = NoteAnchor(x0, y, cue);
         m_pass.noteX = x0;
         m_pass.noteY = y;
         m_pass.chordNote = i;
         m_pass.displaced = m_pass.chord.moved[i];
         if (m_pass.displaced)
-            anchor.x += m_pass.chordStemDown ? -kDisplacement : kDisplacement;
+            anchor.x += Sized(m_pass.chordStemDown ? -kDisplacement : kDisplacement, cue);
         if (HasHead(note))
-            m_painter.DrawGlyph(code, anchor.x, anchor.y);
-        note->GetAppearance()->SetRect(GlyphBox(code, anchor));
+            DrawNoteGlyph(code, anchor, cue);
+        note->GetAppearance()->SetRect(NoteBox(code, anchor, cue));
         DrawLyrics(note, note->GetAppearance()->GetRect());
         SelectColourFor(note);
         VisitChildren(note);
@@ -430,10 +458,11 @@ int ScoreRenderer::ChordHeadsRight(ChordScoreElement* chord, int x) const
     ForEachChordNote(chord, [&](NoteScoreElement* note, int i) {
         if (m_pass.chordPositions[i] == kNoPosition)
             return;
-        wxPoint anchor = GlyphAnchor(x, 0);
+        const bool cue = IsCue(note);
+        wxPoint anchor = NoteAnchor(x, 0, cue);
         if (m_pass.chord.moved[i])
-            anchor.x += m_pass.chordStemDown ? -kDisplacement : kDisplacement;
-        const wxRect head = GlyphBox(HeadOf(note), anchor);
+            anchor.x += Sized(m_pass.chordStemDown ? -kDisplacement : kDisplacement, cue);
+        const wxRect head = NoteBox(HeadOf(note), anchor, cue);
         right = std::max(right, head.x + head.width);
     });
     return right == INT_MIN ? x : right;
@@ -444,10 +473,14 @@ void ScoreRenderer::DrawChordStem(ChordScoreElement* chord, const NoteScoreEleme
     const int direction = first->GetStem() == STEM_NONE ? STEM_UP : first->GetStem();
     const bool up = direction == STEM_UP;
     // A chord's stem is black, whichever of its notes is selected.
-    const wxPoint tip = DrawStem(GlyphAnchor(m_pass.noteX, 0).x, m_pass.minY, m_pass.maxY, up, ScorePainter::Ink::Black);
+    const bool cue = IsCue(first);
+    const wxPoint tip =
+        DrawStem(NoteAnchor(m_pass.noteX, 0, cue).x, m_pass.minY, m_pass.maxY, up, ScorePainter::Ink::Black, cue);
     // The flag takes the colour of the last note drawn.
     SetMusicFont(m_pass.lastNoteInk);
-    DrawFlagAtTip(first->GetWrittenType(), up, tip);
+    DrawFlagAtTip(first->GetWrittenType(), up, tip, cue);
+    if (IsAcciaccatura(first))
+        DrawGraceSlash(tip.x, tip.y - NoteAnchor(0, 0, cue).y, up);
     chord->GetAppearance()->SetRect(wxRect(tip.x - kChordHalfWidth, -1, 2 * kChordHalfWidth, -1));
 }
 
@@ -456,8 +489,11 @@ void ScoreRenderer::VisitNoteAccident(NoteAccidentScoreElement* accident)
     auto* note = dynamic_cast<NoteScoreElement*>(accident->GetParent());
     const int own = note && AccidentalOf(note) == accident ? ShownAccidental(note, m_pass.keyInForce, m_pass.measure) : -1;
     if (own >= 0) {
-        const wxPoint anchor = GlyphAnchor(m_pass.noteX, m_pass.noteY);
-        int x = anchor.x - kAccidentalGap;
+        // A grace note's accidental is a cue-size one, as close to its head.
+        const bool cue = IsCue(note);
+        const wxPoint anchor = NoteAnchor(m_pass.noteX, m_pass.noteY, cue);
+        int x = anchor.x;
+        int offset = kAccidentalGap;
         const int y = anchor.y;
         if (m_pass.inChord) {
             // In its column, left of every head of the chord.
@@ -465,16 +501,20 @@ void ScoreRenderer::VisitNoteAccident(NoteAccidentScoreElement* accident)
             const int column = static_cast<size_t>(m_pass.chordNote) < layout.column.size()
                                    ? std::max(0, layout.column[m_pass.chordNote])
                                    : 0;
-            x -= (layout.movedLeft ? kDisplacement : 0) + column * kAccidentalColumn;
+            offset += (layout.movedLeft ? kDisplacement : 0) + column * kAccidentalColumn;
         }
         if (own == ACCIDENTAL_FLAT_FLAT)
-            x -= kFlatFlatExtra;
-        x -= EnclosureWidth(accident, true);
+            offset += kFlatFlatExtra;
+        x -= Sized(offset, cue) + EnclosureWidth(accident, true);
         const int code = MusicGlyphs::Accidental(own);
-        m_painter.DrawGlyph(code, x, y);
-        const wxSize extent = m_glyphs.GetExtent(code);
-        const BoundingBoxDifference& d = m_glyphs.GetDifference(code);
-        wxRect box(x - kAccidentalGap + d.left, y + d.up, 2 * extent.x - d.left - d.right, extent.y - d.up - d.bottom);
+        DrawNoteGlyph(code, wxPoint(x, y), cue);
+        const wxSize extent = cue ? m_glyphs.GetCueExtent(code) : m_glyphs.GetExtent(code);
+        BoundingBoxDifference d = m_glyphs.GetDifference(code);
+        if (cue)
+            d = BoundingBoxDifference{CueSize::Scaled(d.up), CueSize::Scaled(d.bottom), CueSize::Scaled(d.left),
+                                      CueSize::Scaled(d.right)};
+        wxRect box(x - Sized(kAccidentalGap, cue) + d.left, y + d.up, 2 * extent.x - d.left - d.right,
+                   extent.y - d.up - d.bottom);
         box.Union(DrawEnclosure(accident, code, x, y));
         accident->GetAppearance()->SetRect(box);
     }
@@ -505,15 +545,15 @@ void ScoreRenderer::VisitDot(DotScoreElement* dot)
             firstDot = dynamic_cast<DotScoreElement*>(child);
     });
     const int y = StaffY(position);
-    const wxPoint first = GlyphAnchor(m_pass.dotX, y);
+    // A grace note's dots are cue-size ones.
+    const bool cue = IsCue(dynamic_cast<const NoteScoreElement*>(parent));
+    const wxPoint first = NoteAnchor(m_pass.dotX, y, cue);
+    const int code = MusicGlyphs::AugmentationDot;
+    const int step = Sized(DotPlacement::kStep, cue);
     if (dot == firstDot)
         for (int i = 0; i < count; ++i)
-            m_painter.DrawGlyph(MusicGlyphs::AugmentationDot, first.x + DotPlacement::kStep * i, first.y);
-    const int code = MusicGlyphs::AugmentationDot;
-    const wxSize extent = m_glyphs.GetExtent(code);
-    const BoundingBoxDifference& d = m_glyphs.GetDifference(code);
-    dot->GetAppearance()->SetRect(wxRect(first.x + d.left, first.y + d.up,
-                                         DotPlacement::kStep * (count - 1) + extent.x - d.left - d.right,
-                                         extent.y - d.up - d.bottom));
+            DrawNoteGlyph(code, wxPoint(first.x + step * i, first.y), cue);
+    const wxRect ink = NoteBox(code, first, cue);
+    dot->GetAppearance()->SetRect(wxRect(ink.x, ink.y, step * (count - 1) + ink.width, ink.height));
     VisitChildren(dot);
 }

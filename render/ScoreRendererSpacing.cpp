@@ -92,11 +92,16 @@ struct Column {
 
 // The order of the n-th grace note (from 1) before an event: below 0, so
 // the event's column (order 0) follows them; past the limit they share
-// the last column.
+// the last column. Grace notes after their event (AfterGraceOrder) follow
+// its column at its onset.
 constexpr int kGraceColumns = 1 << 20;
 int GraceOrder(int n)
 {
     return std::min(n, kGraceColumns - 1) - kGraceColumns;
+}
+int AfterGraceOrder(int n)
+{
+    return std::min(n, kGraceColumns - 1);
 }
 
 // A measure of the system as all its staves need it.
@@ -141,6 +146,14 @@ public:
         : m_renderer(renderer), m_measure(measure), m_leading(leading), m_clef(clef), m_key(key),
           m_needs(needs), m_voices(measure, clef, renderer.VoiceHeadWidth())
     {
+    }
+
+    // Once the measure is walked: grace notes that end their voice in the
+    // measure belong to the event before them.
+    void Finish()
+    {
+        for (auto& [voice, run] : m_graceRuns)
+            PlaceAfter(run);
     }
 
     // Where the measure's longest voice ends.
@@ -224,14 +237,44 @@ private:
         need.onset = m_times[voice];
         m_voice = voice;
         need.kind = kind;
-        // A grace note takes a narrow column of its own before its event.
-        int& graces = m_graces[voice];
+        // A grace note takes a narrow column of its own before its event;
+        // grace notes that take their time from the event before, or that
+        // end the voice's music in the measure, stand after that one.
+        GraceRun& run = m_graceRuns[voice];
         if (e && IsGrace(e)) {
-            need.order = GraceOrder(++graces);
+            if (run.needs.empty())
+                run.stealsPrevious = StealsFromPrevious(e);
+            run.needs.push_back(m_needs.size());
+            need.order = GraceOrder(static_cast<int>(run.needs.size()));
         } else if (kind == 1) {
-            graces = 0;
+            if (run.stealsPrevious)
+                PlaceAfter(run);
+            run.needs.clear();
+            run.stealsPrevious = false;
+            run.hasEvent = true;
+            run.eventOnset = need.onset;
         }
         m_needs.push_back(need);
+    }
+    struct GraceRun {
+        // The grace notes read since the voice's last event (their needs'
+        // indices), whether the first takes time from that event, and its
+        // onset (when there is one).
+        std::vector<size_t> needs;
+        bool stealsPrevious = false;
+        bool hasEvent = false;
+        Fraction eventOnset;
+    };
+    void PlaceAfter(GraceRun& run)
+    {
+        if (run.hasEvent)
+            for (size_t k = 0; k < run.needs.size(); ++k) {
+                Need& need = m_needs[run.needs[k]];
+                need.onset = run.eventOnset;
+                need.order = AfterGraceOrder(static_cast<int>(k) + 1);
+            }
+        run.needs.clear();
+        run.stealsPrevious = false;
     }
     void Advance(const ScoreElement* e)
     {
@@ -252,7 +295,7 @@ private:
     std::vector<Need>& m_needs;
     const TupletScoreElement* m_tuplet = nullptr;
     std::map<int, Fraction> m_times; // by voice
-    std::map<int, int> m_graces;     // grace notes read at the voice's time
+    std::map<int, GraceRun> m_graceRuns; // by voice
     int m_voice = 1;
     VoiceOffsets m_voices;
 };
@@ -335,6 +378,7 @@ int ScoreRenderer::PlanSystem(const std::vector<StaffScoreElement*>& staves, int
             planned.header = std::max(planned.header, header);
             SpacingWalk walk(*this, measure, content.openingClef, nextClefs[s], nextKeys[s], staffNeeds[s]);
             VisitChildrenForward(measure, walk);
+            walk.Finish();
             WidenForChordSymbols(staffNeeds[s], measure);
             if (!content.meters.empty())
                 meters[s] = content.meters.back();

@@ -115,6 +115,11 @@ enum : int {
     Lyric = 6251,
     // View › Concert pitch.
     ConcertPitch = 6290,
+    // Edit › Grace note: its submenu, an acciaccatura or an appoggiatura
+    // before the selection (FrameGrace.cpp).
+    GraceNote = 6300,
+    GraceAcciaccatura = 6301,
+    GraceAppoggiatura = 6302,
 
     NoTool = -3,
 };

@@ -86,6 +86,10 @@ void MenuEdit::Build()
     Append(CommandId::Beam, text("Beam"), NewBeamMenu());
     Append(CommandId::Marks, CatalogueText("MenuMarks", "Marks"), BuildMarksMenu());
     Append(CommandId::Dynamics, CatalogueText("MenuMarks", "Dynamics"), BuildDynamicsMenu());
+    auto* grace = new wxMenu;
+    grace->Append(CommandId::GraceAcciaccatura, CatalogueText("MenuGrace", "Acciaccatura"));
+    grace->Append(CommandId::GraceAppoggiatura, CatalogueText("MenuGrace", "Appoggiatura"));
+    Append(CommandId::GraceNote, CatalogueText("MenuGrace", "GraceNote"), grace);
     Append(CommandId::ChordSymbol, text("ChordSymbol"));
     Append(CommandId::Lyric, text("Lyric"));
 }

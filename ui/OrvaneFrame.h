@@ -137,6 +137,9 @@ private:
     void OnUpdateVoice(wxUpdateUIEvent& event);
     // Edit › Marks and Edit › Dynamics on the selection (FrameMarks.cpp).
     void OnMark(wxCommandEvent& event);
+    // Edit › Grace note › Acciaccatura and Appoggiatura before the
+    // selection, one step (FrameGrace.cpp).
+    void OnGrace(wxCommandEvent& event);
     // Edit › Chord symbol and Lyric: the words of the selected note, typed
     // (FrameWords.cpp).
     void OnWords(wxCommandEvent& event);

@@ -113,6 +113,22 @@ std::vector<GraceCase> Cases()
                                  Quarter() + Quarter()},
         {"GraceAtTheMeasureEnd", Quarter() + Quarter() + Quarter() + Quarter() +
                                      Grace("<grace/>", "B", "eighth", up) + Grace("<grace/>", "C", "eighth", up)},
+        {"GraceAfterItsNoteInTheFirstVoice",
+         [] {
+             std::string voice1;
+             std::string voice2;
+             for (const char* step : {"C", "D", "E", "F"}) {
+                 voice1 += "<note><pitch><step>" + std::string(step) + "</step><octave>5</octave></pitch>"
+                           "<duration>2</duration><voice>1</voice><type>quarter</type><stem>up</stem></note>";
+                 voice2 += "<note><pitch><step>" + std::string(step) + "</step><octave>4</octave></pitch>"
+                           "<duration>2</duration><voice>2</voice><type>quarter</type><stem>down</stem></note>";
+             }
+             return voice1 +
+                    "<note><grace steal-time-previous=\"25\"/><pitch><step>G</step><octave>5</octave></pitch>"
+                    "<voice>1</voice><type>16th</type><stem>up</stem></note>"
+                    "<backup><duration>8</duration></backup>" +
+                    voice2;
+         }()},
         {"GraceTiedToItsNote",
          std::string("<note><grace/><pitch><step>C</step><octave>5</octave></pitch><tie type=\"start\"/><type>eighth</type>"
          "<stem>up</stem><notations><tied type=\"start\" orientation=\"over\"/></notations></note>") +

@@ -70,10 +70,10 @@ TEST_F(OrnamentAndHairpinDrawTest, AnOrnamentsAccidentalsAreSmallAndCentredOnIt)
             const wxRect ink = InkOf(glyph);
             if (ink.GetRight() >= BoxOf(note).x)
                 continue; // the note's own sharp
-            ASSERT_EQ(glyph.percent, ScorePainter::kSmallPercent) << name;
+            ASSERT_TRUE(glyph.cue) << name;
         }
         for (const Stroke& glyph : Glyphs(code)) {
-            if (glyph.percent == 100)
+            if (!glyph.cue)
                 continue;
             found = true;
             const wxRect ink = InkOf(glyph);
@@ -91,7 +91,7 @@ TEST_F(OrnamentAndHairpinDrawTest, AnOrnamentsAccidentalsAreSmallAndCentredOnIt)
             // The note's sharp, before the head, at full size.
             size_t fullSize = 0;
             for (const Stroke& glyph : Glyphs(code))
-                fullSize += glyph.percent == 100;
+                fullSize += !glyph.cue;
             EXPECT_EQ(fullSize, 1u) << name;
         }
     }

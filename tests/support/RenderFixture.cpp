@@ -104,7 +104,7 @@ bool RenderFixture::HasLine(const wxPoint& from, const wxPoint& to) const
 wxRect RenderFixture::InkOf(const ScorePainter::Stroke& glyph) const
 {
     const wxRect full = renderer.GetGlyphs().GetBox(glyph.code, glyph.from);
-    if (glyph.percent == 100)
+    if (!glyph.cue)
         return full;
     return ScorePainter::SmallBox(renderer.GetGlyphs().GetBox(glyph.code, wxPoint(0, 0)), glyph.from);
 }
