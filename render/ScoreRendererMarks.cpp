@@ -45,6 +45,31 @@ constexpr int kWavyHalf = 200;
 struct PlacedMark {
     const TimeSpanningScoreElement* owner;
     NoteMark mark;
+    std::size_t index;
+};
+
+// Puts the painter's inks back as they were when the marks of a note, rest
+// or chord began (a selected mark leaves them red).
+class InksKept {
+public:
+    explicit InksKept(ScorePainter& painter)
+        : m_painter(painter), m_text(painter.GetTextInk()), m_pen(painter.GetPenInk()), m_brush(painter.GetBrushInk())
+    {
+    }
+    ~InksKept()
+    {
+        m_painter.SetTextInk(m_text);
+        m_painter.SetPenInk(m_pen);
+        m_painter.SetBrushInk(m_brush);
+    }
+    InksKept(const InksKept&) = delete;
+    InksKept& operator=(const InksKept&) = delete;
+
+private:
+    ScorePainter& m_painter;
+    ScorePainter::Ink m_text;
+    ScorePainter::Ink m_pen;
+    ScorePainter::Ink m_brush;
 };
 
 } // namespace
@@ -55,6 +80,8 @@ void ScoreRenderer::DrawNoteMarks(NoteScoreElement* note, int x, int y)
     const bool headSideAbove = stem == STEM_UP ? false : stem == STEM_DOWN ? true : y <= StaffY(4);
     MarkColumn column{x, y, y, stem, headSideAbove};
     const TimeSpanningScoreElement* owners[] = {note};
+    BeginMarkBoxes(note);
+    const InksKept inks(m_painter);
     if (!note->GetMarks().IsEmpty())
         DrawMarks(owners, 1, column);
     // Slurs pass outside the marks stacked on their side.
@@ -69,8 +96,10 @@ void ScoreRenderer::DrawNoteMarks(NoteScoreElement* note, int x, int y)
 
 void ScoreRenderer::DrawRestMarks(RestScoreElement* rest, const wxRect& box)
 {
+    BeginMarkBoxes(rest);
     if (rest->GetMarks().IsEmpty())
         return;
+    const InksKept inks(m_painter);
     const TimeSpanningScoreElement* owners[] = {rest};
     MarkColumn column{box.x + box.width / 2, box.y + kHeadHalf, box.y + box.height - kHeadHalf, STEM_NONE, true};
     DrawMarks(owners, 1, column);
@@ -83,8 +112,12 @@ void ScoreRenderer::DrawChordMarks(ChordScoreElement* chord, int x, int stem)
 {
     std::vector<const TimeSpanningScoreElement*> owners;
     for (int i = 0; ScoreElement* child = chord->GetChild(i); ++i)
-        if (auto* note = dynamic_cast<NoteScoreElement*>(child); note && !note->GetMarks().IsEmpty())
-            owners.push_back(note);
+        if (auto* note = dynamic_cast<NoteScoreElement*>(child)) {
+            BeginMarkBoxes(note);
+            if (!note->GetMarks().IsEmpty())
+                owners.push_back(note);
+        }
+    const InksKept inks(m_painter);
     if (m_pass.minY > m_pass.maxY)
         return;
     const bool headSideAbove = stem != STEM_UP;
@@ -102,18 +135,20 @@ void ScoreRenderer::DrawChordMarks(ChordScoreElement* chord, int x, int stem)
     }
 }
 
-void ScoreRenderer::DrawFollowingMark(const TimeSpanningScoreElement* owner, const NoteMark& mark,
+void ScoreRenderer::DrawFollowingMark(const TimeSpanningScoreElement* owner, std::size_t index,
                                       const MarkColumn& column)
 {
+    const NoteMark& mark = owner->GetMarks().All()[index];
     // After the head, halfway to where the next note usually stands; the
     // comma over the top line, the caesura through it.
     const int code = MarkGlyph(mark, true);
     const wxRect ink = GlyphBox(code, GlyphAnchor(0, 0));
     const int x = column.x + kFollowingMarkOffset;
     const int y = mark.kind == MarkKind::Caesura ? StaffY(8) : StaffY(8) - kStaffGap - (ink.y + ink.height);
-    SelectColourFor(owner);
+    SelectMarkInk(owner, MarkGroup::Mark, index);
     const wxPoint anchor = GlyphAnchor(x, y);
     m_painter.DrawGlyph(code, anchor.x, anchor.y);
+    AddMarkBox(owner, MarkGroup::Mark, index, GlyphBox(code, anchor));
 }
 
 void ScoreRenderer::DrawMarks(const TimeSpanningScoreElement* const* owners, std::size_t count, MarkColumn& column)
@@ -121,18 +156,27 @@ void ScoreRenderer::DrawMarks(const TimeSpanningScoreElement* const* owners, std
     // One arpeggio line before the heads, however many of them ask for it.
     for (std::size_t i = 0; i < count; ++i)
         if (owners[i]->GetMarks().Has(MarkKind::Arpeggiate)) {
-            SelectColourFor(owners[i]);
-            DrawArpeggio(column);
+            const std::vector<NoteMark>& all = owners[i]->GetMarks().All();
+            const std::size_t index = static_cast<std::size_t>(
+                std::find_if(all.begin(), all.end(), [](const NoteMark& m) { return m.kind == MarkKind::Arpeggiate; }) -
+                all.begin());
+            SelectMarkInk(owners[i], MarkGroup::Mark, index);
+            const wxRect box = DrawArpeggio(column);
+            AddMarkBox(owners[i], MarkGroup::Mark, index, box);
             break;
         }
     // The marks of each side, closest first.
     std::vector<PlacedMark> sides[2];
-    for (std::size_t i = 0; i < count; ++i)
-        for (const NoteMark& mark : owners[i]->GetMarks().All())
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::vector<NoteMark>& all = owners[i]->GetMarks().All();
+        for (std::size_t index = 0; index < all.size(); ++index) {
+            const NoteMark& mark = all[index];
             if (mark.FollowsTheNote())
-                DrawFollowingMark(owners[i], mark, column);
+                DrawFollowingMark(owners[i], index, column);
             else if (mark.IsStacked())
-                sides[mark.StandsAbove(column.headSideAbove) ? 0 : 1].push_back({owners[i], mark});
+                sides[mark.StandsAbove(column.headSideAbove) ? 0 : 1].push_back({owners[i], mark, index});
+        }
+    }
     const int topLine = StaffY(8);
     const int bottomLine = StaffY(0);
     for (int side = 0; side < 2; ++side) {
@@ -147,7 +191,7 @@ void ScoreRenderer::DrawMarks(const TimeSpanningScoreElement* const* owners, std
         else
             edge = (column.stem == STEM_DOWN ? column.headBottom + kStemReach : column.headBottom + kHeadHalf) + kMarkGap;
         // An ornament's accidental, centred over (or under) it.
-        auto placeSign = [&](const OrnamentSign& sign, int x) {
+        auto placeSign = [&](const PlacedMark& placed, const OrnamentSign& sign, int x) {
             const int code = MusicGlyphs::Accidental(sign.code);
             if (!code)
                 return;
@@ -157,16 +201,17 @@ void ScoreRenderer::DrawMarks(const TimeSpanningScoreElement* const* owners, std
             const int left = x - (ink.x + ink.width / 2);
             const int top = above ? edge - (ink.y + ink.height) : edge - ink.y;
             m_painter.DrawGlyph(code, left, top);
+            AddMarkBox(placed.owner, MarkGroup::Mark, placed.index, GlyphBox(code, wxPoint(left, top)));
             edge = above ? top + ink.y - kMarkGap : top + ink.y + ink.height + kMarkGap;
         };
         for (const PlacedMark& placed : sides[side]) {
             const int code = MarkGlyph(placed.mark, above);
             const int x = column.x + (placed.mark.kind == MarkKind::DelayedTurn ? kDelayedTurnShift : 0);
-            SelectColourFor(placed.owner);
+            SelectMarkInk(placed.owner, MarkGroup::Mark, placed.index);
             // The sign on the note's side of the ornament comes first.
             for (const OrnamentSign& sign : placed.mark.signs)
                 if (sign.code >= 0 && sign.IsBelow() == above)
-                    placeSign(sign, x);
+                    placeSign(placed, sign, x);
             // The ink's extent around the point the glyph is centred on.
             const wxRect ink = GlyphBox(code, GlyphAnchor(0, 0));
             const int inkTop = ink.y;
@@ -197,10 +242,11 @@ void ScoreRenderer::DrawMarks(const TimeSpanningScoreElement* const* owners, std
             }
             const wxPoint anchor = GlyphAnchor(x, centre);
             m_painter.DrawGlyph(code, anchor.x, anchor.y);
+            AddMarkBox(placed.owner, MarkGroup::Mark, placed.index, GlyphBox(code, anchor));
             edge = above ? centre + inkTop - kMarkGap : centre + inkBottom + kMarkGap;
             for (const OrnamentSign& sign : placed.mark.signs)
                 if (sign.code >= 0 && sign.IsBelow() != above)
-                    placeSign(sign, x);
+                    placeSign(placed, sign, x);
         }
         // Dynamics stand beyond what was stacked here.
         (above ? column.stackAbove : column.stackBelow) = above ? edge + kMarkGap : edge - kMarkGap;
@@ -221,7 +267,6 @@ void ScoreRenderer::DrawDirections(const TimeSpanningScoreElement* owner, const 
     const NoteMarks& marks = owner->GetMarks();
     if (marks.Dynamics().empty() && marks.Wedges().empty())
         return;
-    SelectColourFor(owner);
     const MarkSpan span{column.headTop, column.headBottom, column.stem, column.headSideAbove};
     auto baseline = [&](MarkPlacement placement) {
         const bool above = placement == MarkPlacement::PlacedAbove;
@@ -230,7 +275,9 @@ void ScoreRenderer::DrawDirections(const TimeSpanningScoreElement* owner, const 
     };
     // The dynamics, centred under the note; several stand side by side.
     int right = column.x;
-    for (const NoteDynamic& dynamic : marks.Dynamics()) {
+    for (std::size_t index = 0; index < marks.Dynamics().size(); ++index) {
+        const NoteDynamic& dynamic = marks.Dynamics()[index];
+        SelectMarkInk(owner, MarkGroup::Dynamic, index);
         const std::vector<int> codes = DynamicGlyphs(dynamic);
         int width = 0;
         for (int code : codes)
@@ -239,15 +286,19 @@ void ScoreRenderer::DrawDirections(const TimeSpanningScoreElement* owner, const 
         const int y = baseline(dynamic.placement);
         // GlyphAnchor puts a glyph's baseline on its y; the letters' left
         // ends are their origins.
+        wxRect box;
         for (int code : codes) {
-            m_painter.DrawGlyph(code, x, GlyphAnchor(0, y).y);
+            const wxPoint origin(x, GlyphAnchor(0, y).y);
+            m_painter.DrawGlyph(code, origin.x, origin.y);
+            box = box.IsEmpty() ? GlyphBox(code, origin) : box.Union(GlyphBox(code, origin));
             x += m_glyphs.GetExtent(code).x;
         }
+        AddMarkBox(owner, MarkGroup::Dynamic, index, box);
         right = x;
     }
     // Hairpins: a stop draws from its start, and a start waits for its stop.
-    m_painter.SetPenInk(InkOf(owner));
-    for (const NoteWedge& wedge : marks.Wedges()) {
+    for (std::size_t index = 0; index < marks.Wedges().size(); ++index) {
+        const NoteWedge& wedge = marks.Wedges()[index];
         const int stopX = wedge.afterElement ? column.x + kHairpinHalf / 4 : column.x - kHairpinGap;
         const int y = baseline(wedge.placement) - kHairpinAboveBaseline;
         if (wedge.type == WedgeType::Continue)
@@ -259,9 +310,14 @@ void ScoreRenderer::DrawDirections(const TimeSpanningScoreElement* owner, const 
                 continue;
             const OpenWedge started = *open;
             m_pass.openWedges.erase(open);
+            // A hairpin is the stop's: selecting or erasing it takes its
+            // start too.
+            SelectMarkInk(owner, MarkGroup::Wedge, index);
             auto draw = [&](int x0, int x1, int wy, int open0, int open1) {
                 m_painter.DrawLine(x0, wy - open0, x1, wy - open1);
                 m_painter.DrawLine(x0, wy + open0, x1, wy + open1);
+                AddLineBoxes(owner, MarkGroup::Wedge, index, wxPoint(x0, wy - open0), wxPoint(x1, wy - open1));
+                AddLineBoxes(owner, MarkGroup::Wedge, index, wxPoint(x0, wy + open0), wxPoint(x1, wy + open1));
             };
             const int half = kHairpinOpening / 2;
             const int from = started.crescendo ? 0 : half;
@@ -304,7 +360,9 @@ void ScoreRenderer::DrawOrnamentLines(const TimeSpanningScoreElement* owner, con
 {
     const bool stemUp = column.stem == STEM_UP;
     const bool stemDown = column.stem == STEM_DOWN;
-    for (const NoteMark& mark : owner->GetMarks().All()) {
+    const std::vector<NoteMark>& all = owner->GetMarks().All();
+    for (std::size_t index = 0; index < all.size(); ++index) {
+        const NoteMark& mark = all[index];
         if (mark.kind == MarkKind::Tremolo && mark.direction != MarkDirection::Stop) {
             // Across the stem's middle, or over a stemless head.
             const int strokes = std::clamp(mark.value, 0, 8);
@@ -315,14 +373,19 @@ void ScoreRenderer::DrawOrnamentLines(const TimeSpanningScoreElement* owner, con
             const bool twoNotes = mark.direction == MarkDirection::Start;
             const int left = x - kStrokeWidth / 2;
             const int right = twoNotes ? x + kTwoNoteReach : x + kStrokeWidth / 2;
-            m_painter.SetPenInk(InkOf(owner));
-            m_painter.SetBrushInk(InkOf(owner));
+            SelectMarkInk(owner, MarkGroup::Mark, index);
             for (int i = 0; i < strokes; ++i) {
                 const int y = middle + (i * 2 - (strokes - 1)) * kStrokeStep / 2;
                 const wxPoint points[4] = {wxPoint(left, y + kStrokeRise / 2), wxPoint(right, y - kStrokeRise / 2),
                                            wxPoint(right, y - kStrokeRise / 2 - kStrokeThickness),
                                            wxPoint(left, y + kStrokeRise / 2 - kStrokeThickness)};
                 m_painter.DrawPolygon(4, points);
+                // A two-note tremolo's strokes belong to both notes: they
+                // are not taken one end at a time.
+                if (!twoNotes)
+                    AddMarkBox(owner, MarkGroup::Mark, index,
+                               wxRect(left, y - kStrokeRise / 2 - kStrokeThickness, right - left,
+                                      kStrokeRise + kStrokeThickness));
             }
         } else if (mark.kind == MarkKind::WavyLine) {
             // Level with a trill mark over the note (or under it, as the file
@@ -353,17 +416,22 @@ void ScoreRenderer::DrawOrnamentLines(const TimeSpanningScoreElement* owner, con
     }
 }
 
-void ScoreRenderer::DrawArpeggio(const MarkColumn& column)
+wxRect ScoreRenderer::DrawArpeggio(const MarkColumn& column)
 {
     const int code = MusicGlyphs::ArpeggioSegment;
     const wxRect ink = GlyphBox(code, wxPoint(0, 0));
     if (ink.height <= 1)
-        return;
+        return wxRect();
+    wxRect box;
     const int step = ink.height - 1;
     const int x = column.x - kHeadHalf - kArpeggioGap - (ink.x + ink.width / 2);
     const int top = column.headTop - kArpeggioReach;
-    for (int bottom = column.headBottom + kArpeggioReach; bottom - step >= top - step / 2; bottom -= step)
-        m_painter.DrawGlyph(code, x, bottom - (ink.y + ink.height));
+    for (int bottom = column.headBottom + kArpeggioReach; bottom - step >= top - step / 2; bottom -= step) {
+        const wxPoint origin(x, bottom - (ink.y + ink.height));
+        m_painter.DrawGlyph(code, origin.x, origin.y);
+        box = box.IsEmpty() ? GlyphBox(code, origin) : box.Union(GlyphBox(code, origin));
+    }
+    return box;
 }
 
 void ScoreRenderer::DrawWavyLine(int from, int to, int y)
@@ -390,7 +458,6 @@ void ScoreRenderer::DrawSlurs(const TimeSpanningScoreElement* owner, const MarkC
     const std::vector<NoteSlur>& slurs = owner->GetMarks().Slurs();
     if (slurs.empty())
         return;
-    m_painter.SetPenInk(InkOf(owner));
     // Beside the head, or beyond the stem's tip when the slur is on the
     // stem's side.
     auto endAt = [&](const MarkColumn& at, bool above) {
@@ -406,6 +473,7 @@ void ScoreRenderer::DrawSlurs(const TimeSpanningScoreElement* owner, const MarkC
     // A curve from a to b bulging up (above) or down, at least as far as
     // `reach` from the line between its ends, drawn a few times for its
     // weight in the middle.
+    std::size_t index = 0;
     auto curve = [&](wxPoint a, wxPoint b, bool above, int reach = 0) {
         const int length = std::abs(b.x - a.x);
         // The middle of the curve reaches three quarters of its control points.
@@ -416,9 +484,12 @@ void ScoreRenderer::DrawSlurs(const TimeSpanningScoreElement* owner, const MarkC
             const int bulge = sign * (height - i);
             const wxPoint points[4] = {a, wxPoint(a.x + length / 4, a.y + bulge), wxPoint(b.x - length / 4, b.y + bulge), b};
             m_painter.DrawSpline(4, points);
+            if (i == 0)
+                AddCurveBoxes(owner, MarkGroup::Slur, index, points);
         }
     };
-    for (const NoteSlur& slur : slurs) {
+    for (; index < slurs.size(); ++index) {
+        const NoteSlur& slur = slurs[index];
         auto open = std::find_if(m_pass.openSlurs.begin(), m_pass.openSlurs.end(),
                                  [&](const OpenSlur& s) { return s.number == slur.number; });
         if (slur.type == SlurType::Start) {
@@ -437,6 +508,8 @@ void ScoreRenderer::DrawSlurs(const TimeSpanningScoreElement* owner, const MarkC
         } else if (slur.type == SlurType::Stop && open != m_pass.openSlurs.end()) {
             OpenSlur started = *open;
             m_pass.openSlurs.erase(open);
+            // A slur is its stop's, as a hairpin is.
+            SelectMarkInk(owner, MarkGroup::Slur, index);
             // Over stems of both directions a slur goes above.
             if (started.sideOpen && !started.above && started.column.stem != STEM_NONE && column.stem != STEM_NONE &&
                 started.column.stem != column.stem) {
