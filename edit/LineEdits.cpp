@@ -219,7 +219,38 @@ bool RemoveLines(const std::vector<Event>& events)
     return changed;
 }
 
+template <class Ends>
+void RemoveOneWithPartner(TimeSpanningScoreElement* element, const typename Ends::End& end)
+{
+    ScoreElement* staff = element->GetParent();
+    while (staff && !dynamic_cast<StaffScoreElement*>(staff))
+        staff = staff->GetParent();
+    std::vector<Event> events;
+    if (staff)
+        events = StaffEvents(staff);
+    const auto at = std::find_if(events.begin(), events.end(), [element](const Event& e) { return e.element == element; });
+    if (at == events.end()) {
+        // Outside a staff's events (a chord note other than the first):
+        // only this end.
+        NoteMarks marks = element->GetMarks();
+        if (Ends::Remove(marks, end))
+            element->SetMarks(marks);
+        return;
+    }
+    RemoveWithPartner<Ends>(events, static_cast<std::size_t>(at - events.begin()), end);
+}
+
 } // namespace
+
+void RemoveSlurWithPartner(TimeSpanningScoreElement* element, const NoteSlur& end)
+{
+    RemoveOneWithPartner<SlurEnds>(element, end);
+}
+
+void RemoveHairpinWithPartner(TimeSpanningScoreElement* element, const NoteWedge& end)
+{
+    RemoveOneWithPartner<WedgeEnds>(element, end);
+}
 
 bool SlurSelection(ScoreElement* score)
 {

@@ -10,6 +10,7 @@
 #include "model/NoteMarks.h"
 
 class ScoreElement;
+class TimeSpanningScoreElement;
 
 // A slur from the first to the last selected element; false when fewer
 // than two are selected in that staff and voice, or every slur number is
@@ -20,3 +21,7 @@ bool HairpinSelection(ScoreElement* score, WedgeType type);
 // Takes away the slurs and hairpins that start or stop at a selected
 // element, each with its other end.
 bool RemoveSelectedLines(ScoreElement* score);
+// Takes the end `end` from `element` with its other end in the staff and
+// voice (a start's next stop of its number, a stop's last start).
+void RemoveSlurWithPartner(TimeSpanningScoreElement* element, const NoteSlur& end);
+void RemoveHairpinWithPartner(TimeSpanningScoreElement* element, const NoteWedge& end);

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "edit/HitTest.h"
+#include "edit/MarkErase.h"
 #include "model/Appearance.h"
 #include "model/ChordScoreElement.h"
 #include "model/ClefScoreElement.h"
@@ -56,13 +57,50 @@ void ScoreErase::Erase(int x, int y, bool selectedOnly)
     m_selectedOnly = selectedOnly;
     m_chordMemberErased = false;
     m_tupletMemberErased = false;
+    m_markHit = false;
+    m_takenMarks.clear();
     Root()->Accept(*this);
+    EraseTakenMarks();
     m_measure = nullptr;
 }
 
 bool ScoreErase::IsHit(const ScoreElement* element) const
 {
-    return m_selectedOnly ? element->GetAppearance()->IsSelected() : ElementContains(element, m_point);
+    if (m_selectedOnly)
+        return element->GetAppearance()->IsSelected();
+    return !m_markHit && ElementContains(element, m_point);
+}
+
+bool ScoreErase::TakeMarks(TimeSpanningScoreElement* element)
+{
+    const MarkAppearance* marks = element->GetAppearance()->GetMarks();
+    if (!marks)
+        return false;
+    if (m_selectedOnly) {
+        // A selected element goes with all its marks.
+        if (element->GetAppearance()->IsSelected())
+            return false;
+        std::vector<MarkRef> refs = marks->SelectedOf(element->GetMarks());
+        if (!refs.empty())
+            m_takenMarks.push_back({element, std::move(refs)});
+        return false;
+    }
+    MarkRef ref;
+    if (m_markHit || !MarkAt(element, m_point, ref))
+        return false;
+    m_markHit = true;
+    m_takenMarks.push_back({element, {ref}});
+    return true;
+}
+
+void ScoreErase::EraseTakenMarks()
+{
+    for (TakenMarks& taken : m_takenMarks) {
+        EraseMarks(taken.element, taken.refs);
+        if (MarkAppearance* marks = taken.element->GetAppearance()->GetMarks())
+            marks->ClearSelection();
+    }
+    m_takenMarks.clear();
 }
 
 void ScoreErase::Release(ScoreElement* element)
@@ -120,6 +158,8 @@ void ScoreErase::VisitMeasure(MeasureScoreElement* e)
 
 void ScoreErase::VisitNote(NoteScoreElement* e)
 {
+    if (TakeMarks(e))
+        return;
     if (!IsHit(e)) {
         Walk(e);
         return;
@@ -131,6 +171,8 @@ void ScoreErase::VisitNote(NoteScoreElement* e)
 
 void ScoreErase::VisitRest(RestScoreElement* e)
 {
+    if (TakeMarks(e))
+        return;
     if (IsHit(e))
         Release(e);
     else

@@ -1,11 +1,13 @@
 #include "edit/ScoreSelect.h"
 
 #include "edit/HitTest.h"
+#include "edit/MarkErase.h"
 #include "model/Appearance.h"
 #include "model/ChordScoreElement.h"
 #include "model/ClefScoreElement.h"
 #include "model/DocumentScoreElement.h"
 #include "model/DotScoreElement.h"
+#include "model/MarkAppearance.h"
 #include "model/KeyScoreElement.h"
 #include "model/MeasureScoreElement.h"
 #include "model/MeterScoreElement.h"
@@ -54,10 +56,33 @@ bool ScoreSelect::IsHit(const ScoreElement* element) const
     return m_rectMode ? BoxesOverlap(box, m_rect) : BoxContains(box, m_point);
 }
 
+bool ScoreSelect::MarkMarks(ScoreElement* element)
+{
+    MarkAppearance* marks = element->GetAppearance()->GetMarks();
+    if (!marks)
+        return false;
+    auto* owner = dynamic_cast<TimeSpanningScoreElement*>(element);
+    if (!owner)
+        return false;
+    std::vector<MarkRef> hits;
+    MarkRef ref;
+    if (m_rectMode)
+        hits = MarksIn(element, m_rect);
+    else if (MarkAt(element, m_point, ref))
+        hits.push_back(ref);
+    if (!m_additive)
+        marks->ClearSelection();
+    for (const MarkRef& hit : hits)
+        marks->Select(owner->GetMarks(), hit);
+    return !hits.empty();
+}
+
 void ScoreSelect::MarkChildren(ScoreElement* element)
 {
     ForEachChildForward(element, [this](ScoreElement* child) {
-        const bool hit = IsHit(child);
+        // A click on a mark takes the mark, not the note it belongs to.
+        const bool markHit = MarkMarks(child);
+        const bool hit = IsHit(child) && !(markHit && !m_rectMode);
         if (hit || !m_additive)
             child->GetAppearance()->SetSelected(hit);
         child->Accept(*this);

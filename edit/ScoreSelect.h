@@ -1,6 +1,9 @@
 // Marks elements as selected: those whose laid-out box holds a point, or
 // overlaps a rectangle. Every element below the score root is tested on
-// its own box, at every depth; the root itself is never marked.
+// its own box, at every depth; the root itself is never marked. The marks
+// of notes and rests are tested on the boxes they were drawn in
+// (model/MarkAppearance.h): a click on a mark selects the mark and not its
+// note, a rectangle selects the marks it touches as well.
 #pragma once
 
 #include <wx/gdicmn.h>
@@ -40,6 +43,9 @@ private:
     DocumentScoreElement* Root();
     // Tests and marks every child of `element`, then walks into it.
     void MarkChildren(ScoreElement* element);
+    // Selects the element's marks that are hit (deselects the others unless
+    // additive); true when one was.
+    bool MarkMarks(ScoreElement* element);
     bool IsHit(const ScoreElement* element) const;
 
     DocumentScoreElement* m_root;

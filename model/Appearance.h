@@ -1,7 +1,11 @@
 // Where an element was last laid out and whether it is selected.
 #pragma once
 
+#include <memory>
+
 #include <wx/gdicmn.h>
+
+class MarkAppearance;
 
 class Appearance {
 public:
@@ -16,7 +20,15 @@ public:
     bool IsSelected() const { return m_selected; }
     void SetSelected(bool selected) { m_selected = selected; }
 
+    // Where its marks were drawn and which are selected
+    // (model/MarkAppearance.h); null for an element drawn with none.
+    MarkAppearance* GetMarks() const { return m_marks.get(); }
+    // Made on first use.
+    MarkAppearance& MarksToWrite();
+    void DropMarks();
+
 private:
     wxRect m_rect;
     bool m_selected;
+    std::unique_ptr<MarkAppearance> m_marks;
 };

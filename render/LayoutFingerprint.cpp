@@ -9,6 +9,7 @@
 #include "model/DocumentScoreElement.h"
 #include "model/DotScoreElement.h"
 #include "model/KeyScoreElement.h"
+#include "model/MarkAppearance.h"
 #include "model/MeasureScoreElement.h"
 #include "model/MeterScoreElement.h"
 #include "model/NoteAccidentScoreElement.h"
@@ -70,6 +71,15 @@ void LayoutFingerprint::Append(const ScoreElement* element)
     const wxRect& box = e->GetAppearance()->GetRect();
     AddPair(box.x, box.y);
     AddPair(box.width, box.height);
+    // The boxes its marks were drawn in are written by the layout too.
+    if (const MarkAppearance* marks = e->GetAppearance()->GetMarks()) {
+        Add(static_cast<std::int64_t>(marks->Boxes().size()));
+        for (const MarkBox& mark : marks->Boxes()) {
+            AddPair(static_cast<int>(mark.ref.group), mark.ref.index);
+            AddPair(mark.box.x, mark.box.y);
+            AddPair(mark.box.width, mark.box.height);
+        }
+    }
     const int count = e->GetChildCount();
     Add(count);
     for (int i = 0; i < count; ++i)

@@ -30,6 +30,7 @@
 #include "model/MeasureAccidentals.h"
 #include "model/ScoreElement.h"
 #include "model/Fraction.h"
+#include "model/MarkAppearance.h"
 #include "model/ScoreElementVisitor.h"
 #include "model/SignaturesInForce.h"
 #include "render/ChordLayout.h"
@@ -312,8 +313,8 @@ private:
     void DrawOrnamentLines(const TimeSpanningScoreElement* owner, const MarkColumn& column);
     void DrawWavyLine(int from, int to, int y);
     // The wavy line before the heads, with an arrowhead when `marks` roll
-    // them up or down.
-    void DrawArpeggio(const MarkColumn& column, const NoteMarks& marks);
+    // them up or down; answers the box it was drawn in.
+    wxRect DrawArpeggio(const MarkColumn& column, const NoteMarks& marks);
     // Where the music of the element whose column stands at x ends: at
     // the staff's next element in the measure, or at the barline.
     int ColumnEndX(int x) const;
@@ -331,7 +332,18 @@ private:
     void DrawNoteMarks(NoteScoreElement* note, int x, int y);
     void DrawRestMarks(RestScoreElement* rest, const wxRect& box);
     void DrawChordMarks(ChordScoreElement* chord, int x, int stem);
-    void DrawFollowingMark(const TimeSpanningScoreElement* owner, const NoteMark& mark, const MarkColumn& column);
+    void DrawFollowingMark(const TimeSpanningScoreElement* owner, std::size_t index, const MarkColumn& column);
+    // Each mark's boxes on its owner (model/MarkAppearance.h;
+    // ScoreRendererMarkBoxes.cpp): begun afresh for every note or rest
+    // drawn, a line's along its course. The ink of a mark is red on the
+    // screen when it or its owner is selected.
+    void BeginMarkBoxes(const TimeSpanningScoreElement* owner);
+    void AddMarkBox(const TimeSpanningScoreElement* owner, MarkGroup group, std::size_t index, const wxRect& box);
+    void AddCurveBoxes(const TimeSpanningScoreElement* owner, MarkGroup group, std::size_t index, const wxPoint* points);
+    void AddLineBoxes(const TimeSpanningScoreElement* owner, MarkGroup group, std::size_t index, wxPoint from, wxPoint to);
+    ScorePainter::Ink MarkInk(const TimeSpanningScoreElement* owner, MarkGroup group, std::size_t index) const;
+    // Text, pen and brush in that ink.
+    void SelectMarkInk(const TimeSpanningScoreElement* owner, MarkGroup group, std::size_t index);
     void DrawMarks(const TimeSpanningScoreElement* const* owners, std::size_t count, MarkColumn& column);
     // Where the ink of the chord's heads ends on the right, the chord
     // standing at x, as ArrangeChord left them.

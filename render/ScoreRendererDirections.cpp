@@ -253,7 +253,8 @@ void ScoreRenderer::DrawTextDirections(const TimeSpanningScoreElement* owner, co
     if (std::any_of(marks.Dynamics().begin(), marks.Dynamics().end(),
                     [](const NoteDynamic& d) { return d.placement != MarkPlacement::PlacedAbove; }))
         drawn.boxes.push_back(wxRect(column.x - kRowHeight, staffBottom, 2 * kRowHeight, kDynamicBand));
-    for (const NoteDirection& direction : marks.Texts()) {
+    for (std::size_t index = 0; index < marks.Texts().size(); ++index) {
+        const NoteDirection& direction = marks.Texts()[index];
         const wxSize extent = DirectionExtent(direction);
         if (extent.GetWidth() == 0)
             continue;
@@ -270,6 +271,8 @@ void ScoreRenderer::DrawTextDirections(const TimeSpanningScoreElement* owner, co
         for (int guard = 0; guard < 64 && Overlaps(box, drawn.boxes); ++guard)
             box.y += above ? -kRowHeight / 2 : kRowHeight / 2;
         drawn.boxes.push_back(wxRect(box).Inflate(kClearance / 2, kClearance / 2));
+        SelectMarkInk(owner, MarkGroup::Text, index);
         DrawDirectionAt(direction, box);
+        AddMarkBox(owner, MarkGroup::Text, index, box);
     }
 }

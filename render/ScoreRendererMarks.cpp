@@ -50,6 +50,31 @@ constexpr int kWavyHalf = 200;
 struct PlacedMark {
     const TimeSpanningScoreElement* owner;
     NoteMark mark;
+    std::size_t index;
+};
+
+// Puts the painter's inks back as they were when the marks of a note, rest
+// or chord began (a selected mark leaves them red).
+class InksKept {
+public:
+    explicit InksKept(ScorePainter& painter)
+        : m_painter(painter), m_text(painter.GetTextInk()), m_pen(painter.GetPenInk()), m_brush(painter.GetBrushInk())
+    {
+    }
+    ~InksKept()
+    {
+        m_painter.SetTextInk(m_text);
+        m_painter.SetPenInk(m_pen);
+        m_painter.SetBrushInk(m_brush);
+    }
+    InksKept(const InksKept&) = delete;
+    InksKept& operator=(const InksKept&) = delete;
+
+private:
+    ScorePainter& m_painter;
+    ScorePainter::Ink m_text;
+    ScorePainter::Ink m_pen;
+    ScorePainter::Ink m_brush;
 };
 
 } // namespace
@@ -60,6 +85,8 @@ void ScoreRenderer::DrawNoteMarks(NoteScoreElement* note, int x, int y)
     const bool headSideAbove = stem == STEM_UP ? false : stem == STEM_DOWN ? true : y <= StaffY(4);
     MarkColumn column{x, y, y, stem, headSideAbove};
     const TimeSpanningScoreElement* owners[] = {note};
+    BeginMarkBoxes(note);
+    const InksKept inks(m_painter);
     if (!note->GetMarks().IsEmpty())
         DrawMarks(owners, 1, column);
     // Slurs pass outside the marks stacked on their side.
@@ -74,8 +101,10 @@ void ScoreRenderer::DrawNoteMarks(NoteScoreElement* note, int x, int y)
 
 void ScoreRenderer::DrawRestMarks(RestScoreElement* rest, const wxRect& box)
 {
+    BeginMarkBoxes(rest);
     if (rest->GetMarks().IsEmpty())
         return;
+    const InksKept inks(m_painter);
     const TimeSpanningScoreElement* owners[] = {rest};
     MarkColumn column{box.x + box.width / 2, box.y + kHeadHalf, box.y + box.height - kHeadHalf, STEM_NONE, true};
     DrawMarks(owners, 1, column);
@@ -88,8 +117,12 @@ void ScoreRenderer::DrawChordMarks(ChordScoreElement* chord, int x, int stem)
 {
     std::vector<const TimeSpanningScoreElement*> owners;
     for (int i = 0; ScoreElement* child = chord->GetChild(i); ++i)
-        if (auto* note = dynamic_cast<NoteScoreElement*>(child); note && !note->GetMarks().IsEmpty())
-            owners.push_back(note);
+        if (auto* note = dynamic_cast<NoteScoreElement*>(child)) {
+            BeginMarkBoxes(note);
+            if (!note->GetMarks().IsEmpty())
+                owners.push_back(note);
+        }
+    const InksKept inks(m_painter);
     if (m_pass.minY > m_pass.maxY)
         return;
     const bool headSideAbove = stem != STEM_UP;
@@ -107,18 +140,20 @@ void ScoreRenderer::DrawChordMarks(ChordScoreElement* chord, int x, int stem)
     }
 }
 
-void ScoreRenderer::DrawFollowingMark(const TimeSpanningScoreElement* owner, const NoteMark& mark,
+void ScoreRenderer::DrawFollowingMark(const TimeSpanningScoreElement* owner, std::size_t index,
                                       const MarkColumn& column)
 {
+    const NoteMark& mark = owner->GetMarks().All()[index];
     // After the head, halfway to where the next note usually stands; the
     // comma over the top line, the caesura through it.
     const int code = MarkGlyph(mark, true);
     const wxRect ink = GlyphBox(code, GlyphAnchor(0, 0));
     const int x = column.x + kFollowingMarkOffset;
     const int y = mark.kind == MarkKind::Caesura ? StaffY(8) : StaffY(8) - kStaffGap - (ink.y + ink.height);
-    SelectColourFor(owner);
+    SelectMarkInk(owner, MarkGroup::Mark, index);
     const wxPoint anchor = GlyphAnchor(x, y);
     m_painter.DrawGlyph(code, anchor.x, anchor.y);
+    AddMarkBox(owner, MarkGroup::Mark, index, GlyphBox(code, anchor));
 }
 
 void ScoreRenderer::DrawMarks(const TimeSpanningScoreElement* const* owners, std::size_t count, MarkColumn& column)
@@ -126,18 +161,27 @@ void ScoreRenderer::DrawMarks(const TimeSpanningScoreElement* const* owners, std
     // One arpeggio line before the heads, however many of them ask for it.
     for (std::size_t i = 0; i < count; ++i)
         if (owners[i]->GetMarks().Has(MarkKind::Arpeggiate)) {
-            SelectColourFor(owners[i]);
-            DrawArpeggio(column, owners[i]->GetMarks());
+            const std::vector<NoteMark>& all = owners[i]->GetMarks().All();
+            const std::size_t index = static_cast<std::size_t>(
+                std::find_if(all.begin(), all.end(), [](const NoteMark& m) { return m.kind == MarkKind::Arpeggiate; }) -
+                all.begin());
+            SelectMarkInk(owners[i], MarkGroup::Mark, index);
+            const wxRect box = DrawArpeggio(column, owners[i]->GetMarks());
+            AddMarkBox(owners[i], MarkGroup::Mark, index, box);
             break;
         }
     // The marks of each side, closest first.
     std::vector<PlacedMark> sides[2];
-    for (std::size_t i = 0; i < count; ++i)
-        for (const NoteMark& mark : owners[i]->GetMarks().All())
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::vector<NoteMark>& all = owners[i]->GetMarks().All();
+        for (std::size_t index = 0; index < all.size(); ++index) {
+            const NoteMark& mark = all[index];
             if (mark.FollowsTheNote())
-                DrawFollowingMark(owners[i], mark, column);
+                DrawFollowingMark(owners[i], index, column);
             else if (mark.IsStacked())
-                sides[mark.StandsAbove(column.headSideAbove) ? 0 : 1].push_back({owners[i], mark});
+                sides[mark.StandsAbove(column.headSideAbove) ? 0 : 1].push_back({owners[i], mark, index});
+        }
+    }
     const int topLine = StaffY(8);
     const int bottomLine = StaffY(0);
     for (int side = 0; side < 2; ++side) {
@@ -152,7 +196,7 @@ void ScoreRenderer::DrawMarks(const TimeSpanningScoreElement* const* owners, std
         else
             edge = (column.stem == STEM_DOWN ? column.headBottom + kStemReach : column.headBottom + kHeadHalf) + kMarkGap;
         // An ornament's accidental, small and centred over (or under) it.
-        auto placeSign = [&](const OrnamentSign& sign, int x) {
+        auto placeSign = [&](const PlacedMark& placed, const OrnamentSign& sign, int x) {
             const int code = MusicGlyphs::Accidental(sign.code);
             if (!code)
                 return;
@@ -162,16 +206,17 @@ void ScoreRenderer::DrawMarks(const TimeSpanningScoreElement* const* owners, std
             const int left = x - (ink.x + ink.width / 2);
             const int top = above ? edge - (ink.y + ink.height) : edge - ink.y;
             m_painter.DrawCueGlyph(code, left, top);
+            AddMarkBox(placed.owner, MarkGroup::Mark, placed.index, wxRect(ink.x + left, ink.y + top, ink.width, ink.height));
             edge = above ? top + ink.y - kMarkGap : top + ink.y + ink.height + kMarkGap;
         };
         for (const PlacedMark& placed : sides[side]) {
             const int code = MarkGlyph(placed.mark, above);
             const int x = column.x + (placed.mark.kind == MarkKind::DelayedTurn ? kDelayedTurnShift : 0);
-            SelectColourFor(placed.owner);
+            SelectMarkInk(placed.owner, MarkGroup::Mark, placed.index);
             // The sign on the note's side of the ornament comes first.
             for (const OrnamentSign& sign : placed.mark.signs)
                 if (sign.code >= 0 && sign.IsBelow() == above)
-                    placeSign(sign, x);
+                    placeSign(placed, sign, x);
             // The ink's extent around the point the glyph is centred on.
             const wxRect ink = GlyphBox(code, GlyphAnchor(0, 0));
             const int inkTop = ink.y;
@@ -202,10 +247,11 @@ void ScoreRenderer::DrawMarks(const TimeSpanningScoreElement* const* owners, std
             }
             const wxPoint anchor = GlyphAnchor(x, centre);
             m_painter.DrawGlyph(code, anchor.x, anchor.y);
+            AddMarkBox(placed.owner, MarkGroup::Mark, placed.index, GlyphBox(code, anchor));
             edge = above ? centre + inkTop - kMarkGap : centre + inkBottom + kMarkGap;
             for (const OrnamentSign& sign : placed.mark.signs)
                 if (sign.code >= 0 && sign.IsBelow() != above)
-                    placeSign(sign, x);
+                    placeSign(placed, sign, x);
         }
         // Dynamics stand beyond what was stacked here.
         (above ? column.stackAbove : column.stackBelow) = above ? edge + kMarkGap : edge - kMarkGap;
@@ -239,7 +285,6 @@ void ScoreRenderer::DrawDirections(const TimeSpanningScoreElement* owner, const 
     const NoteMarks& marks = owner->GetMarks();
     if (marks.Dynamics().empty() && marks.Wedges().empty())
         return;
-    SelectColourFor(owner);
     const MarkSpan span{column.headTop, column.headBottom, column.stem, column.headSideAbove};
     auto baseline = [&](MarkPlacement placement) {
         const bool above = placement == MarkPlacement::PlacedAbove;
@@ -248,7 +293,9 @@ void ScoreRenderer::DrawDirections(const TimeSpanningScoreElement* owner, const 
     };
     // The dynamics, centred under the note; several stand side by side.
     int right = column.x;
-    for (const NoteDynamic& dynamic : marks.Dynamics()) {
+    for (std::size_t index = 0; index < marks.Dynamics().size(); ++index) {
+        const NoteDynamic& dynamic = marks.Dynamics()[index];
+        SelectMarkInk(owner, MarkGroup::Dynamic, index);
         const std::vector<int> codes = DynamicGlyphs(dynamic);
         int width = 0;
         for (int code : codes)
@@ -257,15 +304,19 @@ void ScoreRenderer::DrawDirections(const TimeSpanningScoreElement* owner, const 
         const int y = baseline(dynamic.placement);
         // GlyphAnchor puts a glyph's baseline on its y; the letters' left
         // ends are their origins.
+        wxRect box;
         for (int code : codes) {
-            m_painter.DrawGlyph(code, x, GlyphAnchor(0, y).y);
+            const wxPoint origin(x, GlyphAnchor(0, y).y);
+            m_painter.DrawGlyph(code, origin.x, origin.y);
+            box = box.IsEmpty() ? GlyphBox(code, origin) : box.Union(GlyphBox(code, origin));
             x += m_glyphs.GetExtent(code).x;
         }
+        AddMarkBox(owner, MarkGroup::Dynamic, index, box);
         right = x;
     }
     // Hairpins: a stop draws from its start, and a start waits for its stop.
-    m_painter.SetPenInk(InkOf(owner));
-    for (const NoteWedge& wedge : marks.Wedges()) {
+    for (std::size_t index = 0; index < marks.Wedges().size(); ++index) {
+        const NoteWedge& wedge = marks.Wedges()[index];
         // A stop after its element ends where that element's music does.
         const int stopX = (wedge.afterElement ? ColumnEndX(column.x) : column.x) - kHairpinGap;
         const int y = baseline(wedge.placement) - kHairpinAboveBaseline;
@@ -278,9 +329,14 @@ void ScoreRenderer::DrawDirections(const TimeSpanningScoreElement* owner, const 
                 continue;
             const OpenWedge started = *open;
             m_pass.openWedges.erase(open);
+            // A hairpin is the stop's: selecting or erasing it takes its
+            // start too.
+            SelectMarkInk(owner, MarkGroup::Wedge, index);
             auto draw = [&](int x0, int x1, int wy, int open0, int open1) {
                 m_painter.DrawLine(x0, wy - open0, x1, wy - open1);
                 m_painter.DrawLine(x0, wy + open0, x1, wy + open1);
+                AddLineBoxes(owner, MarkGroup::Wedge, index, wxPoint(x0, wy - open0), wxPoint(x1, wy - open1));
+                AddLineBoxes(owner, MarkGroup::Wedge, index, wxPoint(x0, wy + open0), wxPoint(x1, wy + open1));
             };
             const int half = kHairpinOpening / 2;
             const int from = started.crescendo ? 0 : half;
@@ -323,7 +379,9 @@ void ScoreRenderer::DrawOrnamentLines(const TimeSpanningScoreElement* owner, con
 {
     const bool stemUp = column.stem == STEM_UP;
     const bool stemDown = column.stem == STEM_DOWN;
-    for (const NoteMark& mark : owner->GetMarks().All()) {
+    const std::vector<NoteMark>& all = owner->GetMarks().All();
+    for (std::size_t index = 0; index < all.size(); ++index) {
+        const NoteMark& mark = all[index];
         if (mark.kind == MarkKind::Tremolo && mark.direction != MarkDirection::Stop) {
             // Across the stem's middle, or over a stemless head.
             const int strokes = std::clamp(mark.value, 0, 8);
@@ -334,14 +392,19 @@ void ScoreRenderer::DrawOrnamentLines(const TimeSpanningScoreElement* owner, con
             const bool twoNotes = mark.direction == MarkDirection::Start;
             const int left = x - kStrokeWidth / 2;
             const int right = twoNotes ? x + kTwoNoteReach : x + kStrokeWidth / 2;
-            m_painter.SetPenInk(InkOf(owner));
-            m_painter.SetBrushInk(InkOf(owner));
+            SelectMarkInk(owner, MarkGroup::Mark, index);
             for (int i = 0; i < strokes; ++i) {
                 const int y = middle + (i * 2 - (strokes - 1)) * kStrokeStep / 2;
                 const wxPoint points[4] = {wxPoint(left, y + kStrokeRise / 2), wxPoint(right, y - kStrokeRise / 2),
                                            wxPoint(right, y - kStrokeRise / 2 - kStrokeThickness),
                                            wxPoint(left, y + kStrokeRise / 2 - kStrokeThickness)};
                 m_painter.DrawPolygon(4, points);
+                // A two-note tremolo's strokes belong to both notes: they
+                // are not taken one end at a time.
+                if (!twoNotes)
+                    AddMarkBox(owner, MarkGroup::Mark, index,
+                               wxRect(left, y - kStrokeRise / 2 - kStrokeThickness, right - left,
+                                      kStrokeRise + kStrokeThickness));
             }
         } else if (mark.kind == MarkKind::WavyLine) {
             // Level with a trill mark over the note (or under it, as the file
@@ -372,12 +435,13 @@ void ScoreRenderer::DrawOrnamentLines(const TimeSpanningScoreElement* owner, con
     }
 }
 
-void ScoreRenderer::DrawArpeggio(const MarkColumn& column, const NoteMarks& marks)
+wxRect ScoreRenderer::DrawArpeggio(const MarkColumn& column, const NoteMarks& marks)
 {
     const int code = MusicGlyphs::ArpeggioSegment;
     const wxRect ink = GlyphBox(code, wxPoint(0, 0));
     if (ink.height <= 1)
-        return;
+        return wxRect();
+    wxRect box;
     const int step = ink.height - 1;
     const int centre = column.x - kHeadHalf - kArpeggioGap;
     const int x = centre - (ink.x + ink.width / 2);
@@ -385,7 +449,9 @@ void ScoreRenderer::DrawArpeggio(const MarkColumn& column, const NoteMarks& mark
     const int bottom = column.headBottom + kArpeggioReach;
     int drawnTop = bottom;
     for (int end = bottom; end - step >= top - step / 2; end -= step) {
-        m_painter.DrawGlyph(code, x, end - (ink.y + ink.height));
+        const wxPoint origin(x, end - (ink.y + ink.height));
+        m_painter.DrawGlyph(code, origin.x, origin.y);
+        box = box.IsEmpty() ? GlyphBox(code, origin) : box.Union(GlyphBox(code, origin));
         drawnTop = end - step;
     }
     // A rolled chord played upwards or downwards: an arrowhead at the end
@@ -395,7 +461,7 @@ void ScoreRenderer::DrawArpeggio(const MarkColumn& column, const NoteMarks& mark
         if (mark.kind == MarkKind::Arpeggiate)
             direction = mark.direction;
     if (direction != MarkDirection::Up && direction != MarkDirection::Down)
-        return;
+        return box;
     const bool up = direction == MarkDirection::Up;
     const int base = up ? drawnTop : bottom;
     const int tip = up ? base - kArpeggioArrowLength : base + kArpeggioArrowLength;
@@ -404,6 +470,8 @@ void ScoreRenderer::DrawArpeggio(const MarkColumn& column, const NoteMarks& mark
     m_painter.SetPenInk(m_painter.GetTextInk());
     m_painter.SetBrushInk(m_painter.GetTextInk());
     m_painter.DrawPolygon(3, arrow);
+    return box.Union(wxRect(wxPoint(centre - kArpeggioArrowHalf, std::min(base, tip)),
+                            wxPoint(centre + kArpeggioArrowHalf, std::max(base, tip))));
 }
 
 void ScoreRenderer::DrawWavyLine(int from, int to, int y)
@@ -431,7 +499,6 @@ void ScoreRenderer::DrawSlurs(const TimeSpanningScoreElement* owner, const MarkC
     const std::vector<NoteSlur>& slurs = owner->GetMarks().Slurs();
     if (slurs.empty())
         return;
-    m_painter.SetPenInk(InkOf(owner));
     // Beside the head, or beyond the stem's tip when the slur is on the
     // stem's side.
     auto endAt = [&](const MarkColumn& at, bool above) {
@@ -446,14 +513,19 @@ void ScoreRenderer::DrawSlurs(const TimeSpanningScoreElement* owner, const MarkC
     auto end = [&](bool above) { return endAt(column, above); };
     // A curve from a to b bulging up (above) or down, at least as far as
     // `reach` from the line between its ends.
+    std::size_t index = 0;
     auto curve = [&](wxPoint a, wxPoint b, bool above, int reach = 0) {
         const int length = std::abs(b.x - a.x);
         // The middle of the curve reaches three quarters of its control points.
         const int height = std::min(kSlurMaxReach, std::max(std::clamp(length / 8, kSlurMinHeight, kSlurMaxHeight),
                                                             reach * 4 / 3 + kSlurThickness));
         ArcCurve::Draw(m_painter, a, b, above, height, kSlurThickness);
+        const int bulge = above ? -height : height;
+        const wxPoint points[4] = {a, wxPoint(a.x + length / 4, a.y + bulge), wxPoint(b.x - length / 4, b.y + bulge), b};
+        AddCurveBoxes(owner, MarkGroup::Slur, index, points);
     };
-    for (const NoteSlur& slur : slurs) {
+    for (; index < slurs.size(); ++index) {
+        const NoteSlur& slur = slurs[index];
         auto open = std::find_if(m_pass.openSlurs.begin(), m_pass.openSlurs.end(),
                                  [&](const OpenSlur& s) { return s.number == slur.number; });
         if (slur.type == SlurType::Start) {
@@ -472,6 +544,8 @@ void ScoreRenderer::DrawSlurs(const TimeSpanningScoreElement* owner, const MarkC
         } else if (slur.type == SlurType::Stop && open != m_pass.openSlurs.end()) {
             OpenSlur started = *open;
             m_pass.openSlurs.erase(open);
+            // A slur is its stop's, as a hairpin is.
+            SelectMarkInk(owner, MarkGroup::Slur, index);
             const bool stopIsGrace = owner->GetGrace().grace;
             if ((started.fromGrace || stopIsGrace) && started.line == m_pass.lineSerial &&
                 started.columnsPassed == 1 && started.column.x < column.x) {
