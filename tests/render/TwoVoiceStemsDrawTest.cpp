@@ -28,13 +28,6 @@ struct Pitch {
     int position;
 };
 
-template <class T>
-T* InVoice(T* element, int voice)
-{
-    element->SetVoice(voice);
-    return element;
-}
-
 class TwoVoiceStemsDrawTest : public RenderFixture {
 protected:
     // The stem standing at the note's stem side and starting from its head
