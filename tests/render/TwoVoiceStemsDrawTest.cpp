@@ -127,6 +127,23 @@ TEST_F(TwoVoiceStemsDrawTest, AStemIsCutOnlyWhileTheOtherVoiceSounds)
     EXPECT_EQ(LengthOf(alone, 10, true), 87);
 }
 
+TEST_F(TwoVoiceStemsDrawTest, AStemFollowsAVoiceChangeOnTheNextPass)
+{
+    // Lines are taken from earlier passes when nothing they show changed:
+    // a note moved into the other voice changes the stems.
+    NewScore(1);
+    MeasureAt(0)->Add(Meter(4, 4));
+    NoteScoreElement* upper = InVoice(Note('A', 5, DURATION_QUARTER, STEM_UP), 1);
+    NoteScoreElement* lower = InVoice(Note('G', 4, DURATION_QUARTER, STEM_DOWN), 2);
+    MeasureAt(0)->Add(upper);
+    MeasureAt(0)->Add(lower);
+    Draw();
+    ASSERT_EQ(LengthOf(upper, 10, true), 62);
+    lower->SetVoice(1);
+    Draw();
+    EXPECT_EQ(LengthOf(upper, 10, true), 87);
+}
+
 TEST_F(TwoVoiceStemsDrawTest, BeamedGroupsOfTwoVoicesStandCloserToTheirHeads)
 {
     struct Case {
