@@ -114,6 +114,7 @@ void LayoutFingerprint::VisitTuplet(TupletScoreElement* e)
     Add(kTuplet);
     AddPair(e->GetActual(), e->GetNormal());
     AddPair(e->GetBracket(), e->GetShowNumber());
+    Add(e->GetVoice());
 }
 
 void LayoutFingerprint::VisitTie(TieScoreElement* e)
@@ -128,6 +129,8 @@ void LayoutFingerprint::VisitRest(RestScoreElement* e)
     Add(kRest);
     Add(e->GetType());
     AddPair(e->GetWrittenType(), e->IsMeasureRest());
+    // Voices place rests and cut stems where they sound together.
+    Add(e->GetVoice());
     Add(static_cast<std::int64_t>(e->GetBeams().Packed()));
     Add(static_cast<std::int64_t>(e->GetMarks().Hash()));
     AddPair(e->GetGrace().grace, e->GetGrace().slash);
@@ -140,6 +143,7 @@ void LayoutFingerprint::VisitNote(NoteScoreElement* e)
     AddPair(e->GetWrittenType(), e->GetStep());
     AddPair(e->GetOctave(), e->GetAlter());
     AddPair(e->GetStem(), e->IsUnpitched());
+    Add(e->GetVoice());
     AddPair(e->GetNotehead(), e->GetHeadFill());
     Add(static_cast<std::int64_t>(e->GetBeams().Packed()));
     Add(static_cast<std::int64_t>(e->GetMarks().Hash()));
@@ -156,7 +160,11 @@ void LayoutFingerprint::VisitNoteAccident(NoteAccidentScoreElement* e)
 
 void LayoutFingerprint::VisitDot(DotScoreElement*) { Add(kDot); }
 
-void LayoutFingerprint::VisitChord(ChordScoreElement*) { Add(kChord); }
+void LayoutFingerprint::VisitChord(ChordScoreElement* e)
+{
+    Add(kChord);
+    Add(e->GetVoice());
+}
 
 void LayoutFingerprint::VisitMeter(MeterScoreElement* e)
 {

@@ -40,6 +40,7 @@
 #include "render/MeasureMarks.h"
 #include "render/MeasureRowPlans.h"
 #include "render/ScorePainter.h"
+#include "render/StaffDistances.h"
 #include "render/StaffParts.h"
 #include "render/WaitingTies.h"
 #include "render/VoiceOffsets.h"
@@ -237,10 +238,14 @@ private:
     // and the y whose GlyphAnchor is the tip).
     void DrawFlagAtTip(int type, bool up, const wxPoint& tip, bool cue = false);
     // The stem of heads from `top` to `bottom` (their centres) standing at
-    // anchorX, of StemLength's length and StemWeight's weight; answers the
-    // flag's origin at its tip (StemLength.h).
-    wxPoint DrawStem(int anchorX, int top, int bottom, bool up, ScorePainter::Ink ink, bool cue = false);
+    // anchorX, of StemLength's length for the written type (cut when
+    // `twoVoices`; a cue-size one for a grace note) and StemWeight's
+    // weight; answers the flag's origin at its tip (StemLength.h).
+    wxPoint DrawStem(int anchorX, int top, int bottom, bool up, int type, bool twoVoices, ScorePainter::Ink ink,
+                     bool cue = false);
     int StemWeight() const;
+    // How far each flag reaches past its stem's tip (StaffDistances.h).
+    FlagOverhangs MeasuredFlagOverhangs() const;
     // The parentheses or brackets round an accidental drawn at (x, y) with
     // `code`, and the box they take (empty when it has none); the room
     // they add left of the sign, or only the closing one's (by which the
@@ -254,8 +259,9 @@ private:
     // how far its ink reaches, for the bracket.
     void RecordTupletMember(const TupletMemberSpan& member);
     // The span of heads centred at x from `top` to `bottom` with that stem
-    // (STEM_NONE: none shown), beamed or not.
-    TupletMemberSpan StemmedSpan(int x, int top, int bottom, int stem, bool beamed) const;
+    // (STEM_NONE: none shown), beamed or not; `type` and `twoVoices` as
+    // for DrawStem.
+    TupletMemberSpan StemmedSpan(int x, int top, int bottom, int stem, bool beamed, int type, bool twoVoices) const;
     void DrawChordNotes(ChordScoreElement* chord);
     void DrawChordStem(ChordScoreElement* chord, const NoteScoreElement* first);
     // Articulations and fermatas (ScoreRendererMarks.cpp). A column of
@@ -371,6 +377,8 @@ private:
         // A grace note's (cue size), and an acciaccatura's (its slash).
         bool cue = false;
         bool slash = false;
+        // Another voice sounds with it.
+        bool twoVoices = false;
     };
     struct OpenBeamGroup {
         int voice = 0;

@@ -18,23 +18,14 @@
 #include "model/StaffGeometry.h"
 #include "model/TimeSpanningScoreElement.h"
 #include "model/VoiceMember.h"
+#include "render/BeamGeometry.h"
 #include "render/CueSize.h"
 
 namespace {
 
-// About half a staff space thick, a quarter space apart.
-const int kBeamThickness = 12;
-const int kBeamGap = 7;
-const int kLevelStep = kBeamThickness + kBeamGap;
-// From the outermost head to the beam's outer edge; the shortest stem to
-// it (two and a half spaces), and the least room between a head and the
-// innermost beam.
-const int kIdealStem = 88;
-const int kShortestStem = 62;
-const int kLeastInnerRoom = 38;
-// The beam rises or falls by no more than about a space over its group,
-// and no more than a quarter of its length.
-const int kMostSlope = StaffGeometry::kLineGap;
+using BeamGeometry::kLevelStep;
+using BeamGeometry::kThickness;
+// The slope is no more than a quarter of the group's length either.
 const int kSlopeDivisor = 4;
 const int kHookLength = 30;
 const int kSingleStem = 100;
@@ -59,8 +50,8 @@ struct BeamSizes {
 
 BeamSizes SizesOf(bool cue)
 {
-    const BeamSizes normal{kBeamThickness, kLevelStep, kIdealStem, kShortestStem,
-                           kLeastInnerRoom, kHookLength, kSingleStem, 25};
+    const BeamSizes normal{kThickness, kLevelStep, BeamGeometry::kIdealStem, BeamGeometry::kShortestStem,
+                           BeamGeometry::kLeastInnerRoom, kHookLength, kSingleStem, 25};
     if (!cue)
         return normal;
     auto s = [](int length) { return CueSize::Scaled(length); };
@@ -113,8 +104,9 @@ bool ScoreRenderer::TakeIntoBeam(const TimeSpanningScoreElement* holder, int anc
         groups.push_back(std::move(group));
         index = groups.size() - 1;
     }
-    groups[index].events.push_back(
-        {anchorX, top, bottom, stem, holder->GetType(), levels, marks, cue, cue && holder->GetGrace().slash});
+    const ScoreElement* event = dynamic_cast<const ChordScoreElement*>(parent) ? parent : holder;
+    groups[index].events.push_back({anchorX, top, bottom, stem, holder->GetType(), levels, marks, cue,
+                                    cue && holder->GetGrace().slash, m_pass.voices.SharesTime(event)});
     if (!joinsNext)
         FinishBeamGroup(index, false);
     return true;
@@ -220,7 +212,13 @@ void ScoreRenderer::DrawBeamGroup(const OpenBeamGroup& pending, bool goesOn)
     const int rightEnd = std::max(x1 + stemWidth + kLeastStub, m_pass.measureX + m_pass.measureWidth - kBreakGap);
     const int leftEnd = std::min(x0 - kLeastStub, pending.fromX);
     // Two beams fit in a stem of the usual length; more lengthen it.
-    const int ideal = sizes.idealStem + sizes.levelStep * std::max(0, depth - 2);
+    // Shorter stems while another voice sounds, and no beam pulled to the
+    // middle line into its way.
+    bool twoVoices = false;
+    for (const auto& event : group)
+        twoVoices = twoVoices || event.twoVoices;
+    const int ideal = pending.cue ? sizes.idealStem + sizes.levelStep * std::max(0, depth - 2)
+                                  : BeamGeometry::IdealStem(depth, twoVoices);
     int y0 = tip(first) + sign * ideal;
     int rise = tip(last) - tip(first);
     // Horizontal when a note between the ends reaches farther toward the
@@ -230,7 +228,7 @@ void ScoreRenderer::DrawBeamGroup(const OpenBeamGroup& pending, bool goesOn)
         if ((up && t < std::min(tip(first), tip(last))) || (!up && t > std::max(tip(first), tip(last))))
             rise = 0;
     }
-    const int most = std::min(kMostSlope, span / kSlopeDivisor);
+    const int most = std::min(BeamGeometry::kMostSlope, span / kSlopeDivisor);
     rise = std::clamp(rise, -most, most);
     auto lineAt = [&](int x, int start) { return start + rise * (x - x0) / span; };
     // Every stem at least the shortest length, and room between its head
@@ -239,14 +237,15 @@ void ScoreRenderer::DrawBeamGroup(const OpenBeamGroup& pending, bool goesOn)
     for (const auto& event : group) {
         const int levels = std::max(1, std::min(event.levels, depth));
         const int needed =
-            std::max(sizes.shortestStem, sizes.leastInnerRoom + sizes.thickness + sizes.levelStep * (levels - 1));
+            pending.cue ? std::max(sizes.shortestStem, sizes.leastInnerRoom + sizes.thickness + sizes.levelStep * (levels - 1))
+                        : BeamGeometry::LeastStem(levels);
         const int length = (lineAt(stemX(event), y0) - tip(event)) * sign;
         shift = std::max(shift, needed - length);
     }
     y0 += sign * shift;
     // Notes far outside the staff: the beam reaches the middle line (grace
     // notes keep their short stems).
-    bool allBeyond = !pending.cue;
+    bool allBeyond = !pending.cue && !twoVoices;
     for (const auto& event : group)
         allBeyond = allBeyond && (up ? lineAt(stemX(event), y0) > middle : lineAt(stemX(event), y0) < middle);
     if (allBeyond) {

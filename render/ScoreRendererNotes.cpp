@@ -157,6 +157,19 @@ void ScoreRenderer::DrawFlagAtTip(int type, bool up, const wxPoint& tip, bool cu
     DrawNoteGlyph(MusicGlyphs::Flag(type, up), tip, cue);
 }
 
+FlagOverhangs ScoreRenderer::MeasuredFlagOverhangs() const
+{
+    // DrawFlagAtTip's origin for a tip at y = 0.
+    const wxPoint origin(0, GlyphAnchor(0, 0).y);
+    FlagOverhangs overhangs;
+    for (int i = 0; i < FlagOverhangs::kCount; ++i) {
+        const int type = FlagOverhangs::kShortest + i;
+        overhangs.up[i] = std::max(0, -GlyphBox(MusicGlyphs::Flag(type, true), origin).y);
+        overhangs.down[i] = std::max(0, GlyphBox(MusicGlyphs::Flag(type, false), origin).GetBottom());
+    }
+    return overhangs;
+}
+
 int ScoreRenderer::StemWeight() const
 {
     // Every stem has the ink of the stem character's width (a filled
@@ -165,7 +178,8 @@ int ScoreRenderer::StemWeight() const
     return std::max({1, GlyphBox(MusicGlyphs::Stem, wxPoint(0, 0)).width, m_painter.GetPixelWidth()});
 }
 
-wxPoint ScoreRenderer::DrawStem(int anchorX, int top, int bottom, bool up, ScorePainter::Ink ink, bool cue)
+wxPoint ScoreRenderer::DrawStem(int anchorX, int top, int bottom, bool up, int type, bool twoVoices,
+                                ScorePainter::Ink ink, bool cue)
 {
     // From the head at the far end of the notes to the tip: the stem's x
     // on the heads' right edge going up, on their left edge going down. A
@@ -173,7 +187,7 @@ wxPoint ScoreRenderer::DrawStem(int anchorX, int top, int bottom, bool up, Score
     const int x = up ? anchorX + Sized(25, cue) : anchorX;
     const int far = up ? top : bottom;
     const int tip = cue ? far + (up ? -1 : 1) * CueSize::Scaled(StemLength::kNormal)
-                        : StemLength::TipY(far, up, m_pass.staffTop);
+                        : StemLength::TipY(far, up, m_pass.staffTop, twoVoices, type);
     const int from = up ? bottom : top;
     m_painter.SetPenInk(ink);
     m_painter.SetBrushInk(ink);
@@ -187,7 +201,8 @@ void ScoreRenderer::RecordTupletMember(const TupletMemberSpan& member)
         m_pass.tupletMembers.push_back(member);
 }
 
-TupletMemberSpan ScoreRenderer::StemmedSpan(int x, int top, int bottom, int stem, bool beamed) const
+TupletMemberSpan ScoreRenderer::StemmedSpan(int x, int top, int bottom, int stem, bool beamed, int type,
+                                            bool twoVoices) const
 {
     // Heads reach half a space either side of their centres; a stem to
     // its tip, and a beam beyond it.
@@ -195,9 +210,9 @@ TupletMemberSpan ScoreRenderer::StemmedSpan(int x, int top, int bottom, int stem
     TupletMemberSpan span{x, stem == STEM_DOWN ? bottom : top, top - half, bottom + half};
     const int beam = beamed ? kBeamAllowance : 0;
     if (stem == STEM_UP)
-        span.top = std::min(span.top, StemLength::TipY(top, true, m_pass.staffTop) - beam);
+        span.top = std::min(span.top, StemLength::TipY(top, true, m_pass.staffTop, twoVoices, type) - beam);
     else if (stem == STEM_DOWN)
-        span.bottom = std::max(span.bottom, StemLength::TipY(bottom, false, m_pass.staffTop) + beam);
+        span.bottom = std::max(span.bottom, StemLength::TipY(bottom, false, m_pass.staffTop, twoVoices, type) + beam);
     return span;
 }
 
@@ -342,17 +357,19 @@ void ScoreRenderer::VisitNote(NoteScoreElement* note)
         DrawNoteGlyph(code, anchor, cue);
     DrawLyrics(note, note->GetAppearance()->GetRect());
     const int stem = note->GetStem();
+    const int type = note->GetWrittenType();
+    const bool twoVoices = m_pass.voices.SharesTime(note);
     bool beamed = false;
     if (ShowsStem(note) && !(beamed = TakeIntoBeam(note, anchor.x, y, y, stem))) {
         // In the note's colour, red when it is selected.
-        const wxPoint tip = DrawStem(anchor.x, y, y, stem == STEM_UP, m_painter.GetTextInk(), cue);
-        DrawFlagAtTip(note->GetWrittenType(), stem == STEM_UP, tip, cue);
+        const wxPoint tip = DrawStem(anchor.x, y, y, stem == STEM_UP, type, twoVoices, m_painter.GetTextInk(), cue);
+        DrawFlagAtTip(type, stem == STEM_UP, tip, cue);
         if (IsAcciaccatura(note))
             DrawGraceSlash(tip.x, tip.y - NoteAnchor(0, 0, cue).y, stem == STEM_UP);
     }
     DrawNoteMarks(note, x, y);
     VisitChildren(note);
-    RecordTupletMember(StemmedSpan(x, y, y, ShowsStem(note) ? stem : STEM_NONE, beamed));
+    RecordTupletMember(StemmedSpan(x, y, y, ShowsStem(note) ? stem : STEM_NONE, beamed, type, twoVoices));
 }
 
 void ScoreRenderer::VisitRest(RestScoreElement* rest)
@@ -407,7 +424,8 @@ void ScoreRenderer::VisitChord(ChordScoreElement* chord)
             DrawChordStem(chord, first);
         DrawChordMarks(chord, m_pass.cursorX, first->GetType() == DURATION_WHOLE ? STEM_NONE : stem);
         if (measured)
-            span = StemmedSpan(m_pass.cursorX, m_pass.minY, m_pass.maxY, stemmed ? stem : STEM_NONE, beamed);
+            span = StemmedSpan(m_pass.cursorX, m_pass.minY, m_pass.maxY, stemmed ? stem : STEM_NONE, beamed,
+                               first->GetWrittenType(), m_pass.voices.SharesTime(chord));
     }
     RecordTupletMember(span);
     m_pass.inChord = false;
@@ -474,8 +492,8 @@ void ScoreRenderer::DrawChordStem(ChordScoreElement* chord, const NoteScoreEleme
     const bool up = direction == STEM_UP;
     // A chord's stem is black, whichever of its notes is selected.
     const bool cue = IsCue(first);
-    const wxPoint tip =
-        DrawStem(NoteAnchor(m_pass.noteX, 0, cue).x, m_pass.minY, m_pass.maxY, up, ScorePainter::Ink::Black, cue);
+    const wxPoint tip = DrawStem(NoteAnchor(m_pass.noteX, 0, cue).x, m_pass.minY, m_pass.maxY, up,
+                                 first->GetWrittenType(), m_pass.voices.SharesTime(chord), ScorePainter::Ink::Black, cue);
     // The flag takes the colour of the last note drawn.
     SetMusicFont(m_pass.lastNoteInk);
     DrawFlagAtTip(first->GetWrittenType(), up, tip, cue);

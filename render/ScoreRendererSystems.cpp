@@ -78,7 +78,8 @@ int ScoreRenderer::PlaceStaves(const std::vector<StaffScoreElement*>& staves, in
     std::vector<StaffReach> reach(staves.size());
     m_pass.markSizes = MeasuredMarkSizes();
     for (size_t s = 0; s < staves.size(); ++s) {
-        reach[s] = ContentReach(staves[s], first, count, m_pass.staves[s].clefInForce, m_pass.markSizes);
+        reach[s] = ContentReach(staves[s], first, count, m_pass.staves[s].clefInForce, m_pass.markSizes,
+                                MeasuredFlagOverhangs());
         reach[s].above += SymbolRoom(s) + DirectionRoom(s, true);
         reach[s].below += LyricRoom(s) + DirectionRoom(s, false);
     }

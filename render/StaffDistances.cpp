@@ -14,12 +14,16 @@
 #include "model/StaffScoreElement.h"
 #include "model/TimeSpanningScoreElement.h"
 #include "model/Traversal.h"
+#include "model/VoiceMember.h"
+#include "render/BeamReach.h"
+#include "render/StemLength.h"
 #include "render/MarkReach.h"
 
 namespace {
 
 // A stem reaches 3.5 spaces from its head; a head half a space.
 const int kStemSteps = 7;
+const int kStemLength = StemLength::kNormal;
 const int kHeadReach = StaffGeometry::kLineGap / 2;
 
 struct Extremes {
@@ -32,10 +36,12 @@ struct Extremes {
 struct ReachWalk {
     const ClefScoreElement* clef;
     const MarkSizes& sizes;
+    const FlagOverhangs& flags;
     Extremes e;
     int marksAbove = 0;
     int marksBelow = StaffGeometry::kHeight;
     SlurReach slurs;
+    BeamReach beams;
 
     static int YOf(int position) { return StaffGeometry::kHeight - position * StaffGeometry::kLineGap / 2; }
 
@@ -76,12 +82,28 @@ struct ReachWalk {
         if (!note->GetMarks().IsEmpty())
             owners.push_back(&note->GetMarks());
         AddMarks(owners, MarkSpan{y, y, stem, headSideAbove});
+        const int type = note->GetWrittenType();
+        if (type >= DURATION_WHOLE)
+            return;
+        beams.Event(VoiceOf(note), y, y, stem, type, note->GetBeams());
+        // A flag's piece of stem past the tip.
+        const BeamMarks& marks = note->GetBeams();
+        if (!marks.JoinsNext() && !marks.JoinsPrevious() && (stem == STEM_UP || stem == STEM_DOWN))
+            Widen(FlagEnds(y, stem == STEM_UP, type));
+    }
+    MarkStackEnds FlagEnds(int y, bool up, int type) const
+    {
+        const int tip = up ? std::min(y - kStemLength, YOf(4)) : std::max(y + kStemLength, YOf(4));
+        const int overhang = flags.Of(type, up);
+        return up ? MarkStackEnds{std::min(0, tip - overhang), StaffGeometry::kHeight}
+                  : MarkStackEnds{0, std::max(StaffGeometry::kHeight, tip + overhang)};
     }
     void Chord(ScoreElement* chord)
     {
         int top = INT_MAX;
         int bottom = INT_MIN;
         const NoteScoreElement* first = nullptr;
+        const NoteScoreElement* holder = nullptr;
         std::vector<const NoteMarks*> owners;
         ForEachChildForward(chord, [&](ScoreElement* child) {
             if (auto* note = dynamic_cast<NoteScoreElement*>(child)) {
@@ -90,6 +112,8 @@ struct ReachWalk {
                 top = std::min(top, y);
                 bottom = std::max(bottom, y);
                 first = first ? first : note;
+                if (!holder && note->GetBeams().Any())
+                    holder = note;
                 if (!note->GetMarks().IsEmpty())
                     owners.push_back(&note->GetMarks());
             }
@@ -100,6 +124,13 @@ struct ReachWalk {
         if (first->GetType() == DURATION_WHOLE)
             stem = STEM_NONE;
         AddMarks(owners, MarkSpan{top, bottom, stem, stem != STEM_UP});
+        // The chord's beams are those of its first beamed note.
+        holder = holder ? holder : first;
+        if (first->GetWrittenType() >= DURATION_WHOLE)
+            return;
+        beams.Event(VoiceOf(chord), top, bottom, stem, holder->GetWrittenType(), holder->GetBeams());
+        if (!holder->GetBeams().JoinsNext() && !holder->GetBeams().JoinsPrevious())
+            Widen(FlagEnds(stem == STEM_UP ? top : bottom, stem == STEM_UP, first->GetWrittenType()));
     }
     void Rest(const TimeSpanningScoreElement* rest)
     {
@@ -130,13 +161,17 @@ struct ReachWalk {
 } // namespace
 
 StaffReach ContentReach(StaffScoreElement* staff, int first, int count, const ClefScoreElement* clef,
-                        const MarkSizes& sizes)
+                        const MarkSizes& sizes, const FlagOverhangs& flags)
 {
-    ReachWalk walk{clef, sizes, Extremes(), 0, StaffGeometry::kHeight, SlurReach()};
+    ReachWalk walk{clef, sizes, flags, Extremes(), 0, StaffGeometry::kHeight, SlurReach(), BeamReach()};
     for (int k = 0; k < count; ++k)
         if (ScoreElement* measure = staff->GetChild(first + k))
             walk.Walk(measure);
     walk.Widen(walk.slurs.Open());
+    // Beams stand beyond their stems' usual ends where the slope or their
+    // levels ask for it.
+    walk.beams.Close();
+    walk.Widen(MarkStackEnds{std::min(walk.beams.Top(), 0), std::max(walk.beams.Bottom(), StaffGeometry::kHeight)});
     const Extremes& e = walk.e;
     StaffReach reach;
     if (e.high == INT_MIN)

@@ -86,8 +86,11 @@ VoiceOffsets::VoiceOffsets(const MeasureScoreElement* measure, const ClefScoreEl
     const std::vector<VoiceEvent>& events = overlap.GetEvents();
     std::vector<Heads> heads;
     heads.reserve(events.size());
-    for (const VoiceEvent& event : events)
+    for (const VoiceEvent& event : events) {
         heads.push_back(HeadsOf(event.element, clef));
+        if (event.shared && heads.back().any)
+            m_shared.push_back(event.element);
+    }
 
     // Rests: out of the way of the heads of the other voices that sound
     // while they do.
@@ -134,6 +137,7 @@ VoiceOffsets::VoiceOffsets(const MeasureScoreElement* measure, const ClefScoreEl
     };
     std::sort(m_shifts.begin(), m_shifts.end(), byElement);
     std::sort(m_restPositions.begin(), m_restPositions.end(), byElement);
+    std::sort(m_shared.begin(), m_shared.end());
 }
 
 int VoiceOffsets::ShiftOf(const ScoreElement* event) const
@@ -144,4 +148,9 @@ int VoiceOffsets::ShiftOf(const ScoreElement* event) const
 int VoiceOffsets::RestPositionOf(const ScoreElement* rest) const
 {
     return m_restPositions.empty() ? kMiddle : Lookup(m_restPositions, rest, kMiddle);
+}
+
+bool VoiceOffsets::SharesTime(const ScoreElement* event) const
+{
+    return !m_shared.empty() && std::binary_search(m_shared.begin(), m_shared.end(), event);
 }

@@ -18,13 +18,6 @@ namespace {
 
 using namespace ScoreBuilder;
 
-template <class T>
-T* InVoice(T* element, int voice)
-{
-    element->SetVoice(voice);
-    return element;
-}
-
 class VoiceOffsetsDrawTest : public RenderFixture {
 protected:
     void SetUp() override

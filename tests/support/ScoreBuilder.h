@@ -24,6 +24,14 @@ MeterScoreElement* Meter(int beats, int beatType);
 // Gives a note or rest `count` dots; returns it.
 TimeSpanningScoreElement* Dotted(TimeSpanningScoreElement* element, int count = 1);
 
+// Puts a note, rest or chord in `voice`; returns it.
+template <class T>
+T* InVoice(T* element, int voice)
+{
+    element->SetVoice(voice);
+    return element;
+}
+
 // Empties the score root and gives it one staff of `measures` empty
 // measures; returns the staff.
 StaffScoreElement* NewScore(int measures);
