@@ -168,6 +168,7 @@ public:
         if (need.left + need.right > 0) {
             m_renderer.WidenForLyrics(need, e);
             m_renderer.WidenForMarks(need, e);
+            m_renderer.WidenForDirections(need, e);
         }
         Push(need, 1, VoiceOf(e), e);
         Advance(e);
@@ -175,8 +176,10 @@ public:
     void VisitRest(RestScoreElement* e) override
     {
         Need need = m_renderer.RestNeed(e, m_tuplet);
-        if (need.left + need.right > 0)
+        if (need.left + need.right > 0) {
             m_renderer.WidenForMarks(need, e);
+            m_renderer.WidenForDirections(need, e);
+        }
         Push(need, 1, VoiceOf(e), e);
         Advance(e);
     }
@@ -187,8 +190,10 @@ public:
             if (auto* note = dynamic_cast<NoteScoreElement*>(child)) {
                 m_renderer.WidenForLyrics(need, note);
                 m_renderer.WidenForMarks(need, note);
+                m_renderer.WidenForDirections(need, note);
             }
         });
+        m_renderer.WidenForDirections(need, e);
         Push(need, 1, VoiceOf(e), e);
         Advance(e);
     }
@@ -336,6 +341,7 @@ int ScoreRenderer::PlanSystem(const std::vector<StaffScoreElement*>& staves, int
             SpacingWalk walk(*this, measure, content.openingClef, nextClefs[s], nextKeys[s], staffNeeds[s]);
             VisitChildrenForward(measure, walk);
             WidenForChordSymbols(staffNeeds[s], measure);
+            SpaceDirections(staffNeeds[s]);
             if (!content.meters.empty())
                 meters[s] = content.meters.back();
             const Fraction own = LengthOfMeter(meters[s]);

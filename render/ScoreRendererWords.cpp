@@ -1,4 +1,5 @@
-// Words on the staves: lyrics under a staff, one row per verse, each
+// Words on the staves: lyrics under a staff (over it when the file places
+// them above), one row per verse, each
 // syllable centred on its head, a hyphen centred between the syllables of
 // a word and an extender line under a melisma; chord symbols above the
 // staff, each starting at the x of its onset. Both take room: lyrics and
@@ -31,6 +32,8 @@ const int kSymbolPoints = 38;
 // from one row's top to the next.
 const int kLyricGap = 55;
 const int kLyricRow = 48;
+// From the staff's top line to the bottom of the rows placed above it.
+const int kLyricGapAbove = 45;
 // The room a staff's chord symbols take above it, and how far their
 // bottom stays above the staff or its highest symbol.
 const int kSymbolRoom = 75;
@@ -54,6 +57,38 @@ void ForEachNoteIn(ScoreElement* element, Visit&& visit)
         ForEachChildForward(element, [&visit](ScoreElement* child) { ForEachNoteIn(child, visit); });
 }
 
+// Rows of lyrics placed above the staff are told from the verses' rows
+// below by this mark before their key.
+const wxString kAboveRow = L"\u2191";
+
+bool IsAboveRow(const wxString& key) { return key.StartsWith(kAboveRow); }
+
+// The row keys of a note's lyrics (VerseRowKeys), those placed above
+// marked as such.
+std::vector<wxString> RowKeysOf(const NoteLyrics& lyrics)
+{
+    std::vector<wxString> keys = VerseRowKeys(lyrics);
+    for (size_t i = 0; i < keys.size() && i < lyrics.size(); ++i)
+        if (lyrics[i].placement == LyricPlacement::PlacedAbove)
+            keys[i] = kAboveRow + keys[i];
+    return keys;
+}
+
+// Rows below first, then the rows above, each side in verse order.
+bool RowBefore(const wxString& a, const wxString& b)
+{
+    const bool aboveA = IsAboveRow(a);
+    const bool aboveB = IsAboveRow(b);
+    if (aboveA != aboveB)
+        return aboveB;
+    return aboveA ? VerseBefore(a.Mid(kAboveRow.length()), b.Mid(kAboveRow.length())) : VerseBefore(a, b);
+}
+
+size_t RowsAbove(const std::vector<wxString>& rows)
+{
+    return static_cast<size_t>(std::count_if(rows.begin(), rows.end(), IsAboveRow));
+}
+
 } // namespace
 
 void ScoreRenderer::PlanWords(const std::vector<StaffScoreElement*>& staves)
@@ -71,12 +106,12 @@ void ScoreRenderer::PlanWords(const std::vector<StaffScoreElement*>& staves)
             ForEachNoteIn(measure, [&rows](NoteScoreElement* note) {
                 if (note->GetLyrics().empty())
                     return;
-                for (const wxString& key : VerseRowKeys(note->GetLyrics()))
+                for (const wxString& key : RowKeysOf(note->GetLyrics()))
                     if (rows.size() < MAX_LYRIC_VERSES && std::find(rows.begin(), rows.end(), key) == rows.end())
                         rows.push_back(key);
             });
         });
-        std::stable_sort(rows.begin(), rows.end(), VerseBefore);
+        std::stable_sort(rows.begin(), rows.end(), RowBefore);
     }
     m_pass.lyricCarry.assign(staves.size(), std::vector<PassState::LyricCarry>());
     for (size_t s = 0; s < staves.size(); ++s)
@@ -85,8 +120,16 @@ void ScoreRenderer::PlanWords(const std::vector<StaffScoreElement*>& staves)
 
 int ScoreRenderer::LyricRoom(size_t staff) const
 {
-    const size_t rows = staff < m_pass.verseRows.size() ? m_pass.verseRows[staff].size() : 0;
+    if (staff >= m_pass.verseRows.size())
+        return 0;
+    const size_t rows = m_pass.verseRows[staff].size() - RowsAbove(m_pass.verseRows[staff]);
     return rows ? kLyricGap + static_cast<int>(rows) * kLyricRow : 0;
+}
+
+int ScoreRenderer::LyricRoomAbove(size_t staff) const
+{
+    const size_t rows = staff < m_pass.verseRows.size() ? RowsAbove(m_pass.verseRows[staff]) : 0;
+    return rows ? kLyricGapAbove + static_cast<int>(rows) * kLyricRow : 0;
 }
 
 int ScoreRenderer::SymbolRoom(size_t staff) const
@@ -133,7 +176,9 @@ void ScoreRenderer::DrawLyrics(const NoteScoreElement* note, const wxRect& head)
     const int centre = head.x + head.width / 2;
     std::vector<bool> sung(rows.size(), false);
     const NoteLyrics& lyrics = note->GetLyrics();
-    const std::vector<wxString> keys = lyrics.empty() ? std::vector<wxString>() : VerseRowKeys(lyrics);
+    const std::vector<wxString> keys = lyrics.empty() ? std::vector<wxString>() : RowKeysOf(lyrics);
+    const size_t above = RowsAbove(rows);
+    const size_t below = rows.size() - above;
     for (size_t i = 0; i < lyrics.size(); ++i) {
         const Lyric& lyric = lyrics[i];
         const auto row = std::find(rows.begin(), rows.end(), keys[i]);
@@ -141,7 +186,9 @@ void ScoreRenderer::DrawLyrics(const NoteScoreElement* note, const wxRect& head)
             continue;
         const size_t r = static_cast<size_t>(row - rows.begin());
         PassState::LyricCarry& carry = carries[r];
-        const int y = top + static_cast<int>(r) * kLyricRow;
+        // The rows above stand over the staff, the last one nearest it.
+        const int y = r < below ? top + static_cast<int>(r) * kLyricRow
+                                : m_pass.staffTop - LyricRoomAbove(staff) + static_cast<int>(r - below) * kLyricRow;
         const wxString text = lyric.ShownText();
         const wxSize extent = m_painter.GetTextExtent(text, kLyricPoints);
         const int left = centre - extent.GetWidth() / 2;
@@ -247,7 +294,7 @@ void ScoreRenderer::DrawChordSymbols(const MeasureScoreElement* measure)
         if (end < time)
             end = time;
     const int measureEnd = m_pass.measureX + m_pass.measureWidth;
-    const int bottom = std::min(m_pass.staffTop, highest) - kSymbolClearance;
+    const int bottom = std::min(m_pass.staffTop - LyricRoomAbove(m_pass.staffIndex), highest) - kSymbolClearance;
     SetMusicFont(ScorePainter::Ink::Black);
     for (const ChordSymbol& symbol : symbols) {
         int x = m_pass.measureMusicLeft;
