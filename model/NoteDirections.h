@@ -20,20 +20,46 @@ constexpr std::size_t MAX_DIRECTION_PARTS = 8;
 
 enum class DirectionPartKind { Words, Metronome, Rehearsal, Segno, Coda };
 
+// Notes kept on one side of a note-by-note metronome mark.
+constexpr std::size_t MAX_METRONOME_NOTES = 8;
+
+// One note of a metronome mark written note by note ("♪♪ = ♩"): its type
+// ("eighth"), dots, beams (`metronome-beam`, number and value as written)
+// and tie ("start", "stop"; empty for none).
+struct MetronomeNote {
+    struct Beam {
+        std::string number;
+        std::string value;
+        bool operator==(const Beam& o) const { return number == o.number && value == o.value; }
+    };
+    std::string type;
+    int dots = 0;
+    std::vector<Beam> beams;
+    std::string tied;
+
+    bool operator==(const MetronomeNote& o) const
+    {
+        return type == o.type && dots == o.dots && beams == o.beams && tied == o.tied;
+    }
+};
+
 // One `direction-type` item.
 struct DirectionPart {
     DirectionPartKind kind = DirectionPartKind::Words;
     // The words or the rehearsal mark.
     std::string text;
     // As the file writes them: font-style ("italic"), font-weight
-    // ("bold"), font-size (points), relative-x/-y (tenths); empty for none.
+    // ("bold"), font-size (points), default-x/-y and relative-x/-y
+    // (tenths of a staff space); empty for none.
     std::string fontStyle;
     std::string fontWeight;
     std::string fontSize;
+    std::string defaultX;
+    std::string defaultY;
     std::string relativeX;
     std::string relativeY;
-    // A rehearsal mark's enclosure ("square", "circle", "none"); empty for
-    // the default.
+    // The enclosure of words or of a rehearsal mark ("rectangle", "oval",
+    // "circle", "none"...); empty for the default (a rehearsal mark's box).
     std::string enclosure;
     // A metronome mark: the beat unit ("quarter") with its dots, then
     // either the beats per minute or a second unit (a tempo equation).
@@ -42,6 +68,13 @@ struct DirectionPart {
     std::string perMinute;
     std::string secondUnit;
     int secondUnitDots = 0;
+    // The note-by-note form instead: the notes before the relation, the
+    // relation ("equals"), the notes after it.
+    std::vector<MetronomeNote> leftNotes;
+    std::string relation;
+    std::vector<MetronomeNote> rightNotes;
+    // A metronome mark in parentheses.
+    bool parentheses = false;
 
     bool IsItalic() const { return fontStyle == "italic"; }
     bool IsBold() const { return fontWeight == "bold"; }
@@ -49,9 +82,11 @@ struct DirectionPart {
     bool operator==(const DirectionPart& o) const
     {
         return kind == o.kind && text == o.text && fontStyle == o.fontStyle && fontWeight == o.fontWeight &&
-               fontSize == o.fontSize && relativeX == o.relativeX && relativeY == o.relativeY &&
-               enclosure == o.enclosure && beatUnit == o.beatUnit && beatUnitDots == o.beatUnitDots &&
-               perMinute == o.perMinute && secondUnit == o.secondUnit && secondUnitDots == o.secondUnitDots;
+               fontSize == o.fontSize && defaultX == o.defaultX && defaultY == o.defaultY &&
+               relativeX == o.relativeX && relativeY == o.relativeY && enclosure == o.enclosure &&
+               beatUnit == o.beatUnit && beatUnitDots == o.beatUnitDots && perMinute == o.perMinute &&
+               secondUnit == o.secondUnit && secondUnitDots == o.secondUnitDots && leftNotes == o.leftNotes &&
+               relation == o.relation && rightNotes == o.rightNotes && parentheses == o.parentheses;
     }
 };
 
@@ -64,8 +99,8 @@ struct NoteDirection {
     // measure's music.
     bool afterElement = false;
 
-    // Drawn above the staff unless the file places it below: tempo marks,
-    // rehearsal marks, segno and coda always above.
+    // Drawn above the staff unless the file places it below (rehearsal
+    // marks stand above the system whatever their placement).
     bool StandsAbove() const;
     bool operator==(const NoteDirection& o) const
     {

@@ -167,11 +167,24 @@ std::uint64_t NoteMarks::Hash() const
     for (const NoteDirection& direction : m_texts) {
         for (const DirectionPart& part : direction.parts) {
             mix(static_cast<std::uint64_t>(part.kind) << 16 | static_cast<std::uint64_t>(part.beatUnitDots) << 8 |
-                static_cast<std::uint64_t>(part.secondUnitDots));
+                static_cast<std::uint64_t>(part.secondUnitDots) << 1 | part.parentheses);
             for (const std::string* value : {&part.text, &part.fontStyle, &part.fontWeight, &part.fontSize,
-                                             &part.relativeX, &part.relativeY, &part.enclosure, &part.beatUnit,
-                                             &part.perMinute, &part.secondUnit})
+                                             &part.defaultX, &part.defaultY, &part.relativeX, &part.relativeY,
+                                             &part.enclosure, &part.beatUnit, &part.perMinute, &part.secondUnit,
+                                             &part.relation})
                 text(*value);
+            for (const auto* notes : {&part.leftNotes, &part.rightNotes}) {
+                for (const MetronomeNote& note : *notes) {
+                    text(note.type);
+                    text(note.tied);
+                    mix(static_cast<std::uint64_t>(note.dots) << 8 | note.beams.size());
+                    for (const MetronomeNote::Beam& beam : note.beams) {
+                        text(beam.number);
+                        text(beam.value);
+                    }
+                }
+                mix(notes->size());
+            }
         }
         mix(static_cast<std::uint64_t>(direction.placement) << 1 | direction.afterElement);
     }

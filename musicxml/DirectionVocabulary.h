@@ -7,10 +7,13 @@
 namespace DirectionAttr {
 extern const wxString FontStyle;
 extern const wxString FontWeight;
+extern const wxString DefaultX;
+extern const wxString DefaultY;
 extern const wxString RelativeX;
 extern const wxString RelativeY;
 extern const wxString Enclosure;
 extern const wxString Tempo;
+extern const wxString Parentheses;
 } // namespace DirectionAttr
 
 // A playback tempo within what a player can follow (a positive number of

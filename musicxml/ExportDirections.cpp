@@ -22,6 +22,20 @@ void AddAttribute(XmlOutElement* element, const wxString& name, const std::strin
 
 } // namespace
 
+void MusicXMLExporter::WriteMetronomeNotes(const std::vector<MetronomeNote>& notes, XmlTail& metronome)
+{
+    for (const MetronomeNote& note : notes) {
+        XmlTail element(AddElement(MXL_METRONOME_NOTE, wxString(), metronome));
+        AddElement(MXL_METRONOME_TYPE, Text(note.type), element);
+        for (int dot = 0; dot < note.dots; ++dot)
+            AddElement(MXL_METRONOME_DOT, wxString(), element);
+        for (const MetronomeNote::Beam& beam : note.beams)
+            AddAttribute(AddElement(MXL_METRONOME_BEAM, Text(beam.value), element), MusicXMLAttr::Number, beam.number);
+        if (!note.tied.empty())
+            AddElement(MXL_METRONOME_TIED, wxString(), element)->AddAttribute(MusicXMLAttr::Type, Text(note.tied));
+    }
+}
+
 void MusicXMLExporter::WriteTextDirections(bool atEnd)
 {
     for (const NoteDirection& direction : m_marks->Texts()) {
@@ -35,6 +49,8 @@ void MusicXMLExporter::WriteTextDirections(bool atEnd)
             case DirectionPartKind::Rehearsal: {
                 XmlOutElement* words =
                     AddElement(part.kind == DirectionPartKind::Words ? MXL_WORDS : MXL_REHEARSAL, Text(part.text), type);
+                AddAttribute(words, DirectionAttr::DefaultX, part.defaultX);
+                AddAttribute(words, DirectionAttr::DefaultY, part.defaultY);
                 AddAttribute(words, DirectionAttr::RelativeX, part.relativeX);
                 AddAttribute(words, DirectionAttr::RelativeY, part.relativeY);
                 AddAttribute(words, DirectionAttr::FontStyle, part.fontStyle);
@@ -45,6 +61,18 @@ void MusicXMLExporter::WriteTextDirections(bool atEnd)
             }
             case DirectionPartKind::Metronome: {
                 XmlTail metronome(AddElement(MXL_METRONOME, wxString(), type));
+                AddAttribute(metronome.GetElement(), DirectionAttr::DefaultX, part.defaultX);
+                AddAttribute(metronome.GetElement(), DirectionAttr::DefaultY, part.defaultY);
+                if (part.parentheses)
+                    metronome.GetElement()->AddAttribute(DirectionAttr::Parentheses, MusicXMLAttr::Yes);
+                if (!part.leftNotes.empty()) {
+                    WriteMetronomeNotes(part.leftNotes, metronome);
+                    if (!part.relation.empty()) {
+                        AddElement(MXL_METRONOME_RELATION, Text(part.relation), metronome);
+                        WriteMetronomeNotes(part.rightNotes, metronome);
+                    }
+                    break;
+                }
                 AddElement(MXL_BEAT_UNIT, Text(part.beatUnit), metronome);
                 for (int dot = 0; dot < part.beatUnitDots; ++dot)
                     AddElement(MXL_BEAT_UNIT_DOT, wxString(), metronome);

@@ -45,14 +45,38 @@ std::string WordAttribute(const XmlNode* element, const wxString& name)
     return text.length() <= MAX_VALUE_CHARACTERS ? text.utf8_string() : std::string();
 }
 
-// A metronome mark's units and value; false for one with no beat unit
-// (or the note-by-note form, which is not kept).
 } // namespace
 
+// One note of a metronome mark written note by note.
+MetronomeNote MusicXMLImporter::ReadMetronomeNote(const XmlNode* note) const
+{
+    MetronomeNote kept;
+    for (const XmlNode* child = note->GetChildren(); child; child = child->GetNext()) {
+        const int code = CodeOf(child);
+        if (code == MXL_METRONOME_TYPE)
+            kept.type = ElementText(child).Left(MAX_VALUE_CHARACTERS).utf8_string();
+        else if (code == MXL_METRONOME_DOT)
+            kept.dots = std::min(kept.dots + 1, 3);
+        else if (code == MXL_METRONOME_BEAM && kept.beams.size() < MAX_METRONOME_NOTES)
+            kept.beams.push_back({NumberAttribute(child, MusicXMLAttr::Number),
+                                  ElementText(child).Left(MAX_VALUE_CHARACTERS).utf8_string()});
+        else if (code == MXL_METRONOME_TIED)
+            kept.tied = WordAttribute(child, MusicXMLAttr::Type);
+    }
+    return kept;
+}
+
+// A metronome mark's units and value, or its notes on both sides of their
+// relation; false for one with neither a beat unit nor a note.
 bool MusicXMLImporter::ReadMetronome(const XmlNode* metronome, DirectionPart& part)
 {
     int& cuts = m_walk.report.cutTexts;
     part.kind = DirectionPartKind::Metronome;
+    // Notes beyond the kept ones are reported once.
+    bool notesCut = false;
+    part.parentheses = AttributeText(metronome, DirectionAttr::Parentheses, wxString()) == MusicXMLAttr::Yes;
+    part.defaultX = NumberAttribute(metronome, DirectionAttr::DefaultX);
+    part.defaultY = NumberAttribute(metronome, DirectionAttr::DefaultY);
     for (const XmlNode* child = metronome->GetChildren(); child; child = child->GetNext()) {
         const int code = CodeOf(child);
         const bool second = !part.beatUnit.empty() && (code == MXL_BEAT_UNIT || !part.secondUnit.empty());
@@ -64,7 +88,28 @@ bool MusicXMLImporter::ReadMetronome(const XmlNode* metronome, DirectionPart& pa
             dots = std::min(dots + 1, 3);
         } else if (code == MXL_PER_MINUTE) {
             part.perMinute = KeptText(ElementText(child), MAX_VALUE_CHARACTERS * 2, cuts).utf8_string();
+        } else if (code == MXL_METRONOME_NOTE) {
+            std::vector<MetronomeNote>& notes = part.relation.empty() ? part.leftNotes : part.rightNotes;
+            if (notes.size() < MAX_METRONOME_NOTES)
+                notes.push_back(ReadMetronomeNote(child));
+            else
+                notesCut = true;
+        } else if (code == MXL_METRONOME_RELATION && part.relation.empty()) {
+            part.relation = ElementText(child).Left(MAX_VALUE_CHARACTERS).utf8_string();
+            if (part.relation.empty())
+                part.relation = "equals";
         }
+    }
+    cuts += notesCut;
+    if (!part.leftNotes.empty()) {
+        // The note-by-note form stands alone.
+        part.beatUnit.clear();
+        part.secondUnit.clear();
+        part.perMinute.clear();
+        part.beatUnitDots = part.secondUnitDots = 0;
+        if (part.rightNotes.empty())
+            part.relation.clear();
+        return true;
     }
     return !part.beatUnit.empty() && (!part.perMinute.empty() || !part.secondUnit.empty());
 }
@@ -84,6 +129,8 @@ bool MusicXMLImporter::ReadTextPart(const XmlNode* child, DirectionPart& part)
         part.fontStyle = WordAttribute(child, DirectionAttr::FontStyle);
         part.fontWeight = WordAttribute(child, DirectionAttr::FontWeight);
         part.fontSize = NumberAttribute(child, MusicXMLAttr::FontSize);
+        part.defaultX = NumberAttribute(child, DirectionAttr::DefaultX);
+        part.defaultY = NumberAttribute(child, DirectionAttr::DefaultY);
         part.relativeX = NumberAttribute(child, DirectionAttr::RelativeX);
         part.relativeY = NumberAttribute(child, DirectionAttr::RelativeY);
         part.enclosure = WordAttribute(child, DirectionAttr::Enclosure);

@@ -217,5 +217,12 @@ enum MusicXMLCode : int {
     MXL_BEAT_UNIT_DOT = 196,
     MXL_PER_MINUTE = 197,
     MXL_REHEARSAL = 198,
-    MXL_CODE_COUNT = 199
+    // Metronome marks written note by note.
+    MXL_METRONOME_NOTE = 199,
+    MXL_METRONOME_TYPE = 200,
+    MXL_METRONOME_DOT = 201,
+    MXL_METRONOME_BEAM = 202,
+    MXL_METRONOME_TIED = 203,
+    MXL_METRONOME_RELATION = 204,
+    MXL_CODE_COUNT = 205
 };

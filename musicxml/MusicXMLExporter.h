@@ -34,6 +34,7 @@ class DocumentScoreElement;
 class ExportDivisions;
 class MusicXMLCommon;
 class NoteMarks;
+struct MetronomeNote;
 struct NoteDynamic;
 enum class MarkPlacement;
 class ScoreElement;
@@ -155,6 +156,7 @@ private:
     void WriteDirectionVoiceAndStaff(XmlTail& direction);
     // The words, tempo and rehearsal marks, segno and coda of the note.
     void WriteTextDirections(bool atEnd);
+    void WriteMetronomeNotes(const std::vector<MetronomeNote>& notes, XmlTail& metronome);
 
     wxString m_fileName;
     std::unique_ptr<XmlOutTree> m_document;

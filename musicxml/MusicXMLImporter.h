@@ -251,6 +251,7 @@ private:
     // beat unit). Texts are cut as the report tells.
     bool ReadTextPart(const XmlNode* child, DirectionPart& part);
     bool ReadMetronome(const XmlNode* metronome, DirectionPart& part);
+    MetronomeNote ReadMetronomeNote(const XmlNode* note) const;
     // Dynamics and hairpins (musicxml/ImportDirections.cpp): a direction
     // of the staff read waits, with its onset, for the element of the staff
     // that starts there; `element` was just read at `onset`.

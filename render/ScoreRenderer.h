@@ -38,7 +38,7 @@
 #include "render/GroupBrackets.h"
 #include "render/MarkReach.h"
 #include "render/MeasureMarks.h"
-#include "render/MeasureRowPlans.h"
+#include "render/MeasureCache.h"
 #include "render/ScorePainter.h"
 #include "render/StaffDistances.h"
 #include "render/StaffParts.h"
@@ -46,6 +46,7 @@
 #include "render/VoiceOffsets.h"
 #include "render/TupletBrackets.h"
 
+struct DirectionPart;
 struct NoteDirection;
 
 class TimeSpanningScoreElement;
@@ -55,6 +56,23 @@ class wxDC;
 
 class ScoreRenderer : public ScoreElementVisitor {
 public:
+    // What the rows of a staff read of one of its measures: the row keys
+    // of the verses its notes sing (each once, in the order first sung)
+    // and whether it has chord symbols (ScoreRendererWords.cpp); the rows
+    // its text directions take above and below, whether one is a
+    // rehearsal mark and whether one is offset outward
+    // (ScoreRendererDirections.cpp).
+    struct MeasureWords {
+        std::vector<wxString> rowKeys;
+        bool symbols = false;
+    };
+    struct MeasureDirections {
+        int above = 0;
+        int below = 0;
+        bool rehearsal = false;
+        bool outward = false;
+    };
+
     ScoreRenderer();
     ~ScoreRenderer() override;
     ScoreRenderer(const ScoreRenderer&) = delete;
@@ -108,6 +126,10 @@ private:
         // in order, before the event's (model/GraceNotes.h), or after it
         // for grace notes after their event; 0 otherwise.
         int order = 0;
+        // The widest text direction at the event above and below the staff
+        // (ScoreRendererDirections.cpp); 0 for none.
+        int textAbove = 0;
+        int textBelow = 0;
     };
     // What the pass carries for each staff from one system to the next.
     struct StaffState {
@@ -328,10 +350,26 @@ private:
     // Words, tempo and rehearsal marks, segno and coda
     // (ScoreRendererDirections.cpp); PlanDirections counts each staff's
     // rows above and below, DirectionRoom gives their height.
+    // RehearsalRoom is the room above the top staff of measures first ..
+    // first + count - 1 for their rehearsal marks (0 for none), over the
+    // top staff's own reach.
     void PlanDirections(const std::vector<StaffScoreElement*>& staves);
     int DirectionRoom(size_t staff, bool above) const;
+    int RehearsalRoom(int first, int count, int topReach);
     wxSize DirectionExtent(const NoteDirection& direction) const;
+    // Text directions take room: WidenForDirections notes an event's
+    // widest ones, SpaceDirections widens each event whose direction the
+    // next one's on the same side would meet.
+    void WidenForDirections(Need& need, const ScoreElement* e) const;
+    static void SpaceDirections(std::vector<Need>& needs);
+    wxSize PartExtent(const DirectionPart& part) const;
+    int MetronomeWidth(const DirectionPart& part) const;
+    int SignHeight() const;
     void DrawTempoNote(const std::string& unit, int dots, int x, int baseline);
+    int DrawMetronome(const DirectionPart& part, int x, int baseline);
+    void DrawFramedText(const DirectionPart& part, const wxRect& box);
+    void DrawSign(bool segno, const wxRect& box);
+    void DrawRehearsalMark(const DirectionPart& part, int left);
     void DrawDirectionAt(const NoteDirection& direction, const wxRect& box);
     void DrawTextDirections(const TimeSpanningScoreElement* owner, const MarkColumn& column);
     void DrawSlurs(const TimeSpanningScoreElement* owner, const MarkColumn& column);
@@ -432,13 +470,15 @@ private:
                               const std::vector<const ScoreElement*>& elements,
                               const std::vector<const ScoreElement*>& staves, int first, int count, int lookAhead);
 
-    // Words (ScoreRendererWords.cpp): lyrics in rows under their staff,
+    // Words (ScoreRendererWords.cpp): lyrics in rows under their staff (over
+    // it when the file places them above),
     // one row per verse, centred on their heads, with hyphens and extender
     // lines; chord symbols above the staff at their onsets. PlanWords
     // finds every staff's verses and symbols once a pass, before the staves
     // are placed; the room they take is LyricRoom and SymbolRoom.
     void PlanWords(const std::vector<StaffScoreElement*>& staves);
     int LyricRoom(size_t staff) const;
+    int LyricRoomAbove(size_t staff) const;
     int SymbolRoom(size_t staff) const;
     // The room a note's syllables need either side of the x it is drawn
     // at.
@@ -538,6 +578,15 @@ private:
             std::vector<wxRect> boxes;
         } directionBoxes;
         std::vector<std::pair<int, int>> directionRows;
+        // The measures (by index) that carry a rehearsal mark on any
+        // staff; the system's rehearsal row above its top staff (0 for
+        // none) and the marks drawn on it.
+        std::vector<bool> rehearsalMeasures;
+        int rehearsalReach = 0;
+        struct RehearsalBoxes {
+            int line = -1;
+            std::vector<std::pair<wxString, wxRect>> marks;
+        } rehearsalBoxes;
         // Extreme note y values of the chord being drawn.
         int maxY = 0;
         int minY = 0;
@@ -649,8 +698,9 @@ private:
         std::vector<std::uint64_t> entry;
         std::vector<const ScoreElement*> elements;
     };
-    // What each measure gives the rows of words and directions.
-    MeasureRowPlans m_rowPlans;
+    // What each measure gives the rows of words and of directions.
+    MeasureCache<MeasureWords> m_measureWords;
+    MeasureCache<MeasureDirections> m_measureDirections;
     // By the order of lines in a pass.
     std::vector<LineRecord> m_lines;
     std::vector<std::uint64_t> m_lineSettings;

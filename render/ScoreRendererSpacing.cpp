@@ -181,6 +181,7 @@ public:
         if (need.left + need.right > 0) {
             m_renderer.WidenForLyrics(need, e);
             m_renderer.WidenForMarks(need, e);
+            m_renderer.WidenForDirections(need, e);
         }
         Push(need, 1, VoiceOf(e), e);
         Advance(e);
@@ -188,8 +189,10 @@ public:
     void VisitRest(RestScoreElement* e) override
     {
         Need need = m_renderer.RestNeed(e, m_tuplet);
-        if (need.left + need.right > 0)
+        if (need.left + need.right > 0) {
             m_renderer.WidenForMarks(need, e);
+            m_renderer.WidenForDirections(need, e);
+        }
         Push(need, 1, VoiceOf(e), e);
         Advance(e);
     }
@@ -200,8 +203,10 @@ public:
             if (auto* note = dynamic_cast<NoteScoreElement*>(child)) {
                 m_renderer.WidenForLyrics(need, note);
                 m_renderer.WidenForMarks(need, note);
+                m_renderer.WidenForDirections(need, note);
             }
         });
+        m_renderer.WidenForDirections(need, e);
         Push(need, 1, VoiceOf(e), e);
         Advance(e);
     }
@@ -380,6 +385,7 @@ int ScoreRenderer::PlanSystem(const std::vector<StaffScoreElement*>& staves, int
             VisitChildrenForward(measure, walk);
             walk.Finish();
             WidenForChordSymbols(staffNeeds[s], measure);
+            SpaceDirections(staffNeeds[s]);
             if (!content.meters.empty())
                 meters[s] = content.meters.back();
             const Fraction own = LengthOfMeter(meters[s]);

@@ -80,13 +80,16 @@ int ScoreRenderer::PlaceStaves(const std::vector<StaffScoreElement*>& staves, in
     for (size_t s = 0; s < staves.size(); ++s) {
         reach[s] = ContentReach(staves[s], first, count, m_pass.staves[s].clefInForce, m_pass.markSizes,
                                 MeasuredFlagOverhangs());
-        reach[s].above += SymbolRoom(s) + DirectionRoom(s, true);
+        reach[s].above += SymbolRoom(s) + DirectionRoom(s, true) + LyricRoomAbove(s);
         reach[s].below += LyricRoom(s) + DirectionRoom(s, false);
     }
     m_pass.staffOffsets = StaffOffsetsFor(reach, m_pass.parts, StaffGaps{kPartStaffGap, kPartGap, kStaffClearance});
-    if (!staves.empty())
+    if (!staves.empty()) {
+        const int room = std::max(SymbolRoom(0) + DirectionRoom(0, true) + LyricRoomAbove(0),
+                                  RehearsalRoom(first, count, reach[0].above));
         for (int& offset : m_pass.staffOffsets)
-            offset += SymbolRoom(0) + DirectionRoom(0, true);
+            offset += room;
+    }
     return reach.empty() ? 0 : reach.back().below;
 }
 

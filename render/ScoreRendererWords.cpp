@@ -1,4 +1,5 @@
-// Words on the staves: lyrics under a staff, one row per verse, each
+// Words on the staves: lyrics under a staff (over it when the file places
+// them above), one row per verse, each
 // syllable centred on its head, a hyphen centred between the syllables of
 // a word and an extender line under a melisma; chord symbols above the
 // staff, each starting at the x of its onset. Both take room: lyrics and
@@ -32,6 +33,8 @@ const int kSymbolPoints = 38;
 // from one row's top to the next.
 const int kLyricGap = 55;
 const int kLyricRow = 48;
+// From the staff's top line to the bottom of the rows placed above it.
+const int kLyricGapAbove = 45;
 // The room a staff's chord symbols take above it, and how far their
 // bottom stays above the staff or its highest symbol.
 const int kSymbolRoom = 75;
@@ -41,6 +44,68 @@ const int kSymbolClearance = 12;
 const int kHyphenLength = 16;
 const int kHyphenRoom = 36;
 const int kExtenderGap = 6;
+
+// Rows of lyrics placed above the staff are told from the verses' rows
+// below by this mark before their key.
+const wxString kAboveRow = L"\u2191";
+
+bool IsAboveRow(const wxString& key) { return key.StartsWith(kAboveRow); }
+
+// The row keys of a note's lyrics (VerseRowKeys), those placed above
+// marked as such.
+std::vector<wxString> RowKeysOf(const NoteLyrics& lyrics)
+{
+    std::vector<wxString> keys = VerseRowKeys(lyrics);
+    for (size_t i = 0; i < keys.size() && i < lyrics.size(); ++i)
+        if (lyrics[i].placement == LyricPlacement::PlacedAbove)
+            keys[i] = kAboveRow + keys[i];
+    return keys;
+}
+
+// Calls `visit` for every note of the element, into chords and tuplets.
+template <class Visit>
+void ForEachNoteIn(const ScoreElement* element, Visit&& visit)
+{
+    const ElementKind kind = KindOf(element);
+    if (kind == ElementKind::Note) {
+        visit(static_cast<const NoteScoreElement*>(element));
+        return;
+    }
+    if (kind == ElementKind::Chord || kind == ElementKind::Tuplet || kind == ElementKind::Measure)
+        for (int i = 0; i < element->GetChildCount(); ++i)
+            ForEachNoteIn(element->GetChild(i), visit);
+}
+
+// The verses a measure's notes sing (their row keys, each once, in the
+// order first sung) and whether it has chord symbols.
+ScoreRenderer::MeasureWords WordsOf(const MeasureScoreElement* measure)
+{
+    ScoreRenderer::MeasureWords words;
+    words.symbols = !measure->GetChordSymbols().empty();
+    ForEachNoteIn(measure, [&words](const NoteScoreElement* note) {
+        if (note->GetLyrics().empty())
+            return;
+        for (const wxString& key : RowKeysOf(note->GetLyrics()))
+            if (std::find(words.rowKeys.begin(), words.rowKeys.end(), key) == words.rowKeys.end())
+                words.rowKeys.push_back(key);
+    });
+    return words;
+}
+
+// Rows below first, then the rows above, each side in verse order.
+bool RowBefore(const wxString& a, const wxString& b)
+{
+    const bool aboveA = IsAboveRow(a);
+    const bool aboveB = IsAboveRow(b);
+    if (aboveA != aboveB)
+        return aboveB;
+    return aboveA ? VerseBefore(a.Mid(kAboveRow.length()), b.Mid(kAboveRow.length())) : VerseBefore(a, b);
+}
+
+size_t RowsAbove(const std::vector<wxString>& rows)
+{
+    return static_cast<size_t>(std::count_if(rows.begin(), rows.end(), IsAboveRow));
+}
 
 } // namespace
 
@@ -54,14 +119,14 @@ void ScoreRenderer::PlanWords(const std::vector<StaffScoreElement*>& staves)
             const ScoreElement* child = staves[s]->GetChild(i);
             if (KindOf(child) != ElementKind::Measure)
                 continue;
-            const MeasureRows& measure = m_rowPlans.Of(s, i, static_cast<const MeasureScoreElement*>(child));
+            const MeasureWords& measure = m_measureWords.Of(s, i, static_cast<const MeasureScoreElement*>(child), WordsOf);
             if (measure.symbols)
                 m_pass.hasSymbols[s] = true;
-            for (const wxString& key : measure.verseKeys)
+            for (const wxString& key : measure.rowKeys)
                 if (rows.size() < MAX_LYRIC_VERSES && std::find(rows.begin(), rows.end(), key) == rows.end())
                     rows.push_back(key);
         }
-        std::stable_sort(rows.begin(), rows.end(), VerseBefore);
+        std::stable_sort(rows.begin(), rows.end(), RowBefore);
     }
     m_pass.lyricCarry.assign(staves.size(), std::vector<PassState::LyricCarry>());
     for (size_t s = 0; s < staves.size(); ++s)
@@ -70,8 +135,16 @@ void ScoreRenderer::PlanWords(const std::vector<StaffScoreElement*>& staves)
 
 int ScoreRenderer::LyricRoom(size_t staff) const
 {
-    const size_t rows = staff < m_pass.verseRows.size() ? m_pass.verseRows[staff].size() : 0;
+    if (staff >= m_pass.verseRows.size())
+        return 0;
+    const size_t rows = m_pass.verseRows[staff].size() - RowsAbove(m_pass.verseRows[staff]);
     return rows ? kLyricGap + static_cast<int>(rows) * kLyricRow : 0;
+}
+
+int ScoreRenderer::LyricRoomAbove(size_t staff) const
+{
+    const size_t rows = staff < m_pass.verseRows.size() ? RowsAbove(m_pass.verseRows[staff]) : 0;
+    return rows ? kLyricGapAbove + static_cast<int>(rows) * kLyricRow : 0;
 }
 
 int ScoreRenderer::SymbolRoom(size_t staff) const
@@ -118,7 +191,9 @@ void ScoreRenderer::DrawLyrics(const NoteScoreElement* note, const wxRect& head)
     const int centre = head.x + head.width / 2;
     std::vector<bool> sung(rows.size(), false);
     const NoteLyrics& lyrics = note->GetLyrics();
-    const std::vector<wxString> keys = lyrics.empty() ? std::vector<wxString>() : VerseRowKeys(lyrics);
+    const std::vector<wxString> keys = lyrics.empty() ? std::vector<wxString>() : RowKeysOf(lyrics);
+    const size_t above = RowsAbove(rows);
+    const size_t below = rows.size() - above;
     for (size_t i = 0; i < lyrics.size(); ++i) {
         const Lyric& lyric = lyrics[i];
         const auto row = std::find(rows.begin(), rows.end(), keys[i]);
@@ -126,7 +201,9 @@ void ScoreRenderer::DrawLyrics(const NoteScoreElement* note, const wxRect& head)
             continue;
         const size_t r = static_cast<size_t>(row - rows.begin());
         PassState::LyricCarry& carry = carries[r];
-        const int y = top + static_cast<int>(r) * kLyricRow;
+        // The rows above stand over the staff, the last one nearest it.
+        const int y = r < below ? top + static_cast<int>(r) * kLyricRow
+                                : m_pass.staffTop - LyricRoomAbove(staff) + static_cast<int>(r - below) * kLyricRow;
         const wxString text = lyric.ShownText();
         const wxSize extent = m_painter.GetTextExtent(text, kLyricPoints);
         const int left = centre - extent.GetWidth() / 2;
@@ -232,7 +309,7 @@ void ScoreRenderer::DrawChordSymbols(const MeasureScoreElement* measure)
         if (end < time)
             end = time;
     const int measureEnd = m_pass.measureX + m_pass.measureWidth;
-    const int bottom = std::min(m_pass.staffTop, highest) - kSymbolClearance;
+    const int bottom = std::min(m_pass.staffTop - LyricRoomAbove(m_pass.staffIndex), highest) - kSymbolClearance;
     SetMusicFont(ScorePainter::Ink::Black);
     for (const ChordSymbol& symbol : symbols) {
         int x = m_pass.measureMusicLeft;

@@ -136,6 +136,32 @@ std::vector<DirectionsCase> Cases()
              "</direction>" +
              Notes(2) + "<direction placement=\"above\"><direction-type><coda/></direction-type></direction>" +
              Notes(1)},
+        {"AMetronomeInParentheses",
+         "<direction placement=\"above\"><direction-type><metronome parentheses=\"yes\" default-y=\"30\">"
+         "<beat-unit>quarter</beat-unit><per-minute>96</per-minute></metronome></direction-type>"
+         "<sound tempo=\"96\"/></direction>" +
+             Notes(4)},
+        {"AMetronomeNoteByNote",
+         "<direction placement=\"above\"><direction-type><metronome><metronome-note>"
+         "<metronome-type>eighth</metronome-type><metronome-beam number=\"1\">begin</metronome-beam>"
+         "</metronome-note><metronome-note><metronome-type>eighth</metronome-type><metronome-dot/>"
+         "<metronome-beam>end</metronome-beam><metronome-tied type=\"start\"/></metronome-note>"
+         "<metronome-relation>equals</metronome-relation><metronome-note><metronome-type>quarter</metronome-type>"
+         "</metronome-note></metronome></direction-type></direction>" +
+             Notes(2) +
+             "<direction><direction-type><metronome parentheses=\"yes\"><metronome-note>"
+             "<metronome-type>half</metronome-type></metronome-note></metronome></direction-type></direction>" +
+             Notes(2)},
+        {"WordsWithEnclosuresAndOffsets",
+         "<direction placement=\"above\"><direction-type><words enclosure=\"rectangle\" default-x=\"-12.5\" "
+         "default-y=\"40\">Solo</words></direction-type></direction>" +
+             Notes(1) +
+             "<direction placement=\"below\"><direction-type><words enclosure=\"oval\" relative-x=\"20\">"
+             "tutti</words></direction-type></direction>" +
+             Notes(1) +
+             "<direction placement=\"above\"><direction-type><rehearsal default-x=\"-30\" enclosure=\"circle\">"
+             "C</rehearsal></direction-type></direction>" +
+             Notes(2)},
         {"WordsAtTheEndOfTheMeasure",
          Notes(4) + "<direction placement=\"above\"><direction-type><words>D.C. al Fine</words></direction-type>"
                     "</direction>"},
@@ -227,6 +253,21 @@ TEST_F(DirectionsBadInput, AMetronomeWithoutBeatUnitIsReported)
                Notes(4));
     EXPECT_TRUE(MarksOfFirst().Texts().empty());
     EXPECT_EQ(report.directions, 1);
+}
+
+TEST_F(DirectionsBadInput, AMetronomeOfAThousandNotesKeepsTheFirstOnes)
+{
+    std::string notes;
+    for (int i = 0; i < 1000; ++i)
+        notes += "<metronome-note><metronome-type>eighth</metronome-type></metronome-note>";
+    const ImportReport report = Import("<direction><direction-type><metronome>" + notes +
+                                       "<metronome-relation>equals</metronome-relation>" + notes +
+                                       "</metronome></direction-type></direction>" + Notes(4));
+    ASSERT_EQ(MarksOfFirst().Texts().size(), 1u);
+    const DirectionPart& part = MarksOfFirst().Texts()[0].parts[0];
+    EXPECT_EQ(part.leftNotes.size(), MAX_METRONOME_NOTES);
+    EXPECT_EQ(part.rightNotes.size(), MAX_METRONOME_NOTES);
+    EXPECT_EQ(report.cutTexts, 1);
 }
 
 TEST_F(DirectionsBadInput, AThousandDirectionsAtOneOnsetKeepTheFirstOnes)
