@@ -43,6 +43,12 @@ public:
     const ChordSymbols& GetChordSymbols() const { return m_chordSymbols; }
     void SetChordSymbols(const ChordSymbols& symbols) { m_chordSymbols.Set(symbols); }
 
+    // The measures a file's `<multiple-rest>` says a multi-measure rest
+    // starting here covers; 0 when it says none. Kept to be written back,
+    // and the drawing starts a run of rests here and ends it after them.
+    int GetMultipleRest() const { return m_multipleRest; }
+    void SetMultipleRest(int measures) { m_multipleRest.Set(measures > 0 ? measures : 0); }
+
 private:
     Recorded<int> m_barline;
     Recorded<MeasureSide> m_left;
@@ -50,4 +56,5 @@ private:
     Recorded<bool> m_implicit = false;
     Recorded<wxString> m_number;
     Recorded<ChordSymbols> m_chordSymbols;
+    Recorded<int> m_multipleRest = 0;
 };

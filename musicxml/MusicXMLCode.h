@@ -217,5 +217,8 @@ enum MusicXMLCode : int {
     MXL_BEAT_UNIT_DOT = 196,
     MXL_PER_MINUTE = 197,
     MXL_REHEARSAL = 198,
-    MXL_CODE_COUNT = 199
+    // Multi-measure rests.
+    MXL_MEASURE_STYLE = 199,
+    MXL_MULTIPLE_REST = 200,
+    MXL_CODE_COUNT = 201
 };

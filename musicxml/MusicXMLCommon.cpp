@@ -48,6 +48,8 @@ const wchar_t* const kNames[MXL_CODE_COUNT] = {
     L"elision", L"extend", L"root", L"root-step", L"root-alter", L"kind", L"bass", L"bass-step", L"bass-alter", L"degree", L"degree-value", L"degree-alter", L"degree-type",
     // Tempo and rehearsal marks.
     L"metronome", L"beat-unit", L"beat-unit-dot", L"per-minute", L"rehearsal",
+    // Multi-measure rests.
+    L"measure-style", L"multiple-rest",
 };
 
 } // namespace

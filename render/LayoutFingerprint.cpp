@@ -118,6 +118,7 @@ void LayoutFingerprint::VisitRest(RestScoreElement* e)
     Add(kRest);
     Add(e->GetType());
     AddPair(e->GetWrittenType(), e->IsMeasureRest());
+    AddPair(e->IsSpacer(), e->IsPrinted());
     Add(static_cast<std::int64_t>(e->GetBeams().Packed()));
     Add(static_cast<std::int64_t>(e->GetMarks().Hash()));
     AddPair(e->GetGrace().grace, e->GetGrace().slash);
@@ -131,6 +132,7 @@ void LayoutFingerprint::VisitNote(NoteScoreElement* e)
     AddPair(e->GetOctave(), e->GetAlter());
     AddPair(e->GetStem(), e->IsUnpitched());
     AddPair(e->GetNotehead(), e->GetHeadFill());
+    Add(e->IsPrinted());
     Add(static_cast<std::int64_t>(e->GetBeams().Packed()));
     Add(static_cast<std::int64_t>(e->GetMarks().Hash()));
     AddPair(e->GetGrace().grace, e->GetGrace().slash);
@@ -169,6 +171,7 @@ void LayoutFingerprint::VisitMeasure(MeasureScoreElement* e)
         Add(TextWord(side->endingNumber));
     }
     AppendChordSymbols(e->GetChordSymbols());
+    Add(e->GetMultipleRest());
 }
 
 void LayoutFingerprint::VisitKey(KeyScoreElement* e)

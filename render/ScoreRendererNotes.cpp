@@ -205,7 +205,7 @@ ScoreRenderer::Need ScoreRenderer::NoteNeed(const NoteScoreElement* note, const 
                                             const MeasureScoreElement* measure, const TupletScoreElement* /*tuplet*/) const
 {
     const int position = ShownStaffPosition(note, clef);
-    if (BeyondLedgerLimit(position))
+    if (BeyondLedgerLimit(position) || !note->IsPrinted())
         return Need();
     const wxPoint anchor = GlyphAnchor(0, 0);
     const wxRect head = GlyphBox(HeadOf(note), anchor);
@@ -232,6 +232,8 @@ ScoreRenderer::Need ScoreRenderer::NoteNeed(const NoteScoreElement* note, const 
 
 ScoreRenderer::Need ScoreRenderer::RestNeed(const RestScoreElement* rest, const TupletScoreElement* /*tuplet*/) const
 {
+    if (!rest->IsPrinted())
+        return Need();
     const wxRect box = GlyphBox(RestGlyphOf(rest), GlyphAnchor(0, 0));
     Need need{-box.x, box.x + box.width, Fraction(), 1};
     need.right = std::max(need.right, DotPlacement::DotsEnd(box.x + box.width, CountDots(rest)));
@@ -296,6 +298,11 @@ void ScoreRenderer::VisitNote(NoteScoreElement* note)
     const int y = StaffY(position);
     const wxPoint anchor = GlyphAnchor(x, y);
     const int code = HeadOf(note);
+    // A note the file hides keeps its column and shows nothing.
+    if (!note->IsPrinted() && !m_pass.inChord) {
+        note->GetAppearance()->SetRect(wxRect(GlyphBox(code, anchor).GetPosition(), wxSize(0, 0)));
+        return;
+    }
     if (StaffGeometry::OutsideStaff(position)) {
         // A note too far from the staff is left out, and takes no room.
         if (BeyondLedgerLimit(position))
@@ -341,8 +348,9 @@ void ScoreRenderer::VisitRest(RestScoreElement* rest)
     const wxPoint anchor = GlyphAnchor(x, y);
     const int code = RestGlyphOf(rest);
     const wxRect box = GlyphBox(code, anchor);
-    // A spacer keeps its voice's time and its column, and shows nothing.
-    if (rest->IsSpacer()) {
+    // A spacer, or a rest the file hides, keeps its voice's time and its
+    // column, and shows nothing.
+    if (rest->IsSpacer() || !rest->IsPrinted()) {
         rest->GetAppearance()->SetRect(wxRect(box.GetPosition(), wxSize(0, 0)));
         return;
     }
@@ -406,6 +414,10 @@ void ScoreRenderer::DrawChordNotes(ChordScoreElement* chord)
         m_pass.notePosition = ShownStaffPosition(note, m_pass.clefInForce);
         if (position == kNoPosition)
             return;
+        if (!note->IsPrinted()) {
+            note->GetAppearance()->SetRect(wxRect(x0, StaffY(position), 0, 0));
+            return;
+        }
         const int y = StaffY(position);
         wxPoint anchor = GlyphAnchor(x0, y);
         m_pass.noteX = x0;
