@@ -350,7 +350,8 @@ void ScoreRenderer::VisitRest(RestScoreElement* rest)
     const wxRect box = GlyphBox(code, anchor);
     // A spacer, or a rest the file hides, keeps its voice's time and its
     // column, and shows nothing.
-    if (rest->IsSpacer() || !rest->IsPrinted()) {
+    // A rest another voice's identical rest shows takes its place too.
+    if (rest->IsSpacer() || !rest->IsPrinted() || m_pass.voices.IsMergedAway(rest)) {
         rest->GetAppearance()->SetRect(wxRect(box.GetPosition(), wxSize(0, 0)));
         return;
     }

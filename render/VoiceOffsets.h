@@ -3,7 +3,9 @@
 // (its stems go up) and down when it is even, clear of the other voices'
 // heads; of two events at one onset whose heads would touch (a second, a
 // unison of different heads, voices crossed), the one with its stem down
-// moves right by a head, so that the stems stand in one line.
+// moves right by a head, so that the stems stand in one line. Two rests
+// of two voices alike in onset and length, with no third voice sounding,
+// are drawn once, in the middle.
 #pragma once
 
 #include <utility>
@@ -25,9 +27,13 @@ public:
     // The staff position a rest is centred on: 4 (the middle line) unless
     // another voice sounds with it.
     int RestPositionOf(const ScoreElement* rest) const;
+    // Whether the rest is drawn as another voice's identical rest.
+    bool IsMergedAway(const ScoreElement* rest) const;
 
 private:
     // Sorted by element.
     std::vector<std::pair<const ScoreElement*, int>> m_shifts;
     std::vector<std::pair<const ScoreElement*, int>> m_restPositions;
+    // Sorted.
+    std::vector<const ScoreElement*> m_mergedAway;
 };
