@@ -4,6 +4,7 @@
 
 #include "edit/HitTest.h"
 #include "edit/MarkErase.h"
+#include "edit/SignaturesAcrossStaves.h"
 #include "model/Appearance.h"
 #include "model/ChordScoreElement.h"
 #include "model/ClefScoreElement.h"
@@ -187,10 +188,14 @@ void ScoreErase::VisitClef(ClefScoreElement* e)
 
 void ScoreErase::VisitMeter(MeterScoreElement* e)
 {
-    if (IsHit(e))
-        Release(e);
-    else
+    if (!IsHit(e)) {
         Walk(e);
+        return;
+    }
+    // Every staff shares the measure's time signature.
+    auto* measure = dynamic_cast<MeasureScoreElement*>(e->GetParent());
+    Release(e);
+    EraseMeterOnOtherStaves(measure);
 }
 
 void ScoreErase::VisitNoteAccident(NoteAccidentScoreElement* e)
@@ -245,10 +250,13 @@ void ScoreErase::VisitKey(KeyScoreElement* e)
         Walk(e);
         return;
     }
+    auto* measure = dynamic_cast<MeasureScoreElement*>(e->GetParent());
     Release(e);
-    // The key before it (or none) rules again until the next key.
+    // The key before it (or none) rules again until the next key, on every
+    // staff: they share it.
     if (m_measure)
         RecomputeAltersFrom(m_measure);
+    EraseKeyOnOtherStaves(measure);
 }
 
 void ScoreErase::VisitChord(ChordScoreElement* e)

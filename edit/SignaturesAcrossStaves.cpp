@@ -105,3 +105,20 @@ void WriteMeterOnOtherStaves(MeasureScoreElement* measure, const MeterScoreEleme
         target->Add(copy);
     });
 }
+
+void EraseKeyOnOtherStaves(MeasureScoreElement* measure)
+{
+    ForEachOtherStaff(measure, [](MeasureScoreElement* target, StaffScoreElement*) {
+        if (KeyScoreElement* key = FirstChildOfType<KeyScoreElement>(target)) {
+            DestroyDetached(key);
+            RecomputeAltersFrom(target);
+        }
+    });
+}
+
+void EraseMeterOnOtherStaves(MeasureScoreElement* measure)
+{
+    ForEachOtherStaff(measure, [](MeasureScoreElement* target, StaffScoreElement*) {
+        DestroyDetached(FirstChildOfType<MeterScoreElement>(target));
+    });
+}

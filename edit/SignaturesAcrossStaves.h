@@ -16,6 +16,12 @@ void WriteKeyOnOtherStaves(MeasureScoreElement* measure, const KeyScoreElement& 
 // same index of every other staff, replacing the time signature there.
 void WriteMeterOnOtherStaves(MeasureScoreElement* measure, const MeterScoreElement& meter);
 
+// After the key or time signature of `measure` was erased: the key or
+// time signature of the measure of the same index of every other staff
+// goes too (the keys before rule again, as on the staff erased).
+void EraseKeyOnOtherStaves(MeasureScoreElement* measure);
+void EraseMeterOnOtherStaves(MeasureScoreElement* measure);
+
 // The written key of a staff whose transposition is `chromatic` (MusicXML's
 // chromatic transposition) for a concert key of `fifths`, within -7..7.
 int WrittenFifths(int concertFifths, int chromatic);

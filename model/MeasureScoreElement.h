@@ -56,6 +56,12 @@ public:
     std::uint64_t GetRevision() const { return m_revision; }
     void TakeRevision(std::uint64_t revision) { m_revision = revision; }
 
+    // The measures a file's `<multiple-rest>` says a multi-measure rest
+    // starting here covers; 0 when it says none. Kept to be written back,
+    // and the drawing starts a run of rests here and ends it after them.
+    int GetMultipleRest() const { return m_multipleRest; }
+    void SetMultipleRest(int measures) { m_multipleRest.Set(measures > 0 ? measures : 0); }
+
 private:
     std::uint64_t m_revision;
     Recorded<int> m_barline;
@@ -64,4 +70,5 @@ private:
     Recorded<bool> m_implicit = false;
     Recorded<wxString> m_number;
     Recorded<ChordSymbols> m_chordSymbols;
+    Recorded<int> m_multipleRest = 0;
 };

@@ -46,6 +46,11 @@ public:
     // (model/GraceNotes.h); a grace note lasts no time.
     const GraceMark& GetGrace() const { return m_grace; }
     void SetGrace(const GraceMark& grace) { m_grace.Set(grace, this); }
+    // False when the file hides it (MusicXML's print-object="no"): it keeps
+    // its time and its place in its voice, and is written back hidden, but
+    // nothing of it is drawn.
+    bool IsPrinted() const { return m_printed; }
+    void SetPrinted(bool printed) { m_printed.Set(printed, this); }
 
 protected:
     TimeSpanningScoreElement();
@@ -57,4 +62,5 @@ private:
     Recorded<BeamMarks> m_beams;
     Recorded<NoteMarks> m_marks;
     Recorded<GraceMark> m_grace;
+    Recorded<bool> m_printed = true;
 };

@@ -55,7 +55,7 @@ void Collect(const ScoreElement* container, VoiceClocks& times, std::vector<Voic
         event.onset = time;
         time += length;
         event.end = time;
-        event.spacer = rest && rest->IsSpacer();
+        event.spacer = rest && (rest->IsSpacer() || !rest->IsPrinted());
         events.push_back(event);
     }
 }

@@ -224,5 +224,8 @@ enum MusicXMLCode : int {
     MXL_METRONOME_BEAM = 202,
     MXL_METRONOME_TIED = 203,
     MXL_METRONOME_RELATION = 204,
-    MXL_CODE_COUNT = 205
+    // Multi-measure rests.
+    MXL_MEASURE_STYLE = 205,
+    MXL_MULTIPLE_REST = 206,
+    MXL_CODE_COUNT = 207
 };

@@ -50,6 +50,8 @@ const wchar_t* const kNames[MXL_CODE_COUNT] = {
     L"metronome", L"beat-unit", L"beat-unit-dot", L"per-minute", L"rehearsal",
     // Metronome marks written note by note.
     L"metronome-note", L"metronome-type", L"metronome-dot", L"metronome-beam", L"metronome-tied", L"metronome-relation",
+    // Multi-measure rests.
+    L"measure-style", L"multiple-rest",
 };
 
 } // namespace

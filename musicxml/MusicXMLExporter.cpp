@@ -234,6 +234,8 @@ void MusicXMLExporter::VisitMeasure(MeasureScoreElement* e)
             voices.push_back(voice);
     });
     const bool measureRest = WritesMeasureRest(e);
+    // The staves of a part share what the file's measure style says.
+    m_multipleRest = m_staffIndex == 1 ? e->GetMultipleRest() : 0;
     if (voices.empty() && (m_staffIndex == 1 || measureRest || !e->GetChordSymbols().empty()))
         voices.push_back(DEFAULT_VOICE); // the first measure's divisions, the chord symbols, a rest
     m_symbolsWritten = 0;
@@ -308,7 +310,7 @@ void MusicXMLExporter::WriteBarline(const MeasureSide& side, const wxString& loc
 
 void MusicXMLExporter::WriteSignatures()
 {
-    if (m_signatures.empty() && (m_divisionsWritten || m_measureNumber > 1))
+    if (m_signatures.empty() && m_multipleRest == 0 && (m_divisionsWritten || m_measureNumber > 1))
         return;
     // One `attributes` for the signatures that stand together, in the
     // schema's order: divisions (first in the measure), keys, times, clefs.
@@ -332,6 +334,11 @@ void MusicXMLExporter::WriteSignatures()
             signature->Accept(*this);
     if (partStart)
         WritePartAttributesAfter(m_attributes);
+    if (m_multipleRest > 0) {
+        XmlTail style(AddElement(MXL_MEASURE_STYLE, wxString(), m_attributes));
+        AddNumber(MXL_MULTIPLE_REST, m_multipleRest, style);
+        m_multipleRest = 0;
+    }
     m_signatures.clear();
 }
 

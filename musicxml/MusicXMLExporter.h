@@ -181,6 +181,9 @@ private:
     // the voice written now, and whether notes state their voice.
     const std::vector<StaffScoreElement*>* m_partStaves = nullptr;
     int m_staffIndex = 1;
+    // The file's multi-measure rest of the measure being written, until the
+    // measure's first attributes carry it.
+    int m_multipleRest = 0;
     int m_voice = 1;
     bool m_writeVoices = false;
     // Time written in the current measure since its start or the last

@@ -90,6 +90,8 @@ void MusicXMLExporter::VisitNote(NoteScoreElement* e)
     CollectChildren(e);
     WriteDirections(false);
     XmlTail note(AddElement(MXL_NOTE, wxString(), *m_xmlParent));
+    if (!e->IsPrinted())
+        note.GetElement()->AddAttribute(MusicXMLAttr::PrintObject, MusicXMLAttr::No);
     WriteGrace(e, note);
     if (m_inChord)
         AddElement(MXL_CHORD, wxString(), note);
@@ -137,6 +139,8 @@ void MusicXMLExporter::VisitRest(RestScoreElement* e)
     CollectChildren(e);
     WriteDirections(false);
     XmlTail note(AddElement(MXL_NOTE, wxString(), *m_xmlParent));
+    if (!e->IsPrinted())
+        note.GetElement()->AddAttribute(MusicXMLAttr::PrintObject, MusicXMLAttr::No);
     WriteGrace(e, note);
     XmlOutElement* rest = AddElement(MXL_REST, wxString(), note);
     if (e->IsMeasureRest())

@@ -204,6 +204,8 @@ private:
     // Attributes and values (MusicXMLImporterAttributes.cpp).
     bool ReadAttributes(const XmlNode* attributes);
     void ReadKey(const XmlNode* key);
+    // A `measure-style`: its multi-measure rest is kept on the measure.
+    void ReadMeasureStyle(const XmlNode* style);
     bool ReadTime(const XmlNode* time);
     bool ReadClef(const XmlNode* clef);
     // Reads the element's text as a number and checks it against the range;

@@ -23,6 +23,7 @@ constexpr long long MAX_CLEF_LINE = 9;
 constexpr long long MAX_CLEF_OCTAVE_CHANGE = 3;
 // Longer mode names are no mode a key has.
 constexpr size_t MAX_MODE_LENGTH = 32;
+constexpr long long MAX_MULTIPLE_REST = 100000;
 
 } // namespace
 
@@ -104,10 +105,26 @@ bool MusicXMLImporter::ReadAttributes(const XmlNode* attributes)
             if (ForChosenStaff(child) && !ReadClef(child))
                 return false;
             break;
+        case MXL_MEASURE_STYLE:
+            if (ForChosenStaff(child))
+                ReadMeasureStyle(child);
+            break;
         default: break;
         }
     }
     return true;
+}
+
+void MusicXMLImporter::ReadMeasureStyle(const XmlNode* style)
+{
+    // A count that is no positive number is no multi-measure rest; one
+    // beyond any score's length is limited to it.
+    for (const XmlNode* child = style->GetChildren(); child; child = child->GetNext())
+        if (CodeOf(child) == MXL_MULTIPLE_REST) {
+            const long long count = ReadNumber(ElementText(child));
+            if (count > 0)
+                m_walk.measure->SetMultipleRest(static_cast<int>(std::min(count, MAX_MULTIPLE_REST)));
+        }
 }
 
 void MusicXMLImporter::ReadKey(const XmlNode* key)

@@ -132,6 +132,8 @@ bool MusicXMLImporter::ReadNote(const XmlNode* note)
         else
             element = new RestScoreElement();
         element->SetVoice(m_walk.voice);
+        if (AttributeText(note, MusicXMLAttr::PrintObject, wxString()) == MusicXMLAttr::No)
+            element->SetPrinted(false);
         if (grace)
             element->SetGrace(ReadGraceMark(grace));
         Hold(element);

@@ -173,4 +173,5 @@ const wxString FullPath = L"full-path";
 const wxString Name = L"name";
 const wxString OtherInformation = L"other-information";
 const wxString ShowNumber = L"show-number";
+const wxString PrintObject = L"print-object";
 } // namespace MusicXMLAttr

@@ -88,4 +88,5 @@ extern const wxString Name;
 // The miscellaneous field that holds the title block's other information.
 extern const wxString OtherInformation;
 extern const wxString ShowNumber;
+extern const wxString PrintObject;
 } // namespace MusicXMLAttr

@@ -1,6 +1,7 @@
 #include "render/LayoutEditDlg.h"
 
 #include <wx/button.h>
+#include <wx/choice.h>
 #include <wx/sizer.h>
 #include <wx/icon.h>
 #include <wx/radiobut.h>
@@ -52,6 +53,15 @@ LayoutEditDlg::LayoutEditDlg(wxWindow* parent, ScoreLayout* layout, wxWindowID i
                                           wxDefaultPosition, wxDefaultSize, 0, "lblBarNumbers");
     m_pBarNumbersSpin = new wxSpinCtrl(this, ID_BAR_NUMBERS_SPIN, "0", wxDefaultPosition, wxDefaultSize,
                                        wxSP_ARROW_KEYS, 0, 100, 0, "m_pBarNumbersSpin");
+    auto* multiRestsLabel = new wxStaticText(this, ID_MULTI_RESTS_LABEL, CatalogueText("LayoutEditDlg", "lblMultiRests"),
+                                             wxDefaultPosition, wxDefaultSize, 0, "lblMultiRests");
+    // In the order of ScoreLayout::MultiRests.
+    const wxString multiRests[] = {CatalogueText("LayoutEditDlg", "MultiRestsParts"),
+                                   CatalogueText("LayoutEditDlg", "MultiRestsAlways"),
+                                   CatalogueText("LayoutEditDlg", "MultiRestsNever")};
+    m_pMultiRestsChoice = new wxChoice(this, ID_MULTI_RESTS_CHOICE, wxDefaultPosition, wxDefaultSize, 3, multiRests, 0,
+                                       wxDefaultValidator, "m_pMultiRestsChoice");
+    m_pMultiRestsChoice->SetSelection(0);
     auto* cancel = new wxButton(this, wxID_CANCEL, CatalogueText("Common", "Cancel"), wxDefaultPosition,
                                 wxDefaultSize, 0, wxDefaultValidator, "Cancel");
     auto* ok = new wxButton(this, wxID_OK, CatalogueText("Common", "OK"), wxDefaultPosition, wxDefaultSize, 0,
@@ -69,6 +79,8 @@ LayoutEditDlg::LayoutEditDlg(wxWindow* parent, ScoreLayout* layout, wxWindowID i
     column->Add(m_pStaffSizeSpin, 0, wxALL, kGap);
     column->Add(numbersLabel, 0, wxLEFT | wxRIGHT | wxTOP, kGap);
     column->Add(m_pBarNumbersSpin, 0, wxALL, kGap);
+    column->Add(multiRestsLabel, 0, wxLEFT | wxRIGHT | wxTOP, kGap);
+    column->Add(m_pMultiRestsChoice, 0, wxALL, kGap);
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
     buttons->Add(ok, 0, wxALL, kGap);
     buttons->Add(cancel, 0, wxALL, kGap);
@@ -86,6 +98,7 @@ LayoutEditDlg::LayoutEditDlg(wxWindow* parent, ScoreLayout* layout, wxWindowID i
         (m_layout->GetAutomaticBreaks() ? m_pAutomatic : m_pFixed)->SetValue(true);
         m_pStaffSizeSpin->SetValue(m_layout->GetStaffSize() / 10.0);
         m_pBarNumbersSpin->SetValue(m_layout->GetBarNumberInterval());
+        m_pMultiRestsChoice->SetSelection(static_cast<int>(m_layout->GetMultiRests()));
     }
     m_pMeasuresSpin->Enable(m_pFixed->GetValue());
 }
@@ -108,6 +121,9 @@ void LayoutEditDlg::OnOk(wxCommandEvent& /*event*/)
         if (StaffSize::Parse(wxString::FromCDouble(m_pStaffSizeSpin->GetValue(), 1), tenths))
             m_layout->SetStaffSize(tenths);
         m_layout->SetBarNumberInterval(m_pBarNumbersSpin->GetValue());
+        const int multiRests = m_pMultiRestsChoice->GetSelection();
+        if (multiRests >= 0 && multiRests <= static_cast<int>(ScoreLayout::MultiRests::Never))
+            m_layout->SetMultiRests(static_cast<ScoreLayout::MultiRests>(multiRests));
         m_layout->Save();
     }
     EndModal(wxID_OK);

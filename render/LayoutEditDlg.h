@@ -10,6 +10,7 @@ class ScoreLayout;
 class wxRadioButton;
 class wxSpinCtrl;
 class wxSpinCtrlDouble;
+class wxChoice;
 
 class LayoutEditDlg : public wxDialog
 {
@@ -29,6 +30,9 @@ public:
     // The staff's height in millimetres, 5 to 10 by halves.
     wxSpinCtrlDouble* GetStaffSizeSpin() const { return m_pStaffSizeSpin; }
     wxSpinCtrl* GetBarNumbersSpin() const { return m_pBarNumbersSpin; }
+    // Where multi-measure rests are drawn, in the order of
+    // ScoreLayout::MultiRests.
+    wxChoice* GetMultiRestsChoice() const { return m_pMultiRestsChoice; }
 
     enum {
         ID_LINE_SPACE_SPIN = 6019,
@@ -41,6 +45,8 @@ public:
         ID_STAFF_SIZE_LABEL = 6026,
         ID_BAR_NUMBERS_SPIN = 6027,
         ID_BAR_NUMBERS_LABEL = 6028,
+        ID_MULTI_RESTS_CHOICE = 6360,
+        ID_MULTI_RESTS_LABEL = 6361,
     };
 
 private:
@@ -56,6 +62,7 @@ private:
     wxRadioButton* m_pFixed;           // owned by the dialog as its child
     wxSpinCtrlDouble* m_pStaffSizeSpin; // owned by the dialog as its child
     wxSpinCtrl* m_pBarNumbersSpin;     // owned by the dialog as its child
+    wxChoice* m_pMultiRestsChoice;     // owned by the dialog as its child
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -131,6 +131,7 @@ void LayoutFingerprint::VisitRest(RestScoreElement* e)
     AddPair(e->GetWrittenType(), e->IsMeasureRest());
     // Voices place rests and cut stems where they sound together.
     Add(e->GetVoice());
+    AddPair(e->IsSpacer(), e->IsPrinted());
     Add(static_cast<std::int64_t>(e->GetBeams().Packed()));
     Add(static_cast<std::int64_t>(e->GetMarks().Hash()));
     AddPair(e->GetGrace().grace, e->GetGrace().slash);
@@ -145,6 +146,7 @@ void LayoutFingerprint::VisitNote(NoteScoreElement* e)
     AddPair(e->GetStem(), e->IsUnpitched());
     Add(e->GetVoice());
     AddPair(e->GetNotehead(), e->GetHeadFill());
+    Add(e->IsPrinted());
     Add(static_cast<std::int64_t>(e->GetBeams().Packed()));
     Add(static_cast<std::int64_t>(e->GetMarks().Hash()));
     // Whether it takes its time from the note before places it after that.
@@ -188,6 +190,7 @@ void LayoutFingerprint::VisitMeasure(MeasureScoreElement* e)
         Add(TextWord(side->endingNumber));
     }
     AppendChordSymbols(e->GetChordSymbols());
+    Add(e->GetMultipleRest());
 }
 
 void LayoutFingerprint::VisitKey(KeyScoreElement* e)

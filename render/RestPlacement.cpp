@@ -12,7 +12,7 @@ namespace {
 bool ShowsMusic(const ScoreElement* element)
 {
     if (const auto* rest = dynamic_cast<const RestScoreElement*>(element))
-        return !rest->IsSpacer();
+        return !rest->IsSpacer() && rest->IsPrinted();
     return dynamic_cast<const TimeSpanningScoreElement*>(element) || dynamic_cast<const TupletScoreElement*>(element);
 }
 

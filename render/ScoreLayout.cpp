@@ -23,6 +23,9 @@ const long long kMaxBarNumberInterval = 100;
 // The texts of the line-breaks setting.
 const char* const kAutomatic = "automatic";
 const char* const kFixed = "fixed";
+// The texts of the multi-measure rests setting, in the order of
+// ScoreLayout::MultiRests.
+const char* const kMultiRestTexts[] = {"parts", "always", "never"};
 
 // A leaf's number as the reader takes it: the digits at the start of its
 // text, even when text follows them (25mm gives 25, abc gives 0; a number
@@ -48,7 +51,8 @@ ScoreLayout* ScoreLayout::GetInstance()
     return instance;
 }
 
-ScoreLayout::ScoreLayout() : m_names({"layout", "line-space", "measures-line", "line-breaks", "staff-size", "bar-numbers"})
+ScoreLayout::ScoreLayout() : m_names({"layout", "line-space", "measures-line", "line-breaks", "staff-size", "bar-numbers",
+                                     "multi-measure-rests"})
 {
     SetDefaults();
 }
@@ -63,6 +67,7 @@ void ScoreLayout::SetDefaults()
     m_staffSize = StaffSize::kDefault;
     m_refusal.clear();
     m_barNumberInterval = 0;
+    m_multiRests = MultiRests::Parts;
     m_haveRead = false;
 }
 
@@ -95,6 +100,7 @@ bool ScoreLayout::Save()
     m_currentNode = m_names.Append(root, kLineBreaks, m_automaticBreaks ? kAutomatic : kFixed);
     m_currentNode = m_names.Append(root, kStaffSize, StaffSize::Text(m_staffSize));
     m_currentNode = m_names.Append(root, kBarNumbers, wxString::Format("%d", m_barNumberInterval));
+    m_currentNode = m_names.Append(root, kMultiRests, kMultiRestTexts[static_cast<int>(m_multiRests)]);
     if (!SaveSettingsXml(m_writeDocument, SettingsPath(kFileName), 1))
         return false;
     m_haveRead = false; // read what was written, whatever the file system's clock says
@@ -137,6 +143,7 @@ void ScoreLayout::ReadRoot(const wxXmlNode* root)
     m_automaticBreaks = false;
     m_refusal.clear();
     m_barNumberInterval = 0;
+    m_multiRests = MultiRests::Parts;
     for (const wxXmlNode* child = root->GetChildren(); child; child = child->GetNext()) {
         if (child->GetType() != wxXML_ELEMENT_NODE)
             continue;
@@ -152,7 +159,26 @@ void ScoreLayout::ReadRoot(const wxXmlNode* root)
             break;
         }
         case kBarNumbers: m_barNumberInterval = LeafNumber(child, 0, kMaxBarNumberInterval); break;
+        // A text not in the list keeps the default.
+        case kMultiRests: {
+            const wxString text = wxString(ElementText(child)).Trim().Trim(false);
+            m_multiRests = MultiRests::Parts;
+            for (int i = 0; i < 3; ++i)
+                if (text == kMultiRestTexts[i])
+                    m_multiRests = static_cast<MultiRests>(i);
+            break;
+        }
         default: break;
         }
     }
+}
+
+bool ScoreLayout::DrawsMultiRests(std::size_t staffCount) const
+{
+    switch (m_multiRests) {
+    case MultiRests::Parts: return staffCount == 1;
+    case MultiRests::Always: return true;
+    case MultiRests::Never: return false;
+    }
+    return false;
 }

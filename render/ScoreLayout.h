@@ -3,6 +3,8 @@
 // that number, persisted in Layout.xml in the working directory.
 #pragma once
 
+#include <cstddef>
+
 #include <wx/string.h>
 #include <wx/xml/xml.h>
 
@@ -57,6 +59,13 @@ public:
     // read from the file, default 0.
     int GetBarNumberInterval() const { return m_barNumberInterval; }
     void SetBarNumberInterval(int interval) { m_barNumberInterval = interval; }
+    // Where runs of rest measures are drawn as one multi-measure rest: in
+    // scores of one staff (a part; the default), in every score, or never.
+    enum class MultiRests { Parts, Always, Never };
+    MultiRests GetMultiRests() const { return m_multiRests; }
+    void SetMultiRests(MultiRests multiRests) { m_multiRests = multiRests; }
+    // Whether a score of that many staves draws them.
+    bool DrawsMultiRests(std::size_t staffCount) const;
 
     // A fresh object with the defaults (tests use this; the program uses
     // GetInstance).
@@ -65,7 +74,7 @@ public:
     void SetDefaults();
 
 private:
-    enum Name { kLayout, kLineSpace, kMeasuresLine, kLineBreaks, kStaffSize, kBarNumbers };
+    enum Name { kLayout, kLineSpace, kMeasuresLine, kLineBreaks, kStaffSize, kBarNumbers, kMultiRests };
 
     void ReadRoot(const wxXmlNode* root);
 
@@ -78,6 +87,7 @@ private:
     int m_staffSize = 0;
     wxString m_refusal;
     int m_barNumberInterval = 0;
+    MultiRests m_multiRests = MultiRests::Parts;
     SettingsXml m_names;
 
     // What the last read found, kept while the file does not change.

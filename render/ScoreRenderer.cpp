@@ -184,7 +184,7 @@ void ScoreRenderer::VisitStaff(StaffScoreElement* staff)
     LayoutSystems({staff});
 }
 
-void ScoreRenderer::DrawStaffLines(int right)
+void ScoreRenderer::DrawStaffLines(int right, int span)
 {
     m_painter.SetPenInk(ScorePainter::Ink::Black);
     for (int line = 0; line < StaffGeometry::kLineCount; ++line) {
@@ -193,7 +193,12 @@ void ScoreRenderer::DrawStaffLines(int right)
     }
     // The staff ends with a thin and a thick bar unless the measure says
     // otherwise.
-    m_marks.DrawRightBarline(m_pass.measure->GetRight(), m_pass.measureIndex == m_pass.measureCount - 1, right,
+    const MeasureScoreElement* closing = m_pass.measure;
+    if (span > 1 && m_pass.measure->GetParent())
+        if (auto* last = dynamic_cast<const MeasureScoreElement*>(
+                m_pass.measure->GetParent()->GetChild(m_pass.measureIndex + span - 1)))
+            closing = last;
+    m_marks.DrawRightBarline(closing->GetRight(), m_pass.measureIndex + span - 1 == m_pass.measureCount - 1, right,
                              m_pass.staffTop);
 }
 
@@ -209,7 +214,14 @@ void ScoreRenderer::VisitMeasure(MeasureScoreElement* measure)
     const size_t planned = static_cast<size_t>(column) < m_pass.lineX.size() ? static_cast<size_t>(column) : 0;
     m_pass.measureX = m_pass.lineX.empty() ? m_pass.lineLeft : m_pass.lineX[planned];
     m_pass.measureWidth = m_pass.lineWidths.empty() ? m_measureWidth : m_pass.lineWidths[planned];
-    DrawStaffLines(m_pass.measureX + m_pass.measureWidth);
+    const int multiRest = planned < m_pass.multiRests.size() ? m_pass.multiRests[planned] : 0;
+    if (multiRest < 0) {
+        HideMeasure(measure);
+        ++m_pass.measureIndex;
+        m_pass.staffStart = false;
+        return;
+    }
+    DrawStaffLines(m_pass.measureX + m_pass.measureWidth, std::max(1, multiRest));
 
     ScanMeasureSignatures(measure, m_pass.content);
     m_pass.courtesyClef = m_pass.lineStart;
@@ -236,7 +248,10 @@ void ScoreRenderer::VisitMeasure(MeasureScoreElement* measure)
                                              m_pass.measureWidth - (clefEnd - m_pass.measureX),
                                              StaffGeometry::kHeight + 2 * reach));
 
-    VisitChildren(measure);
+    if (multiRest >= 2)
+        DrawMultiRest(measure, multiRest);
+    else
+        VisitChildren(measure);
     EndMeasureBeams();
     DrawChordSymbols(measure);
     if (m_pass.screen)

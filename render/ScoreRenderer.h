@@ -173,7 +173,10 @@ private:
     int PlaceStaves(const std::vector<StaffScoreElement*>& staves, int first, int count);
     // How far a measure box reaches above and below its staff.
     int BoxReach(size_t staff) const;
-    void DrawStaffLines(int right);
+    // The staff's lines up to `right` and the barline that closes the
+    // measure being drawn, or the last of the `span` measures it stands
+    // for.
+    void DrawStaffLines(int right, int span = 1);
     void VisitChildren(ScoreElement* parent);
     void SelectColourFor(const ScoreElement* element);
     // Red for a selected element on the screen, else black.
@@ -205,6 +208,15 @@ private:
     Need ClefNeed(const ClefScoreElement* clef) const;
     // The x of the next element of music of the line.
     int NextColumn();
+
+    // Multi-measure rests (ScoreRendererMultiRests.cpp,
+    // render/MultiMeasureRests.h): the room of one, the bar and its count
+    // drawn across the measure being drawn (its rests take the bar's box),
+    // and a measure a multi-measure rest before it stands for, drawn as
+    // nothing and given empty boxes.
+    static int MultiRestRoom();
+    void DrawMultiRest(MeasureScoreElement* measure, int count);
+    void HideMeasure(MeasureScoreElement* measure);
 
     // Clefs, key and time signatures (ScoreRendererSignatures.cpp).
     void DrawMeasureClef();
@@ -630,6 +642,9 @@ private:
         int systemColumn = 0;
         std::vector<int> lineX;
         std::vector<int> lineWidths;
+        // For each measure of the system: the measures a multi-measure
+        // rest starting there covers, -1 for the others it covers, else 0.
+        std::vector<int> multiRests;
         std::vector<std::vector<int>> staffColumns;
         std::vector<int> columns;
         size_t nextColumn = 0;

@@ -67,6 +67,7 @@ void ScoreRenderer::BeginLines()
     settings.push_back(Word(LineSpace()));
     settings.push_back(Word(ScoreLayout::GetInstance()->GetStaffSize()));
     settings.push_back(Word(ScoreLayout::GetInstance()->GetBarNumberInterval()));
+    settings.push_back(Word(static_cast<int>(ScoreLayout::GetInstance()->GetMultiRests())));
     settings.push_back(AddressWord(m_root));
     // Lines kept from the last pass hold their pages' places.
     settings.push_back(Word(ScoreDocument::GetInstance()->GetPagesAcross()));
@@ -222,7 +223,11 @@ void ScoreRenderer::OpenLine(const std::vector<StaffScoreElement*>& staves, int 
     line.record = m_lineOrdinal++;
     line.staves = KeyStaves(staves);
     line.first = first;
-    line.lookAhead = m_automaticBreaks ? 1 : 0;
+    // Whether a multi-measure rest ends with the line, and with automatic
+    // breaks whether the next measure starts one, is read from the
+    // measures after it.
+    const bool multiRests = ScoreLayout::GetInstance()->DrawsMultiRests(staves.size());
+    line.lookAhead = (m_automaticBreaks ? 1 : 0) + (multiRests ? 1 : 0);
     AppendEntryState(line.entry);
     EntryElements(line.elements);
     m_laidOut.push_back(std::move(line));

@@ -237,7 +237,7 @@ ScoreRenderer::Need ScoreRenderer::NoteNeed(const NoteScoreElement* note, const 
                                             const MeasureScoreElement* measure, const TupletScoreElement* /*tuplet*/) const
 {
     const int position = ShownStaffPosition(note, clef);
-    if (BeyondLedgerLimit(position))
+    if (BeyondLedgerLimit(position) || !note->IsPrinted())
         return Need();
     const bool cue = IsCue(note);
     const wxPoint anchor = NoteAnchor(0, 0, cue);
@@ -265,6 +265,8 @@ ScoreRenderer::Need ScoreRenderer::NoteNeed(const NoteScoreElement* note, const 
 
 ScoreRenderer::Need ScoreRenderer::RestNeed(const RestScoreElement* rest, const TupletScoreElement* /*tuplet*/) const
 {
+    if (!rest->IsPrinted())
+        return Need();
     const wxRect box = GlyphBox(RestGlyphOf(rest), GlyphAnchor(0, 0));
     Need need{-box.x, box.x + box.width, Fraction(), 1};
     need.right = std::max(need.right, DotPlacement::DotsEnd(box.x + box.width, CountDots(rest)));
@@ -335,6 +337,11 @@ void ScoreRenderer::VisitNote(NoteScoreElement* note)
     const bool cue = IsCue(note);
     const wxPoint anchor = NoteAnchor(x, y, cue);
     const int code = HeadOf(note);
+    // A note the file hides keeps its column and shows nothing.
+    if (!note->IsPrinted() && !m_pass.inChord) {
+        note->GetAppearance()->SetRect(wxRect(GlyphBox(code, anchor).GetPosition(), wxSize(0, 0)));
+        return;
+    }
     if (StaffGeometry::OutsideStaff(position)) {
         // A note too far from the staff is left out, and takes no room.
         if (BeyondLedgerLimit(position))
@@ -384,8 +391,10 @@ void ScoreRenderer::VisitRest(RestScoreElement* rest)
     const wxPoint anchor = GlyphAnchor(x, y);
     const int code = RestGlyphOf(rest);
     const wxRect box = GlyphBox(code, anchor);
-    // A spacer keeps its voice's time and its column, and shows nothing.
-    if (rest->IsSpacer()) {
+    // A spacer, or a rest the file hides, keeps its voice's time and its
+    // column, and shows nothing.
+    // A rest another voice's identical rest shows takes its place too.
+    if (rest->IsSpacer() || !rest->IsPrinted() || m_pass.voices.IsMergedAway(rest)) {
         rest->GetAppearance()->SetRect(wxRect(box.GetPosition(), wxSize(0, 0)));
         return;
     }
@@ -451,6 +460,10 @@ void ScoreRenderer::DrawChordNotes(ChordScoreElement* chord)
         m_pass.notePosition = ShownStaffPosition(note, m_pass.clefInForce);
         if (position == kNoPosition)
             return;
+        if (!note->IsPrinted()) {
+            note->GetAppearance()->SetRect(wxRect(x0, StaffY(position), 0, 0));
+            return;
+        }
         const int y = StaffY(position);
         const bool cue = IsCue(note);
         wxPoint anchor = NoteAnchor(x0, y, cue);

@@ -39,6 +39,8 @@
 #include "model/TupletScoreElement.h"
 #include "model/VoiceMember.h"
 #include "render/ClefChange.h"
+#include "render/MultiMeasureRests.h"
+#include "render/ScoreLayout.h"
 
 namespace {
 
@@ -351,13 +353,19 @@ int ScoreRenderer::PlanSystem(const std::vector<StaffScoreElement*>& staves, int
     const int perLine = MeasuresPerLine();
 
     std::vector<PlannedMeasure> measures;
+    // Parallel to it: PassState::multiRests.
+    std::vector<int> runs;
+    const bool multiRests = ScoreLayout::GetInstance()->DrawsMultiRests(staffCount);
     std::vector<Need> needs;
     MeasureContent content;
     double leastTotal = 0;
     double idealTotal = 0;
-    for (int k = 0; k < available; ++k) {
-        if (!m_automaticBreaks && k == perLine)
+    // A multi-measure rest counts as one measure of a fixed number per line.
+    int slots = 0;
+    for (int k = 0; k < available; ++k, ++slots) {
+        if (!m_automaticBreaks && slots == perLine)
             break;
+        const int run = multiRests ? MultiMeasureRests::RunAt(staves, first + k) : 0;
         PlannedMeasure planned;
         planned.staffColumns.resize(staffCount);
         std::vector<std::vector<Need>> staffNeeds(staffCount);
@@ -418,8 +426,19 @@ int ScoreRenderer::PlanSystem(const std::vector<StaffScoreElement*>& staves, int
                 planned.staffColumns[s].push_back(static_cast<size_t>(
                     std::lower_bound(planned.columns.begin(), planned.columns.end(), key) - planned.columns.begin()));
             }
+        if (run >= 2) {
+            // The bar stands across the music's room; the rests it stands
+            // for take no column.
+            planned.columns.clear();
+            for (std::vector<size_t>& own : planned.staffColumns)
+                own.clear();
+            planned.afterSignatures = false;
+        }
         const std::vector<Column>& columns = planned.columns;
-        if (columns.empty()) {
+        if (run >= 2) {
+            planned.least.push_back(kMeasureStart + MultiRestRoom() + kMeasureEnd);
+            planned.ideal.push_back(planned.least.back());
+        } else if (columns.empty()) {
             planned.least.push_back(kMeasureStart + kMeasureEnd);
             planned.ideal.push_back(IdealRoom(length));
         } else {
@@ -441,26 +460,43 @@ int ScoreRenderer::PlanSystem(const std::vector<StaffScoreElement*>& staves, int
         leastTotal += planned.leastWidth;
         idealTotal += planned.idealWidth;
         measures.push_back(std::move(planned));
+        runs.push_back(run);
         clefs.swap(nextClefs);
         keys.swap(nextKeys);
+        // The measures the multi-measure rest stands for take no room (they
+        // hold no clef, key or time signature to carry on).
+        for (int hidden = 1; hidden < run; ++hidden) {
+            PlannedMeasure none;
+            none.staffColumns.resize(staffCount);
+            measures.push_back(std::move(none));
+            runs.push_back(-1);
+        }
+        if (run >= 2)
+            k += run - 1;
     }
 
     // A clef change that opens a measure of the system stands at the end of
     // the measure before, which keeps its room before the barline.
     for (size_t i = 0; i + 1 < measures.size(); ++i) {
+        if (runs[i] >= 2)
+            continue; // the last measure it stands for keeps the room
         int room = 0;
         for (StaffScoreElement* staff : staves)
             if (auto* next = dynamic_cast<MeasureScoreElement*>(staff->GetChild(first + static_cast<int>(i) + 1)))
                 if (const ClefScoreElement* clef = ClefChange::OpeningClefOf(next))
                     room = std::max(room, ChangeBeforeBarlineRoom(*clef));
-        if (room == 0 || measures[i].least.empty())
+        // The multi-measure rest a hidden measure belongs to keeps it.
+        size_t keeper = i;
+        while (keeper > 0 && runs[keeper] < 0)
+            --keeper;
+        if (room == 0 || measures[keeper].least.empty())
             continue;
-        leastTotal -= measures[i].leastWidth;
-        idealTotal -= measures[i].idealWidth;
-        measures[i].least.back() += room;
-        measures[i].Sum();
-        leastTotal += measures[i].leastWidth;
-        idealTotal += measures[i].idealWidth;
+        leastTotal -= measures[keeper].leastWidth;
+        idealTotal -= measures[keeper].idealWidth;
+        measures[keeper].least.back() += room;
+        measures[keeper].Sum();
+        leastTotal += measures[keeper].leastWidth;
+        idealTotal += measures[keeper].idealWidth;
     }
 
     // A measure alone in its system that needs more than the width gives up
@@ -507,11 +543,14 @@ int ScoreRenderer::PlanSystem(const std::vector<StaffScoreElement*>& staves, int
                 widths[i] = planned.leastWidth;
         }
     } else {
-        const double total = static_cast<double>(m_measureWidth) * count;
+        const double total = static_cast<double>(m_measureWidth) * slots;
         std::vector<double> weights(count, 0);
         for (int i = 0; i < count; ++i)
             weights[i] = std::max(measures[i].idealWidth - measures[i].header - measures[i].lead, IdealRoom(Fraction::Whole(1)));
+        // Measures a multi-measure rest stands for keep no room.
         std::vector<bool> fixed(count, false);
+        for (int i = 0; i < count; ++i)
+            fixed[i] = runs[i] < 0;
         double scale = 0;
         for (bool changed = true; changed;) {
             changed = false;
@@ -585,6 +624,20 @@ int ScoreRenderer::PlanSystem(const std::vector<StaffScoreElement*>& staves, int
         const int end = systemLeft + static_cast<int>(sum + 0.5);
         m_pass.lineWidths.back() = end - m_pass.lineX.back();
     }
+    // A multi-measure rest reaches over the measures it stands for, which
+    // stand at its end with no width.
+    for (int i = 0; i < count; ++i) {
+        if (runs[i] < 2)
+            continue;
+        const int last = std::min(count - 1, i + runs[i] - 1);
+        const int right = m_pass.lineX[last] + m_pass.lineWidths[last];
+        m_pass.lineWidths[i] = right - m_pass.lineX[i];
+        for (int j = i + 1; j <= last; ++j) {
+            m_pass.lineX[j] = right;
+            m_pass.lineWidths[j] = 0;
+        }
+    }
+    m_pass.multiRests = runs;
     m_pass.columns.clear();
     m_pass.nextColumn = 0;
     return count;

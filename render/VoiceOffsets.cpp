@@ -76,6 +76,17 @@ int Lookup(const std::vector<std::pair<const ScoreElement*, int>>& table, const 
     return it != table.end() && it->first == element ? it->second : fallback;
 }
 
+// Rests that one glyph can show for both voices: the same onset, length
+// and look.
+bool AlikeRests(const VoiceEvent& a, const VoiceEvent& b)
+{
+    const auto* first = dynamic_cast<const RestScoreElement*>(a.element);
+    const auto* second = dynamic_cast<const RestScoreElement*>(b.element);
+    return first && second && !a.spacer && !b.spacer && a.voice != b.voice && a.onset == b.onset && a.end == b.end &&
+           first->IsMeasureRest() == second->IsMeasureRest() &&
+           first->GetWrittenType() == second->GetWrittenType() && CountDots(first) == CountDots(second);
+}
+
 } // namespace
 
 VoiceOffsets::VoiceOffsets(const MeasureScoreElement* measure, const ClefScoreElement* clef, int headWidth)
@@ -92,11 +103,35 @@ VoiceOffsets::VoiceOffsets(const MeasureScoreElement* measure, const ClefScoreEl
             m_shared.push_back(event.element);
     }
 
+    // Identical rests of two voices, while no other voice sounds: the first
+    // stands in the middle for both.
+    std::vector<const ScoreElement*> middle;
+    for (size_t i = 0; i < events.size(); ++i)
+        for (size_t j = i + 1; j < events.size(); ++j) {
+            if (!AlikeRests(events[i], events[j]))
+                continue;
+            bool third = false;
+            for (size_t k = 0; k < events.size() && !third; ++k) {
+                const VoiceEvent& other = events[k];
+                third = other.voice != events[i].voice && other.voice != events[j].voice && !other.spacer &&
+                        other.onset < events[i].end && events[i].onset < other.end;
+            }
+            const ScoreElement* kept = events[i].element;
+            if (third || std::find(m_mergedAway.begin(), m_mergedAway.end(), kept) != m_mergedAway.end())
+                continue;
+            middle.push_back(kept);
+            m_mergedAway.push_back(events[j].element);
+        }
+    std::sort(m_mergedAway.begin(), m_mergedAway.end());
+
     // Rests: out of the way of the heads of the other voices that sound
     // while they do.
     for (size_t i = 0; i < events.size(); ++i) {
         const VoiceEvent& rest = events[i];
         if (!rest.shared || !dynamic_cast<const RestScoreElement*>(rest.element))
+            continue;
+        if (std::find(middle.begin(), middle.end(), rest.element) != middle.end() ||
+            std::binary_search(m_mergedAway.begin(), m_mergedAway.end(), rest.element))
             continue;
         const bool up = StemForVoice(rest.voice) == STEM_UP;
         int position = up ? kMiddle + kRestLeast : kMiddle - kRestLeast;
@@ -143,6 +178,11 @@ VoiceOffsets::VoiceOffsets(const MeasureScoreElement* measure, const ClefScoreEl
 int VoiceOffsets::ShiftOf(const ScoreElement* event) const
 {
     return m_shifts.empty() ? 0 : Lookup(m_shifts, event, 0);
+}
+
+bool VoiceOffsets::IsMergedAway(const ScoreElement* rest) const
+{
+    return std::binary_search(m_mergedAway.begin(), m_mergedAway.end(), rest);
 }
 
 int VoiceOffsets::RestPositionOf(const ScoreElement* rest) const

@@ -5,7 +5,9 @@
 // unison of different heads, voices crossed), the one with its stem down
 // moves right by a head, so that the stems stand in one line. It also
 // answers which events sound with another voice, whose stems keep out of
-// its way (StemLength.h).
+// its way (StemLength.h). Two rests
+// of two voices alike in onset and length, with no third voice sounding,
+// are drawn once, in the middle.
 #pragma once
 
 #include <utility>
@@ -30,10 +32,14 @@ public:
     // Whether another voice of the staff sounds while the event (a note
     // or chord of the measure) does.
     bool SharesTime(const ScoreElement* event) const;
+    // Whether the rest is drawn as another voice's identical rest.
+    bool IsMergedAway(const ScoreElement* rest) const;
 
 private:
     // Sorted by element.
     std::vector<std::pair<const ScoreElement*, int>> m_shifts;
     std::vector<std::pair<const ScoreElement*, int>> m_restPositions;
     std::vector<const ScoreElement*> m_shared;
+    // Sorted.
+    std::vector<const ScoreElement*> m_mergedAway;
 };
