@@ -48,6 +48,9 @@ const wchar_t* const kNames[MXL_CODE_COUNT] = {
     L"elision", L"extend", L"root", L"root-step", L"root-alter", L"kind", L"bass", L"bass-step", L"bass-alter", L"degree", L"degree-value", L"degree-alter", L"degree-type",
     // Tempo and rehearsal marks.
     L"metronome", L"beat-unit", L"beat-unit-dot", L"per-minute", L"rehearsal",
+    // Pedal marks, fingering, unusual time signatures and keys.
+    L"pedal", L"fingering", L"interchangeable", L"time-relation", L"senza-misura", L"key-step",
+    L"key-alter", L"key-accidental",
 };
 
 } // namespace

@@ -55,11 +55,15 @@ void ScoreRenderer::DrawNoteMarks(NoteScoreElement* note, int x, int y)
     const bool headSideAbove = stem == STEM_UP ? false : stem == STEM_DOWN ? true : y <= StaffY(4);
     MarkColumn column{x, y, y, stem, headSideAbove};
     const TimeSpanningScoreElement* owners[] = {note};
-    if (!note->GetMarks().IsEmpty())
+    if (!note->GetMarks().IsEmpty()) {
         DrawMarks(owners, 1, column);
+        DrawFingerings(owners, 1, column);
+    }
     // Slurs pass outside the marks stacked on their side.
     if (!m_pass.openSlurs.empty())
         TrackSlurs(column);
+    if (!m_pass.openSpanLines.empty())
+        TrackSpanLines(column);
     if (note->GetMarks().IsEmpty())
         return;
     DrawOrnamentLines(note, column);
@@ -74,6 +78,7 @@ void ScoreRenderer::DrawRestMarks(RestScoreElement* rest, const wxRect& box)
     const TimeSpanningScoreElement* owners[] = {rest};
     MarkColumn column{box.x + box.width / 2, box.y + kHeadHalf, box.y + box.height - kHeadHalf, STEM_NONE, true};
     DrawMarks(owners, 1, column);
+    DrawFingerings(owners, 1, column);
     DrawOrnamentLines(rest, column);
     DrawDirections(rest, column);
     DrawSlurs(rest, column);
@@ -89,10 +94,14 @@ void ScoreRenderer::DrawChordMarks(ChordScoreElement* chord, int x, int stem)
         return;
     const bool headSideAbove = stem != STEM_UP;
     MarkColumn column{x, m_pass.minY, m_pass.maxY, stem, headSideAbove};
-    if (!owners.empty())
+    if (!owners.empty()) {
         DrawMarks(owners.data(), owners.size(), column);
+        DrawFingerings(owners.data(), owners.size(), column);
+    }
     if (!m_pass.openSlurs.empty())
         TrackSlurs(column);
+    if (!m_pass.openSpanLines.empty())
+        TrackSpanLines(column);
     if (owners.empty())
         return;
     for (const TimeSpanningScoreElement* owner : owners) {
@@ -218,6 +227,7 @@ constexpr int kNienteRadius = 5;
 void ScoreRenderer::DrawDirections(const TimeSpanningScoreElement* owner, const MarkColumn& column)
 {
     DrawTextDirections(owner, column);
+    DrawSpanLines(owner, column);
     const NoteMarks& marks = owner->GetMarks();
     if (marks.Dynamics().empty() && marks.Wedges().empty())
         return;
