@@ -3,6 +3,7 @@
 #include "model/ChordScoreElement.h"
 #include "model/MeasureScoreElement.h"
 #include "model/NoteScoreElement.h"
+#include "model/SpanLineEnds.h"
 #include "model/StaffScoreElement.h"
 #include "model/Traversal.h"
 #include "model/TupletScoreElement.h"
@@ -64,13 +65,13 @@ void OctaveShifts::Walk(ScoreElement* parent, StaffWalk& walk)
         // stands after it (at its measure's end) acts after it.
         const std::vector<NoteSpanLine>& lines = timed->GetMarks().Lines();
         for (const NoteSpanLine& line : lines)
-            if (!line.afterElement)
+            if (!line.afterElement && !StopsOnItsStart(line, lines))
                 walk.Apply(line);
         if (walk.Steps() != 0)
             if (auto* note = dynamic_cast<NoteScoreElement*>(timed))
                 m_steps[note] = walk.Steps();
         for (const NoteSpanLine& line : lines)
-            if (line.afterElement)
+            if (line.afterElement || StopsOnItsStart(line, lines))
                 walk.Apply(line);
     });
 }

@@ -7,6 +7,7 @@
 #include "model/ConcertPitch.h"
 #include "model/NoteScoreElement.h"
 #include "model/ScoreCodes.h"
+#include "model/SpanLineEnds.h"
 #include "model/StaffGeometry.h"
 #include "model/TimeSpanningScoreElement.h"
 #include "render/MarkMetrics.h"
@@ -127,7 +128,8 @@ void ScoreRenderer::DrawSpanLines(const TimeSpanningScoreElement* owner, const M
                                  });
         // A stop before the element ends the line before it; one after it
         // (at its measure's end) past its head.
-        const int stopX = line.afterElement ? column.x + 2 * kHeadHalf : column.x - kHairpinGap;
+        const int stopX = line.afterElement || StopsOnItsStart(line, marks.Lines()) ? column.x + 2 * kHeadHalf
+                                                                                    : column.x - kHairpinGap;
         const bool pedalSigns = line.kind == SpanLineKind::Pedal &&
                                 (line.sign == YesNo::Yes || (line.sign == YesNo::Unset && !line.DrawnAsLine()));
         if (line.IsStop() || line.type == SpanLineType::Change) {
