@@ -133,6 +133,8 @@ void ScoreRenderer::DrawSpanLines(const TimeSpanningScoreElement* owner, const M
         const bool pedalSigns = line.kind == SpanLineKind::Pedal &&
                                 (line.sign == YesNo::Yes || (line.sign == YesNo::Unset && !line.DrawnAsLine()));
         if (line.IsStop() || line.type == SpanLineType::Change) {
+            const bool star = pedalSigns || (open != m_pass.openSpanLines.end() &&
+                                             open->kind == SpanLineKind::Pedal && !open->bracket);
             if (open != m_pass.openSpanLines.end()) {
                 const OpenSpanLine ended = *open;
                 m_pass.openSpanLines.erase(open);
@@ -146,7 +148,7 @@ void ScoreRenderer::DrawSpanLines(const TimeSpanningScoreElement* owner, const M
                     m_painter.DrawLine(column.x, y - kPedalNotch, column.x + kPedalNotch / 2, y);
                 }
             }
-            if (pedalSigns) {
+            if (star && line.kind == SpanLineKind::Pedal) {
                 const int y = StaffY(0) + kPedalClear;
                 const wxSize size = m_painter.GetTextExtent(L"*", kLinePoints);
                 m_painter.DrawText(L"*", kLinePoints, stopX - size.GetWidth() / 2, y - size.GetHeight() / 2);
