@@ -5,6 +5,7 @@
 
 #include "model/KeyScoreElement.h"
 #include "model/NoteScoreElement.h"
+#include "model/OctaveShift.h"
 #include "model/PartStaves.h"
 #include "model/PitchRules.h"
 #include "model/ScoreCodes.h"
@@ -88,7 +89,7 @@ int ShownPositionShift(const ScoreElement* element)
 
 int ShownStaffPosition(const NoteScoreElement* note, const ClefScoreElement* clef)
 {
-    return StaffPositionOf(note, clef) + ShownPositionShift(note);
+    return StaffPositionOf(note, clef) + ShownPositionShift(note) + ShownOctaveSteps(note);
 }
 
 int ShownFifths(const KeyScoreElement* key)

@@ -39,7 +39,8 @@ Transposition ShownTransposition(const ScoreElement* element);
 // Staff steps the view moves the notes of the staff holding `element`
 // (a B flat clarinet in concert pitch: one down).
 int ShownPositionShift(const ScoreElement* element);
-// A note's place on the staff as the view shows it.
+// A note's place on the staff as the view shows it (under an octave line,
+// moved by it: model/OctaveShift.h).
 int ShownStaffPosition(const NoteScoreElement* note, const ClefScoreElement* clef);
 // A key signature's fifths as the view shows it (D major on a B flat
 // clarinet shows C major), kept beyond seven signs so the notes' spelling

@@ -10,7 +10,10 @@ enum AccidentalMark : int {
     ACCIDENTAL_MARK_CAUTIONARY = 4,
     ACCIDENTAL_MARK_EDITORIAL = 8,
     // The file says parentheses="no": a cautionary sign without them.
-    ACCIDENTAL_MARK_NO_PARENTHESES = 16
+    ACCIDENTAL_MARK_NO_PARENTHESES = 16,
+    // The file wrote no sign, only an alteration a sign must show (a
+    // quarter tone): shown, and left implied again on export.
+    ACCIDENTAL_MARK_IMPLIED = 32
 };
 
 class NoteAccidentScoreElement : public SingleScoreElement {

@@ -50,7 +50,7 @@ bool NoteMarks::AddSign(std::size_t index, const OrnamentSign& sign)
 
 bool NoteMarks::HasNotations() const
 {
-    return !m_marks.empty() || !m_slurs.empty() ||
+    return !m_marks.empty() || !m_slurs.empty() || !m_fingerings.empty() ||
            std::any_of(m_dynamics.begin(), m_dynamics.end(), [](const NoteDynamic& d) { return d.inNotations; });
 }
 
@@ -122,6 +122,22 @@ bool RemoveFirstEqual(std::vector<T>& list, const T& value)
 
 } // namespace
 
+bool NoteMarks::AddLine(const NoteSpanLine& line)
+{
+    if (m_lines.size() >= MAX_MARKS)
+        return false;
+    m_lines.push_back(line);
+    return true;
+}
+
+bool NoteMarks::AddFingering(const NoteFingering& fingering)
+{
+    if (m_fingerings.size() >= MAX_MARKS)
+        return false;
+    m_fingerings.push_back(fingering);
+    return true;
+}
+
 bool NoteMarks::RemoveSlur(const NoteSlur& slur) { return RemoveFirstEqual(m_slurs, slur); }
 bool NoteMarks::RemoveWedge(const NoteWedge& wedge) { return RemoveFirstEqual(m_wedges, wedge); }
 
@@ -189,5 +205,18 @@ std::uint64_t NoteMarks::Hash() const
         mix(static_cast<std::uint64_t>(direction.placement) << 1 | direction.afterElement);
     }
     mix(m_texts.size());
+    for (const NoteSpanLine& line : m_lines) {
+        mix(static_cast<std::uint64_t>(line.kind) << 32 | static_cast<std::uint64_t>(line.type) << 24 |
+            static_cast<std::uint64_t>(line.number) << 16 | static_cast<std::uint64_t>(line.size) << 8 |
+            static_cast<std::uint64_t>(line.line) << 6 | static_cast<std::uint64_t>(line.sign) << 4 |
+            static_cast<std::uint64_t>(line.placement) << 1 | line.afterElement);
+    }
+    mix(m_lines.size());
+    for (const NoteFingering& fingering : m_fingerings) {
+        text(fingering.text);
+        mix(static_cast<std::uint64_t>(fingering.placement) << 2 | fingering.substitution << 1 |
+            fingering.alternate);
+    }
+    mix(m_fingerings.size());
     return hash;
 }

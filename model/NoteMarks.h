@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "model/NoteDirections.h"
+#include "model/SpanLines.h"
 
 // What a mark is. Articulations first, then the fermata, then ornaments.
 enum class MarkKind {
@@ -163,7 +164,11 @@ public:
     // thousand staccatos on one note keeps the first ones.
     static constexpr std::size_t MAX_MARKS = 16;
 
-    bool IsEmpty() const { return m_marks.empty() && m_dynamics.empty() && m_wedges.empty() && m_slurs.empty() && m_texts.empty(); }
+    bool IsEmpty() const
+    {
+        return m_marks.empty() && m_dynamics.empty() && m_wedges.empty() && m_slurs.empty() && m_texts.empty() &&
+               m_lines.empty() && m_fingerings.empty();
+    }
     std::size_t Count() const { return m_marks.size(); }
     const std::vector<NoteMark>& All() const { return m_marks; }
     bool Has(MarkKind kind) const;
@@ -200,6 +205,12 @@ public:
     static constexpr std::size_t MAX_TEXTS = 128;
     const std::vector<NoteDirection>& Texts() const { return m_texts; }
     bool AddText(const NoteDirection& direction);
+    // Pedal and octave-line ends at the element's onset (or after it), and
+    // its fingerings, at most MAX_MARKS of each.
+    const std::vector<NoteSpanLine>& Lines() const { return m_lines; }
+    bool AddLine(const NoteSpanLine& line);
+    const std::vector<NoteFingering>& Fingerings() const { return m_fingerings; }
+    bool AddFingering(const NoteFingering& fingering);
 
     // A word that differs when anything the drawing reads differs (0 for
     // no marks): the layout cache's key holds it.
@@ -208,7 +219,8 @@ public:
     bool operator==(const NoteMarks& other) const
     {
         return m_marks == other.m_marks && m_dynamics == other.m_dynamics && m_wedges == other.m_wedges &&
-               m_slurs == other.m_slurs && m_texts == other.m_texts;
+               m_slurs == other.m_slurs && m_texts == other.m_texts && m_lines == other.m_lines &&
+               m_fingerings == other.m_fingerings;
     }
     bool operator!=(const NoteMarks& other) const { return !(*this == other); }
 
@@ -218,4 +230,6 @@ private:
     std::vector<NoteWedge> m_wedges;
     std::vector<NoteSlur> m_slurs;
     std::vector<NoteDirection> m_texts;
+    std::vector<NoteSpanLine> m_lines;
+    std::vector<NoteFingering> m_fingerings;
 };

@@ -9,6 +9,8 @@
 #include "musicxml/MusicXMLCommon.h"
 #include "musicxml/MusicXMLExporter.h"
 #include "musicxml/MusicXMLValues.h"
+#include "musicxml/SpanLineValues.h"
+#include "musicxml/XmlOutText.h"
 #include "musicxml/XmlOutTree.h"
 #include "musicxml/XmlTail.h"
 
@@ -68,6 +70,12 @@ void MusicXMLExporter::WriteMarks(XmlTail& notations)
             element->AddAttribute(MusicXMLAttr::Type, *direction);
         if (const wxString* placement = MarkPlacementText(mark.placement))
             element->AddAttribute(MusicXMLAttr::Placement, *placement);
+    }
+    if (!m_marks->Fingerings().empty()) {
+        XmlTail technical(AddElement(MXL_TECHNICAL, wxString(), notations));
+        for (const NoteFingering& fingering : m_marks->Fingerings())
+            WriteFingeringAttributes(AddElement(MXL_FINGERING, XmlText(wxString::FromUTF8(fingering.text)), technical),
+                                     fingering);
     }
     for (const NoteDynamic& dynamic : m_marks->Dynamics())
         if (dynamic.inNotations) {
@@ -134,6 +142,15 @@ void MusicXMLExporter::WriteDirections(bool atEnd)
         hairpin->AddAttribute(MusicXMLAttr::Number, wxString::Format("%d", wedge.number));
         if (wedge.niente)
             hairpin->AddAttribute(MarkAttr::Niente, MusicXMLAttr::Yes);
+        voiceAndStaff(element);
+    }
+    for (const NoteSpanLine& line : m_marks->Lines()) {
+        if (line.afterElement != atEnd)
+            continue;
+        XmlTail element(direction(line.placement));
+        XmlTail type(AddElement(MXL_DIRECTION_TYPE, wxString(), element));
+        const int code = line.kind == SpanLineKind::Pedal ? MXL_PEDAL : MXL_OCTAVE_SHIFT;
+        WriteSpanLineAttributes(AddElement(code, wxString(), type), line);
         voiceAndStaff(element);
     }
 }

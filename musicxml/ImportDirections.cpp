@@ -19,6 +19,7 @@
 #include "musicxml/MusicXMLCommon.h"
 #include "musicxml/MusicXMLImporter.h"
 #include "musicxml/MusicXMLValues.h"
+#include "musicxml/SpanLineValues.h"
 
 namespace {
 
@@ -193,6 +194,11 @@ void MusicXMLImporter::ReadDirection(const XmlNode* direction)
                 wedge.niente = AttributeText(child, MarkAttr::Niente, wxString()) == MusicXMLAttr::Yes;
                 wedge.placement = placement;
                 kept = pending.AddWedge(wedge);
+            } else if (code == MXL_PEDAL || code == MXL_OCTAVE_SHIFT) {
+                NoteSpanLine line;
+                line.placement = placement;
+                if (ReadSpanLine(child, code, line))
+                    kept = pending.AddLine(line);
             } else {
                 DirectionPart part;
                 if (ReadTextPart(child, part) && text.parts.size() < MAX_DIRECTION_PARTS) {
@@ -229,6 +235,10 @@ void Keep(TimeSpanningScoreElement* element, const NoteMarks& pending, bool atEn
     for (NoteWedge wedge : pending.Wedges()) {
         wedge.afterElement = atEnd;
         marks.AddWedge(wedge);
+    }
+    for (NoteSpanLine line : pending.Lines()) {
+        line.afterElement = atEnd;
+        lost += !marks.AddLine(line);
     }
     for (NoteDirection text : pending.Texts()) {
         text.afterElement = atEnd;
@@ -268,7 +278,8 @@ void MusicXMLImporter::KeepPendingDirections()
         if (onsets.empty()) {
             // A measure of this staff with nothing in it.
             m_walk.report.dynamics += static_cast<int>(direction.marks.Dynamics().size());
-            m_walk.report.directions += static_cast<int>(direction.marks.Wedges().size() + direction.marks.Texts().size());
+            m_walk.report.directions += static_cast<int>(direction.marks.Wedges().size() + direction.marks.Texts().size() +
+                                                         direction.marks.Lines().size());
             continue;
         }
         // The element starting there (first in the file), else the latest

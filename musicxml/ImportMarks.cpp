@@ -8,6 +8,7 @@
 #include "musicxml/MusicXMLCode.h"
 #include "musicxml/MusicXMLImporter.h"
 #include "musicxml/MusicXMLValues.h"
+#include "musicxml/SpanLineValues.h"
 
 namespace {
 
@@ -57,6 +58,12 @@ void MusicXMLImporter::ReadMarks(const XmlNode* notations, TimeSpanningScoreElem
                 changed |= marks.AddDynamic(dynamic);
         } else if (code == MXL_FERMATA) {
             changed |= marks.Add(MarkOf(child, MarkKind::Fermata));
+        } else if (code == MXL_TECHNICAL) {
+            for (const XmlNode* mark = child->GetChildren(); mark; mark = mark->GetNext()) {
+                NoteFingering fingering;
+                if (CodeOf(mark) == MXL_FINGERING && ReadFingering(mark, fingering, m_walk.report.cutTexts))
+                    changed |= marks.AddFingering(fingering);
+            }
         } else if (code == MXL_ARTICULATIONS) {
             for (const XmlNode* mark = child->GetChildren(); mark; mark = mark->GetNext()) {
                 MarkKind kind;
@@ -104,5 +111,5 @@ bool MusicXMLImporter::KeepsMark(const XmlNode* mark) const
     MarkKind kind;
     const int code = CodeOf(mark);
     return code == MXL_FERMATA || code == MXL_SLUR || ArticulationOfCode(code, &kind) || OrnamentOfCode(code, &kind) ||
-           code == MXL_ACCIDENTAL_MARK;
+           code == MXL_ACCIDENTAL_MARK || code == MXL_FINGERING;
 }

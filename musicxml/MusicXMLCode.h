@@ -227,5 +227,14 @@ enum MusicXMLCode : int {
     // Multi-measure rests.
     MXL_MEASURE_STYLE = 205,
     MXL_MULTIPLE_REST = 206,
-    MXL_CODE_COUNT = 207
+    // Pedal marks, fingering, unusual time signatures and keys.
+    MXL_PEDAL = 207,
+    MXL_FINGERING = 208,
+    MXL_INTERCHANGEABLE = 209,
+    MXL_TIME_RELATION = 210,
+    MXL_SENZA_MISURA = 211,
+    MXL_KEY_STEP = 212,
+    MXL_KEY_ALTER = 213,
+    MXL_KEY_ACCIDENTAL = 214,
+    MXL_CODE_COUNT = 215
 };

@@ -52,6 +52,9 @@ const wchar_t* const kNames[MXL_CODE_COUNT] = {
     L"metronome-note", L"metronome-type", L"metronome-dot", L"metronome-beam", L"metronome-tied", L"metronome-relation",
     // Multi-measure rests.
     L"measure-style", L"multiple-rest",
+    // Pedal marks, fingering, unusual time signatures and keys.
+    L"pedal", L"fingering", L"interchangeable", L"time-relation", L"senza-misura", L"key-step",
+    L"key-alter", L"key-accidental",
 };
 
 } // namespace

@@ -169,7 +169,7 @@ void MusicXMLExporter::WriteTimeAndAccidental(const TimeSpanningScoreElement* el
             AddElement(MXL_TYPE, *type, note);
     for (int i = 0; i < m_dots; ++i)
         AddElement(MXL_DOT, wxString(), note);
-    if (m_accident)
+    if (m_accident && !(m_accident->GetMarks() & ACCIDENTAL_MARK_IMPLIED))
         if (const wxString* text = AccidentalText(m_accident->GetAccident()))
             WriteAccidentalMarks(AddElement(MXL_ACCIDENTAL, *text, note), m_accident->GetMarks());
     if (m_tupletPosition && m_tuplet) {

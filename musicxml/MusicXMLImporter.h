@@ -240,6 +240,7 @@ private:
     // step and octave under the given element codes.
     bool ReadStepAndOctave(const XmlNode* position, int stepCode, int octaveCode, NoteScoreElement* note);
     bool ReadProperties(const XmlNode* note, TimeSpanningScoreElement* element);
+    void AddImpliedQuarterTone(NoteScoreElement* note);
     void ReadTies(const XmlNode* notations, TimeSpanningScoreElement* element);
     // Articulations and fermatas (musicxml/ImportMarks.cpp).
     void ReadMarks(const XmlNode* notations, TimeSpanningScoreElement* element);

@@ -361,6 +361,25 @@ bool MusicXMLImporter::ReadUnpitched(const XmlNode* unpitched, TimeSpanningScore
     return ReadStepAndOctave(unpitched, MXL_DISPLAY_STEP, MXL_DISPLAY_OCTAVE, note);
 }
 
+void MusicXMLImporter::AddImpliedQuarterTone(NoteScoreElement* note)
+{
+    for (const CodedNode& coded : m_noteChildren) {
+        if (coded.code != MXL_PITCH)
+            continue;
+        const XmlNode* alter = ChildWithCode(coded.node, MXL_ALTER);
+        const int code = alter ? QuarterToneOfAlterText(ElementText(alter)) : -1;
+        if (code < 0)
+            return;
+        auto* accident = new NoteAccidentScoreElement();
+        accident->SetAccident(code);
+        accident->SetMarks(ACCIDENTAL_MARK_IMPLIED);
+        note->Add(accident);
+        // The half semitone is kept after all.
+        --m_walk.report.roundedAlters;
+        return;
+    }
+}
+
 bool MusicXMLImporter::ReadProperties(const XmlNode* note, TimeSpanningScoreElement* element)
 {
     auto* pitched = KindOf(element) == ElementKind::Note ? static_cast<NoteScoreElement*>(element) : nullptr;
@@ -448,6 +467,9 @@ bool MusicXMLImporter::ReadProperties(const XmlNode* note, TimeSpanningScoreElem
         m_walk.unstemmed.erase(pitched);
     else if (pitched)
         m_walk.unstemmed.insert(pitched);
+    // A quarter tone written only as an alteration still needs its sign.
+    if (pitched && !pitched->GetAccident())
+        AddImpliedQuarterTone(pitched);
     // A note's own accidental decides its alteration, as in the editor; a
     // quarter-tone sign leaves the file's whole semitones.
     if (pitched && pitched->GetAccident() && !QuarterToneAlterText(pitched->GetAccident()->GetAccident()))

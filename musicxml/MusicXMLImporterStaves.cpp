@@ -301,6 +301,7 @@ void MusicXMLImporter::CountLeftOut(const XmlNode* note)
                 case MXL_TUPLET:
                 case MXL_FERMATA: break; // read
                 case MXL_ORNAMENTS:
+                case MXL_TECHNICAL:
                 case MXL_ARTICULATIONS:
                     for (const XmlNode* kind = mark->GetChildren(); kind; kind = kind->GetNext())
                         if (kind->IsElement() && !KeepsMark(kind))

@@ -75,6 +75,19 @@ void WriteAccidentalMarks(XmlOutElement* accidental, int marks)
         accidental->AddAttribute(kMarks[0].name, MusicXMLAttr::No);
 }
 
+int QuarterToneOfAlterText(const wxString& text)
+{
+    double alter = 0;
+    if (!text.Strip(wxString::both).ToCDouble(&alter))
+        return -1;
+    for (int code = ACCIDENTAL_QUARTER_SHARP; code <= ACCIDENTAL_THREE_QUARTERS_FLAT; ++code) {
+        double quarter = 0;
+        if (QuarterToneAlterText(code)->ToCDouble(&quarter) && quarter == alter)
+            return code;
+    }
+    return -1;
+}
+
 const wxString* QuarterToneAlterText(int accidentalCode)
 {
     static const wxString texts[] = {L"0.5", L"-0.5", L"1.5", L"-1.5"};

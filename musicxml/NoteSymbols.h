@@ -26,3 +26,6 @@ void WriteAccidentalMarks(XmlOutElement* accidental, int marks);
 // The `alter` text a quarter-tone accidental code sounds ("0.5", "-1.5"...),
 // nullptr for the codes whose alteration is whole semitones.
 const wxString* QuarterToneAlterText(int accidentalCode);
+// The quarter-tone accidental a `alter` text stands for ("0.5", "-1.5"),
+// -1 for any other text.
+int QuarterToneOfAlterText(const wxString& text);

@@ -57,6 +57,7 @@ void ScoreRenderer::Draw(wxDC& dc)
     // before the next one), except as the line records say.
     m_pass = PassState();
     m_waiting.Reset(0);
+    SetShownOctaveShifts(nullptr);
 }
 
 int ScoreRenderer::VoiceHeadWidth() const

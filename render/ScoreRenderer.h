@@ -28,11 +28,13 @@
 #include "model/Beams.h"
 #include "model/ClefScoreElement.h"
 #include "model/MeasureAccidentals.h"
+#include "model/OctaveShift.h"
 #include "model/ScoreElement.h"
 #include "model/Fraction.h"
 #include "model/MarkAppearance.h"
 #include "model/ScoreElementVisitor.h"
 #include "model/SignaturesInForce.h"
+#include "model/SpanLines.h"
 #include "render/ChordLayout.h"
 #include "render/GlyphCache.h"
 #include "render/GroupBrackets.h"
@@ -348,6 +350,32 @@ private:
         int line;
         wxPoint start;
     };
+    // A pedal or octave line waiting for its stop (ScoreRendererSpanLines).
+    struct OpenSpanLine {
+        SpanLineKind kind = SpanLineKind::Pedal;
+        int number = 0;
+        std::size_t staff = 0;
+        int line = 0; // the pass's line serial
+        int startX = 0;
+        // Its distance from the staff's outer line, on the side it stands.
+        int clear = 0;
+        bool below = false;
+        // A pedal drawn as a bracket; the line went on from another system.
+        bool bracket = false;
+        bool continued = false;
+        wxString text;
+    };
+    int SpanLineY(const OpenSpanLine& line) const;
+    void DrawDashes(int x0, int x1, int y);
+    void DrawSpanSegment(const OpenSpanLine& line, int endX, bool ends);
+    void CarrySpanLines();
+    void TrackSpanLines(const MarkColumn& column);
+    int OctaveClear(bool below, const MarkColumn& column) const;
+    void DrawSpanLines(const TimeSpanningScoreElement* owner, const MarkColumn& column);
+    // Draws the open lines of the staff to the system's end (ending them
+    // at the staff's last system).
+    void EndSpanLinesOfSystem(bool lastSystem);
+    void DrawFingerings(const TimeSpanningScoreElement* const* owners, std::size_t count, const MarkColumn& column);
     void TrackSlurs(const MarkColumn& column);
     // Tremolo strokes and trills' wavy lines.
     void DrawOrnamentLines(const TimeSpanningScoreElement* owner, const MarkColumn& column);
@@ -582,6 +610,7 @@ private:
         std::vector<OpenWedge> openWedges;
         std::vector<OpenSlur> openSlurs;
         std::vector<OpenWavyLine> openWavyLines;
+        std::vector<OpenSpanLine> openSpanLines;
         // The boxes of the text directions drawn on the staff's line, and
         // each staff's rows of them above and below.
         struct DirectionBoxes {
@@ -673,6 +702,8 @@ private:
 
     };
     PassState m_pass;
+    // The notes under octave lines, found at the start of each pass.
+    OctaveShifts m_octaveShifts;
     // Every staff's ties waiting for their stop, once for the pass (not in
     // PassState, which every kept line copies).
     WaitingTies m_waiting;
@@ -716,6 +747,8 @@ private:
     // What each measure gives the rows of words and of directions.
     MeasureCache<MeasureWords> m_measureWords;
     MeasureCache<MeasureDirections> m_measureDirections;
+    // Whether a measure holds octave lines (model/OctaveShift.h).
+    MeasureCache<bool> m_measureOctaves;
     // By the order of lines in a pass.
     std::vector<LineRecord> m_lines;
     std::vector<std::uint64_t> m_lineSettings;

@@ -108,6 +108,10 @@ void ScoreRenderer::AppendEntryState(std::vector<std::uint64_t>& words) const
     for (ScorePainter::Ink ink : {m_painter.GetTextInk(), m_painter.GetPenInk(), m_painter.GetBrushInk()})
         words.push_back(Word(static_cast<int>(ink)));
     words.push_back(Word(m_marks.IsEndingOpen()));
+    for (const OpenSpanLine& open : p.openSpanLines)
+        for (int value : {int(open.kind), open.number, int(open.staff), open.line, open.startX, open.clear,
+                          int(open.below) << 2 | int(open.bracket) << 1 | int(open.continued)})
+            words.push_back(Word(value));
     words.push_back(Word(p.systemTop));
     words.push_back(Word(static_cast<std::int64_t>(p.staves.size())));
     for (const StaffState& staff : p.staves) {

@@ -87,11 +87,15 @@ void ScoreRenderer::DrawNoteMarks(NoteScoreElement* note, int x, int y)
     const TimeSpanningScoreElement* owners[] = {note};
     BeginMarkBoxes(note);
     const InksKept inks(m_painter);
-    if (!note->GetMarks().IsEmpty())
+    if (!note->GetMarks().IsEmpty()) {
         DrawMarks(owners, 1, column);
+        DrawFingerings(owners, 1, column);
+    }
     // Slurs pass outside the marks stacked on their side.
     if (!m_pass.openSlurs.empty())
         TrackSlurs(column);
+    if (!m_pass.openSpanLines.empty())
+        TrackSpanLines(column);
     if (note->GetMarks().IsEmpty())
         return;
     DrawOrnamentLines(note, column);
@@ -108,6 +112,7 @@ void ScoreRenderer::DrawRestMarks(RestScoreElement* rest, const wxRect& box)
     const TimeSpanningScoreElement* owners[] = {rest};
     MarkColumn column{box.x + box.width / 2, box.y + kHeadHalf, box.y + box.height - kHeadHalf, STEM_NONE, true};
     DrawMarks(owners, 1, column);
+    DrawFingerings(owners, 1, column);
     DrawOrnamentLines(rest, column);
     DrawDirections(rest, column);
     DrawSlurs(rest, column);
@@ -127,10 +132,14 @@ void ScoreRenderer::DrawChordMarks(ChordScoreElement* chord, int x, int stem)
         return;
     const bool headSideAbove = stem != STEM_UP;
     MarkColumn column{x, m_pass.minY, m_pass.maxY, stem, headSideAbove};
-    if (!owners.empty())
+    if (!owners.empty()) {
         DrawMarks(owners.data(), owners.size(), column);
+        DrawFingerings(owners.data(), owners.size(), column);
+    }
     if (!m_pass.openSlurs.empty())
         TrackSlurs(column);
+    if (!m_pass.openSpanLines.empty())
+        TrackSpanLines(column);
     if (owners.empty())
         return;
     for (const TimeSpanningScoreElement* owner : owners) {
@@ -282,6 +291,7 @@ int ScoreRenderer::ColumnEndX(int x) const
 void ScoreRenderer::DrawDirections(const TimeSpanningScoreElement* owner, const MarkColumn& column)
 {
     DrawTextDirections(owner, column);
+    DrawSpanLines(owner, column);
     const NoteMarks& marks = owner->GetMarks();
     if (marks.Dynamics().empty() && marks.Wedges().empty())
         return;

@@ -46,6 +46,10 @@ void ScoreRenderer::LayoutSystems(const std::vector<StaffScoreElement*>& staves)
     m_pass.groups = GroupSpansOf(staves);
     PlanWords(staves);
     PlanDirections(staves);
+    m_octaveShifts.Build(staves, [this](size_t s, int i, const MeasureScoreElement* measure) {
+        return m_measureOctaves.Of(s, i, measure, HasOctaveLines);
+    });
+    SetShownOctaveShifts(&m_octaveShifts);
     for (int first = 0; first < measures;) {
         // The first system of a page after the first.
         if (m_pass.page > 1 && m_pass.lineIndex == 0)
@@ -152,6 +156,7 @@ void ScoreRenderer::DrawSystem(const std::vector<StaffScoreElement*>& staves, in
             child->Accept(*this);
         }
         FinishLyricLines();
+        EndSpanLinesOfSystem(first + count >= staves[s]->GetChildCount());
         SaveStaff(s);
     }
     m_pass.systemColumn = 0;

@@ -10,6 +10,12 @@
 #include "model/DocumentScoreElement.h"
 #include "model/MusicInformation.h"
 
+namespace {
+// The subtitle's label and field, after the five fields of the first layout.
+constexpr wxWindowID ID_SUBTITLE_LABEL = 6350;
+constexpr wxWindowID ID_SUBTITLE_EDIT = 6351;
+} // namespace
+
 wxBEGIN_EVENT_TABLE(MusicInformationDlg, wxDialog)
     EVT_CLOSE(MusicInformationDlg::OnClose)
     EVT_BUTTON(wxID_CANCEL, MusicInformationDlg::OnCancel)
@@ -41,6 +47,8 @@ MusicInformationDlg::MusicInformationDlg(wxWindow* parent, const MusicInformatio
     };
     m_pTitleLbl = label(6024, "lblTitle", "m_pTitleLbl");
     m_pTitleEdit = edit(6023, "m_pTitleEdit");
+    m_pSubtitleLbl = label(ID_SUBTITLE_LABEL, "lblSubtitle", "m_pSubtitleLbl");
+    m_pSubtitleEdit = edit(ID_SUBTITLE_EDIT, "m_pSubtitleEdit");
     m_pComposerLbl = label(6025, "lblComposer", "m_pComposerLbl");
     m_pComposerEdit = edit(6026, "m_pComposerEdit");
     m_pPoetLbl = label(6028, "lblPoet", "m_pPoetLbl");
@@ -67,6 +75,7 @@ MusicInformationDlg::MusicInformationDlg(wxWindow* parent, const MusicInformatio
 
     if (information) {
         m_pTitleEdit->ChangeValue(information->GetTitle());
+        m_pSubtitleEdit->ChangeValue(information->GetSubtitle());
         m_pComposerEdit->ChangeValue(information->GetComposer());
         m_pPoetEdit->ChangeValue(information->GetPoet());
         m_pCopyrightEdit->ChangeValue(information->GetCopyright());
@@ -78,6 +87,7 @@ void MusicInformationDlg::OnOk(wxCommandEvent& /*event*/)
 {
     MusicInformation* information = DocumentScoreElement::GetInstance()->GetMusicInformation();
     m_changed = information->GetTitle() != m_pTitleEdit->GetValue() ||
+                information->GetSubtitle() != m_pSubtitleEdit->GetValue() ||
                 information->GetComposer() != m_pComposerEdit->GetValue() ||
                 information->GetPoet() != m_pPoetEdit->GetValue() ||
                 information->GetCopyright() != m_pCopyrightEdit->GetValue() ||
@@ -85,6 +95,7 @@ void MusicInformationDlg::OnOk(wxCommandEvent& /*event*/)
     if (m_changed)
         RunStep(CatalogueText("Steps", "Information"), [this, information] {
             information->SetTitle(m_pTitleEdit->GetValue());
+            information->SetSubtitle(m_pSubtitleEdit->GetValue());
             information->SetComposer(m_pComposerEdit->GetValue());
             information->SetPoet(m_pPoetEdit->GetValue());
             information->SetCopyright(m_pCopyrightEdit->GetValue());

@@ -5,8 +5,8 @@ class MusicInformation;
 class wxStaticText;
 class wxTextCtrl;
 
-// Edits the score's title block: title, composer, poet, copyright and other
-// information. OK stores the five texts exactly as typed.
+// Edits the score's title block: title, subtitle, composer, poet, copyright
+// and other information. OK stores the six texts exactly as typed.
 class MusicInformationDlg : public wxDialog
 {
 public:
@@ -14,6 +14,7 @@ public:
                         const wxString& title, const wxPoint& pos, const wxSize& size, long style);
 
     wxTextCtrl* GetTitleEdit() const { return m_pTitleEdit; }
+    wxTextCtrl* GetSubtitleEdit() const { return m_pSubtitleEdit; }
     wxTextCtrl* GetComposerEdit() const { return m_pComposerEdit; }
     wxTextCtrl* GetPoetEdit() const { return m_pPoetEdit; }
     wxTextCtrl* GetCopyrightEdit() const { return m_pCopyrightEdit; }
@@ -37,6 +38,8 @@ private:
     wxStaticText* m_pComposerLbl;
     wxStaticText* m_pTitleLbl;
     wxTextCtrl* m_pTitleEdit;
+    wxStaticText* m_pSubtitleLbl;
+    wxTextCtrl* m_pSubtitleEdit;
     bool m_changed = false;
 
     wxDECLARE_EVENT_TABLE();

@@ -185,7 +185,7 @@ TEST(ShippedCatalogue, HasEveryPairTheProgramAsksFor)
                      "Sixteenth", "ThirtySecond", "SixtyFourth", "Dot", "Triplet", "Tie", "Clef", "Meter", "Key"}},
         {"PrintDlg", {"Title", "PrinterError", "PrintCancel"}},
         {"PreviewDlg", {"Title", "PreviewError"}},
-        {"MusicInformationDlg", {"Title", "lblTitle", "lblComposer", "lblPoet", "lblCopyright", "lblOtherInfo"}},
+        {"MusicInformationDlg", {"Title", "lblTitle", "lblComposer", "lblPoet", "lblCopyright", "lblOtherInfo", "lblSubtitle"}},
         {"AddMeasureDlg", {"Title", "lblMeasureCount"}},
         {"RemoveMeasureDlg", {"Title", "lblMeasureCount", "RemoveNumMeasures", "LoseMeasureInformation"}},
         {"InsertKeyDlg", {"Title", "Tone", "C", "G", "D", "A", "E", "B", "F_Sharp", "C_Sharp", "F", "B_Flat",

@@ -147,10 +147,11 @@ std::vector<ReadingCase> Cases()
          },
          ImportFailure::BadValue},
         {"MicrotoneRoundedAndReported",
-         Score("", kDivisions + Note("<step>C</step><alter>-0.5</alter><octave>4</octave>") +
-                       Note("<step>D</step><alter>1.5</alter><octave>4</octave>")),
+         Score("", kDivisions + Note("<step>C</step><alter>-0.3</alter><octave>4</octave>") +
+                       Note("<step>D</step><alter>1.25</alter><octave>4</octave>")),
          [](const std::string& report) {
-             // A half semitone keeps its whole ones, as a quarter-tone sign reads.
+             // Quarter tones keep their sign (LinesAndSignsRoundTripTest);
+             // other fractions go to the nearest semitone.
              EXPECT_EQ(FirstNote()->GetAlter(), 0);
              EXPECT_NE(report.find("the microtones of 2 alterations, rounded to semitones"), std::string::npos)
                  << report;

@@ -36,18 +36,21 @@ protected:
         DocumentScoreElement::GetInstance()->ResetMusicInformation();
         info = DocumentScoreElement::GetInstance()->GetMusicInformation();
         info->SetTitle("Old title");
+        info->SetSubtitle("Old subtitle");
     }
     MusicInformation* info = nullptr;
 };
 
-TEST_F(InformationDialog, OkStoresTheFiveTextsAsTyped)
+TEST_F(InformationDialog, OkStoresTheSixTextsAsTyped)
 {
     MusicInformationDlg dialog(TestApp::Frame(), info, wxID_ANY, "", wxDefaultPosition, wxDefaultSize,
                                wxDEFAULT_DIALOG_STYLE);
     EXPECT_EQ(dialog.GetTitleEdit()->GetValue(), "Old title");
+    EXPECT_EQ(dialog.GetSubtitleEdit()->GetValue(), "Old subtitle");
     EXPECT_EQ(dialog.GetTitle(), "Score information");
     const int result = RunModal(dialog, [&] {
         dialog.GetTitleEdit()->SetValue("  Sonata  ");
+        dialog.GetSubtitleEdit()->SetValue(" Op. 2, No. 1");
         dialog.GetComposerEdit()->SetValue("A. Composer");
         dialog.GetPoetEdit()->SetValue("Poet ");
         dialog.GetCopyrightEdit()->SetValue(" (c) 2026");
@@ -56,6 +59,7 @@ TEST_F(InformationDialog, OkStoresTheFiveTextsAsTyped)
     });
     EXPECT_EQ(result, wxID_OK);
     EXPECT_EQ(info->GetTitle(), "  Sonata  ");
+    EXPECT_EQ(info->GetSubtitle(), " Op. 2, No. 1");
     EXPECT_EQ(info->GetComposer(), "A. Composer");
     EXPECT_EQ(info->GetPoet(), "Poet ");
     EXPECT_EQ(info->GetCopyright(), " (c) 2026");
@@ -69,6 +73,7 @@ TEST_F(InformationDialog, CancelAndCloseBoxKeepTheRecord)
                                    wxDEFAULT_DIALOG_STYLE);
         const int result = RunModal(dialog, [&] {
             dialog.GetTitleEdit()->SetValue("Changed");
+            dialog.GetSubtitleEdit()->SetValue("Changed too");
             if (way == 0)
                 Press(dialog, wxID_CANCEL);
             else
@@ -76,6 +81,7 @@ TEST_F(InformationDialog, CancelAndCloseBoxKeepTheRecord)
         });
         EXPECT_NE(result, wxID_OK);
         EXPECT_EQ(info->GetTitle(), "Old title");
+        EXPECT_EQ(info->GetSubtitle(), "Old subtitle");
     }
 }
 
