@@ -174,8 +174,9 @@ TEST_F(SpanLinesDrawTest, PedalsDrawTheirBracketOrTheirSignsBelowTheStaff)
     const int staffBottom = StaffY(0);
     // The bracket: a level line from the first note to before the third,
     // with a tick up at each end.
+    const std::vector<ScorePainter::Stroke> lines = StrokesOf(ScorePainter::Stroke::Line);
     const ScorePainter::Stroke* bracket = nullptr;
-    for (const ScorePainter::Stroke& line : StrokesOf(ScorePainter::Stroke::Line))
+    for (const ScorePainter::Stroke& line : lines)
         if (line.from.y == line.to.y && line.from.y > staffBottom && line.to.x - line.from.x > 100 &&
             line.to.x - line.from.x < 400)
             bracket = &line;
