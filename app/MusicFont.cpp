@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <set>
 
+#include <wx/app.h>
 #include <wx/bitmap.h>
 #include <wx/dcmemory.h>
 #include <wx/filename.h>
@@ -12,6 +13,7 @@
 #include <wx/log.h>
 
 #include "app/FileBytes.h"
+#include "app/GlyphSurface.h"
 #include "app/LanguageManager.h"
 #include "app/MessageBox.h"
 #include "app/SettingsFolder.h"
@@ -190,11 +192,32 @@ void MusicFont::ReadDifference(const wxXmlNode* difference)
     }
 }
 
-void MusicFont::Measure(int pointSize)
+void MusicFont::Measure(int pointSize, GlyphCanvas canvas)
 {
     const wxString faceName = LanguageManager::GetInstance()->GetText("Preferences", "FontName");
+    const wxFont font(pointSize, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, false, faceName,
+                      wxFONTENCODING_DEFAULT);
+    // A screen bitmap needs the toolkit's windowing side (a display); a
+    // console process measures on an image surface in memory.
+    if (canvas == GlyphCanvas::Automatic)
+        canvas = wxTheApp && wxTheApp->IsGUI() ? GlyphCanvas::ScreenBitmap : GlyphCanvas::ImageSurface;
+    if (canvas == GlyphCanvas::ImageSurface) {
+        GlyphSurface surface(MeasureBitmapSize);
+        MeasureOn(surface.GetDC(), font, [&surface]() { return surface.ToImage(); });
+        return;
+    }
     wxBitmap bitmap(MeasureBitmapSize, MeasureBitmapSize, wxBITMAP_SCREEN_DEPTH);
     wxMemoryDC dc(bitmap);
+    MeasureOn(dc, font, [&dc, &bitmap]() {
+        dc.SelectObject(wxNullBitmap);
+        const wxImage image = bitmap.ConvertToImage();
+        dc.SelectObject(bitmap);
+        return image;
+    });
+}
+
+void MusicFont::MeasureOn(wxDC& dc, const wxFont& font, const std::function<wxImage()>& picture)
+{
     const auto clear = [&dc]() {
         dc.SetBrush(*wxWHITE_BRUSH);
         dc.SetPen(*wxWHITE_PEN);
@@ -203,17 +226,14 @@ void MusicFont::Measure(int pointSize)
     clear();
     dc.SetBackgroundMode(wxTRANSPARENT);
     dc.SetTextForeground(*wxBLACK);
-    dc.SetFont(wxFont(pointSize, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, false,
-                      faceName, wxFONTENCODING_DEFAULT));
+    dc.SetFont(font);
 
     // A character without black pixels keeps the values of the one before.
     BoundingBoxDifference last;
     for (int code = MusicGlyphs::FirstCode; code <= MusicGlyphs::LastCode; ++code) {
         const wxString text = MusicGlyphs::Text(code);
         dc.DrawText(text, 0, 0);
-        dc.SelectObject(wxNullBitmap);
-        const wxImage image = bitmap.ConvertToImage();
-        dc.SelectObject(bitmap);
+        const wxImage image = picture();
         wxCoord width = 0;
         wxCoord height = 0;
         dc.GetTextExtent(text, &width, &height);

@@ -1,10 +1,14 @@
 #pragma once
 #include <array>
 #include <cstddef>
+#include <functional>
 #include <map>
 #include <string>
 #include <unordered_map>
 
+#include <wx/dc.h>
+#include <wx/font.h>
+#include <wx/image.h>
 #include <wx/string.h>
 #include <wx/xml/xml.h>
 
@@ -13,7 +17,7 @@
 #include "app/MusicGlyphs.h"
 
 // The ink boxes of the music font's characters. Measured once by drawing
-// every character into a bitmap and kept in FontBoundingBox.xml in the
+// every character into a bitmap (or, without a display, an image in memory) and kept in FontBoundingBox.xml in the
 // working directory, so that later starts only read them; measured again
 // when the file is missing or was made for another font, or for another
 // version of its glyph set (MusicGlyphs::GlyphSetKey).
@@ -45,8 +49,13 @@ public:
     // Reads FontBoundingBox.xml (measuring and writing it first when it is
     // missing). False when the file cannot be read or parsed.
     bool Load();
-    // Draws and scans every code from 16 to 250 in the catalogue's font.
-    void Measure(int pointSize);
+    // Where the glyphs are drawn to be scanned: a screen bitmap (with the
+    // toolkit's windowing side up) or an image surface in memory (no display
+    // needed); Automatic takes the bitmap in a GUI process. Both give the
+    // same boxes.
+    enum class GlyphCanvas { Automatic, ScreenBitmap, ImageSurface };
+    // Draws and scans every measured code in the catalogue's font.
+    void Measure(int pointSize, GlyphCanvas canvas = GlyphCanvas::Automatic);
     bool Save();
 
     // The largest distance a glyph box may be trimmed by, in either
@@ -68,6 +77,7 @@ public:
 private:
     enum Element { Root, FontName, Character, Difference, Up, Bottom, Left, Right, FontVersion, ElementCount };
 
+    void MeasureOn(wxDC& dc, const wxFont& font, const std::function<wxImage()>& picture);
     void ReadRoot(const wxXmlNode* root);
     void ReadCharacter(const wxXmlNode* character);
     void ReadDifference(const wxXmlNode* difference);

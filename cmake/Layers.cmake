@@ -73,7 +73,8 @@ add_custom_command(OUTPUT ${ORVANE_BUILT_IN_CATALOGUE}
 target_sources(orvane_shell PRIVATE ${ORVANE_BUILT_IN_CATALOGUE})
 # The guarded XML loader (app/XmlTree) parses with expat and builds the
 # toolkit's XML tree.
-target_link_libraries(orvane_shell PUBLIC orvane_wx_xml PRIVATE EXPAT::EXPAT)
+target_link_libraries(orvane_shell PUBLIC orvane_wx_xml PRIVATE EXPAT::EXPAT PkgConfig::CAIRO)
+# (cairo: app/GlyphSurface measures the music font without a display)
 # The version string is compiled into the files that show it.
 set(ORVANE_VERSION_DEFINITION ORVANE_VERSION="${PROJECT_VERSION}")
 set_property(SOURCE app/CommandLine.cpp ui/AboutDlg.cpp

@@ -25,9 +25,9 @@
 // when it holds them, as the editor reads them, and otherwise from beside
 // the executable (build/run): it runs from any folder and never writes
 // settings into it. Without a catalogue anywhere the built-in texts serve.
-// Without a display it needs no X server at all, but then cannot measure
-// the music font when FontBoundingBox.xml is missing (run the editor once
-// to create it).
+// Without a display it needs no X server at all: a missing or outdated
+// FontBoundingBox.xml is measured on an image in memory, giving the same
+// boxes as the editor measures on screen.
 //
 // Every output file is written to a temporary file beside it and renamed
 // over the target only when complete: a failure (a full disk, a read-only
@@ -325,9 +325,9 @@ int main(int argc, char** argv)
         Usage();
         return 1;
     }
-    // Fonts, cairo and the drawing code need no display; only measuring the
-    // music font's glyphs does (a screen bitmap), so the toolkit's windowing
-    // side is brought up only when there is a display.
+    // Fonts, cairo, the drawing code and measuring the music font need no
+    // display, so the toolkit's windowing side is brought up only when there
+    // is one.
     const bool display = !wxString(std::getenv("DISPLAY")).empty();
     if (display)
         wxApp::SetInstance(new wxApp());
@@ -352,18 +352,8 @@ int main(int argc, char** argv)
     TextFont::Register();
     MusicFont::RegisterPrivateFont(ResourcePath(MusicGlyphs::FontFileName));
     LanguageManager::GetInstance()->LoadOrFallBack(ResourcePath("Language.idm"));
-    if (display)
-        MusicFont::GetInstance()->LoadOrRebuild();
-    else if (wxFileExists(SettingsPath(MusicFont::FileName))) {
-        MusicFont::GetInstance()->Load();
-        if (MusicFont::GetInstance()->GetFontVersion() != MusicGlyphs::GlyphSetKey())
-            std::fprintf(stderr, "orvane-render: %s was measured for another version of the music font and there is "
-                                 "no display to measure it again: glyph boxes may be wrong\n",
-                         static_cast<const char*>(MusicFont::FileName.utf8_str()));
-    } else
-        std::fprintf(stderr, "orvane-render: no %s and no display to measure the music font: glyph boxes "
-                             "are not trimmed\n",
-                     static_cast<const char*>(MusicFont::FileName.utf8_str()));
+    // Without a display the glyphs are measured on an image in memory.
+    MusicFont::GetInstance()->LoadOrRebuild();
 
     wxString message;
     int status = 3;

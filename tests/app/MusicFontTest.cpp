@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <set>
+#include <utility>
 #include <sstream>
 #include <vector>
 
@@ -603,6 +605,37 @@ TEST_F(MusicFontFile, FirstStartMeasuresAndWritesTheFile)
     EXPECT_EQ(head.right, 0);
     for (int code : {10, 15, MusicGlyphs::LastCode + 1, 1000})
         EXPECT_EQ(font.GetBoundingBoxDifference(code), BoundingBoxDifference()) << code;
+}
+
+// Without a display the glyphs are drawn on an image in memory: every box
+// equals the one the screen bitmap gives, and glyphs of different shapes
+// are really measured there (ink inside the 280 high cell, not the box of
+// the glyph before).
+TEST_F(MusicFontFile, ImageSurfaceMeasuresAsTheScreenDoes)
+{
+    CatalogueDirectory dir(OurCatalogue);
+    MusicFont screen;
+    MusicFont memory;
+    screen.Measure(MusicFont::StartUpPointSize, MusicFont::GlyphCanvas::ScreenBitmap);
+    memory.Measure(MusicFont::StartUpPointSize, MusicFont::GlyphCanvas::ImageSurface);
+    for (int code = MusicGlyphs::FirstCode; code <= MusicGlyphs::LastCode; ++code)
+        EXPECT_EQ(memory.GetBoundingBoxDifference(code), screen.GetBoundingBoxDifference(code)) << "code " << code;
+    const struct {
+        const char* shape;
+        int code;
+    } shapes[] = {{"black notehead", MusicGlyphs::BlackNotehead}, {"up flag", MusicGlyphs::FlagsUp.back()},
+                  {"down flag", MusicGlyphs::FlagsDown.front()},  {"sharp", MusicGlyphs::KeySharp},
+                  {"flat", MusicGlyphs::KeyFlat},                {"dynamic f", MusicGlyphs::DynamicF},
+                  {"dynamic p", MusicGlyphs::DynamicP}};
+    std::set<std::pair<int, int>> boxes;
+    for (const auto& shape : shapes) {
+        const BoundingBoxDifference box = memory.GetBoundingBoxDifference(shape.code);
+        EXPECT_GT(box.up, 0) << shape.shape;
+        EXPECT_GT(box.bottom, 0) << shape.shape;
+        EXPECT_LT(box.up + box.bottom, 270) << shape.shape;
+        boxes.insert({box.up, box.bottom});
+    }
+    EXPECT_GE(boxes.size(), 5u) << "the shapes should not share one box";
 }
 
 TEST_F(MusicFontFile, LaterStartsReadTheFile)

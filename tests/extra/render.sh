@@ -142,6 +142,22 @@ long=$(printf 'n%.0s' $(seq 246)).svg
 env -u DISPLAY "$exe" in.xml "$long" >/dev/null 2>err.txt || fail "a 250-character name: $(cat err.txt)"
 [ -s "$long" ] || fail "the 250-character name was not written"
 
+# A fresh copy of the tool, run without a display, measures the music font
+# on an image in memory and keeps the boxes beside itself: the same file a
+# copy run with a display measures on screen, and no warning.
+for where in headless screen; do
+  mkdir "$where" && cp "$exe" Language.idm "$where/" && [ -e OrvaneMusic.ttf ] && cp OrvaneMusic.ttf "$where/"
+done
+(cd headless && env -u DISPLAY ./orvane-render ../in.xml p.png >/dev/null 2>../err.txt) || fail "fresh copy: $(cat err.txt)"
+grep -qi "display\|FontBoundingBox\|glyph" err.txt && fail "a fresh copy without a display warned: $(cat err.txt)"
+timeout 60 "$root/scripts/with-display.sh" bash -c "cd screen && ./orvane-render ../in.xml p.png" >/dev/null 2>err.txt ||
+  fail "fresh copy with a display: $(cat err.txt)"
+[ -s headless/FontBoundingBox.xml ] && [ -s screen/FontBoundingBox.xml ] || fail "glyph boxes not written: $(ls headless screen)"
+cmp -s headless/FontBoundingBox.xml screen/FontBoundingBox.xml ||
+  fail "glyph boxes measured without a display differ: $(diff screen/FontBoundingBox.xml headless/FontBoundingBox.xml | head)"
+grep -A3 '<character id="207">' headless/FontBoundingBox.xml | grep -q '<up>12[0-9]</up>' ||
+  fail "the black notehead was not measured: $(grep -A3 'id="207"' headless/FontBoundingBox.xml)"
+
 # PNG pages are written all or none, and numbered pages an earlier, longer
 # render left are removed. A score of three pages: 60 measures.
 {
