@@ -266,6 +266,8 @@ bool HairpinSelection(ScoreElement* score, WedgeType type)
     start.type = type;
     NoteWedge stop;
     stop.type = WedgeType::Stop;
+    // A hairpin over notes reaches the end of the last one, not its onset.
+    stop.afterElement = true;
     return AddLine<WedgeEnds>(SelectedVoice(score), start, stop, &NoteMarks::AddWedge);
 }
 

@@ -120,6 +120,10 @@ enum : int {
     GraceNote = 6300,
     GraceAcciaccatura = 6301,
     GraceAppoggiatura = 6302,
+    // File toolbar: the mark and dynamics palettes, drop-down tools showing
+    // the items of Edit › Marks and Edit › Dynamics (ui/MarkCommands).
+    MarksPalette = 6380,
+    DynamicsPalette = 6381,
 
     NoTool = -3,
 };

@@ -4,6 +4,7 @@
 
 #include "app/LanguageManager.h"
 #include "ui/CommandIds.h"
+#include "ui/MarkPictures.h"
 
 const std::vector<MarkCommand>& MarkCommands()
 {
@@ -37,21 +38,39 @@ const std::vector<DynamicCommand>& DynamicCommands()
     return commands;
 }
 
-wxMenu* BuildMarksMenu()
+namespace {
+
+// The size of a palette item's picture.
+constexpr int kPictureSize = 24;
+
+void AppendItem(wxMenu* menu, int id, const char* key, const wxBitmap& picture)
+{
+    auto* item = new wxMenuItem(menu, id, CatalogueText("MenuMarks", key));
+    if (picture.IsOk())
+        item->SetBitmap(picture);
+    menu->Append(item);
+    if (picture.IsOk())
+        AlwaysShowPicture(item);
+}
+
+} // namespace
+
+wxMenu* BuildMarksMenu(bool pictures)
 {
     auto* menu = new wxMenu;
     for (const MarkCommand& command : MarkCommands())
-        menu->Append(command.id, CatalogueText("MenuMarks", command.key));
+        AppendItem(menu, command.id, command.key, pictures ? GetMarkBitmap(command.kind, kPictureSize) : wxNullBitmap);
     return menu;
 }
 
-wxMenu* BuildDynamicsMenu()
+wxMenu* BuildDynamicsMenu(bool pictures)
 {
     auto* menu = new wxMenu;
     for (const DynamicCommand& command : DynamicCommands()) {
         if (!*command.dynamic)
             menu->AppendSeparator();
-        menu->Append(command.id, CatalogueText("MenuMarks", command.key));
+        AppendItem(menu, command.id, command.key,
+                   pictures ? GetDynamicBitmap(command.dynamic, kPictureSize) : wxNullBitmap);
     }
     return menu;
 }

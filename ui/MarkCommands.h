@@ -25,6 +25,7 @@ struct DynamicCommand {
 
 const std::vector<MarkCommand>& MarkCommands();
 const std::vector<DynamicCommand>& DynamicCommands();
-// The two submenus, for the Edit menu.
-wxMenu* BuildMarksMenu();
-wxMenu* BuildDynamicsMenu();
+// The two submenus, for the Edit menu; with `pictures` each item also
+// shows its mark in the music font (the toolbar's palettes).
+wxMenu* BuildMarksMenu(bool pictures = false);
+wxMenu* BuildDynamicsMenu(bool pictures = false);

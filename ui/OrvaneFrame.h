@@ -137,6 +137,7 @@ private:
     void OnUpdateVoice(wxUpdateUIEvent& event);
     // Edit › Marks and Edit › Dynamics on the selection (FrameMarks.cpp).
     void OnMark(wxCommandEvent& event);
+    void OnMarkPalette(wxCommandEvent& event);
     // Edit › Grace note › Acciaccatura and Appoggiatura before the
     // selection, one step (FrameGrace.cpp).
     void OnGrace(wxCommandEvent& event);

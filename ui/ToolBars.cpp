@@ -8,6 +8,8 @@
 #include "app/LanguageManager.h"
 #include "ui/CommandIds.h"
 #include "ui/CompactToolButtons.h"
+#include "ui/MarkCommands.h"
+#include "ui/MarkPictures.h"
 #include "ui/ToolPictures.h"
 #include "ui/VoicePictures.h"
 
@@ -70,8 +72,32 @@ void ToolBarHorizontal::Build(bool fileTools, bool viewTools)
             AddTool(CommandId::Voice1 + v, label, GetVoiceBitmap(v + 1), wxNullBitmap, wxITEM_RADIO, label,
                     wxString());
         }
+        AddMarkPalettes();
     }
     Realize();
+}
+
+void ToolBarHorizontal::AddMarkPalettes()
+{
+    // Drop-down tools: the arrow opens the palette the toolbar keeps; a
+    // click on the picture reaches the frame, which opens the same items.
+    // Either way an item runs the Edit menu's command for it.
+    AddSeparator();
+    const int size = GetToolBitmapSize().GetHeight();
+    const struct {
+        int id;
+        const char* key;
+        wxBitmap picture;
+        wxMenu* palette;
+    } palettes[] = {
+        {CommandId::MarksPalette, "MarksPalette", GetMarkBitmap(MarkKind::Accent, size), BuildMarksMenu(true)},
+        {CommandId::DynamicsPalette, "DynamicsPalette", GetDynamicBitmap("mf", size), BuildDynamicsMenu(true)},
+    };
+    for (const auto& palette : palettes) {
+        const wxString label = CatalogueText("MenuMarks", palette.key);
+        AddTool(palette.id, label, palette.picture, wxNullBitmap, wxITEM_DROPDOWN, label, wxString());
+        SetDropdownMenu(palette.id, palette.palette); // the tool owns the menu
+    }
 }
 
 void ToolBarHorizontal::Rebuild(bool fileTools, bool viewTools)

@@ -14,6 +14,9 @@ public:
     wxComboBox* GetZoomBox() const { return m_zoomBox; }
 
 private:
+    // The articulation and dynamics palettes (ui/MarkCommands).
+    void AddMarkPalettes();
+
     wxComboBox* m_zoomBox = nullptr; // owned by the toolbar as a child window
 };
 

@@ -140,18 +140,26 @@ TEST_F(LineEdits, EachToolWritesItsLineFromTheFirstToTheLastSelectedNote)
         const char* name;
         std::function<bool(ScoreElement*)> tool;
         const char* ends;
+        // A hairpin's stop stands after the last note in the file: it
+        // reaches the end of that note, not its onset.
+        const char* exported;
     };
     const Case cases[] = {
-        {"slur", [](ScoreElement* s) { return SlurSelection(s); }, ".|S1|.|s1|"},
-        {"crescendo", [](ScoreElement* s) { return HairpinSelection(s, WedgeType::Crescendo); }, ".|C1|.|w1|"},
-        {"diminuendo", [](ScoreElement* s) { return HairpinSelection(s, WedgeType::Diminuendo); }, ".|D1|.|w1|"},
+        {"slur", [](ScoreElement* s) { return SlurSelection(s); }, ".|S1|.|s1|", ".|S1|.|s1|"},
+        {"crescendo", [](ScoreElement* s) { return HairpinSelection(s, WedgeType::Crescendo); }, ".|C1|.|w1|",
+         ".|C1|.|.|w1"},
+        {"diminuendo", [](ScoreElement* s) { return HairpinSelection(s, WedgeType::Diminuendo); }, ".|D1|.|w1|",
+         ".|D1|.|.|w1"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SelectOnly({1, 2, 3});
         ASSERT_TRUE(Step([&] { return c.tool(score); }));
         EXPECT_EQ(Ends(), c.ends);
-        EXPECT_EQ(ExportAndRead(), c.ends);
+        EXPECT_EQ(ExportAndRead(), c.exported);
+        const std::vector<NoteWedge> lastWedges = Event(3)->GetMarks().Wedges();
+        for (const NoteWedge& wedge : lastWedges)
+            EXPECT_TRUE(wedge.afterElement);
 
         // Read back, the import carries the same ends.
         TempDir dir;
@@ -161,6 +169,7 @@ TEST_F(LineEdits, EachToolWritesItsLineFromTheFirstToTheLastSelectedNote)
         ASSERT_FALSE(ImportInto(path).Failed());
         Pass();
         EXPECT_EQ(Ends(), c.ends);
+        EXPECT_EQ(Event(3)->GetMarks().Wedges(), lastWedges) << "the stop is read back after the note";
         // Start again from the four plain notes.
         NewScore(1);
         history = std::make_unique<ScoreHistory>();
@@ -185,7 +194,8 @@ TEST_F(LineEdits, NestedLinesTakeFreeNumbersAndUndoRestoresEachStepExactly)
     Step([this] { return HairpinSelection(score, WedgeType::Diminuendo); });
     const std::string all = "S1C1|S2w1|s2D1|s1w1|";
     EXPECT_EQ(Ends(), all);
-    EXPECT_EQ(ExportAndRead(), all);
+    // In the file each hairpin's stop follows its last note.
+    EXPECT_EQ(ExportAndRead(), "S1C1|S2|s2w1D1|s1|w1");
 
     const std::string steps[] = {".|.|.|.|", "S1|.|.|s1|", "S1|S2|s2|s1|", "S1C1|S2w1|s2|s1|", all};
     for (int back = 3; back >= 0; --back) {
@@ -214,7 +224,7 @@ TEST_F(LineEdits, RemovingTakesBothEndsOfTheLinesAtTheSelection)
     SelectOnly({3});
     EXPECT_TRUE(Step([this] { return RemoveSelectedLines(score); }));
     EXPECT_EQ(Ends(), ".|S2C1|s2w1|.|");
-    EXPECT_EQ(ExportAndRead(), ".|S2C1|s2w1|.|");
+    EXPECT_EQ(ExportAndRead(), ".|S2C1|s2|w1|"); // the hairpin's stop after its last note
     SelectOnly({1});
     EXPECT_TRUE(Step([this] { return RemoveSelectedLines(score); }));
     EXPECT_EQ(Ends(), ".|.|.|.|");

@@ -232,9 +232,11 @@ TEST_F(FrameTest, ToolbarSwitchesRemoveAndRebuildGroups)
     Command(CommandId::FileBar, false);
     EXPECT_EQ(frame->GetHorizontalToolBar()->FindById(CommandId::New), nullptr);
     EXPECT_NE(frame->GetHorizontalToolBar()->FindById(CommandId::PageSettings), nullptr);
-    // two tools, the zoom box, a separator and the four voices
-    EXPECT_EQ(frame->GetHorizontalToolBar()->GetToolsCount(), 8u);
+    // two tools, the zoom box, a separator, the four voices, a separator
+    // and the two mark palettes
+    EXPECT_EQ(frame->GetHorizontalToolBar()->GetToolsCount(), 11u);
     EXPECT_NE(frame->GetHorizontalToolBar()->FindById(CommandId::Voice1), nullptr);
+    EXPECT_NE(frame->GetHorizontalToolBar()->FindById(CommandId::DynamicsPalette), nullptr);
     Command(CommandId::ViewBar, false);
     EXPECT_EQ(frame->GetHorizontalToolBar(), nullptr);
     EXPECT_EQ(frame->GetToolBar(), nullptr);
@@ -244,8 +246,8 @@ TEST_F(FrameTest, ToolbarSwitchesRemoveAndRebuildGroups)
     Command(CommandId::FileBar, true);
     EXPECT_NE(frame->GetHorizontalToolBar()->FindById(CommandId::New), nullptr);
     // six file tools, undo and redo, three view tools, zoom, the four voices,
-    // three separators
-    EXPECT_EQ(frame->GetHorizontalToolBar()->GetToolsCount(), 18u);
+    // the two mark palettes, four separators
+    EXPECT_EQ(frame->GetHorizontalToolBar()->GetToolsCount(), 21u);
 
     // Hiding the editing toolbar gives its room to the canvas.
     const int clientWidth = frame->GetClientSize().GetWidth();
