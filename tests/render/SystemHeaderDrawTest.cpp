@@ -272,4 +272,25 @@ TEST_F(SystemHeaderDrawTest, AGroupsNameStandsLeftOfItsPartsCentredOnTheGroup)
     }
 }
 
+TEST_F(SystemHeaderDrawTest, ANewGroupNameIsDrawnOnTheNextPass)
+{
+    const PartGroup group = NamedGroup(1, "Str.", "S.");
+    const auto staves = Build({{"P1", "", "", 1, {group}}, {"P2", "", "", 1, {group}}});
+    Pass();
+    const int narrowLeft = MeasureBox(staves[0], 0).x;
+    for (StaffScoreElement* staff : staves) {
+        PartInfo info = staff->GetPartInfo();
+        info.groups.front().name = "String orchestra";
+        staff->SetPartInfo(info);
+    }
+    Pass();
+    std::map<wxString, int> texts;
+    for (const Stroke& s : Texts())
+        ++texts[s.text];
+    EXPECT_EQ(texts["String orchestra"], 1);
+    EXPECT_EQ(texts.count("Str."), 0u);
+    // The wider name moves the first system right.
+    EXPECT_GT(MeasureBox(staves[0], 0).x, narrowLeft);
+}
+
 } // namespace
