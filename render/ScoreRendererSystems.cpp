@@ -194,9 +194,11 @@ void ScoreRenderer::DrawSystemMarks(const std::vector<StaffScoreElement*>& stave
     DrawGroups(staves);
     const bool firstSystem = first == 0;
     const std::vector<PartLabel> labels = SystemHeaderNames::LabelsOf(staves, m_pass.parts, firstSystem);
-    if (!labels.empty())
-        SystemHeaderNames::Draw(m_painter, labels, left - SymbolsReach() - SystemHeaderNames::kGap, top,
-                                m_pass.staffOffsets, StaffGeometry::kHeight);
+    const std::vector<PartLabel> groupLabels = SystemHeaderNames::GroupLabelsOf(staves, m_pass.groups, firstSystem);
+    const int namesRight = left - SymbolsReach() - SystemHeaderNames::kGap;
+    SystemHeaderNames::Draw(m_painter, labels, namesRight, top, m_pass.staffOffsets, StaffGeometry::kHeight);
+    SystemHeaderNames::DrawGroups(m_painter, labels, groupLabels, namesRight, top, m_pass.staffOffsets,
+                                  StaffGeometry::kHeight);
     // The number of the system's first measure, from the second system on,
     // and, when the layout asks, of every measure whose number is a
     // multiple of its interval.
@@ -233,7 +235,8 @@ int ScoreRenderer::SystemIndent(const std::vector<StaffScoreElement*>& staves, b
     // The names stand in the page's content, left of the marks that join
     // the staves; without names those marks stand in the margin.
     const int names =
-        SystemHeaderNames::Width(m_painter, SystemHeaderNames::LabelsOf(staves, m_pass.parts, firstSystem));
+        SystemHeaderNames::Width(m_painter, SystemHeaderNames::LabelsOf(staves, m_pass.parts, firstSystem),
+                                 SystemHeaderNames::GroupLabelsOf(staves, m_pass.groups, firstSystem));
     const int indent = names > 0 ? names + SystemHeaderNames::kGap + SymbolsReach() : 0;
     // Never more than half the width: the music keeps its room.
     return std::min(indent, std::max(0, m_systemWidth / 2));

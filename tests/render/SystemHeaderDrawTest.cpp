@@ -1,7 +1,8 @@
 // The marks before a system, checked on the recorded draw calls of a pass:
 // part names before the first system and abbreviations before the others,
 // centred on their part's staves, the system moved right to make room; the
-// symbols of part groups; barlines through a group as it asks.
+// symbols of part groups and their names; barlines through a group as it
+// asks.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -208,6 +209,88 @@ TEST_F(SystemHeaderDrawTest, AGroupBraceAndLineAreDrawnOverTheirParts)
             s.to.y == StaffTop(staves[3], 0) + StaffGeometry::kHeight)
             ++lines;
     EXPECT_EQ(lines, 1);
+}
+
+PartGroup NamedGroup(int id, const char* name, const char* abbreviation)
+{
+    PartGroup group = Group(id, GroupSymbol::Bracket, GroupBarline::Yes);
+    group.name = name;
+    group.abbreviation = abbreviation;
+    return group;
+}
+
+TEST_F(SystemHeaderDrawTest, AGroupsNameStandsLeftOfItsPartsCentredOnTheGroup)
+{
+    struct Case {
+        const char* what;
+        const char* first;
+        const char* firstShort;
+        const char* second;
+        const char* secondShort;
+    };
+    const Case cases[] = {
+        {"parts named", "Violin", "Vn.", "Viola", "Va."},
+        {"parts unnamed", "", "", "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const PartGroup strings = NamedGroup(1, "Strings", "Str.");
+        const auto staves = Build({{"P1", c.first, c.firstShort, 1, {strings}},
+                                   {"P2", c.second, c.secondShort, 1, {strings}},
+                                   {"P3", "", "", 1, {}}});
+        Pass();
+        std::map<wxString, std::vector<Stroke>> texts;
+        for (const Stroke& s : Texts())
+            texts[s.text].push_back(s);
+        ASSERT_EQ(texts["Strings"].size(), 1u);
+        ASSERT_EQ(texts["Str."].size(), 1u);
+        // Full name before the first system, the abbreviation before the
+        // second, each centred between the group's two staves.
+        const struct {
+            const char* name;
+            int measure;
+            const char* partNames[2];
+        } systems[] = {{"Strings", 0, {c.first, c.second}}, {"Str.", 2, {c.firstShort, c.secondShort}}};
+        for (const auto& system : systems) {
+            SCOPED_TRACE(system.name);
+            const Stroke& name = texts[system.name].front();
+            const int middle = (StaffTop(staves[0], system.measure) + StaffTop(staves[1], system.measure) +
+                                StaffGeometry::kHeight) / 2;
+            EXPECT_NEAR((name.from.y + name.to.y) / 2, middle, 2);
+            // In the page's content and left of the bracket and of both
+            // part names, clear of them.
+            const int left = MeasureBox(staves[0], system.measure).x;
+            EXPECT_GE(name.from.x, kLeft);
+            EXPECT_LT(name.to.x, left - 43);
+            for (const char* partName : system.partNames) {
+                if (*partName == 0)
+                    continue;
+                ASSERT_EQ(texts[partName].size(), 1u) << partName;
+                EXPECT_LT(name.to.x, texts[partName].front().from.x) << partName;
+            }
+        }
+    }
+}
+
+TEST_F(SystemHeaderDrawTest, ANewGroupNameIsDrawnOnTheNextPass)
+{
+    const PartGroup group = NamedGroup(1, "Str.", "S.");
+    const auto staves = Build({{"P1", "", "", 1, {group}}, {"P2", "", "", 1, {group}}});
+    Pass();
+    const int narrowLeft = MeasureBox(staves[0], 0).x;
+    for (StaffScoreElement* staff : staves) {
+        PartInfo info = staff->GetPartInfo();
+        info.groups.front().name = "String orchestra";
+        staff->SetPartInfo(info);
+    }
+    Pass();
+    std::map<wxString, int> texts;
+    for (const Stroke& s : Texts())
+        ++texts[s.text];
+    EXPECT_EQ(texts["String orchestra"], 1);
+    EXPECT_EQ(texts.count("Str."), 0u);
+    // The wider name moves the first system right.
+    EXPECT_GT(MeasureBox(staves[0], 0).x, narrowLeft);
 }
 
 } // namespace
