@@ -169,7 +169,6 @@ TEST_F(CanvasTest, NewDocumentStartsAtTheOrigin)
 TEST_F(CanvasTest, ZoomKeepsThePointUnderThePointer)
 {
     ASSERT_TRUE(TestApp::NewDocument());
-    const wxSize client = canvas->GetClientSize();
     const struct {
         int from, to;
         double x, y; // the pointer, as a fraction of the window
@@ -184,12 +183,16 @@ TEST_F(CanvasTest, ZoomKeepsThePointUnderThePointer)
         Paint();
         canvas->Scroll(c.scroll.x, c.scroll.y);
         Paint();
-        const wxPoint pointer(static_cast<int>(client.GetWidth() * c.x), static_cast<int>(client.GetHeight() * c.y));
+        // The window's size as it is now: a scroll bar the toolkit shows
+        // or hides late (on a loaded machine) changes it.
+        const wxSize before = canvas->GetClientSize();
+        const wxPoint pointer(static_cast<int>(before.GetWidth() * c.x), static_cast<int>(before.GetHeight() * c.y));
         const wxRealPoint held = canvas->ScorePointAt(pointer);
         canvas->ZoomAbout(c.to, pointer);
         Paint();
         ASSERT_EQ(frame->GetZoom(), c.to);
         const wxRealPoint now = canvas->PixelOf(held);
+        const wxSize client = canvas->GetClientSize();
         int unitsX = 0, unitsY = 0;
         canvas->GetVirtualSize(&unitsX, &unitsY);
         const wxString label = wxString::Format("%d%% to %d%% at (%d, %d)", c.from, c.to, pointer.x, pointer.y);
